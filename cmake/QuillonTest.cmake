@@ -1,0 +1,41 @@
+# quillon_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
+#                  [WHOLE] [ENV <VAR=value...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+#
+# Builds one GoogleTest or QtTest executable and registers it with CTest.
+# By default every GoogleTest case becomes its own CTest test. WHOLE registers the
+# executable as one test instead: integration tests that share a server per run, and
+# QtTest executables, use it.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(quillon_add_test)
+  cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${T_NAME} PRIVATE
+    QUILLON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUILLON_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  if(T_WHOLE)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    if(T_ENV)
+      set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
+    endif()
+    if(T_LABELS)
+      set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  else()
+    set(props TIMEOUT ${T_TIMEOUT})
+    if(T_ENV)
+      list(APPEND props ENVIRONMENT "${T_ENV}")
+    endif()
+    if(T_LABELS)
+      list(APPEND props LABELS "${T_LABELS}")
+    endif()
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  endif()
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+// Input/output errors as both programs report them: a numeric code and the message
+// that follows from it, plus the "file cannot be opened" error of playlist reading.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace fileio {
+
+// Full paths of station files are limited to this many UTF-16 characters.
+inline constexpr std::size_t kMaxPathChars = 259;
+
+// Codes of the error table.
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kInvalidFilename = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kReadBeyondEnd = 100;
+inline constexpr int kDiskFull = 101;
+inline constexpr int kInvalidNumericInput = 106;
+
+// "File not found", "Invalid filename", ... or "I/O error N".
+std::string InOutMessage(int code);
+
+// Maps an errno value onto the code of the error table with the same meaning;
+// any other errno is returned as it is.
+int InOutCodeFromErrno(int err);
+
+// EInOutError: an input/output error with its code; what() is the message.
+class EInOutError : public std::runtime_error {
+ public:
+  explicit EInOutError(int code);
+  int ErrorCode() const noexcept { return code_; }
+
+ private:
+  int code_;
+};
+
+// EFOpenError: a file that could not be opened for reading as a whole, with the
+// message `Cannot open file "<full path>". <system message>`.
+class EFOpenError : public std::runtime_error {
+ public:
+  EFOpenError(const std::filesystem::path& fullPath, int err);
+};
+
+[[noreturn]] void RaiseInOutError(int code);
+[[noreturn]] void RaiseLastOsError(int err);  // maps errno, then raises
+
+// Raises EInOutError(3) when the absolute form of path is longer than kMaxPathChars
+// UTF-16 characters.
+void CheckPathLength(const std::filesystem::path& path);
+
+}  // namespace fileio
