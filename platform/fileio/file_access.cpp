@@ -1,0 +1,146 @@
+#include "platform/fileio/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "platform/fileio/inout_error.h"
+
+namespace fileio {
+namespace {
+
+// Owns one file descriptor and closes it when it goes out of scope.
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports the result, since a failed close can mean lost data.
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd);
+  }
+
+ private:
+  int fd_;
+};
+
+// Deletes a temporary file unless it was handed over by rename.
+class TempFileGuard {
+ public:
+  explicit TempFileGuard(std::filesystem::path path) : path_(std::move(path)) {}
+  TempFileGuard(const TempFileGuard&) = delete;
+  TempFileGuard& operator=(const TempFileGuard&) = delete;
+  ~TempFileGuard() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  void Release() { path_.clear(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseLastOsError(errno);
+    }
+    if (n == 0) RaiseInOutError(kDiskFull);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Creates a new, empty temporary file beside target; the mode follows the umask.
+int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path folder = target.parent_path();
+  const std::string stem = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = folder / (stem + std::to_string(counter.fetch_add(1)));
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) RaiseLastOsError(errno);
+  }
+  RaiseLastOsError(EEXIST);
+}
+
+// A link is kept as a link: the file it points to is the one replaced.
+std::filesystem::path ResolveLink(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : resolved;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) throw EFOpenError(path, errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw EFOpenError(path, errno);
+  // A folder opens for reading here, but it is not a file that can be read whole.
+  if (S_ISDIR(st.st_mode)) throw EFOpenError(path, EISDIR);
+
+  std::string bytes;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseLastOsError(errno);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) RaiseLastOsError(errno);
+  WriteAll(fd.get(), bytes);
+  if (fd.Close() != 0) RaiseLastOsError(errno);
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path target = ResolveLink(path);
+  std::filesystem::path tempPath;
+  UniqueFd fd(CreateTempBeside(target, tempPath));
+  TempFileGuard guard(tempPath);
+
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    // Keeps the permissions a user gave the file; the new content is theirs too.
+    ::fchmod(fd.get(), old.st_mode & 07777);
+  }
+  WriteAll(fd.get(), bytes);
+  if (::fsync(fd.get()) != 0) RaiseLastOsError(errno);
+  if (fd.Close() != 0) RaiseLastOsError(errno);
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) RaiseLastOsError(errno);
+  guard.Release();
+
+  // Makes the rename itself durable; the new file is in place either way.
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+std::filesystem::path ExecutableFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace fileio

@@ -1,0 +1,69 @@
+#include "platform/fileio/inout_error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/codepage/codepage.h"
+
+namespace fileio {
+
+std::string InOutMessage(int code) {
+  switch (code) {
+    case kFileNotFound: return "File not found";
+    case kInvalidFilename: return "Invalid filename";
+    case kTooManyOpenFiles: return "Too many open files";
+    case kAccessDenied: return "File access denied";
+    case kReadBeyondEnd: return "Read beyond end of file";
+    case kDiskFull: return "Disk full";
+    case kInvalidNumericInput: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+int InOutCodeFromErrno(int err) {
+  switch (err) {
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return kInvalidFilename;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return kAccessDenied;
+    case ENOSPC: return kDiskFull;
+    default: return err;
+  }
+}
+
+EInOutError::EInOutError(int code) : std::runtime_error(InOutMessage(code)), code_(code) {}
+
+namespace {
+
+std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(fullPath, ec);
+  if (ec) absolute = fullPath;
+  return "Cannot open file \"" + absolute.string() + "\". " + std::strerror(err);
+}
+
+}  // namespace
+
+EFOpenError::EFOpenError(const std::filesystem::path& fullPath, int err)
+    : std::runtime_error(OpenErrorMessage(fullPath, err)) {}
+
+void RaiseInOutError(int code) { throw EInOutError(code); }
+
+void RaiseLastOsError(int err) { throw EInOutError(InOutCodeFromErrno(err)); }
+
+void CheckPathLength(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) absolute = path;
+  if (codepage::DecodeAnsi(absolute.native()).size() > kMaxPathChars) {
+    RaiseInOutError(kInvalidFilename);
+  }
+}
+
+}  // namespace fileio
