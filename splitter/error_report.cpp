@@ -1,0 +1,49 @@
+#include "splitter/error_report.h"
+
+#include <new>
+#include <utility>
+
+#include "platform/fileio/inout_error.h"
+
+namespace quillsplit {
+
+RunError::RunError(std::string kind, std::string step, const std::string& message)
+    : std::runtime_error(message), kind_(std::move(kind)), step_(std::move(step)) {}
+
+std::string ErrorKind(const std::exception& error) {
+  if (dynamic_cast<const fileio::EFOpenError*>(&error)) return "EFOpenError";
+  if (dynamic_cast<const fileio::EInOutError*>(&error)) return "EInOutError";
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return "EOutOfMemory";
+  return "Exception";
+}
+
+void RethrowForStep(std::string step) {
+  try {
+    throw;
+  } catch (const RunError&) {
+    throw;
+  } catch (const std::bad_alloc& error) {
+    throw RunError(ErrorKind(error), std::move(step), "Out of memory");
+  } catch (const std::exception& error) {
+    throw RunError(ErrorKind(error), std::move(step), error.what());
+  }
+}
+
+std::string FormatErrorReport(std::string_view kind, std::string_view program, std::string_view step,
+                              std::string_view message) {
+  std::string report = "Exception ";
+  report += kind;
+  report += " in module ";
+  report += program;
+  if (!step.empty()) {
+    report += ' ';
+    report += step;
+  }
+  report += ".\n";
+  report += message;
+  if (message.empty() || message.back() != '.') report += '.';
+  report += '\n';
+  return report;
+}
+
+}  // namespace quillsplit

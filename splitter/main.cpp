@@ -1,0 +1,36 @@
+// Quillsplit: turns an M3U playlist into a stations folder beside this executable.
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/fileio/file_access.h"
+#include "splitter/error_report.h"
+#include "splitter/splitter_main.h"
+
+namespace {
+
+// The name the report gives for this program: the executable's own file name.
+std::string ProgramName() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.filename().empty()) return "Quillsplit";
+  return exe.filename().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string programName = ProgramName();
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  try {
+    return quillsplit::RunQuillsplit(fileio::ExecutableFolder(), programName, args, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::cout.flush();
+    std::cerr << quillsplit::FormatErrorReport(quillsplit::ErrorKind(error), programName, "", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,88 @@
+// Quillsplit at the edges of what the file system takes: the 259-character path
+// rule, names it cannot hold, and the refusal that follows a failed run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/codepage/codepage.h"
+#include "tests/splitter/split_run.h"
+
+namespace splittest {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(QuillsplitLimits, StationPathOfMoreThan259CharactersEndsTheRunAndKeepsEarlierFiles) {
+  ProgramFolder program;
+  // Counted in UTF-16 characters: the program folder's "ü" is one character, two bytes.
+  const std::size_t prefix = codepage::DecodeAnsi(program.Stations().string() + "/").size();
+  ASSERT_LT(prefix, 200u) << "temporary folder too deep for this test";
+  const std::string fits(259 - prefix, 'f');
+  const std::string tooLong(260 - prefix, 'l');
+  program.WriteWorkFile("list.m3u", "#EXTINF:-1,Short\nhttp://short.example/\n#EXTINF:-1," + fits +
+                                        "\nhttp://fits.example/\n#EXTINF:-1," + tooLong +
+                                        "\nhttp://long.example/\n#EXTINF:-1,After\nhttp://after.example/\n");
+
+  const RunResult run = program.Run({"list.m3u"});
+
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, program.Stations().string() + "\n");
+  EXPECT_NE(run.err.find("Exception EInOutError in module Quillsplit while writing \"" +
+                         (program.Stations() / tooLong).string() + "\".\nInvalid filename.\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFolder(program.Stations()),
+            (std::map<std::string, std::string>{{"Short", "http://short.example/\r\n"}, {fits, "http://fits.example/\r\n"}}));
+}
+
+TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
+  ProgramFolder program;
+  const std::u16string text = u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : std::u16string_view(text.data(), text.size())) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  program.WriteWorkFile("nul.m3u", bytes);
+
+  const RunResult run = program.Run({"nul.m3u"});
+
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("EInOutError"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Invalid filename.\n"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Radio", "http://radio.example/\r\n"}}));
+}
+
+TEST(QuillsplitLimits, FolderLeftByAFailedRunMakesTheNextRunRefuse) {
+  ProgramFolder program;
+  ASSERT_EQ(program.Run({"missing.m3u"}).exitCode, 1);
+  ASSERT_TRUE(fs::is_directory(program.Stations()));
+  program.WriteWorkFile("list.m3u", "#EXTINF:-1,Late\nhttp://late.example/\n");
+
+  const RunResult again = program.Run({"list.m3u"});
+
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_EQ(again.out, program.Stations().string() + "\nplease delete or rename the folder stations\n");
+  EXPECT_TRUE(fs::is_empty(program.Stations()));
+}
+
+TEST(QuillsplitLimits, AbsolutePlaylistPathAndAFolderReachedThroughALink) {
+  ProgramFolder program;
+  const fs::path playlist = program.WriteWorkFile("abs.m3u", "#EXTINF:-1,Abs\nhttp://abs.example/\n");
+  // A link named stations that points to a folder counts as the station folder.
+  fs::create_directory(program.WorkDir() / "elsewhere");
+  fs::create_directory_symlink(program.WorkDir() / "elsewhere", program.Stations());
+
+  const RunResult refused = program.Run({playlist.string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(fs::is_empty(program.WorkDir() / "elsewhere"));
+
+  fs::remove(program.Stations());
+  const RunResult run = program.Run({playlist.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Abs", "http://abs.example/\r\n"}}));
+}
+
+}  // namespace
+}  // namespace splittest

@@ -1,0 +1,48 @@
+#pragma once
+// Runs the built Quillsplit the way a user does: a copy of the executable in a program
+// folder of its own, started from a separate working folder.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace splittest {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// A fresh temporary tree: <root>/prog dir ü/Quillsplit and <root>/work (the working
+// folder of every run). Removed again on destruction.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  const std::filesystem::path& AppDir() const { return appDir_; }
+  const std::filesystem::path& WorkDir() const { return workDir_; }
+  std::filesystem::path Stations() const { return appDir_ / "stations"; }
+
+  // Writes bytes to a file relative to the working folder (folders are created).
+  std::filesystem::path WriteWorkFile(const std::filesystem::path& relative, std::string_view bytes) const;
+
+  RunResult Run(const std::vector<std::string>& args) const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path appDir_;
+  std::filesystem::path workDir_;
+};
+
+// Every entry of a folder: name -> bytes of the file ("<folder>" for a subfolder).
+std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folder);
+
+std::string ReadBytes(const std::filesystem::path& file);
+
+}  // namespace splittest
