@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "platform/codepage/codepage.h"
@@ -38,9 +40,9 @@ TEST(QuillsplitLimits, StationPathOfMoreThan259CharactersEndsTheRunAndKeepsEarli
 
 TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
   ProgramFolder program;
-  const std::u16string text = u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
+  static constexpr char16_t text[] = u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
   std::string bytes = "\xFF\xFE";
-  for (char16_t c : std::u16string_view(text.data(), text.size())) {
+  for (char16_t c : std::u16string_view(text, std::size(text) - 1)) {
     bytes += static_cast<char>(c & 0xFF);
     bytes += static_cast<char>(c >> 8);
   }
