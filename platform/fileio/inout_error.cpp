@@ -39,6 +39,9 @@ int InOutCodeFromErrno(int err) {
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutMessage(code)), code_(code) {}
 
+EInOutError::EInOutError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
 namespace {
 
 std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
@@ -55,7 +58,11 @@ EFOpenError::EFOpenError(const std::filesystem::path& fullPath, int err)
 
 void RaiseInOutError(int code) { throw EInOutError(code); }
 
-void RaiseLastOsError(int err) { throw EInOutError(InOutCodeFromErrno(err)); }
+void RaiseLastOsError(int err) {
+  const int code = InOutCodeFromErrno(err);
+  if (code == err && err != kFileNotFound) throw EInOutError(code, "I/O error " + std::to_string(err));
+  throw EInOutError(code);
+}
 
 void CheckPathLength(const std::filesystem::path& path) {
   std::error_code ec;

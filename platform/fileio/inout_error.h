@@ -31,6 +31,9 @@ int InOutCodeFromErrno(int err);
 class EInOutError : public std::runtime_error {
  public:
   explicit EInOutError(int code);
+  // For a system error whose number is not in the table's sense: EIO is 5 on Linux,
+  // yet it is no "File access denied".
+  EInOutError(int code, const std::string& message);
   int ErrorCode() const noexcept { return code_; }
 
  private:
@@ -45,7 +48,8 @@ class EFOpenError : public std::runtime_error {
 };
 
 [[noreturn]] void RaiseInOutError(int code);
-[[noreturn]] void RaiseLastOsError(int err);  // maps errno, then raises
+// Maps errno, then raises; an errno the map does not know reads "I/O error N".
+[[noreturn]] void RaiseLastOsError(int err);
 
 // Raises EInOutError(3) when the absolute form of path is longer than kMaxPathChars
 // UTF-16 characters.

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/fileio/file_access.h"
+#include "platform/fileio/inout_error.h"
+
+namespace fs = std::filesystem;
+using namespace fileio;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class TempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quillon-fileio-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Every entry of the folder: shows leftover temporary files.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST(InOutError, MessageTable) {
+  const std::pair<int, const char*> table[] = {
+      {2, "File not found"},          {3, "Invalid filename"},  {4, "Too many open files"},
+      {5, "File access denied"},      {100, "Read beyond end of file"}, {101, "Disk full"},
+      {106, "Invalid numeric input"}, {1, "I/O error 1"},       {32, "I/O error 32"},
+      {0, "I/O error 0"},             {-7, "I/O error -7"}};
+  for (const auto& [code, message] : table) {
+    EXPECT_EQ(InOutMessage(code), message) << code;
+    const EInOutError error(code);
+    EXPECT_EQ(error.ErrorCode(), code);
+    EXPECT_STREQ(error.what(), message);
+  }
+}
+
+TEST(InOutError, ErrnoMapsOntoTheTable) {
+  const std::pair<int, int> table[] = {
+      {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5},
+      {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},        {ENOSPC, 101}, {EIO, EIO}, {EFBIG, EFBIG}};
+  for (const auto& [err, code] : table) EXPECT_EQ(InOutCodeFromErrno(err), code) << err;
+  try {
+    RaiseLastOsError(EIO);
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), EIO);
+    EXPECT_EQ(std::string(e.what()), "I/O error " + std::to_string(EIO));
+  }
+}
+
+TEST(PathLength, LimitIs259CharactersOfTheAbsolutePath) {
+  const fs::path base = "/tmp/";
+  EXPECT_NO_THROW(CheckPathLength(base / std::string(259 - 5, 'a')));
+  try {
+    CheckPathLength(base / std::string(260 - 5, 'a'));
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 3);
+    EXPECT_STREQ(e.what(), "Invalid filename");
+  }
+  // Characters are counted, not bytes: 254 Cyrillic letters take 508 bytes.
+  std::string cyrillic;
+  for (int i = 0; i < 254; ++i) cyrillic += "\xD0\x96";
+  EXPECT_NO_THROW(CheckPathLength(base / cyrillic));
+  // A relative path counts with the working folder in front of it.
+  const std::size_t cwd = fs::current_path().string().size() + 1;
+  ASSERT_LT(cwd, 259u);
+  EXPECT_NO_THROW(CheckPathLength(std::string(259 - cwd, 'b')));
+  EXPECT_THROW(CheckPathLength(std::string(260 - cwd, 'b')), EInOutError);
+}
+
+TEST_F(TempFolder, OpenErrorNamesTheFullPathAndTheSystemReason) {
+  const fs::path missing = dir_ / "favorites.m3u";
+  try {
+    ReadWholeFile(missing);
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + missing.string() + "\". " + std::strerror(ENOENT));
+  }
+  // The relative name a caller used is shown as the full path.
+  const fs::path saved = fs::current_path();
+  fs::current_path(dir_);
+  try {
+    ReadWholeFile("favorites.m3u");
+    ADD_FAILURE();
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"" + missing.string() + "\""), std::string::npos) << e.what();
+  }
+  fs::current_path(saved);
+  EXPECT_THROW(ReadWholeFile(dir_), EFOpenError);
+}
+
+TEST_F(TempFolder, WholeFileRoundTrip) {
+  std::string bytes = std::string("\0\r\n\x1a", 4);
+  for (int i = 0; i < 200000; ++i) bytes.push_back(static_cast<char>(i * 7));
+  WriteWholeFile(dir_ / "f", bytes);
+  EXPECT_EQ(ReadWholeFile(dir_ / "f"), bytes);
+  WriteWholeFile(dir_ / "f", "short");
+  EXPECT_EQ(ReadWholeFile(dir_ / "f"), "short");
+  WriteWholeFile(dir_ / "f", "");
+  EXPECT_EQ(ReadWholeFile(dir_ / "f"), "");
+}
+
+TEST_F(TempFolder, WriteFailuresCarryTheirCodes) {
+  try {
+    WriteWholeFile(dir_ / "no-such-folder" / "f", "x");
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 2);
+  }
+  try {
+    WriteWholeFile(dir_, "x");
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 5);
+  }
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  try {
+    WriteWholeFile("/dev/full", "x");
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 101);
+    EXPECT_STREQ(e.what(), "Disk full");
+  }
+}
+
+TEST_F(TempFolder, AtomicReplaceCreatesAndReplacesLeavingNoTemporary) {
+  const fs::path cfg = dir_ / "radio_config.cfg";
+  ReplaceFileAtomically(cfg, "[MAIN]\r\nVOLUME=50\r\n");
+  EXPECT_EQ(Slurp(cfg), "[MAIN]\r\nVOLUME=50\r\n");
+  fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ReplaceFileAtomically(cfg, "[MAIN]\r\nVOLUME=7\r\n");
+  EXPECT_EQ(Slurp(cfg), "[MAIN]\r\nVOLUME=7\r\n");
+  EXPECT_EQ(fs::status(cfg).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+}
+
+TEST_F(TempFolder, AtomicReplaceThroughALinkKeepsTheLink) {
+  const fs::path real = dir_ / "real.cfg";
+  const fs::path link = dir_ / "radio_config.cfg";
+  WriteWholeFile(real, "old");
+  fs::create_symlink(real, link);
+  ReplaceFileAtomically(link, "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(real), "new");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"radio_config.cfg", "real.cfg"}));
+}
+
+// A write that fails halfway (here: over the file-size limit, which holds for root
+// too) keeps the old file whole and leaves no temporary behind.
+TEST_F(TempFolder, AtomicReplaceKeepsOldContentWhenTheWriteFails) {
+  const fs::path cfg = dir_ / "radio_config.cfg";
+  WriteWholeFile(cfg, "old content");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  int code = 0;
+  try {
+    ReplaceFileAtomically(cfg, std::string(100000, 'x'));
+  } catch (const EInOutError& e) {
+    code = e.ErrorCode();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(code, EFBIG);
+  EXPECT_EQ(Slurp(cfg), "old content");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+}
+
+TEST_F(TempFolder, AtomicReplaceFailuresLeaveTheFolderAsItWas) {
+  // The target is a folder: the rename fails after the temporary was written.
+  fs::create_directory(dir_ / "radio_config.cfg");
+  try {
+    ReplaceFileAtomically(dir_ / "radio_config.cfg", "x");
+    FAIL();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 5);
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+  EXPECT_THROW(ReplaceFileAtomically(dir_ / "missing" / "f", "x"), EInOutError);
+}
+
+TEST_F(TempFolder, AtomicReplaceInReadOnlyFolderFailsWithAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  const fs::path cfg = dir_ / "radio_config.cfg";
+  WriteWholeFile(cfg, "old");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    ReplaceFileAtomically(cfg, "new");
+    ADD_FAILURE();
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 5);
+  }
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Slurp(cfg), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+}
+
+TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
+  EXPECT_EQ(ExecutableFolder(), fs::canonical(fs::path(QUILLON_BINARY_DIR) / "tests"));
+}
+
+}  // namespace
