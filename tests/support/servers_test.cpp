@@ -7,8 +7,11 @@
 #include <thread>
 #include <memory>
 
+#include "tests/support/hls_tone_writer.h"
+#include "tests/support/http_folder_server.h"
 #include "tests/support/icecast_server.h"
 #include "tests/support/local_http.h"
+#include "tests/support/ogg_tone.h"
 #include "tests/support/pcm_analysis.h"
 #include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
@@ -123,5 +126,52 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* c = info.param.mount + 1; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+TEST_F(ServersTest, ChainedOggSourceSendsEachLinkWithItsComments) {
+  OggToneSpec first{.frequencyHz = 500, .seconds = 1.5, .amplitude = 0.5, .comments = {{"TITLE", "First"}, {"Artist", "Ä"}}};
+  OggToneSpec second{.frequencyHz = 700, .seconds = 1.5, .amplitude = 0.5, .comments = {{"title", "Second"}}};
+  std::vector<std::string> links = {MakeOggTone(dir_.Path().string(), OggCodec::Vorbis, first),
+                                    MakeOggTone(dir_.Path().string(), OggCodec::Vorbis, second)};
+  ChainedOggSource source(*server_, "/chain.ogg", OggCodec::Vorbis, links);
+  HttpReply r = HttpGet(server_->Port(), "/chain.ogg", {}, 1 << 22, 3500ms);
+  ASSERT_EQ(r.StatusCode(), 200) << r.statusLine;
+  EXPECT_NE(r.body.find("TITLE=First"), std::string::npos);
+  EXPECT_NE(r.body.find("Artist=Ä"), std::string::npos);
+  EXPECT_NE(r.body.find("title=Second"), std::string::npos);
+  size_t bos = 0;
+  for (const OggPage& page : SplitOggPages(r.body)) bos += (page.headerType & 2) ? 1 : 0;
+  EXPECT_GE(bos, 2u);
+}
+
+class HlsWriterTest : public ::testing::TestWithParam<HlsSegmentType> {};
+
+TEST_P(HlsWriterTest, ServesLivePlaylistWithTitledSegmentsOfStepTones) {
+  TempDir dir;
+  HlsToneOptions options;
+  options.frequencyHz = 400;
+  options.frequencyStepHz = 100;
+  options.segmentType = GetParam();
+  HlsToneWriter writer(dir.Path() / "hls", options);
+  HttpFolderServer http(dir.Path() / "hls");
+  ASSERT_TRUE(writer.WaitForSequence(2, 10s)) << writer.Log();
+
+  HttpReply list = HttpGet(http.Port(), writer.PlaylistPath());
+  ASSERT_EQ(list.StatusCode(), 200);
+  EXPECT_NE(list.body.find("#EXT-X-TARGETDURATION:"), std::string::npos) << list.body;
+  EXPECT_NE(list.body.find(",Segment 1\n"), std::string::npos) << list.body;
+  const bool fmp4 = GetParam() == HlsSegmentType::Fmp4;
+  EXPECT_EQ(list.body.find("#EXT-X-MAP:URI=\"init.mp4\"") != std::string::npos, fmp4) << list.body;
+
+  // Segment 1 plays the tone of segment 1.
+  std::string bytes;
+  if (fmp4) bytes = HttpGet(http.Port(), "/init.mp4").body;
+  bytes += HttpGet(http.Port(), fmp4 ? "/seg00001.m4s" : "/seg00001.ts").body;
+  PcmStereo pcm = Decode(dir, bytes, fmp4 ? "seg.mp4" : "seg.ts");
+  ASSERT_GT(pcm.Frames(), 30000u);
+  EXPECT_NEAR(DominantFrequency(Window(pcm.left, 4000, 30000)), writer.FrequencyOf(1), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SegmentTypes, HlsWriterTest, ::testing::Values(HlsSegmentType::MpegTs, HlsSegmentType::Fmp4),
+                         [](const auto& info) { return info.param == HlsSegmentType::Fmp4 ? "fmp4" : "ts"; });
 
 }  // namespace

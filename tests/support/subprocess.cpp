@@ -114,8 +114,10 @@ int Subprocess::Stop(int graceMs) {
   return status_;
 }
 
-std::string Subprocess::LogText() const {
-  std::ifstream in(logPath_);
+std::string Subprocess::LogText() const { return ReadLogFile(logPath_); }
+
+std::string ReadLogFile(const std::string& path) {
+  std::ifstream in(path);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();

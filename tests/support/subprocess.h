@@ -49,4 +49,7 @@ class Subprocess {
 bool RunToCompletion(const std::vector<std::string>& argv, const std::string& logPath,
                      int timeoutMs = 60000);
 
+// The text of a log file ("" when it cannot be read).
+std::string ReadLogFile(const std::string& path);
+
 }  // namespace test_support

@@ -1,0 +1,124 @@
+#include "tests/support/hls_tone_writer.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "tests/support/wait_until.h"
+
+namespace fs = std::filesystem;
+
+namespace test_support {
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Num(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+}  // namespace
+
+std::string AddTitlesToPlaylist(const std::string& playlist,
+                                const std::function<std::string(long sequence)>& title, long& newest) {
+  std::istringstream in(playlist);
+  std::string out, line;
+  long sequence = 0;
+  newest = -1;
+  const std::string seqTag = "#EXT-X-MEDIA-SEQUENCE:";
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(seqTag, 0) == 0) sequence = std::stol(line.substr(seqTag.size()));
+    if (line.rfind("#EXTINF:", 0) == 0) {
+      const size_t comma = line.find(',');
+      line = (comma == std::string::npos ? line : line.substr(0, comma)) + "," + title(sequence);
+      newest = sequence++;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+HlsToneWriter::HlsToneWriter(fs::path folder, HlsToneOptions options)
+    : folder_(std::move(folder)), options_(std::move(options)) {
+  if (!options_.title) options_.title = [](long n) { return "Segment " + std::to_string(n); };
+  fs::create_directories(folder_);
+  const bool fmp4 = options_.segmentType == HlsSegmentType::Fmp4;
+  const std::string source =
+      options_.frequencyStepHz == 0
+          ? "sine=frequency=" + Num(options_.frequencyHz) + ":sample_rate=44100"
+          : "aevalsrc=0.125*sin(2*PI*t*(" + Num(options_.frequencyHz) + "+" +
+                Num(options_.frequencyStepHz) + "*floor(t/" + std::to_string(options_.segmentSeconds) +
+                "))):s=44100";
+  std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-re", "-f", "lavfi",
+                                   "-i", source, "-af",
+                                   "volume=" + Num(options_.amplitude * 8) + ",pan=stereo|c0=c0|c1=c0", "-ac", "2"};
+  if (options_.codec == HlsAudioCodec::Aac)
+    argv.insert(argv.end(), {"-c:a", "aac", "-b:a", "128k"});
+  else
+    argv.insert(argv.end(), {"-c:a", "libmp3lame", "-b:a", "128k"});
+  argv.insert(argv.end(), {"-f", "hls", "-hls_time", std::to_string(options_.segmentSeconds), "-hls_list_size",
+                           std::to_string(options_.listSize), "-hls_flags", "delete_segments",
+                           "-hls_segment_type", fmp4 ? "fmp4" : "mpegts", "-hls_segment_filename",
+                           (folder_ / (fmp4 ? "seg%05d.m4s" : "seg%05d.ts")).string()});
+  if (fmp4) argv.insert(argv.end(), {"-hls_fmp4_init_filename", "init.mp4"});
+  argv.push_back((folder_ / "ffmpeg.m3u8").string());
+  process_ = std::make_unique<Subprocess>(argv, folder_.string() + ".ffmpeg.log");
+  publisher_ = std::thread([this] { Run(); });
+  if (!WaitForSequence(0, std::chrono::seconds(15))) {
+    stop_ = true;
+    publisher_.join();
+    throw std::runtime_error("ffmpeg wrote no HLS segment: " + process_->LogText());
+  }
+}
+
+HlsToneWriter::~HlsToneWriter() {
+  process_->Stop(3000);
+  stop_ = true;
+  publisher_.join();
+}
+
+void HlsToneWriter::Run() {
+  while (!stop_) {
+    Publish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  Publish();
+}
+
+void HlsToneWriter::Publish() {
+  std::string raw = ReadFile(folder_ / "ffmpeg.m3u8");
+  if (raw.empty() || raw == lastRaw_) return;
+  lastRaw_ = raw;
+  long newest = -1;
+  const std::string titled = AddTitlesToPlaylist(raw, options_.title, newest);
+  // Readers must never see a half-written playlist.
+  const fs::path tmp = folder_ / (options_.playlistName + ".tmp");
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << titled;
+  }
+  fs::rename(tmp, folder_ / options_.playlistName);
+  newest_ = newest;
+}
+
+bool HlsToneWriter::WaitForSequence(long sequence, std::chrono::milliseconds limit) const {
+  return WaitUntil([&] { return newest_.load() >= sequence; }, limit, std::chrono::milliseconds(25));
+}
+
+std::string HlsToneWriter::TitleOf(long sequence) const { return options_.title(sequence); }
+
+double HlsToneWriter::FrequencyOf(long sequence) const {
+  return options_.frequencyHz + options_.frequencyStepHz * static_cast<double>(sequence);
+}
+
+void HlsToneWriter::Pause() { process_->Pause(); }
+void HlsToneWriter::Resume() { process_->Resume(); }
+void HlsToneWriter::Stop() { process_->Stop(3000); }
+
+}  // namespace test_support
