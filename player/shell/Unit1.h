@@ -1,0 +1,125 @@
+#pragma once
+// The main window of the player, TForm1: its controls, start-up and shutdown, and
+// the commands Close, About and Download Radiolist.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/window_calls.h"
+#include "player/shell/controls.h"
+#include "player/shell/tray_icon.h"
+
+namespace catalogue {
+struct StationLists;
+}
+
+// The web page that Download Radiolist opens: ready-made M3U station lists.
+inline constexpr char16_t PlaylistDownloadPage[] = u"https://www.radio-browser.info/";
+
+// The main window. Everything in it runs on the UI thread.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // programFolder holds the settings file, favorites.m3u and the stations folder;
+  // the program passes the folder of its executable. Runs FormCreate.
+  explicit TForm1(std::filesystem::path programFolder, QWidget* parent = nullptr);
+  // Runs FormDestroy.
+  ~TForm1() override;
+
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Controls, in the order of the form.
+  TAutoSizeLabel* Label1;
+  QScrollBar* ScrollBar1;
+  QComboBox* ComboBox1;
+  TListBox* ListBox1;
+  TAutoSizeLabel* Label2;
+  QPushButton* Button4;
+  QGroupBox* GroupBox2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  TPaintBox* PaintFrame;
+  QPushButton* Button1;
+  QPushButton* Button3;
+  QPushButton* Button2;
+
+  // Components without a place on the screen.
+  QTimer* Timer1;
+  QTimer* TimerRender;
+  TImageList* ImageList1;
+  TJvTrayIcon* JvTrayIcon1;
+
+  // Station addresses and group captions, paired by index with the items of ListBox1.
+  QStringList URLSender;
+  QStringList group;
+  // Start hidden with only the tray icon ("StartTray").
+  bool minimize = false;
+  // The title last announced in a balloon, in the ANSI code page.
+  std::string lied;
+  // The balloon gate: true while a balloon may be shown.
+  bool timerum = false;
+
+  const std::filesystem::path& ProgramFolder() const { return folder_; }
+
+  // The window procedure registered for the window's handle.
+  LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam);
+
+  void ScanStationFolder(const std::filesystem::path& folder);
+  void LoadPlaylist(const std::filesystem::path& fileName);
+  void LoadSimplePlaylist(const std::filesystem::path& fileName);
+
+ public slots:
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void ListBox1Click();
+  void ComboBox1Change();
+  void ScrollBar1Scroll();
+  void Timer1Timer();
+  void TimerRenderTimer();
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+
+  void FormCreate();
+  void FormDestroy();
+
+  // Start-up steps.
+  void BindMinimizeToTray();
+  void ReadSettings();
+  void LoadStationList();
+  void SetMainWindowHandle();
+  void StartAudioOutput();
+  void SelectOpenedDevice();
+  void SelectLastStation();
+  void CreateOscilloscope();
+  void PlayLastStationAtStart();
+  void StartInTrayIfAsked();
+
+  // Shutdown steps.
+  void WriteSettings();
+  void ReleaseAudioLibrary();
+
+  void AppendStations(const catalogue::StationLists& lists);
+  void ShowErrorBox(const QString& text);
+
+  std::filesystem::path folder_;
+  HWND handle_ = 0;
+  // The play-at-start value ("PlayLast", low 8 bits) and the saved station index ("LAST").
+  std::uint8_t playlast = 0;
+  std::int32_t lastindex = 0;
+};

@@ -1,0 +1,76 @@
+#include "player/shell/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+void TAutoSizeLabel::setText(const QString& text) {
+  QLabel::setText(text);
+  adjustSize();
+}
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
+}  // namespace
+
+TListBox::TListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSortingEnabled(false);
+  setUniformItemSizes(true);
+  setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+  connect(this, &QListWidget::clicked, this, &TListBox::Click);
+}
+
+int TListBox::ItemIndex() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  scrollToItem(item(index));
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = ItemIndex();
+  QListWidget::keyPressEvent(event);
+  if (ItemIndex() != before) emit Click();
+}
+
+void TPaintBox::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+TImageList::TImageList(int width, int height, QObject* parent) : QObject(parent), size_(width, height) {}
+
+void TImageList::Add(const QPixmap& image) { images_.push_back(image.scaled(size_)); }
+
+QPixmap TImageList::GetBitmap(int index) const {
+  if (index < 0 || index >= Count()) return {};
+  return images_[static_cast<std::size_t>(index)];
+}
+
+QIcon TImageList::GetIcon(int index) const { return QIcon(GetBitmap(index)); }

@@ -1,0 +1,194 @@
+// The settings file: values as start-up reads them, and the writes of shutdown.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fileio/file_access.h"
+#include "player/shell/settings_file.h"
+
+namespace {
+
+using settings::Key;
+
+struct ValueCase {
+  const char* name;
+  const char* file;
+  Key key;
+  std::int32_t expected;
+};
+
+class SettingsValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(SettingsValue, ReadsAsStartUpDoes) {
+  EXPECT_EQ(settings::ReadInteger(GetParam().file, GetParam().key), GetParam().expected);
+}
+
+#define MAIN "[MAIN]\r\n"
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsValue,
+    ::testing::Values(
+        ValueCase{"MissingFile", "", Key::Volume, 48},
+        ValueCase{"MissingSection", "[OTHER]\r\nVOLUME=30\r\n", Key::Volume, 48},
+        ValueCase{"MissingKey", MAIN "LAST=3\r\n", Key::Volume, 48},
+        ValueCase{"Decimal", MAIN "VOLUME=30\r\n", Key::Volume, 30},
+        ValueCase{"LowerCaseNames", "[main]\r\nvolume=30\r\n", Key::Volume, 30},
+        ValueCase{"BlanksAroundNameAndValue", "  [ MAIN ]\r\n  Volume  =  30  \r\n", Key::Volume, 30},
+        ValueCase{"DoubleQuotes", MAIN "VOLUME=\"30\"\r\n", Key::Volume, 30},
+        ValueCase{"SingleQuotes", MAIN "VOLUME='30'\r\n", Key::Volume, 30},
+        ValueCase{"QuotedLeadingBlank", MAIN "VOLUME=\" 30\"\r\n", Key::Volume, 30},
+        ValueCase{"UnpairedQuote", MAIN "VOLUME=\"30\r\n", Key::Volume, 48},
+        ValueCase{"TrailingPercent", MAIN "VOLUME=30 %\r\n", Key::Volume, 48},
+        ValueCase{"Word", MAIN "VOLUME=abc\r\n", Key::Volume, 48},
+        ValueCase{"Empty", MAIN "VOLUME=\r\n", Key::Volume, 48},
+        ValueCase{"HexDollar", MAIN "VOLUME=$1E\r\n", Key::Volume, 30},
+        ValueCase{"HexLowerX", MAIN "LAST=x1f\r\n", Key::Last, 31},
+        ValueCase{"Hex0X", MAIN "LAST=0X1F\r\n", Key::Last, 31},
+        ValueCase{"HexEightFIsMinusOne", MAIN "LAST=$FFFFFFFF\r\n", Key::Last, -1},
+        ValueCase{"HexNineDigits", MAIN "LAST=$0FFFFFFFF\r\n", Key::Last, 0},
+        ValueCase{"HexWithoutDigits", MAIN "LAST=0x\r\n", Key::Last, 0},
+        ValueCase{"NegativeHex", MAIN "LAST=-$2\r\n", Key::Last, -2},
+        ValueCase{"PlusSign", MAIN "LAST=+7\r\n", Key::Last, 7},
+        ValueCase{"Int32Min", MAIN "LAST=-2147483648\r\n", Key::Last, INT32_MIN},
+        ValueCase{"Int32Max", MAIN "LAST=2147483647\r\n", Key::Last, INT32_MAX},
+        ValueCase{"BeyondInt32", MAIN "LAST=2147483648\r\n", Key::Last, 0},
+        ValueCase{"SignOnly", MAIN "LAST=-\r\n", Key::Last, 0},
+        ValueCase{"ValueAfterFirstEquals", MAIN "LAST==5\r\n", Key::Last, 0},
+        ValueCase{"LfLineEnds", "[MAIN]\nLAST=5\n", Key::Last, 5},
+        ValueCase{"Utf8MarkBeforeSection", "\xEF\xBB\xBF[MAIN]\r\nLAST=5\r\n", Key::Last, 5},
+        ValueCase{"FirstKeyWins", MAIN "LAST=5\r\nLAST=6\r\n", Key::Last, 5},
+        ValueCase{"KeyInLaterSectionIgnored", MAIN "X=1\r\n[Other]\r\nLAST=5\r\n", Key::Last, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef MAIN
+
+struct StartupCase {
+  const char* name;
+  const char* file;
+  bool startTray;
+  int playLast;
+  int volume;
+};
+
+class StartupValues : public ::testing::TestWithParam<StartupCase> {};
+
+TEST_P(StartupValues, KeepLowBitsAndTruth) {
+  const auto values = settings::ParseStartupSettings(GetParam().file);
+  EXPECT_EQ(values.startTray, GetParam().startTray);
+  EXPECT_EQ(values.playLast, GetParam().playLast);
+  EXPECT_EQ(values.volume, GetParam().volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupValues,
+    ::testing::Values(StartupCase{"Defaults", "", false, 0, 48},
+                      StartupCase{"StartTrayTwo", "[MAIN]\r\nStartTray=2\r\n", true, 0, 48},
+                      StartupCase{"StartTrayHexOne", "[MAIN]\r\nStartTray=0x1\r\n", true, 0, 48},
+                      StartupCase{"StartTrayWordTrue", "[MAIN]\r\nStartTray=true\r\n", false, 0, 48},
+                      StartupCase{"PlayLast257", "[MAIN]\r\nPlayLast=257\r\n", false, 1, 48},
+                      StartupCase{"Volume300", "[MAIN]\r\nVOLUME=300\r\n", false, 0, 44},
+                      StartupCase{"VolumeMinusOne", "[MAIN]\r\nVOLUME=-1\r\n", false, 0, 255},
+                      StartupCase{"Volume150", "[MAIN]\r\nVOLUME=150\r\n", false, 0, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WriteCase {
+  const char* name;
+  const char* before;
+  const char* after;  // after writing VOLUME 44, LAST -1, Device 2
+};
+
+class SettingsWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(SettingsWrite, KeepsEverythingElse) {
+  EXPECT_EQ(settings::WithShutdownSettings(GetParam().before, 44, -1, 2), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsWrite,
+    ::testing::Values(
+        WriteCase{"NewFile", "", "[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"ReplaceInTheirLines", "[MAIN]\r\nDevice=0\r\nLAST=3\r\nVOLUME=10\r\n",
+                  "[MAIN]\r\nDevice=2\r\nLAST=-1\r\nVOLUME=44\r\n"},
+        WriteCase{"ReplaceMatchesCaseInsensitively", "[main]\r\n  volume = 10 \r\n",
+                  "[main]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"AppendAtEndOfSection",
+                  "; mine\r\n[MAIN]\r\nStartTray=1\r\nPlayLast=1\r\n\r\n[Other]\r\nVOLUME=7\r\n",
+                  "; mine\r\n[MAIN]\r\nStartTray=1\r\nPlayLast=1\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"
+                  "\r\n[Other]\r\nVOLUME=7\r\n"},
+        WriteCase{"NewSectionAtEnd", "[Other]\r\nA=1\r\n",
+                  "[Other]\r\nA=1\r\n[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"NewSectionAfterLineWithoutBreak", "[Other]\r\nA=1",
+                  "[Other]\r\nA=1\r\n[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"AppendAfterLastLineWithoutBreak", "[MAIN]\r\nStartTray=1",
+                  "[MAIN]\r\nStartTray=1\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"OtherLinesByteForByte", "[MAIN]\nodd line \t\nLAST=9\n\xE4\xF6 ; x\n",
+                  "[MAIN]\nodd line \t\nLAST=-1\n\xE4\xF6 ; x\nVOLUME=44\r\nDevice=2\r\n"},
+        WriteCase{"Utf8MarkKept", "\xEF\xBB\xBF[MAIN]\r\nLAST=1\r\n",
+                  "\xEF\xBB\xBF[MAIN]\r\nLAST=-1\r\nVOLUME=44\r\nDevice=2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SettingsFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("quillon-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path File() const { return folder_ / settings::kFileName; }
+  std::filesystem::path folder_;
+};
+
+TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {
+  settings::WriteSettingsFile(File(), 73, 4, 1);
+  const auto values = settings::ReadSettingsFile(File());
+  EXPECT_EQ(values.volume, 73);
+  EXPECT_EQ(values.last, 4);
+  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\n");
+}
+
+TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {
+  std::filesystem::create_directory(File());  // a folder where the file should be
+  const auto values = settings::ReadSettingsFile(File());
+  EXPECT_EQ(values.volume, 48);
+  EXPECT_EQ(values.last, 0);
+}
+
+TEST_F(SettingsFileOnDisk, FailedWriteNamesTheFileAndLeavesTheOldOneWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string old = "[MAIN]\r\nVOLUME=10\r\nStartTray=1\r\n";
+  fileio::WriteWholeFile(File(), old);
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  try {
+    settings::WriteSettingsFile(File(), 50, 1, 1);
+    FAIL() << "write into a read-only folder succeeded";
+  } catch (const settings::SettingsWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + File().string());
+  }
+  EXPECT_EQ(fileio::ReadWholeFile(File()), old);
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileOnDisk, FailedWriteWhenFolderIsMissing) {
+  const auto file = folder_ / "gone" / settings::kFileName;
+  EXPECT_THROW(settings::WriteSettingsFile(file, 50, 1, 1), settings::SettingsWriteError);
+}
+
+TEST_F(SettingsFileOnDisk, FailedWriteWhenTheFileCannotBeRead) {
+  std::filesystem::create_directory(File());
+  std::ofstream(File() / "keep") << "x";
+  EXPECT_THROW(settings::WriteSettingsFile(File(), 50, 1, 1), settings::SettingsWriteError);
+  EXPECT_TRUE(std::filesystem::exists(File() / "keep"));
+}
+
+}  // namespace
