@@ -1,0 +1,73 @@
+#pragma once
+// The library's process-wide state: options, format modules, output devices, the
+// handle tables and the sync dispatcher.
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <deque>
+#include <vector>
+
+#include "platform/audio/api/handle_table.h"
+#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/events/sync_dispatcher.h"
+#include "platform/audio/output/output_device.h"
+#include "platform/audio/stream/effect.h"
+#include "platform/audio/stream/stream.h"
+
+namespace quillaudio {
+
+struct EffectEntry {
+  std::shared_ptr<Effect> effect;
+  std::weak_ptr<Stream> stream;
+};
+
+class Engine {
+ public:
+  // Never destroyed: detached stream threads may outlive main().
+  static Engine& get();
+  Engine() = default;
+
+  // Options, read and written by any thread.
+  std::atomic<int> buffer_ms{500};
+  std::atomic<int> timeout_ms{5000};
+  std::atomic<int> float_dsp{0};
+  std::atomic<int> net_prebuf{75};
+  std::atomic<int> net_playlist{0};
+  void set_proxy(std::string proxy);
+  std::string proxy() const;
+
+  FormatRegistry formats;
+  SyncDispatcher dispatcher;
+  HandleTable<Stream> streams{0};
+  HandleTable<EffectEntry> effects{1};
+
+  // Devices. Each returns a BASS error code.
+  int init_device(int device);
+  int free_device(int device);
+  bool device_open(int device) const;
+  // The calling thread's device: its own choice, else the last one opened; -1 none.
+  int thread_device() const;
+  void set_thread_device(int device);
+  // Names of devices 0, 1, 2 ...; the texts live as long as the process.
+  std::vector<const char*> device_names();
+
+  // Streams.
+  HSTREAM create_stream(StreamSetup setup, int* error);
+  bool free_stream(DWORD handle);
+  int move_stream(DWORD handle, int device);
+
+ private:
+  // Guards everything below; never held while calling out of the library.
+  mutable std::mutex mutex_;
+  std::map<int, std::unique_ptr<OutputDevice>> devices_;
+  int default_device_ = -1;
+  std::vector<std::shared_ptr<Stream>> connecting_;
+  std::deque<std::string> names_;
+  bool names_listed_ = false;
+  std::string proxy_;
+};
+
+}  // namespace quillaudio

@@ -1,0 +1,198 @@
+// The stream, channel and effect calls.
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "platform/audio/api/engine.h"
+#include "platform/audio/api/error_state.h"
+#include "platform/audio/api/tag_buffer.h"
+#include "platform/audio/api/text_args.h"
+#include "platform/audio/include/quillaudio.h"
+
+using namespace quillaudio;
+
+namespace {
+
+constexpr DWORD kFailed = static_cast<DWORD>(-1);
+
+// The live stream of a handle, or null with HANDLE set.
+std::shared_ptr<Stream> live_stream(DWORD handle) {
+  std::shared_ptr<Stream> stream = Engine::get().streams.find(handle);
+  if (!stream || stream->freed()) {
+    set_error(BASS_ERROR_HANDLE);
+    return nullptr;
+  }
+  return stream;
+}
+
+std::shared_ptr<Effect> live_effect(HFX handle) {
+  std::shared_ptr<EffectEntry> entry = Engine::get().effects.find(handle);
+  if (!entry) return nullptr;
+  std::shared_ptr<Stream> stream = entry->stream.lock();
+  if (!stream || stream->freed()) return nullptr;
+  return entry->effect;
+}
+
+}  // namespace
+
+extern "C" {
+
+HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* proc, void* user) {
+  Engine& e = Engine::get();
+  const std::string address = text_argument(url, flags);
+  const int device = e.thread_device();
+  if (device < 0 || !e.device_open(device)) return fail(BASS_ERROR_INIT, HSTREAM{0});
+  if (!is_http_url(address)) return fail(BASS_ERROR_FILEOPEN, HSTREAM{0});
+  StreamSetup setup;
+  setup.net.url = address;
+  setup.net.timeout_ms = e.timeout_ms;
+  setup.net.proxy = e.proxy();
+  setup.flags = flags;
+  setup.download_proc = proc;
+  setup.user = user;
+  setup.device = device;
+  setup.buffer_ms = e.buffer_ms;
+  setup.formats = &e.formats;
+  setup.dispatcher = &e.dispatcher;
+  setup.auto_free = [](DWORD handle) { Engine::get().free_stream(handle); };
+  int error = BASS_OK;
+  const HSTREAM handle = e.create_stream(std::move(setup), &error);
+  if (!handle) return fail(error, HSTREAM{0});
+  return ok(handle);
+}
+
+BOOL BASS_StreamFree(HSTREAM handle) {
+  if (!Engine::get().free_stream(handle)) return fail(BASS_ERROR_HANDLE, FALSE);
+  return ok(TRUE);
+}
+
+BOOL BASS_ChannelPlay(DWORD handle, BOOL) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  int error = BASS_OK;
+  if (!stream->play(&error)) return fail(error, FALSE);
+  return ok(TRUE);
+}
+
+DWORD BASS_ChannelIsActive(DWORD handle) {
+  auto stream = live_stream(handle);
+  if (!stream) return BASS_ACTIVE_STOPPED;
+  return ok(stream->state());
+}
+
+HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD, SYNCPROC* proc, void* user) {
+  auto stream = live_stream(handle);
+  if (!stream) return 0;
+  switch (type) {
+    case BASS_SYNC_META:
+    case BASS_SYNC_OGG_CHANGE:
+    case BASS_SYNC_HLS_SEGMENT:
+    case BASS_SYNC_STALL:
+    case BASS_SYNC_END:
+      break;
+    default:
+      return fail(BASS_ERROR_ILLTYPE, HSYNC{0});
+  }
+  if (!proc) return fail(BASS_ERROR_ILLPARAM, HSYNC{0});
+  return ok(stream->add_sync(type, proc, user));
+}
+
+BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  if (attrib != BASS_ATTRIB_VOL) return fail(BASS_ERROR_ILLTYPE, FALSE);
+  if (!std::isfinite(value) || value < 0.0f) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  stream->set_volume(value);
+  return ok(TRUE);
+}
+
+BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  if (attrib != BASS_ATTRIB_VOL) return fail(BASS_ERROR_ILLTYPE, FALSE);
+  if (!value) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  *value = stream->volume();
+  return ok(TRUE);
+}
+
+BOOL BASS_ChannelSetDevice(DWORD handle, DWORD device) {
+  if (!live_stream(handle)) return FALSE;
+  if (device > 0xFFFF) return fail(BASS_ERROR_DEVICE, FALSE);
+  const int code = Engine::get().move_stream(handle, static_cast<int>(device));
+  if (code != BASS_OK) return fail(code, FALSE);
+  return ok(TRUE);
+}
+
+DWORD BASS_ChannelGetDevice(DWORD handle) {
+  auto stream = live_stream(handle);
+  if (!stream) return kFailed;
+  return ok(static_cast<DWORD>(stream->device()));
+}
+
+const char* BASS_ChannelGetTags(DWORD handle, DWORD tags) {
+  auto stream = live_stream(handle);
+  if (!stream) return nullptr;
+  switch (tags) {
+    case BASS_TAG_ICY:
+    case BASS_TAG_HTTP:
+    case BASS_TAG_META:
+    case BASS_TAG_OGG:
+    case BASS_TAG_HLS_EXTINF:
+      break;
+    default:
+      return fail(BASS_ERROR_ILLTYPE, static_cast<const char*>(nullptr));
+  }
+  std::optional<std::string> text = stream->tag(tags);
+  if (!text) return fail(BASS_ERROR_NOTAVAIL, static_cast<const char*>(nullptr));
+  return ok(keep_tag(tags, std::move(*text)));
+}
+
+QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode) {
+  constexpr QWORD kFailedPosition = static_cast<QWORD>(-1);
+  auto stream = live_stream(handle);
+  if (!stream) return kFailedPosition;
+  if (mode != BASS_FILEPOS_BUFFERING) return fail(BASS_ERROR_ILLTYPE, kFailedPosition);
+  return ok(static_cast<QWORD>(stream->buffering_percent()));
+}
+
+DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
+  auto stream = live_stream(handle);
+  if (!stream) return kFailed;
+  if (!buffer) return fail(BASS_ERROR_ILLPARAM, kFailed);
+  const size_t frames = std::min<size_t>(length / 4, 8192);
+  stream->recent_frames(static_cast<int16_t*>(buffer), frames);
+  return ok(static_cast<DWORD>(frames * 4));
+}
+
+HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {
+  auto stream = live_stream(handle);
+  if (!stream) return 0;
+  if (type != BASS_FX_DX8_PARAMEQ && type != BASS_FX_DX8_REVERB) return fail(BASS_ERROR_ILLTYPE, HFX{0});
+  auto effect = std::make_shared<Effect>(type, priority);
+  const HFX fx = Engine::get().effects.insert(std::make_shared<EffectEntry>(EffectEntry{effect, stream}));
+  if (!fx) return fail(BASS_ERROR_MEM, HFX{0});
+  stream->add_effect(effect, fx);
+  if (stream->freed()) {
+    Engine::get().effects.remove(fx);
+    return fail(BASS_ERROR_HANDLE, HFX{0});
+  }
+  return ok(fx);
+}
+
+BOOL BASS_FXGetParameters(HFX handle, void* params) {
+  auto effect = live_effect(handle);
+  if (!effect) return fail(BASS_ERROR_HANDLE, FALSE);
+  if (!effect->get(params)) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  return ok(TRUE);
+}
+
+BOOL BASS_FXSetParameters(HFX handle, const void* params) {
+  auto effect = live_effect(handle);
+  if (!effect) return fail(BASS_ERROR_HANDLE, FALSE);
+  int error = BASS_OK;
+  if (!effect->set(params, &error)) return fail(error, FALSE);
+  return ok(TRUE);
+}
+
+}  // extern "C"

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the bytes of a stream's byte ring into 44100 Hz stereo 16-bit audio, on the
+// stream's decode thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/events/marker.h"
+#include "platform/audio/net/byte_ring.h"
+
+namespace quillaudio {
+
+inline constexpr int kOutputRate = 44100;
+inline constexpr int kOutputChannels = 2;
+
+// What the decoder reports to its stream, all on the decode thread.
+class DecoderContext {
+ public:
+  virtual ~DecoderContext() = default;
+  virtual ByteRing& ring() = 0;
+  virtual bool aborted() const = 0;
+  virtual const FormatRegistry& formats() const = 0;
+  // The first audio has been decoded: the stream is open.
+  virtual void on_opened() = 0;
+  // The stream cannot be decoded; code is the error to report.
+  virtual void on_failed(int error_code) = 0;
+  // Appends interleaved stereo frames, waiting while the PCM ring is full.
+  // False when the stream was aborted meanwhile.
+  virtual bool append(const int16_t* frames, size_t count) = 0;
+  // A marker at the current end of the decoded audio.
+  virtual void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) = 0;
+  // No more audio will come.
+  virtual void on_finished() = 0;
+};
+
+// Runs until the bytes end, the stream fails or is aborted.
+void run_decoder(DecoderContext& context);
+
+}  // namespace quillaudio

@@ -1,0 +1,252 @@
+// FFmpeg demuxing and decoding over a byte ring, with conversion to the output
+// format. The ring cannot seek: the stream is read once, in order.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/audio/decode/decoder.h"
+#include "platform/audio/include/quillaudio.h"
+
+namespace quillaudio {
+
+namespace {
+
+constexpr int kAvioBufferSize = 4096;
+constexpr int64_t kProbeBytes = 64 * 1024;
+// A stream that yields no audio within this many bytes is no audio stream.
+constexpr uint64_t kMaxBytesBeforeAudio = 256 * 1024;
+
+struct AvioDeleter {
+  void operator()(AVIOContext* io) const {
+    if (!io) return;
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+struct FormatDeleter {
+  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct CodecDeleter {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketDeleter {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameDeleter {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct SwrDeleter {
+  void operator()(SwrContext* s) const { swr_free(&s); }
+};
+
+std::optional<FormatModule> module_for_codec(AVCodecID id) {
+  switch (id) {
+    case AV_CODEC_ID_MP3:
+    case AV_CODEC_ID_MP2:
+    case AV_CODEC_ID_MP1:
+    case AV_CODEC_ID_VORBIS:
+      return FormatModule::Core;
+    case AV_CODEC_ID_AAC:
+    case AV_CODEC_ID_AAC_LATM:
+      return FormatModule::Aac;
+    case AV_CODEC_ID_OPUS:
+      return FormatModule::Opus;
+    case AV_CODEC_ID_FLAC:
+      return FormatModule::Flac;
+    default:
+      return std::nullopt;
+  }
+}
+
+int read_ring(void* opaque, uint8_t* buffer, int size) {
+  auto* context = static_cast<DecoderContext*>(opaque);
+  const long n = context->ring().read(buffer, static_cast<size_t>(size));
+  if (n < 0) return AVERROR_EXIT;
+  if (n == 0) return AVERROR_EOF;
+  return static_cast<int>(n);
+}
+
+int interrupted(void* opaque) { return static_cast<DecoderContext*>(opaque)->aborted() ? 1 : 0; }
+
+// Converts decoded frames to 44100 Hz stereo s16, set up anew when the input changes.
+class Converter {
+ public:
+  // False when the frame's format cannot be converted.
+  bool convert(const AVFrame* frame, std::vector<int16_t>& out);
+
+ private:
+  bool setup(const AVFrame* frame);
+  std::unique_ptr<SwrContext, SwrDeleter> swr_;
+  int rate_ = 0;
+  int format_ = -1;
+  AVChannelLayout layout_{};
+};
+
+bool Converter::setup(const AVFrame* frame) {
+  AVChannelLayout in_layout{};
+  if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame->ch_layout.nb_channels == 0)
+    av_channel_layout_default(&in_layout, frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels : 2);
+  else
+    av_channel_layout_copy(&in_layout, &frame->ch_layout);
+  AVChannelLayout out_layout = AV_CHANNEL_LAYOUT_STEREO;
+  SwrContext* raw = nullptr;
+  const int rc = swr_alloc_set_opts2(&raw, &out_layout, AV_SAMPLE_FMT_S16, kOutputRate, &in_layout,
+                                     static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+  swr_.reset(raw);
+  av_channel_layout_uninit(&layout_);
+  layout_ = in_layout;
+  rate_ = frame->sample_rate;
+  format_ = frame->format;
+  return rc >= 0 && swr_init(swr_.get()) >= 0;
+}
+
+bool Converter::convert(const AVFrame* frame, std::vector<int16_t>& out) {
+  if (frame->sample_rate <= 0) return false;
+  const bool same_layout = av_channel_layout_compare(&layout_, &frame->ch_layout) == 0 ||
+                           frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC;
+  if (!swr_ || rate_ != frame->sample_rate || format_ != frame->format || !same_layout)
+    if (!setup(frame)) return false;
+  const int capacity = swr_get_out_samples(swr_.get(), frame->nb_samples) + 32;
+  out.resize(static_cast<size_t>(capacity) * kOutputChannels);
+  uint8_t* out_planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
+  const int frames = swr_convert(swr_.get(), out_planes, capacity,
+                                 const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+  if (frames < 0) return false;
+  out.resize(static_cast<size_t>(frames) * kOutputChannels);
+  return true;
+}
+
+class Decoder {
+ public:
+  explicit Decoder(DecoderContext& context) : context_(context) {}
+  void run();
+
+ private:
+  bool open();
+  void fail(int code);
+  bool decode(const AVPacket* packet);
+  void place_markers(const AVPacket* packet);
+
+  DecoderContext& context_;
+  std::unique_ptr<AVIOContext, AvioDeleter> io_;
+  std::unique_ptr<AVFormatContext, FormatDeleter> format_;
+  std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
+  std::unique_ptr<AVFrame, FrameDeleter> frame_{av_frame_alloc()};
+  Converter converter_;
+  std::vector<int16_t> converted_;
+  int audio_index_ = -1;
+  bool opened_ = false;
+  bool failed_ = false;
+};
+
+void Decoder::fail(int code) {
+  if (failed_ || context_.aborted()) return;
+  failed_ = true;
+  context_.on_failed(code);
+}
+
+bool Decoder::open() {
+  auto* buffer = static_cast<uint8_t*>(av_malloc(kAvioBufferSize));
+  if (!buffer) return fail(BASS_ERROR_MEM), false;
+  io_.reset(avio_alloc_context(buffer, kAvioBufferSize, 0, &context_, &read_ring, nullptr, nullptr));
+  if (!io_) {
+    av_free(buffer);
+    return fail(BASS_ERROR_MEM), false;
+  }
+  io_->seekable = 0;
+  AVFormatContext* raw = avformat_alloc_context();
+  if (!raw || !frame_) return fail(BASS_ERROR_MEM), false;
+  raw->pb = io_.get();
+  raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+  raw->probesize = kProbeBytes;
+  raw->format_probesize = kProbeBytes;
+  raw->interrupt_callback = AVIOInterruptCB{&interrupted, &context_};
+  if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) {
+    // avformat_open_input frees the context on failure.
+    return fail(BASS_ERROR_FILEFORM), false;
+  }
+  format_.reset(raw);
+  int index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (index < 0 || raw->streams[index]->codecpar->sample_rate <= 0) {
+    raw->max_analyze_duration = 500000;
+    if (avformat_find_stream_info(raw, nullptr) < 0) return fail(BASS_ERROR_FILEFORM), false;
+    index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  }
+  if (index < 0) return fail(BASS_ERROR_FILEFORM), false;
+  const AVCodecParameters* parameters = raw->streams[index]->codecpar;
+  const auto module = module_for_codec(parameters->codec_id);
+  if (!module || !context_.formats().enabled(*module)) return fail(BASS_ERROR_FILEFORM), false;
+  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  if (!codec) return fail(BASS_ERROR_FILEFORM), false;
+  codec_.reset(avcodec_alloc_context3(codec));
+  if (!codec_ || avcodec_parameters_to_context(codec_.get(), parameters) < 0 ||
+      avcodec_open2(codec_.get(), codec, nullptr) < 0)
+    return fail(BASS_ERROR_FILEFORM), false;
+  audio_index_ = index;
+  return true;
+}
+
+void Decoder::place_markers(const AVPacket* packet) {
+  const uint64_t position = packet->pos >= 0 ? static_cast<uint64_t>(packet->pos) : context_.ring().read_position();
+  for (Marker& marker : context_.ring().take_markers(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+}
+
+bool Decoder::decode(const AVPacket* packet) {
+  if (avcodec_send_packet(codec_.get(), packet) < 0 && packet) return true;  // a bad packet is skipped
+  while (true) {
+    const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
+    if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
+    if (rc < 0) return true;
+    const bool converted = converter_.convert(frame_.get(), converted_);
+    av_frame_unref(frame_.get());
+    if (!converted) continue;
+    if (converted_.empty()) continue;
+    if (!context_.append(converted_.data(), converted_.size() / kOutputChannels)) return false;
+    if (!opened_) {
+      opened_ = true;
+      context_.on_opened();
+    }
+  }
+}
+
+void Decoder::run() {
+  if (!open()) return;
+  std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+  if (!packet) return fail(BASS_ERROR_MEM);
+  while (!context_.aborted()) {
+    const int rc = av_read_frame(format_.get(), packet.get());
+    if (rc == AVERROR(EAGAIN)) continue;
+    if (rc < 0) break;
+    if (packet->stream_index == audio_index_) {
+      place_markers(packet.get());
+      if (!decode(packet.get())) return;
+    }
+    av_packet_unref(packet.get());
+    if (!opened_ && context_.ring().read_position() > kMaxBytesBeforeAudio) return fail(BASS_ERROR_FILEFORM);
+  }
+  if (context_.aborted()) return;
+  decode(nullptr);
+  if (!opened_) return fail(BASS_ERROR_FILEFORM);
+  // Markers after the last packet still belong to the end of the audio.
+  for (Marker& marker : context_.ring().take_markers(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
+  context_.on_finished();
+}
+
+}  // namespace
+
+void run_decoder(DecoderContext& context) {
+  av_log_set_level(AV_LOG_QUIET);
+  Decoder decoder(context);
+  decoder.run();
+}
+
+}  // namespace quillaudio

@@ -1,0 +1,303 @@
+/*
+ * quillaudio: the player's audio library.
+ *
+ * Opens internet radio streams (http:// and https://, Shoutcast/Icecast), decodes
+ * them, plays them on an output device and reports what the station sends. The
+ * calls, names and numbers are the ones the player uses; everything is plain C.
+ *
+ * Threads
+ * - Every function may be called from any thread unless its comment says
+ *   otherwise. No function except BASS_StreamCreateURL waits for the network.
+ * - Callbacks (DOWNLOADPROC, SYNCPROC) run on the library's own threads, never
+ *   while the library holds a lock, and the library never waits for a callback to
+ *   return: a callback may block for as long as it likes, and it may call any
+ *   function of this header, including BASS_StreamFree on its own channel.
+ * - Error codes are kept per thread: BASS_ErrorGetCode reports the outcome of the
+ *   calling thread's last call.
+ *
+ * Handles are 32-bit numbers, 0 meaning none. A freed handle is dead for good:
+ * every call on it fails with BASS_ERROR_HANDLE, and it is reported as stopped.
+ */
+#ifndef QUILLAUDIO_H
+#define QUILLAUDIO_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef uint32_t DWORD;
+typedef uint64_t QWORD;
+typedef int BOOL;
+typedef DWORD HSTREAM;
+typedef DWORD HSYNC;
+typedef DWORD HFX;
+typedef DWORD HPLUGIN;
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+/* Versions: the high 16 bits are 0x0204. */
+#define BASSVERSION 0x204
+
+/* Error codes (BASS_ErrorGetCode). */
+#define BASS_OK 0
+#define BASS_ERROR_MEM 1
+#define BASS_ERROR_FILEOPEN 2   /* refused, unresolvable, HTTP error, not http(s), unknown plug-in */
+#define BASS_ERROR_DRIVER 3     /* the output device could not be opened */
+#define BASS_ERROR_HANDLE 5     /* unknown or freed handle */
+#define BASS_ERROR_FORMAT 6
+#define BASS_ERROR_INIT 8       /* the device addressed is not initialised */
+#define BASS_ERROR_START 9
+#define BASS_ERROR_SSL 10       /* TLS failure, certificate refused */
+#define BASS_ERROR_ALREADY 14   /* device already initialised */
+#define BASS_ERROR_ILLTYPE 19   /* unknown option, attribute, tag, sync or effect type */
+#define BASS_ERROR_ILLPARAM 20  /* a parameter out of range */
+#define BASS_ERROR_DEVICE 23    /* no such device */
+#define BASS_ERROR_NOPLAY 24
+#define BASS_ERROR_NONET 32
+#define BASS_ERROR_NOTAVAIL 37  /* the requested data is not available */
+#define BASS_ERROR_TIMEOUT 40   /* the server did not answer in time */
+#define BASS_ERROR_FILEFORM 41  /* the stream is no audio, or its format's plug-in is not loaded */
+#define BASS_ERROR_CODEC 44
+#define BASS_ERROR_ENDED 45     /* the channel has ended */
+#define BASS_ERROR_PROTOCOL 48
+#define BASS_ERROR_DENIED 49
+#define BASS_ERROR_UNKNOWN -1
+
+/* Options (BASS_SetConfig, BASS_GetConfig, BASS_SetConfigPtr). */
+#define BASS_CONFIG_BUFFER 0         /* playback buffer in ms (100..10000, default 500) */
+#define BASS_CONFIG_FLOATDSP 9       /* accepted; the mix is 16-bit whatever its value */
+#define BASS_CONFIG_NET_TIMEOUT 11   /* connect and read time-out in ms (500..60000, default 5000) */
+#define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts after about 150 ms of decoded audio */
+#define BASS_CONFIG_NET_PROXY 17     /* pointer option: "host:port" proxy text, or NULL for none */
+#define BASS_CONFIG_NET_PLAYLIST 21  /* 1: addresses answering with a PLS/M3U playlist are followed */
+
+/* BASS_Init flags: accepted and not needed. */
+#define BASS_DEVICE_3D 4
+
+/* BASS_DEVICEINFO flags. */
+#define BASS_DEVICE_ENABLED 1
+#define BASS_DEVICE_DEFAULT 2
+#define BASS_DEVICE_INIT 4
+
+typedef struct {
+    const char *name;   /* UTF-8; valid for the life of the process */
+    const char *driver; /* UTF-8 SDL driver or device name; "" for the no-sound device */
+    DWORD flags;        /* BASS_DEVICE_ENABLED, _DEFAULT, _INIT */
+} BASS_DEVICEINFO;
+
+/* Text arguments given as UTF-16 (char16_t) instead of UTF-8. */
+#define BASS_UNICODE 0x80000000u
+
+/* BASS_StreamCreateURL flags. */
+#define BASS_STREAM_AUTOFREE 0x40000u  /* free the stream by itself once it has ended */
+#define BASS_STREAM_BLOCK 0x100000u    /* accepted: streams are always read in order, never seeked */
+#define BASS_STREAM_STATUS 0x800000u   /* hand the response headers to the DOWNLOADPROC */
+
+/* Channel states (BASS_ChannelIsActive). */
+#define BASS_ACTIVE_STOPPED 0
+#define BASS_ACTIVE_PLAYING 1
+#define BASS_ACTIVE_STALLED 2
+#define BASS_ACTIVE_PAUSED 3
+
+/* Attributes. */
+#define BASS_ATTRIB_VOL 2
+
+/* Sync types (BASS_ChannelSetSync). The sync's data: */
+#define BASS_SYNC_END 2                /* 0; the last audio has been heard */
+#define BASS_SYNC_META 4               /* 0; new metadata is being heard (read BASS_TAG_META) */
+#define BASS_SYNC_STALL 6              /* 0 = playback stalled, 1 = playback resumed */
+#define BASS_SYNC_OGG_CHANGE 12        /* 0; a new Ogg logical bitstream is being heard */
+#define BASS_SYNC_HLS_SEGMENT 0x10300  /* 0; a new HLS segment is being heard */
+
+/* Tag types (BASS_ChannelGetTags). */
+#define BASS_TAG_OGG 2            /* Ogg comments: "key=value" lines */
+#define BASS_TAG_HTTP 3           /* headers of an HTTP answer, status line first */
+#define BASS_TAG_ICY 4            /* headers of an "ICY 200 OK" answer, status line first */
+#define BASS_TAG_META 5           /* the metadata block of the audio being heard */
+#define BASS_TAG_HLS_EXTINF 0x14000 /* "#EXTINF:" text of the segment being heard */
+
+/* BASS_StreamGetFilePosition modes. */
+#define BASS_FILEPOS_BUFFERING 9
+
+/* Effect types. */
+#define BASS_FX_DX8_PARAMEQ 7
+#define BASS_FX_DX8_REVERB 8
+
+typedef struct {
+    float fCenter;    /* centre frequency in Hz */
+    float fBandwidth; /* bandwidth in semitones */
+    float fGain;      /* gain in dB */
+} BASS_DX8_PARAMEQ;
+
+typedef struct {
+    float fInGain;          /* input gain in dB */
+    float fReverbMix;       /* reverb mix in dB */
+    float fReverbTime;      /* reverb time in ms */
+    float fHighFreqRTRatio; /* high-frequency reverb time ratio */
+} BASS_DX8_REVERB;
+
+/*
+ * Download procedure. With BASS_STREAM_STATUS it is called once while the stream
+ * connects, with length 0 and buffer pointing at the response headers: a series of
+ * zero-terminated lines, the status line first, closed by an empty line; the block
+ * lives until the call returns. When the download has ended for good it is called
+ * with buffer NULL. Runs on a library thread.
+ */
+typedef void DOWNLOADPROC(const void *buffer, DWORD length, void *user);
+
+/* Sync procedure: the sync's handle, the channel, the type's data, the user value. */
+typedef void SYNCPROC(HSYNC handle, DWORD channel, DWORD data, void *user);
+
+/* ---- Library ---------------------------------------------------------- */
+
+/* Library version, 0x0204xxxx. */
+DWORD BASS_GetVersion(void);
+/* Effects add-on version, 0x0204xxxx. */
+DWORD BASS_FX_GetVersion(void);
+
+/* The calling thread's last error code (BASS_OK after a call that succeeded). */
+int BASS_ErrorGetCode(void);
+
+/* Sets an option; FALSE with BASS_ERROR_ILLTYPE for an unknown one, ILLPARAM out of range. */
+BOOL BASS_SetConfig(DWORD option, DWORD value);
+/* Reads an option; (DWORD)-1 with BASS_ERROR_ILLTYPE for an unknown one. */
+DWORD BASS_GetConfig(DWORD option);
+/* Sets a pointer option (BASS_CONFIG_NET_PROXY); the text is copied. */
+BOOL BASS_SetConfigPtr(DWORD option, const void *value);
+
+/*
+ * Enables the format module the plug-in file name stands for: "bass_aac.dll",
+ * "bass_opus.dll", "bassflac.dll", "basshls.dll" (any folder, any letter case).
+ * file is UTF-8, or UTF-16 with BASS_UNICODE. Returns the plug-in's handle; 0 with
+ * BASS_ERROR_FILEOPEN for any other name. Loading one twice returns the same handle.
+ */
+HPLUGIN BASS_PluginLoad(const void *file, DWORD flags);
+
+/* ---- Output devices --------------------------------------------------- */
+
+/*
+ * Device 0 is "No sound" (streams advance in real time, the sound is discarded),
+ * 1 is "Default" (the system's default output), 2 and on are the outputs by name.
+ * FALSE with BASS_ERROR_DEVICE past the last device.
+ */
+BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO *info);
+
+/*
+ * Opens an output device (44100 Hz stereo 16-bit whatever freq says; flags and win
+ * are accepted and not needed) and makes it the calling thread's device and the
+ * device of threads that never chose one. Several devices may be open at once.
+ * Errors: DEVICE no such device, ALREADY already open, DRIVER the output failed.
+ */
+BOOL BASS_Init(int device, DWORD freq, DWORD flags, void *win, const void *clsid);
+
+/* Chooses the device the calling thread's next calls address. INIT if not open. */
+BOOL BASS_SetDevice(DWORD device);
+/* The calling thread's device; (DWORD)-1 with INIT when none is open. */
+DWORD BASS_GetDevice(void);
+
+/*
+ * Closes the calling thread's device: frees every stream playing on it and aborts
+ * BASS_StreamCreateURL calls under way for it (they fail with BASS_ERROR_INIT).
+ * Never waits for a callback. INIT when the device is not open.
+ */
+BOOL BASS_Free(void);
+
+/* ---- Streams ----------------------------------------------------------- */
+
+/*
+ * Opens an internet stream on the calling thread's device. url is UTF-8, or UTF-16
+ * with BASS_UNICODE; only http:// and https:// are opened. Blocks until the stream
+ * is connected and its first audio is decoded, or until it fails; BASS_Free of the
+ * device aborts it. proc (may be NULL) gets the response headers with
+ * BASS_STREAM_STATUS, from a library thread, before this call returns.
+ * Returns the stream's handle, or 0 with FILEOPEN (refused, unresolvable, HTTP
+ * error, too many redirects, not http/https), TIMEOUT, SSL, FILEFORM (no audio, or
+ * its plug-in not loaded), INIT (no device).
+ * Must not be called from a SYNCPROC or DOWNLOADPROC: it would hold up the others.
+ */
+HSTREAM BASS_StreamCreateURL(const void *url, DWORD offset, DWORD flags, DOWNLOADPROC *proc, void *user);
+
+/* Frees a stream at once, without waiting for its callbacks. HANDLE if unknown. */
+BOOL BASS_StreamFree(HSTREAM handle);
+
+/*
+ * Starts playback. Sound begins as soon as about 150 ms of audio are decoded.
+ * restart is accepted and not needed (live streams cannot seek). ENDED after the end.
+ */
+BOOL BASS_ChannelPlay(DWORD handle, BOOL restart);
+
+/*
+ * BASS_ACTIVE_PLAYING while sound is heard; BASS_ACTIVE_STALLED when started and
+ * waiting for audio (before the first sound or after the buffer ran dry);
+ * BASS_ACTIVE_STOPPED when not started, ended, or freed (then with HANDLE).
+ */
+DWORD BASS_ChannelIsActive(DWORD handle);
+
+/*
+ * Calls proc on the sync dispatcher thread when the event happens at the output:
+ * BASS_SYNC_META, _OGG_CHANGE, _HLS_SEGMENT, _STALL, _END. param is not used.
+ * Procedures run one at a time, in the order of the events, and none runs for a
+ * stream after it has been freed (END of an auto-free stream is delivered while the
+ * library frees it). Returns the sync's handle; 0 with HANDLE or ILLTYPE.
+ */
+HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD param, SYNCPROC *proc, void *user);
+
+/* BASS_ATTRIB_VOL: 0 silent .. 1 full; takes effect at once. ILLPARAM when negative. */
+BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value);
+BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float *value);
+
+/*
+ * Moves a stream to another open device; a playing stream carries on there.
+ * INIT when that device is not open.
+ */
+BOOL BASS_ChannelSetDevice(DWORD handle, DWORD device);
+/* The device a stream plays on; (DWORD)-1 with HANDLE. */
+DWORD BASS_ChannelGetDevice(DWORD handle);
+
+/*
+ * A tag as 8-bit text, or NULL (NOTAVAIL when the stream has no such tag, HANDLE).
+ * ICY, HTTP and OGG are series of zero-terminated lines closed by an empty line;
+ * META is one zero-terminated text. The text is a copy that stays valid on the
+ * calling thread until that thread asks for the same tag type again.
+ */
+const char *BASS_ChannelGetTags(DWORD handle, DWORD tags);
+
+/*
+ * BASS_FILEPOS_BUFFERING: the percentage of the start threshold still missing
+ * before playback can begin or resume; 0 when nothing is missing.
+ * (QWORD)-1 on failure (HANDLE, ILLTYPE for other modes).
+ */
+QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode);
+
+/*
+ * Copies up to length bytes (16-bit stereo frames, 4 bytes each) of the sound now
+ * being heard; 2048 bytes are 512 frames. Where nothing has been heard yet the
+ * frames are silent. Returns the number of bytes copied, (DWORD)-1 on failure.
+ */
+DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
+
+/* ---- Effects ------------------------------------------------------------- */
+
+/*
+ * Adds BASS_FX_DX8_PARAMEQ or BASS_FX_DX8_REVERB to a stream; effects run in
+ * priority order (higher first). Returns the effect's handle, 0 with HANDLE or
+ * ILLTYPE. The effect dies with its stream.
+ */
+HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority);
+/* Copies the effect's record (BASS_DX8_PARAMEQ or BASS_DX8_REVERB) into params. */
+BOOL BASS_FXGetParameters(HFX handle, void *params);
+/* Sets the effect's record; ILLPARAM for values out of range. */
+BOOL BASS_FXSetParameters(HFX handle, const void *params);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

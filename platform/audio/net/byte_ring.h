@@ -1,0 +1,58 @@
+#pragma once
+// The bytes between the network thread (producer) and the decode thread
+// (consumer), with markers at byte offsets of the audio. Positions count every byte
+// ever written, so they stay valid across reconnects.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "platform/audio/events/marker.h"
+
+namespace quillaudio {
+
+class ByteRing {
+ public:
+  explicit ByteRing(size_t capacity);
+
+  // Producer: writes all of bytes, or nothing when they do not fit.
+  bool write(std::span<const uint8_t> bytes);
+  // Producer: a marker at the current end of the written bytes.
+  void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload);
+  // Producer: no more bytes will come.
+  void close();
+
+  size_t free_space() const;
+  size_t capacity() const { return capacity_; }
+
+  // Consumer: blocks until bytes are there, the ring is closed or aborted.
+  // Returns the count read, 0 at the end, -1 when aborted.
+  long read(uint8_t* out, size_t size);
+  // Consumer: markers at offsets up to and including position.
+  std::vector<Marker> take_markers(uint64_t position);
+  uint64_t read_position() const;
+
+  // Either side: wakes and ends every wait.
+  void abort();
+  bool aborted() const { return aborted_.load(); }
+
+ private:
+  const size_t capacity_;
+  // Shared by producer and consumer, guarded by mutex_.
+  mutable std::mutex mutex_;
+  std::condition_variable readable_;
+  std::vector<uint8_t> data_;
+  size_t head_ = 0;  // next byte to read
+  size_t size_ = 0;
+  uint64_t written_ = 0;
+  uint64_t read_ = 0;
+  bool closed_ = false;
+  std::deque<Marker> markers_;
+  std::atomic<bool> aborted_{false};
+};
+
+}  // namespace quillaudio

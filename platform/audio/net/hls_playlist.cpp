@@ -1,0 +1,192 @@
+#include "platform/audio/net/hls_playlist.h"
+
+#include <cstdlib>
+
+#include "platform/audio/net/url_resolve.h"
+
+namespace quillaudio {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view strip_bom(std::string_view text) {
+  return text.substr(0, 3) == kBom ? text.substr(3) : text;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// Splits at LF, CRLF and lone CR.
+template <class Fn>
+bool for_each_line(std::string_view text, size_t max_line, Fn fn) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (end - pos > max_line) return false;
+    fn(trim(text.substr(pos, end - pos)));
+    pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  }
+  return true;
+}
+
+long long to_ll(std::string_view s) { return std::strtoll(std::string(s).c_str(), nullptr, 10); }
+double to_double(std::string_view s) { return std::strtod(std::string(s).c_str(), nullptr); }
+
+}  // namespace
+
+std::string hls_attribute(std::string_view attributes, std::string_view name) {
+  size_t pos = 0;
+  while (pos < attributes.size()) {
+    const size_t eq = attributes.find('=', pos);
+    if (eq == std::string_view::npos) return "";
+    const std::string_view key = trim(attributes.substr(pos, eq - pos));
+    size_t value_start = eq + 1, value_end;
+    std::string_view value;
+    if (value_start < attributes.size() && attributes[value_start] == '"') {
+      value_end = attributes.find('"', value_start + 1);
+      if (value_end == std::string_view::npos) value_end = attributes.size();
+      value = attributes.substr(value_start + 1, value_end - value_start - 1);
+      value_end = attributes.find(',', value_end);
+    } else {
+      value_end = attributes.find(',', value_start);
+      value = trim(attributes.substr(value_start, value_end == std::string_view::npos ? std::string_view::npos
+                                                                                     : value_end - value_start));
+    }
+    if (key == name) return std::string(value);
+    if (value_end == std::string_view::npos) return "";
+    pos = value_end + 1;
+  }
+  return "";
+}
+
+bool looks_like_hls(std::string_view text) {
+  text = strip_bom(text);
+  return starts_with(trim(text.substr(0, text.find_first_of("\r\n"))), "#EXTM3U") &&
+         text.find("#EXT-X-") != std::string_view::npos;
+}
+
+HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url, const HlsLimits& limits) {
+  HlsPlaylist out;
+  if (text.size() > limits.max_bytes) {
+    out.error = "playlist larger than " + std::to_string(limits.max_bytes) + " bytes";
+    return out;
+  }
+  text = strip_bom(text);
+  if (!starts_with(text, "#EXTM3U")) {
+    out.error = "not an HLS playlist (no #EXTM3U)";
+    return out;
+  }
+
+  // State carried from tags to the address line they describe.
+  bool pending_variant = false;
+  HlsVariant variant;
+  bool pending_segment = false;
+  HlsSegment segment;
+  bool discontinuity = false;
+  std::string map_uri;
+  long long next_sequence = 0;
+  bool sequence_set = false;
+  bool too_many = false;
+
+  auto resolve = [&](std::string_view ref) {
+    auto url = resolve_url(base_url, ref);
+    if (!url) ++out.rejected_uris;
+    return url;
+  };
+
+  const bool lines_ok = for_each_line(text, limits.max_line, [&](std::string_view line) {
+    if (line.empty() || too_many) return;
+    if (line[0] == '#') {
+      if (starts_with(line, "#EXT-X-STREAM-INF:")) {
+        variant = HlsVariant{};
+        const std::string_view attrs = line.substr(18);
+        variant.bandwidth = to_ll(hls_attribute(attrs, "BANDWIDTH"));
+        variant.codecs = hls_attribute(attrs, "CODECS");
+        variant.audio_group = hls_attribute(attrs, "AUDIO");
+        pending_variant = true;
+      } else if (starts_with(line, "#EXT-X-MEDIA:")) {
+        const std::string_view attrs = line.substr(13);
+        if (hls_attribute(attrs, "TYPE") != "AUDIO") return;
+        HlsRendition r;
+        r.group_id = hls_attribute(attrs, "GROUP-ID");
+        r.name = hls_attribute(attrs, "NAME");
+        r.is_default = hls_attribute(attrs, "DEFAULT") == "YES";
+        const std::string uri = hls_attribute(attrs, "URI");
+        if (!uri.empty()) {
+          auto url = resolve(uri);
+          if (!url) return;
+          r.uri = *url;
+        }
+        out.audio.push_back(std::move(r));
+      } else if (starts_with(line, "#EXTINF:")) {
+        segment = HlsSegment{};
+        segment.extinf = std::string(line.substr(8));
+        segment.duration = to_double(segment.extinf);
+        pending_segment = true;
+      } else if (starts_with(line, "#EXT-X-TARGETDURATION:")) {
+        out.target_duration = to_double(line.substr(22));
+      } else if (starts_with(line, "#EXT-X-MEDIA-SEQUENCE:")) {
+        out.media_sequence = to_ll(line.substr(22));
+        if (!sequence_set) next_sequence = out.media_sequence;
+        sequence_set = true;
+      } else if (starts_with(line, "#EXT-X-DISCONTINUITY") && !starts_with(line, "#EXT-X-DISCONTINUITY-")) {
+        discontinuity = true;
+      } else if (starts_with(line, "#EXT-X-MAP:")) {
+        auto url = resolve(hls_attribute(line.substr(11), "URI"));
+        map_uri = url ? *url : "";
+      } else if (starts_with(line, "#EXT-X-ENDLIST")) {
+        out.ended = true;
+      }
+      return;
+    }
+    // An address line.
+    if (pending_variant) {
+      pending_variant = false;
+      if (out.variants.size() >= limits.max_variants) {
+        too_many = true;
+        return;
+      }
+      if (auto url = resolve(line)) {
+        variant.uri = *url;
+        out.variants.push_back(std::move(variant));
+      }
+      return;
+    }
+    if (!pending_segment) segment = HlsSegment{};
+    pending_segment = false;
+    segment.sequence = next_sequence++;
+    segment.discontinuity = discontinuity;
+    discontinuity = false;
+    segment.map_uri = map_uri;
+    if (out.segments.size() >= limits.max_segments) {
+      too_many = true;
+      return;
+    }
+    if (auto url = resolve(line)) {
+      segment.uri = *url;
+      out.segments.push_back(std::move(segment));
+    }
+  });
+
+  if (!lines_ok) {
+    out.error = "playlist line longer than " + std::to_string(limits.max_line) + " bytes";
+    return out;
+  }
+  if (too_many) {
+    out.error = "playlist lists too many entries";
+    out.variants.clear();
+    out.segments.clear();
+    return out;
+  }
+  out.kind = !out.variants.empty() || (out.segments.empty() && !out.audio.empty()) ? HlsKind::Master : HlsKind::Media;
+  return out;
+}
+
+}  // namespace quillaudio

@@ -1,0 +1,40 @@
+#include "platform/audio/output/mixer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillaudio {
+
+void Mixer::add(std::shared_ptr<MixSource> source) {
+  std::lock_guard lock(mutex_);
+  sources_.push_back(std::move(source));
+}
+
+void Mixer::remove(const MixSource* source) {
+  std::shared_ptr<MixSource> removed;  // released after the lock
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(sources_.begin(), sources_.end(), [&](const auto& s) { return s.get() == source; });
+  if (it == sources_.end()) return;
+  removed = std::move(*it);
+  sources_.erase(it);
+}
+
+std::vector<std::shared_ptr<MixSource>> Mixer::sources() const {
+  std::lock_guard lock(mutex_);
+  return sources_;
+}
+
+void Mixer::render(int16_t* out, size_t frames) {
+  const size_t samples = frames * 2;
+  std::unique_lock lock(mutex_, std::try_to_lock);
+  if (!lock.owns_lock() || sources_.empty()) {
+    std::memset(out, 0, samples * sizeof(int16_t));
+    return;
+  }
+  if (acc_.size() < samples) acc_.resize(samples);
+  std::fill_n(acc_.begin(), samples, 0);
+  for (const auto& source : sources_) source->mix_into(acc_.data(), frames);
+  for (size_t i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+}
+
+}  // namespace quillaudio

@@ -1,0 +1,35 @@
+#pragma once
+// Mixes the streams of one output device. render() runs on the device's audio
+// thread and never blocks: when the source list is being changed it plays silence.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace quillaudio {
+
+class MixSource {
+ public:
+  virtual ~MixSource() = default;
+  // Audio thread: adds up to frames stereo frames of sound into acc. Never blocks.
+  virtual void mix_into(int32_t* acc, size_t frames) = 0;
+};
+
+class Mixer {
+ public:
+  void add(std::shared_ptr<MixSource> source);
+  void remove(const MixSource* source);
+  std::vector<std::shared_ptr<MixSource>> sources() const;
+  // Audio thread: writes frames interleaved stereo s16 frames to out.
+  void render(int16_t* out, size_t frames);
+
+ private:
+  // Changed by API callers, read by the audio thread (try-lock only), guarded by mutex_.
+  mutable std::mutex mutex_;
+  std::vector<std::shared_ptr<MixSource>> sources_;
+  // Audio thread only.
+  std::vector<int32_t> acc_;
+};
+
+}  // namespace quillaudio

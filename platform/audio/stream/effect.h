@@ -1,0 +1,34 @@
+#pragma once
+// One effect on a stream's chain: its type, priority and parameter record.
+
+#include <mutex>
+
+#include "platform/audio/include/quillaudio.h"
+
+namespace quillaudio {
+
+class Effect {
+ public:
+  Effect(DWORD type, int priority);
+
+  DWORD type() const { return type_; }
+  int priority() const { return priority_; }
+
+  // Copy the record of this effect's type; false when params is null.
+  bool get(void* params) const;
+  // False with the error to report when the record is out of range.
+  bool set(const void* params, int* error);
+
+  BASS_DX8_PARAMEQ eq() const;
+  BASS_DX8_REVERB reverb() const;
+
+ private:
+  const DWORD type_;
+  const int priority_;
+  // Written by API callers, read by the decode thread, guarded by mutex_.
+  mutable std::mutex mutex_;
+  BASS_DX8_PARAMEQ eq_{};
+  BASS_DX8_REVERB reverb_{};
+};
+
+}  // namespace quillaudio

@@ -1,0 +1,292 @@
+#include "platform/audio/stream/stream.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace quillaudio {
+
+namespace {
+
+constexpr size_t kByteRingSize = 256 * 1024;
+constexpr size_t kHistoryFrames = 8192;
+std::atomic<int> g_live_streams{0};
+
+size_t pcm_capacity(int buffer_ms) {
+  const int ms = std::clamp(buffer_ms, 300, 10000);
+  return static_cast<size_t>(kOutputRate) * static_cast<size_t>(ms) / 1000 + kStartThresholdFrames;
+}
+
+DWORD sync_type_of(const SyncEvent& event) {
+  switch (event.type) {
+    case SyncEvent::Type::Stall:
+    case SyncEvent::Type::Resume:
+      return BASS_SYNC_STALL;
+    case SyncEvent::Type::End:
+      return BASS_SYNC_END;
+    case SyncEvent::Type::Marker:
+      break;
+  }
+  switch (event.kind) {
+    case MarkerKind::Meta:
+      return BASS_SYNC_META;
+    case MarkerKind::OggComments:
+      return BASS_SYNC_OGG_CHANGE;
+    case MarkerKind::HlsSegment:
+      return BASS_SYNC_HLS_SEGMENT;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Stream::Stream(StreamSetup setup)
+    : setup_(std::move(setup)),
+      device_(setup_.device),
+      ring_(kByteRingSize),
+      pcm_(pcm_capacity(setup_.buffer_ms), kHistoryFrames) {
+  ++g_live_streams;
+}
+
+Stream::~Stream() { --g_live_streams; }
+
+int Stream::live_count() { return g_live_streams.load(); }
+
+void Stream::start() {
+  std::shared_ptr<Stream> self = shared_from_this();
+  std::thread([self] { self->run_network(); }).detach();
+  std::thread([self] { run_decoder(*self); }).detach();
+}
+
+void Stream::run_network() {
+  std::unique_ptr<Source> source = make_http_source(setup_.net);
+  source->run(*this);
+  ring_.close();
+  if (setup_.download_proc && !aborted_) setup_.download_proc(nullptr, 0, setup_.user);
+}
+
+int Stream::wait_open(int deadline_ms) {
+  std::unique_lock lock(open_mutex_);
+  const bool decided = open_cv_.wait_for(lock, std::chrono::milliseconds(deadline_ms),
+                                         [&] { return open_state_ != OpenState::Connecting; });
+  if (!decided) {
+    open_state_ = OpenState::Failed;
+    open_error_ = BASS_ERROR_TIMEOUT;
+  }
+  const int result = open_state_ == OpenState::Open ? BASS_OK : open_error_;
+  lock.unlock();
+  if (result != BASS_OK) abort();
+  return result;
+}
+
+void Stream::fail_open(int error_code) {
+  {
+    std::lock_guard lock(open_mutex_);
+    if (open_state_ == OpenState::Connecting) {
+      open_state_ = OpenState::Failed;
+      open_error_ = error_code;
+    }
+  }
+  open_cv_.notify_all();
+  abort();
+}
+
+void Stream::on_opened() {
+  {
+    std::lock_guard lock(open_mutex_);
+    if (open_state_ == OpenState::Connecting) open_state_ = OpenState::Open;
+  }
+  open_cv_.notify_all();
+}
+
+void Stream::abort() {
+  aborted_ = true;
+  ring_.abort();
+  { std::lock_guard lock(play_mutex_); }  // a waiting decoder sees the flag after this
+  space_cv_.notify_all();
+  open_cv_.notify_all();
+}
+
+void Stream::mark_freed() {
+  freed_ = true;
+  abort();
+}
+
+void Stream::on_connected(const ResponseHeaders& headers) {
+  {
+    std::lock_guard lock(info_mutex_);
+    if (headers_) return;  // a reconnection: the first answer's headers stay
+    headers_ = headers;
+  }
+  if (!setup_.download_proc || !(setup_.flags & BASS_STREAM_STATUS) || aborted_) return;
+  const std::string block = headers.block();
+  setup_.download_proc(block.data(), 0, setup_.user);
+}
+
+bool Stream::append(const int16_t* frames, size_t count) {
+  std::unique_lock lock(play_mutex_);
+  while (count > 0) {
+    space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() > 0; });
+    if (aborted_) return false;
+    const size_t n = pcm_.write(frames, count);
+    frames += n * kOutputChannels;
+    count -= n;
+  }
+  return true;
+}
+
+void Stream::add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) {
+  std::lock_guard lock(play_mutex_);
+  markers_.push_back(Marker{kind, pcm_.written(), std::move(payload)});
+}
+
+void Stream::on_finished() {
+  std::lock_guard lock(play_mutex_);
+  decode_finished_ = true;
+}
+
+bool Stream::play(int* error) {
+  std::lock_guard lock(play_mutex_);
+  if (phase_ == Phase::Ended) {
+    *error = BASS_ERROR_ENDED;
+    return false;
+  }
+  if (phase_ == Phase::Idle) phase_ = Phase::Waiting;
+  return true;
+}
+
+DWORD Stream::state() {
+  if (freed_) return BASS_ACTIVE_STOPPED;
+  std::lock_guard lock(play_mutex_);
+  switch (phase_) {
+    case Phase::Playing:
+      return BASS_ACTIVE_PLAYING;
+    case Phase::Waiting:
+    case Phase::Stalled:
+      return BASS_ACTIVE_STALLED;
+    default:
+      return BASS_ACTIVE_STOPPED;
+  }
+}
+
+int64_t Stream::buffering_percent() {
+  std::lock_guard lock(play_mutex_);
+  if (phase_ == Phase::Playing || phase_ == Phase::Ended || decode_finished_) return 0;
+  const size_t have = pcm_.buffered();
+  if (have >= kStartThresholdFrames) return 0;
+  const size_t missing = kStartThresholdFrames - have;
+  return static_cast<int64_t>((missing * 100 + kStartThresholdFrames - 1) / kStartThresholdFrames);
+}
+
+void Stream::recent_frames(int16_t* out, size_t frames) {
+  std::lock_guard lock(play_mutex_);
+  pcm_.copy_recent(out, frames);
+}
+
+std::optional<std::string> Stream::tag(DWORD type) {
+  if (type == BASS_TAG_ICY || type == BASS_TAG_HTTP) {
+    std::lock_guard lock(info_mutex_);
+    if (!headers_ || headers_->icy != (type == BASS_TAG_ICY)) return std::nullopt;
+    return headers_->block();
+  }
+  MarkerKind kind;
+  if (type == BASS_TAG_META)
+    kind = MarkerKind::Meta;
+  else if (type == BASS_TAG_OGG)
+    kind = MarkerKind::OggComments;
+  else if (type == BASS_TAG_HLS_EXTINF)
+    kind = MarkerKind::HlsSegment;
+  else
+    return std::nullopt;
+  std::lock_guard lock(play_mutex_);
+  std::shared_ptr<const std::string> value = heard_[static_cast<int>(kind)];
+  // Markers the output has reached but not yet stepped over (the very first one).
+  for (const Marker& m : markers_) {
+    if (m.position > pcm_.read()) break;
+    if (m.kind == kind) value = m.payload;
+  }
+  if (!value) return std::nullopt;
+  return *value;
+}
+
+void Stream::add_effect(std::shared_ptr<Effect> effect, DWORD handle) {
+  std::lock_guard lock(fx_mutex_);
+  effects_.emplace_back(std::move(effect), handle);
+  std::stable_sort(effects_.begin(), effects_.end(),
+                   [](const auto& a, const auto& b) { return a.first->priority() > b.first->priority(); });
+}
+
+std::vector<DWORD> Stream::effect_handles() const {
+  std::lock_guard lock(fx_mutex_);
+  std::vector<DWORD> out;
+  for (const auto& e : effects_) out.push_back(e.second);
+  return out;
+}
+
+void Stream::flush_events_locked() {
+  if (pending_.empty() || !setup_.dispatcher) return;
+  setup_.dispatcher->try_post(shared_from_this(), pending_);
+}
+
+void Stream::advance_locked(size_t frames_read, size_t frames_wanted) {
+  while (!markers_.empty() && markers_.front().position <= pcm_.read()) {
+    Marker& m = markers_.front();
+    heard_[static_cast<int>(m.kind)] = std::move(m.payload);
+    pending_.push_back(SyncEvent{SyncEvent::Type::Marker, m.kind});
+    markers_.pop_front();
+  }
+  if (frames_read == frames_wanted) return;
+  if (decode_finished_ && pcm_.buffered() == 0) {
+    phase_ = Phase::Ended;
+    pending_.push_back(SyncEvent{SyncEvent::Type::End});
+  } else {
+    phase_ = Phase::Stalled;
+    pending_.push_back(SyncEvent{SyncEvent::Type::Stall});
+  }
+}
+
+void Stream::mix_into(int32_t* acc, size_t frames) {
+  std::unique_lock lock(play_mutex_, std::try_to_lock);
+  for (int attempt = 0; attempt < 3 && !lock.owns_lock(); ++attempt) {
+    std::this_thread::yield();
+    lock.try_lock();
+  }
+  if (!lock.owns_lock()) return;
+  flush_events_locked();
+  if (phase_ == Phase::Idle || phase_ == Phase::Ended || freed_) return;
+  if (phase_ == Phase::Waiting || phase_ == Phase::Stalled) {
+    const size_t have = pcm_.buffered();
+    if (decode_finished_ && have == 0) {
+      phase_ = Phase::Ended;
+      pending_.push_back(SyncEvent{SyncEvent::Type::End});
+      flush_events_locked();
+      return;
+    }
+    if (have < kStartThresholdFrames && !decode_finished_) return;
+    if (phase_ == Phase::Stalled) pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
+    phase_ = Phase::Playing;
+  }
+  if (scratch_.size() < frames * kOutputChannels) scratch_.resize(frames * kOutputChannels);
+  const size_t n = pcm_.read(scratch_.data(), frames);
+  const float volume = volume_;
+  for (size_t i = 0; i < n * kOutputChannels; ++i)
+    acc[i] += static_cast<int32_t>(static_cast<float>(scratch_[i]) * volume);
+  advance_locked(n, frames);
+  flush_events_locked();
+  lock.unlock();
+  space_cv_.notify_one();
+}
+
+void Stream::deliver(const SyncEvent& event) {
+  if (freed_) return;
+  const DWORD handle = handle_;
+  const bool ending = event.type == SyncEvent::Type::End;
+  if (ending && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free) setup_.auto_free(handle);
+  const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : 0;
+  for (const SyncEntry& entry : syncs_.of_type(sync_type_of(event))) {
+    if (freed_ && !ending) return;
+    entry.proc(entry.handle, handle, data, entry.user);
+  }
+}
+
+}  // namespace quillaudio

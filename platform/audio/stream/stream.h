@@ -1,0 +1,149 @@
+#pragma once
+// One internet stream: its network thread fills the byte ring, its decode thread
+// fills the PCM ring, its device's audio thread plays it and notes events, the
+// sync dispatcher calls its syncs. Held by shared_ptr from the handle table, the
+// mixer, its own threads and queued events; freeing only cuts it loose.
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/decode/decoder.h"
+#include "platform/audio/events/sync_dispatcher.h"
+#include "platform/audio/events/sync_list.h"
+#include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/source.h"
+#include "platform/audio/output/mixer.h"
+#include "platform/audio/output/pcm_ring.h"
+#include "platform/audio/stream/effect.h"
+
+namespace quillaudio {
+
+struct StreamSetup {
+  NetOptions net;
+  DWORD flags = 0;
+  DOWNLOADPROC* download_proc = nullptr;
+  void* user = nullptr;
+  int device = 0;
+  int buffer_ms = 500;
+  const FormatRegistry* formats = nullptr;
+  SyncDispatcher* dispatcher = nullptr;
+  // Dispatcher thread: frees an auto-free stream that has ended.
+  std::function<void(DWORD handle)> auto_free;
+};
+
+// Sound starts once this much audio is decoded (about 150 ms).
+inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
+
+class Stream : public MixSource,
+               public SyncTarget,
+               public std::enable_shared_from_this<Stream>,
+               private SourceContext,
+               private DecoderContext {
+ public:
+  explicit Stream(StreamSetup setup);
+  ~Stream() override;
+
+  // Starts the network and decode threads.
+  void start();
+  // Blocks until the first audio is decoded (BASS_OK) or the stream failed
+  // (its error code), at most until deadline_ms has passed (TIMEOUT).
+  int wait_open(int deadline_ms);
+  // Ends the opening with this error (BASS_Free of the device: INIT).
+  void fail_open(int error_code);
+
+  void set_handle(DWORD handle) { handle_ = handle; }
+  DWORD handle() const { return handle_; }
+  int device() const { return device_; }
+  void set_device(int device) { device_ = device; }
+
+  // The handle is dead: nothing more is delivered, the threads wind down.
+  void mark_freed();
+  bool freed() const { return freed_; }
+
+  bool play(int* error);
+  DWORD state();
+  int64_t buffering_percent();
+  void recent_frames(int16_t* out, size_t frames);
+  void set_volume(float volume) { volume_ = volume; }
+  float volume() const { return volume_; }
+  HSYNC add_sync(DWORD type, SYNCPROC* proc, void* user) { return syncs_.add(type, proc, user); }
+  // A copy of the tag, or nothing.
+  std::optional<std::string> tag(DWORD type);
+
+  void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
+  std::vector<DWORD> effect_handles() const;
+
+  // MixSource (audio thread).
+  void mix_into(int32_t* acc, size_t frames) override;
+  // SyncTarget (dispatcher thread).
+  void deliver(const SyncEvent& event) override;
+
+  // Streams alive in the process, for leak checks.
+  static int live_count();
+
+ private:
+  enum class Phase { Idle, Waiting, Playing, Stalled, Ended };
+  enum class OpenState { Connecting, Open, Failed };
+
+  // SourceContext and DecoderContext.
+  ByteRing& ring() override { return ring_; }
+  bool aborted() const override { return aborted_; }
+  void on_connected(const ResponseHeaders& headers) override;
+  void on_failed(int error_code) override { fail_open(error_code); }
+  const FormatRegistry& formats() const override { return *setup_.formats; }
+  void on_opened() override;
+  bool append(const int16_t* frames, size_t count) override;
+  void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
+  void on_finished() override;
+
+  void abort();
+  void run_network();
+  void flush_events_locked();
+  void advance_locked(size_t frames_read, size_t frames_wanted);
+
+  const StreamSetup setup_;
+  std::atomic<DWORD> handle_{0};
+  std::atomic<int> device_;
+  std::atomic<bool> aborted_{false};
+  std::atomic<bool> freed_{false};
+  std::atomic<float> volume_{1.0f};
+  ByteRing ring_;
+  SyncList syncs_;
+
+  // Opening, guarded by open_mutex_.
+  std::mutex open_mutex_;
+  std::condition_variable open_cv_;
+  OpenState open_state_ = OpenState::Connecting;
+  int open_error_ = BASS_OK;
+
+  // Answer of the first connection, written by the network thread, guarded by info_mutex_.
+  std::mutex info_mutex_;
+  std::optional<ResponseHeaders> headers_;
+
+  // Playback: decode thread writes, audio thread reads (try-lock only), API callers
+  // query; guarded by play_mutex_.
+  std::mutex play_mutex_;
+  std::condition_variable space_cv_;
+  PcmRing pcm_;
+  std::deque<Marker> markers_;  // on the PCM timeline, not yet heard
+  std::array<std::shared_ptr<const std::string>, kMarkerKinds> heard_{};
+  Phase phase_ = Phase::Idle;
+  bool decode_finished_ = false;
+  std::vector<SyncEvent> pending_;
+  std::vector<int16_t> scratch_;
+
+  // The effect chain, guarded by fx_mutex_.
+  mutable std::mutex fx_mutex_;
+  std::vector<std::pair<std::shared_ptr<Effect>, DWORD>> effects_;
+};
+
+}  // namespace quillaudio

@@ -1,0 +1,155 @@
+// quillplay URL [seconds] [device]
+//
+// Plays a station through the audio library and prints what happens, with
+// millisecond timestamps: the status line and headers, every sync with its data,
+// tag changes, channel state changes and the buffering figure. Exits with the
+// library's error code when the station cannot be opened.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/audio/include/quillaudio.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point g_start = Clock::now();
+std::mutex g_print_mutex;  // guards stdout between the main thread and library threads
+std::atomic<bool> g_ended{false};
+
+void print(const std::string& text) {
+  const long long ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count();
+  std::lock_guard lock(g_print_mutex);
+  std::printf("[%7lld ms] %s\n", ms, text.c_str());
+  std::fflush(stdout);
+}
+
+// Zero-terminated lines closed by an empty one, joined for printing.
+std::string lines_of(const char* block, const std::string& indent) {
+  std::string out;
+  for (const char* p = block; p && *p; p += std::strlen(p) + 1) out += "\n" + indent + p;
+  return out;
+}
+
+void on_download(const void* buffer, DWORD length, void*) {
+  if (buffer && length == 0) {
+    const char* block = static_cast<const char*>(buffer);
+    print(std::string("status: ") + block);
+    for (const char* p = block + std::strlen(block) + 1; *p; p += std::strlen(p) + 1) print(std::string("header: ") + p);
+  } else if (!buffer) {
+    print("download ended");
+  }
+}
+
+const char* sync_name(void* user) { return static_cast<const char*>(user); }
+
+void on_sync(HSYNC, DWORD channel, DWORD data, void* user) {
+  std::string text = std::string("sync ") + sync_name(user) + " data=" + std::to_string(data);
+  const std::string name = sync_name(user);
+  if (name == "META") {
+    const char* meta = BASS_ChannelGetTags(channel, BASS_TAG_META);
+    text += std::string(" meta=") + (meta ? meta : "(none)");
+  } else if (name == "OGG_CHANGE") {
+    const char* ogg = BASS_ChannelGetTags(channel, BASS_TAG_OGG);
+    text += std::string(" ogg=") + (ogg ? ogg : "(none)");
+  } else if (name == "HLS_SEGMENT") {
+    const char* extinf = BASS_ChannelGetTags(channel, BASS_TAG_HLS_EXTINF);
+    text += std::string(" extinf=") + (extinf ? extinf : "(none)");
+  } else if (name == "END") {
+    g_ended = true;
+  }
+  print(text);
+}
+
+const char* state_name(DWORD state) {
+  switch (state) {
+    case BASS_ACTIVE_PLAYING:
+      return "playing";
+    case BASS_ACTIVE_STALLED:
+      return "stalled";
+    case BASS_ACTIVE_PAUSED:
+      return "paused";
+    default:
+      return "stopped";
+  }
+}
+
+std::string tag_text(HSTREAM stream, DWORD type) {
+  const char* tag = BASS_ChannelGetTags(stream, type);
+  if (!tag) return {};
+  if (type == BASS_TAG_OGG) return lines_of(tag, "    ");
+  return tag;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: quillplay URL [seconds] [device]\n");
+    return 2;
+  }
+  const double seconds = argc >= 3 ? std::atof(argv[2]) : 0.0;
+  const int device = argc >= 4 ? std::atoi(argv[3]) : 1;
+
+  BASS_DEVICEINFO info;
+  if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info)) print(std::string("device ") + std::to_string(device) + ": " + info.name);
+  if (!BASS_Init(device, 44100, BASS_DEVICE_3D, nullptr, nullptr)) {
+    const int code = BASS_ErrorGetCode();
+    print("cannot open the device, error code " + std::to_string(code));
+    return code > 0 ? code : 1;
+  }
+  print(std::string("connecting to ") + argv[1]);
+  const HSTREAM stream = BASS_StreamCreateURL(argv[1], 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE,
+                                              &on_download, nullptr);
+  if (!stream) {
+    const int code = BASS_ErrorGetCode();
+    print("cannot open the stream, error code " + std::to_string(code));
+    BASS_Free();
+    return code > 0 ? code : 1;
+  }
+  print("stream open");
+  static char meta[] = "META", ogg[] = "OGG_CHANGE", hls[] = "HLS_SEGMENT", stall[] = "STALL", end[] = "END";
+  BASS_ChannelSetSync(stream, BASS_SYNC_META, 0, &on_sync, meta);
+  BASS_ChannelSetSync(stream, BASS_SYNC_OGG_CHANGE, 0, &on_sync, ogg);
+  BASS_ChannelSetSync(stream, BASS_SYNC_HLS_SEGMENT, 0, &on_sync, hls);
+  BASS_ChannelSetSync(stream, BASS_SYNC_STALL, 0, &on_sync, stall);
+  BASS_ChannelSetSync(stream, BASS_SYNC_END, 0, &on_sync, end);
+  BASS_ChannelPlay(stream, FALSE);
+
+  DWORD last_state = 0xFFFFFFFF;
+  long long last_buffering = -2;
+  std::string last_tags[3];
+  const DWORD tag_types[3] = {BASS_TAG_META, BASS_TAG_OGG, BASS_TAG_HLS_EXTINF};
+  const char* tag_names[3] = {"META", "OGG", "HLS_EXTINF"};
+  while (!g_ended && (seconds <= 0 || std::chrono::duration<double>(Clock::now() - g_start).count() < seconds)) {
+    const DWORD state = BASS_ChannelIsActive(stream);
+    if (state != last_state) {
+      print(std::string("state: ") + state_name(state));
+      last_state = state;
+    }
+    const long long buffering = static_cast<long long>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING));
+    if (buffering != last_buffering && buffering >= 0) {
+      print("buffering still missing: " + std::to_string(buffering) + "%");
+    }
+    last_buffering = buffering;
+    for (int i = 0; i < 3; ++i) {
+      std::string text = tag_text(stream, tag_types[i]);
+      if (text != last_tags[i]) {
+        print(std::string("tag ") + tag_names[i] + ": " + text);
+        last_tags[i] = text;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  BASS_StreamFree(stream);
+  BASS_Free();
+  print("done");
+  return 0;
+}
