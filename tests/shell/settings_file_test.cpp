@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <sys/stat.h>
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/fileio/file_access.h"
@@ -140,10 +142,7 @@ class SettingsFileOnDisk : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
-  void TearDown() override {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::filesystem::path File() const { return folder_ / settings::kFileName; }
   std::filesystem::path folder_;
 };
@@ -163,16 +162,38 @@ TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {
   EXPECT_EQ(values.last, 0);
 }
 
+// Holds the size limit for written files low (also for root), so that every write
+// that grows a file past it fails with EFBIG instead of a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
 TEST_F(SettingsFileOnDisk, FailedWriteNamesTheFileAndLeavesTheOldOneWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string old = "[MAIN]\r\nVOLUME=10\r\nStartTray=1\r\n";
   fileio::WriteWholeFile(File(), old);
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  try {
-    settings::WriteSettingsFile(File(), 50, 1, 1);
-    FAIL() << "write into a read-only folder succeeded";
-  } catch (const settings::SettingsWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + File().string());
+  {
+    const FileSizeLimit limit(old.size());  // the new text is longer than the old
+    try {
+      settings::WriteSettingsFile(File(), 50, 1, 1);
+      ADD_FAILURE() << "write beyond the size limit succeeded";
+    } catch (const settings::SettingsWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + File().string());
+    }
   }
   EXPECT_EQ(fileio::ReadWholeFile(File()), old);
   // No temporary file is left behind.
