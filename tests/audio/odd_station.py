@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""A station server on 127.0.0.1 that answers the way real and broken stations do.
+
+    odd_station.py PORT_FILE MP3_FILE [CERT KEY]
+
+Writes the port it listens on to PORT_FILE. With CERT and KEY it speaks TLS.
+Paths:
+  /file.mp3               the MP3 file, with Content-Length (a finite stream)
+  /icy?metaint=N&title=T  "ICY 200 OK", the MP3 looped forever with a metadata
+                          block StreamTitle='T'; every N audio bytes
+  /icy-truncated          metadata announced longer than what comes, then closed
+  /icy-oversized          metadata blocks of 4080 bytes without a zero byte
+  /redirect/N             N redirects, then /file.mp3
+  /loop                   redirects to itself
+  /endless-headers        a status line and headers that never end
+  /silent                 accepts and never answers
+  /garbage                300 KB of random bytes as audio/mpeg
+  /html                   a web page
+  /empty                  200 with no body
+"""
+import os
+import random
+import socket
+import socketserver
+import ssl
+import sys
+import time
+import urllib.parse
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def setup(self):
+        self.request.settimeout(60)
+
+    def send(self, data):
+        self.request.sendall(data if isinstance(data, bytes) else data.encode())
+
+    def read_request(self):
+        data = b""
+        while b"\r\n\r\n" not in data:
+            chunk = self.request.recv(4096)
+            if not chunk:
+                return None
+            data += chunk
+        line = data.split(b"\r\n", 1)[0].decode("latin-1")
+        parts = line.split(" ")
+        return parts[1] if len(parts) > 1 else "/"
+
+    def handle(self):
+        try:
+            target = self.read_request()
+            if target is None:
+                return
+            url = urllib.parse.urlsplit(target)
+            query = dict(urllib.parse.parse_qsl(url.query))
+            self.route(url.path, query)
+        except (BrokenPipeError, ConnectionResetError, socket.timeout, ssl.SSLError, OSError):
+            pass
+
+    def route(self, path, query):
+        mp3 = self.server.mp3
+        if path == "/file.mp3":
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: %d\r\n"
+                      "Connection: close\r\n\r\n" % len(mp3))
+            self.send(mp3)
+        elif path == "/icy":
+            self.icy(query.get("metaint", "8192"), query.get("title", "Odd Song"))
+        elif path == "/icy-truncated":
+            self.send("ICY 200 OK\r\nicy-metaint: 1000\r\n\r\n")
+            self.send(mp3[:1000] + bytes([200]) + b"StreamTitle='cut")
+        elif path == "/icy-oversized":
+            self.send("ICY 200 OK\r\nicy-metaint: 2000\r\n\r\n")
+            pos = 0
+            while True:
+                self.send(mp3[pos:pos + 2000] + bytes([255]) + b"A" * 4080)
+                pos = (pos + 2000) % (len(mp3) - 2000)
+        elif path.startswith("/redirect/"):
+            n = int(path.rsplit("/", 1)[1])
+            where = "/file.mp3" if n <= 0 else "/redirect/%d" % (n - 1)
+            self.send("HTTP/1.1 302 Found\r\nLocation: %s\r\nContent-Length: 0\r\n\r\n" % where)
+        elif path == "/loop":
+            self.send("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n")
+        elif path == "/endless-headers":
+            self.send("HTTP/1.1 200 OK\r\n")
+            n = 0
+            while True:
+                self.send("X-Junk-%d: %s\r\n" % (n, "j" * 100))
+                n += 1
+        elif path == "/silent":
+            time.sleep(60)
+        elif path == "/garbage":
+            noise = random.Random(7).randbytes(300 * 1024)
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: %d\r\n\r\n" % len(noise))
+            self.send(noise)
+        elif path == "/html":
+            page = b"<html><body>" + b"<p>Not a station.</p>" * 2000 + b"</body></html>"
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: %d\r\n\r\n" % len(page))
+            self.send(page)
+        elif path == "/empty":
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: 0\r\n\r\n")
+        else:
+            self.send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
+
+    def icy(self, metaint_text, title):
+        self.send("ICY 200 OK\r\nicy-name: Odd Station\r\nicy-br: 64\r\nicy-metaint: %s\r\n\r\n" % metaint_text)
+        mp3 = self.server.mp3
+        try:
+            metaint = int(metaint_text)
+        except ValueError:
+            metaint = 0
+        if metaint <= 0 or metaint > 1 << 20:
+            while True:
+                self.send(mp3)
+        meta = ("StreamTitle='%s';" % title).encode()
+        meta += b"\0" * (-len(meta) % 16)
+        block = bytes([len(meta) // 16]) + meta
+        stream = mp3
+        pos = 0
+        first = True
+        while True:
+            while len(stream) - pos < metaint:
+                stream = stream[pos:] + mp3
+                pos = 0
+            self.send(stream[pos:pos + metaint])
+            pos += metaint
+            # The title comes once; afterwards empty blocks, as icecast sends them.
+            self.send(block if first else b"\0")
+            first = False
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    port_file, mp3_file = sys.argv[1], sys.argv[2]
+    server = Server(("127.0.0.1", 0), Handler)
+    with open(mp3_file, "rb") as f:
+        server.mp3 = f.read()
+    if len(sys.argv) > 4:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[3], sys.argv[4])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    tmp = port_file + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.rename(tmp, port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
