@@ -54,6 +54,8 @@ std::optional<std::u16string> FirstGroup(const pcre2_code* code, std::u16string_
 
 }  // namespace
 
+// Both compiled patterns are built once, on first use, and only read afterwards;
+// matching allocates its own match data, so any thread may call these.
 std::optional<std::u16string> MatchTitle(std::u16string_view line) {
   static const UniqueCode code = Compile(kTitlePattern);
   return FirstGroup(code.get(), line);

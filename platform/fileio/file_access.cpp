@@ -64,6 +64,7 @@ void WriteAll(int fd, std::string_view bytes) {
 
 // Creates a new, empty temporary file beside target; the mode follows the umask.
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+  // Shared by every thread of the process; atomic, so no lock.
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path folder = target.parent_path();
   const std::string stem = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";

@@ -44,11 +44,15 @@ EInOutError::EInOutError(int code, const std::string& message)
 
 namespace {
 
-std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
+// The full path as the user would write it: absolute, without "." and ".." steps.
+std::filesystem::path FullPath(const std::filesystem::path& path) {
   std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(fullPath, ec);
-  if (ec) absolute = fullPath;
-  return "Cannot open file \"" + absolute.string() + "\". " + std::strerror(err);
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal();
+}
+
+std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
+  return "Cannot open file \"" + FullPath(fullPath).string() + "\". " + std::strerror(err);
 }
 
 }  // namespace
@@ -65,10 +69,7 @@ void RaiseLastOsError(int err) {
 }
 
 void CheckPathLength(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) absolute = path;
-  if (codepage::DecodeAnsi(absolute.native()).size() > kMaxPathChars) {
+  if (codepage::DecodeAnsi(FullPath(path).native()).size() > kMaxPathChars) {
     RaiseInOutError(kInvalidFilename);
   }
 }

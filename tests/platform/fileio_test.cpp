@@ -86,6 +86,8 @@ TEST(PathLength, LimitIs259CharactersOfTheAbsolutePath) {
   std::string cyrillic;
   for (int i = 0; i < 254; ++i) cyrillic += "\xD0\x96";
   EXPECT_NO_THROW(CheckPathLength(base / cyrillic));
+  // "." and ".." steps are resolved before counting.
+  EXPECT_NO_THROW(CheckPathLength(base / "x/../././" / std::string(259 - 5, 'a')));
   // A relative path counts with the working folder in front of it.
   const std::size_t cwd = fs::current_path().string().size() + 1;
   ASSERT_LT(cwd, 259u);
