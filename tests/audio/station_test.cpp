@@ -186,6 +186,112 @@ TEST(StationTest, MovesToAnotherDevice) {
   ASSERT_TRUE(BASS_Init(1, 44100, 0, nullptr, nullptr));  // for RecordedOutput's own Free
 }
 
+// Sources that pause or go away, on a server with a small burst so that the
+// buffer runs dry soon, and a long source time-out so that a paused source stays.
+class LiveTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    IcecastOptions options;
+    options.burstSize = 8192;
+    options.sourceTimeoutSeconds = 60;
+    server_ = std::make_unique<IcecastServer>(options);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override { BASS_Init(0, 44100, 0, nullptr, nullptr); }
+  void TearDown() override {
+    BASS_SetDevice(0);
+    BASS_Free();
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
+  }
+
+  static std::unique_ptr<IcecastServer> server_;
+};
+std::unique_ptr<IcecastServer> LiveTest::server_;
+
+TEST_F(LiveTest, PausedSourceStallsAndResumes) {
+  // Longer than the pause: the connection is kept rather than renewed.
+  BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 30000);
+  ToneSource source(*server_, "/pause.mp3", ToneFormat::Mp3);
+  const HSTREAM stream = BASS_StreamCreateURL(source.Url().c_str(), 0, kPlayerFlags & ~BASS_UNICODE, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(WaitPlaying(stream));
+  EXPECT_EQ(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING), 0u);
+
+  source.Pause();
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 20s, 0));
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STALLED));
+  const auto missing = static_cast<int64_t>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING));
+  EXPECT_GT(missing, 0);
+  EXPECT_LE(missing, 100);
+  source.Resume();
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 20s, 1));
+  EXPECT_TRUE(WaitPlaying(stream));
+
+  std::vector<DWORD> stalls;
+  for (const SyncRecord& r : syncs.Records())
+    if (r.type == BASS_SYNC_STALL) stalls.push_back(r.data);
+  ASSERT_GE(stalls.size(), 2u);
+  EXPECT_EQ(stalls[0], 0u);
+  EXPECT_EQ(stalls[1], 1u);
+  EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_END, 0ms));
+  BASS_StreamFree(stream);
+}
+
+TEST_F(LiveTest, SourceGoneForGoodEndsAfterReconnecting) {
+  ToneSource source(*server_, "/gone.mp3", ToneFormat::Mp3);
+  const HSTREAM stream = BASS_StreamCreateURL(source.Url().c_str(), 0, BASS_STREAM_AUTOFREE, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(WaitPlaying(stream));
+
+  const auto stopped = std::chrono::steady_clock::now();
+  source.Stop();
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_END, 40s));
+  const auto records = syncs.Records();
+  const auto end = std::find_if(records.begin(), records.end(), [](auto& r) { return r.type == BASS_SYNC_END; });
+  // The engine kept trying for several seconds before it gave up.
+  EXPECT_GT(end->when - stopped, 8s);
+  EXPECT_EQ(end->channel, stream);
+  EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 0ms, 0)) << "the buffer ran dry while reconnecting";
+  // Auto-free: the handle is dead.
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+  EXPECT_FALSE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+}
+
+TEST_F(LiveTest, ReconnectsWhenTheSourceComesBack) {
+  ToneOptions first;
+  first.frequencyHz = 440;
+  auto source = std::make_unique<ToneSource>(*server_, "/back.mp3", ToneFormat::Mp3, first);
+  const HSTREAM stream = BASS_StreamCreateURL(source->Url().c_str(), 0, BASS_STREAM_AUTOFREE, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(WaitPlaying(stream));
+
+  source->Stop();
+  ToneOptions second;
+  second.frequencyHz = 880;
+  source = std::make_unique<ToneSource>(*server_, "/back.mp3", ToneFormat::Mp3, second);
+  std::vector<int16_t> data(1024);
+  const bool heard = WaitUntil([&] {
+    if (BASS_ChannelGetData(stream, data.data(), 2048) != 2048) return false;
+    const std::vector<float> mono = MonoOf(data);
+    return Rms(mono) > 0.1 && std::abs(DominantFrequency(mono) - 880) < 20;
+  }, 30s);
+  EXPECT_TRUE(heard) << "the new source was not heard";
+  EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_END, 0ms));
+  BASS_StreamFree(stream);
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new StationEnvironment);
