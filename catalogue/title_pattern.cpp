@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -32,11 +33,13 @@ struct MatchDataDeleter {
 using UniqueCode = std::unique_ptr<pcre2_code, CodeDeleter>;
 using UniqueMatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
 
+// Lines are matched code unit by code unit, without UTF mode, so a lone surrogate in
+// a playlist line is just another character and never an error.
 UniqueCode Compile(const char16_t* pattern) {
   int error = 0;
   PCRE2_SIZE offset = 0;
-  UniqueCode code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED,
-                                PCRE2_UCP | PCRE2_NO_UTF_CHECK, &error, &offset, nullptr));
+  UniqueCode code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, 0, &error,
+                                &offset, nullptr));
   if (!code) throw std::logic_error("playlist pattern does not compile");
   return code;
 }

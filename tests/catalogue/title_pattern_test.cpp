@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"TrailingCommaKept", u"#EXTINF:0,金陵之声,", u"金陵之声,"},
         TitleCase{"SegmentTitle", u"#EXTINF:6.4, no desc", u" no desc"},
         TitleCase{"SearchedAnywhereInTheLine", u"junk #EXTINF:-1,Name", u"Name"},
-        TitleCase{"CaseSensitive", u"#extinf:-1,Name", std::nullopt}),
+        TitleCase{"CaseSensitive", u"#extinf:-1,Name", std::nullopt},
+        TitleCase{"LoneSurrogateIsACharacter", u"#EXTINF:-1,a\xD800" u"b", u"a\xD800" u"b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GroupCase {
