@@ -11,9 +11,11 @@ extern "C" {
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/decode/decoder.h"
+#include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/include/quillaudio.h"
 
 namespace quillaudio {
@@ -67,11 +69,18 @@ std::optional<FormatModule> module_for_codec(AVCodecID id) {
   }
 }
 
+// What the demuxer reads through: the ring, watched for Ogg comment headers.
+struct RingInput {
+  DecoderContext* context;
+  OggChainWatch ogg;
+};
+
 int read_ring(void* opaque, uint8_t* buffer, int size) {
-  auto* context = static_cast<DecoderContext*>(opaque);
-  const long n = context->ring().read(buffer, static_cast<size_t>(size));
+  auto* input = static_cast<RingInput*>(opaque);
+  const long n = input->context->ring().read(buffer, static_cast<size_t>(size));
   if (n < 0) return AVERROR_EXIT;
   if (n == 0) return AVERROR_EOF;
+  input->ogg.observe(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
   return static_cast<int>(n);
 }
 
@@ -127,7 +136,7 @@ bool Converter::convert(const AVFrame* frame, std::vector<int16_t>& out) {
 
 class Decoder {
  public:
-  explicit Decoder(DecoderContext& context) : context_(context) {}
+  explicit Decoder(DecoderContext& context) : context_(context), input_{&context, {}} {}
   void run();
 
  private:
@@ -137,6 +146,7 @@ class Decoder {
   void place_markers(const AVPacket* packet);
 
   DecoderContext& context_;
+  RingInput input_;
   std::unique_ptr<AVIOContext, AvioDeleter> io_;
   std::unique_ptr<AVFormatContext, FormatDeleter> format_;
   std::unique_ptr<AVCodecContext, CodecDeleter> codec_;
@@ -157,7 +167,7 @@ void Decoder::fail(int code) {
 bool Decoder::open() {
   auto* buffer = static_cast<uint8_t*>(av_malloc(kAvioBufferSize));
   if (!buffer) return fail(BASS_ERROR_MEM), false;
-  io_.reset(avio_alloc_context(buffer, kAvioBufferSize, 0, &context_, &read_ring, nullptr, nullptr));
+  io_.reset(avio_alloc_context(buffer, kAvioBufferSize, 0, &input_, &read_ring, nullptr, nullptr));
   if (!io_) {
     av_free(buffer);
     return fail(BASS_ERROR_MEM), false;
@@ -170,11 +180,15 @@ bool Decoder::open() {
   raw->probesize = kProbeBytes;
   raw->format_probesize = kProbeBytes;
   raw->interrupt_callback = AVIOInterruptCB{&interrupted, &context_};
+  // Everything comes through the ring: a body that names other resources (an HLS or
+  // concat list read by FFmpeg itself) must not make FFmpeg open files or addresses.
+  raw->protocol_whitelist = av_strdup("none");
   if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) {
     // avformat_open_input frees the context on failure.
     return fail(BASS_ERROR_FILEFORM), false;
   }
   format_.reset(raw);
+  if (std::string_view(raw->iformat->name) != "ogg") input_.ogg.stop();
   int index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (index < 0 || raw->streams[index]->codecpar->sample_rate <= 0) {
     raw->max_analyze_duration = 500000;
@@ -198,6 +212,7 @@ bool Decoder::open() {
 void Decoder::place_markers(const AVPacket* packet) {
   const uint64_t position = packet->pos >= 0 ? static_cast<uint64_t>(packet->pos) : context_.ring().read_position();
   for (Marker& marker : context_.ring().take_markers(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
 }
 
 bool Decoder::decode(const AVPacket* packet) {
@@ -238,6 +253,7 @@ void Decoder::run() {
   if (!opened_) return fail(BASS_ERROR_FILEFORM);
   // Markers after the last packet still belong to the end of the audio.
   for (Marker& marker : context_.ring().take_markers(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
+  for (Marker& marker : input_.ogg.take(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
   context_.on_finished();
 }
 

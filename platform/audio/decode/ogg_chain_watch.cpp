@@ -1,0 +1,43 @@
+#include "platform/audio/decode/ogg_chain_watch.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace quillaudio {
+
+std::string ogg_tag_text(const OggBitstreamComments& comments) {
+  std::string text;
+  for (const std::string& line : comments.comments) {
+    // A zero byte inside a comment would cut the line list short; the rest of that
+    // comment is dropped, the following lines are kept.
+    text.append(line.data(), std::min(line.size(), line.find('\0')));
+    text.push_back('\0');
+  }
+  text.push_back('\0');
+  return text;
+}
+
+void OggChainWatch::observe(std::span<const uint8_t> bytes) {
+  if (stopped_ || bytes.empty()) return;
+  scanner_.feed(bytes, [this](OggBitstreamComments found) {
+    pending_.push_back(Marker{MarkerKind::OggComments, found.stream_offset,
+                              std::make_shared<const std::string>(ogg_tag_text(found))});
+  });
+}
+
+void OggChainWatch::stop() {
+  stopped_ = true;
+  pending_.clear();
+  scanner_ = OggCommentScanner{};
+}
+
+std::vector<Marker> OggChainWatch::take(uint64_t position) {
+  std::vector<Marker> out;
+  while (!pending_.empty() && pending_.front().position <= position) {
+    out.push_back(std::move(pending_.front()));
+    pending_.pop_front();
+  }
+  return out;
+}
+
+}  // namespace quillaudio

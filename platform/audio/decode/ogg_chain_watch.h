@@ -1,0 +1,37 @@
+#pragma once
+// Watches the bytes the decoder reads for the comment header of each Ogg logical
+// bitstream, and turns each one into an OGG marker at the byte offset where that
+// bitstream starts. FFmpeg's own comment reports are not used: it upper-cases keys
+// and piles up the comments of chained Opus links.
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/events/marker.h"
+
+namespace quillaudio {
+
+// "key=value" lines, each zero-terminated, closed by an empty line: the OGG tag.
+std::string ogg_tag_text(const OggBitstreamComments& comments);
+
+// Decode thread only.
+class OggChainWatch {
+ public:
+  // Bytes read from the stream, in order from its first byte.
+  void observe(std::span<const uint8_t> bytes);
+  // The stream is not Ogg: stop scanning and forget what was found.
+  void stop();
+  // Markers of bitstreams starting at or before position, oldest first.
+  std::vector<Marker> take(uint64_t position);
+
+ private:
+  bool stopped_ = false;
+  OggCommentScanner scanner_;
+  std::deque<Marker> pending_;
+};
+
+}  // namespace quillaudio
