@@ -77,9 +77,9 @@ class Handler(socketserver.BaseRequestHandler):
         elif path.startswith("/redirect/"):
             n = int(path.rsplit("/", 1)[1])
             where = "/file.mp3" if n <= 0 else "/redirect/%d" % (n - 1)
-            self.send("HTTP/1.1 302 Found\r\nLocation: %s\r\nContent-Length: 0\r\n\r\n" % where)
+            self.send("HTTP/1.1 302 Found\r\nLocation: %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n" % where)
         elif path == "/loop":
-            self.send("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n")
+            self.send("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
         elif path == "/endless-headers":
             self.send("HTTP/1.1 200 OK\r\n")
             n = 0

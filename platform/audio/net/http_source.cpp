@@ -22,6 +22,9 @@ using std::chrono::milliseconds;
 
 // A live stream that drops is retried for this long while buffered audio plays on.
 constexpr auto kReconnectWindow = std::chrono::seconds(10);
+// A connection that delivered audio for this long counts as a recovery; shorter ones
+// (a server that keeps cutting off) use up the reconnection window.
+constexpr auto kHealthyConnection = std::chrono::seconds(3);
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
 constexpr long kMaxRedirects = 10;
 
@@ -286,6 +289,7 @@ void HttpSource::run(SourceContext& context) {
   int tries = 0;
   while (true) {
     Connection connection(options_, context);
+    const Clock::time_point began = Clock::now();
     const Outcome outcome = connection.run();
     if (outcome == Outcome::Aborted) return;
     if (!ever_connected && !connection.connected()) {
@@ -293,8 +297,8 @@ void HttpSource::run(SourceContext& context) {
       return;
     }
     ever_connected = true;
-    if (outcome == Outcome::Ended) return;
-    if (connection.got_audio()) {
+    if (outcome == Outcome::Ended || !context.opened()) return;
+    if (connection.got_audio() && Clock::now() - began >= kHealthyConnection) {
       outage_start.reset();
       tries = 0;
     }

@@ -27,6 +27,8 @@ class SourceContext {
   virtual void on_connected(const ResponseHeaders& headers) = 0;
   // The source gave up before the stream was open; code is the error to report.
   virtual void on_failed(int error_code) = 0;
+  // The first audio has been decoded. Until then a dropped connection is not renewed.
+  virtual bool opened() const = 0;
 };
 
 class Source {

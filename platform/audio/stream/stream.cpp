@@ -99,6 +99,11 @@ void Stream::on_opened() {
   open_cv_.notify_all();
 }
 
+bool Stream::opened() const {
+  std::lock_guard lock(open_mutex_);
+  return open_state_ == OpenState::Open;
+}
+
 void Stream::abort() {
   aborted_ = true;
   ring_.abort();
@@ -124,6 +129,7 @@ void Stream::on_connected(const ResponseHeaders& headers) {
 }
 
 bool Stream::append(const int16_t* frames, size_t count) {
+  frames = fx_chain_.run(effect_chain(), frames, count);
   std::unique_lock lock(play_mutex_);
   while (count > 0) {
     space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() > 0; });
@@ -214,6 +220,13 @@ void Stream::add_effect(std::shared_ptr<Effect> effect, DWORD handle) {
   effects_.emplace_back(std::move(effect), handle);
   std::stable_sort(effects_.begin(), effects_.end(),
                    [](const auto& a, const auto& b) { return a.first->priority() > b.first->priority(); });
+}
+
+std::vector<std::shared_ptr<Effect>> Stream::effect_chain() const {
+  std::lock_guard lock(fx_mutex_);
+  std::vector<std::shared_ptr<Effect>> out;
+  for (const auto& e : effects_) out.push_back(e.first);
+  return out;
 }
 
 std::vector<DWORD> Stream::effect_handles() const {

@@ -19,6 +19,7 @@
 #include "platform/audio/decode/decoder.h"
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/events/sync_list.h"
+#include "platform/audio/fx/effect_chain.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/source.h"
 #include "platform/audio/output/mixer.h"
@@ -99,6 +100,7 @@ class Stream : public MixSource,
   bool aborted() const override { return aborted_; }
   void on_connected(const ResponseHeaders& headers) override;
   void on_failed(int error_code) override { fail_open(error_code); }
+  bool opened() const override;
   const FormatRegistry& formats() const override { return *setup_.formats; }
   void on_opened() override;
   bool append(const int16_t* frames, size_t count) override;
@@ -120,7 +122,7 @@ class Stream : public MixSource,
   SyncList syncs_;
 
   // Opening, guarded by open_mutex_.
-  std::mutex open_mutex_;
+  mutable std::mutex open_mutex_;
   std::condition_variable open_cv_;
   OpenState open_state_ = OpenState::Connecting;
   int open_error_ = BASS_OK;
@@ -144,6 +146,9 @@ class Stream : public MixSource,
   // The effect chain, guarded by fx_mutex_.
   mutable std::mutex fx_mutex_;
   std::vector<std::pair<std::shared_ptr<Effect>, DWORD>> effects_;
+  // The effects' DSP state, decode thread only.
+  EffectChain fx_chain_;
+  std::vector<std::shared_ptr<Effect>> effect_chain() const;
 };
 
 }  // namespace quillaudio

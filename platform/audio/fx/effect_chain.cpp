@@ -1,0 +1,78 @@
+#include "platform/audio/fx/effect_chain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillaudio {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr size_t kChannels = 2;
+
+float clamp_finite(float v, float low, float high, float fallback) {
+  return std::isfinite(v) ? std::clamp(v, low, high) : fallback;
+}
+}  // namespace
+
+PeakingEqParams eq_params_of(const BASS_DX8_PARAMEQ& record) {
+  PeakingEqParams p;
+  p.center_hz = clamp_finite(record.fCenter, 80.0f, 16000.0f, p.center_hz);
+  p.bandwidth_semitones = clamp_finite(record.fBandwidth, 1.0f, 36.0f, p.bandwidth_semitones);
+  p.gain_db = clamp_finite(record.fGain, -15.0f, 15.0f, 0.0f);
+  return p;
+}
+
+ReverbParams reverb_params_of(const BASS_DX8_REVERB& record) {
+  ReverbParams p;
+  p.in_gain_db = clamp_finite(record.fInGain, -96.0f, 0.0f, p.in_gain_db);
+  p.reverb_mix_db = clamp_finite(record.fReverbMix, -96.0f, 0.0f, p.reverb_mix_db);
+  p.reverb_time_ms = clamp_finite(record.fReverbTime, 0.001f, 3000.0f, p.reverb_time_ms);
+  p.high_freq_rt_ratio = clamp_finite(record.fHighFreqRTRatio, 0.001f, 0.999f, p.high_freq_rt_ratio);
+  return p;
+}
+
+EffectChain::Unit& EffectChain::unit_for(const std::shared_ptr<Effect>& effect) {
+  for (Unit& unit : units_)
+    if (unit.effect == effect) return unit;
+  Unit unit;
+  unit.effect = effect;
+  if (effect->type() == BASS_FX_DX8_PARAMEQ)
+    unit.eq = std::make_unique<PeakingEq>(kRate);
+  else
+    unit.reverb = std::make_unique<Reverb>(kRate);
+  units_.push_back(std::move(unit));
+  return units_.back();
+}
+
+void EffectChain::forget_removed(const std::vector<std::shared_ptr<Effect>>& effects) {
+  std::erase_if(units_, [&](const Unit& unit) {
+    return std::find(effects.begin(), effects.end(), unit.effect) == effects.end();
+  });
+}
+
+const int16_t* EffectChain::run(const std::vector<std::shared_ptr<Effect>>& effects, const int16_t* frames,
+                                size_t count) {
+  if (units_.size() != effects.size()) forget_removed(effects);
+  if (effects.empty()) return frames;
+  const size_t n = count * kChannels;
+  samples_.resize(n);
+  for (size_t i = 0; i < n; ++i) samples_[i] = static_cast<float>(frames[i]) / 32768.0f;
+  for (const std::shared_ptr<Effect>& effect : effects) {
+    Unit& unit = unit_for(effect);
+    if (unit.eq) {
+      unit.eq->set_params(eq_params_of(effect->eq()));
+      unit.eq->process(samples_.data(), count);
+    } else {
+      unit.reverb->set_params(reverb_params_of(effect->reverb()));
+      unit.reverb->process(samples_.data(), count);
+    }
+  }
+  out_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float v = std::round(samples_[i] * 32768.0f);
+    out_[i] = static_cast<int16_t>(std::clamp(v, -32768.0f, 32767.0f));
+  }
+  return out_.data();
+}
+
+}  // namespace quillaudio

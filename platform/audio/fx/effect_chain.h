@@ -1,0 +1,42 @@
+#pragma once
+// Runs a stream's effects over its decoded audio, in float, before it is queued for
+// the output: the device's callback only mixes.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/fx/peaking_eq.h"
+#include "platform/audio/fx/reverb.h"
+#include "platform/audio/stream/effect.h"
+
+namespace quillaudio {
+
+// The DSP settings an effect's record stands for, brought within the DSP's ranges.
+PeakingEqParams eq_params_of(const BASS_DX8_PARAMEQ& record);
+ReverbParams reverb_params_of(const BASS_DX8_REVERB& record);
+
+// Decode thread only.
+class EffectChain {
+ public:
+  // Runs effects (in the order given) over count interleaved stereo 16-bit frames.
+  // Returns frames itself when there is nothing to run, else the processed copy,
+  // valid until the next call. Parameters are read afresh for every block.
+  const int16_t* run(const std::vector<std::shared_ptr<Effect>>& effects, const int16_t* frames, size_t count);
+
+ private:
+  struct Unit {
+    std::shared_ptr<Effect> effect;
+    std::unique_ptr<PeakingEq> eq;
+    std::unique_ptr<Reverb> reverb;
+  };
+  Unit& unit_for(const std::shared_ptr<Effect>& effect);
+  void forget_removed(const std::vector<std::shared_ptr<Effect>>& effects);
+
+  std::vector<Unit> units_;
+  std::vector<float> samples_;
+  std::vector<int16_t> out_;
+};
+
+}  // namespace quillaudio

@@ -1,0 +1,220 @@
+// Stations that fail or misbehave: every failure gives its error code, and bad input
+// never crashes or hangs the engine. Played on the no-sound device.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "platform/audio/include/quillaudio.h"
+#include "tests/audio/audio_fixtures.h"
+#include "tests/support/local_http.h"
+#include "tests/support/wait_until.h"
+
+using namespace audio_test;
+using namespace test_support;
+
+namespace {
+
+OddStation* g_station = nullptr;
+OddStation* g_tls_station = nullptr;
+
+class OddEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    plain_ = std::make_unique<OddStation>(false);
+    tls_ = std::make_unique<OddStation>(true);
+    g_station = plain_.get();
+    g_tls_station = tls_.get();
+  }
+  void TearDown() override {
+    plain_.reset();
+    tls_.reset();
+  }
+
+ private:
+  std::unique_ptr<OddStation> plain_, tls_;
+};
+
+class OnNoSound : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)); }
+  void TearDown() override {
+    BASS_SetDevice(0);
+    BASS_Free();
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
+  }
+};
+
+struct FailureCase {
+  const char* name;
+  std::function<std::string()> url;
+  int error;
+};
+
+class OpenFailure : public OnNoSound, public ::testing::WithParamInterface<FailureCase> {};
+
+}  // namespace
+
+TEST_P(OpenFailure, GivesItsErrorCode) {
+  BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 1000);
+  const std::string url = GetParam().url();
+  const auto started = std::chrono::steady_clock::now();
+  const HSTREAM stream = BASS_StreamCreateURL(url.c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
+  EXPECT_EQ(stream, 0u);
+  EXPECT_EQ(BASS_ErrorGetCode(), GetParam().error) << url;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, OpenFailure,
+    ::testing::Values(
+        FailureCase{"Refused", [] { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/"; },
+                    BASS_ERROR_FILEOPEN},
+        FailureCase{"Unresolvable", [] { return std::string("http://no-such-station.invalid/live"); },
+                    BASS_ERROR_FILEOPEN},
+        FailureCase{"NotFound", [] { return g_station->Url("/no-such-mount"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"FileAddress", [] { return std::string("file:///etc/passwd"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"FtpAddress", [] { return "ftp://127.0.0.1:" + std::to_string(g_station->Port()) + "/"; },
+                    BASS_ERROR_FILEOPEN},
+        FailureCase{"NoScheme", [] { return "127.0.0.1:" + std::to_string(g_station->Port()) + "/file.mp3"; },
+                    BASS_ERROR_FILEOPEN},
+        FailureCase{"RedirectLoop", [] { return g_station->Url("/loop"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"ElevenRedirects", [] { return g_station->Url("/redirect/10"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"EndlessHeaders", [] { return g_station->Url("/endless-headers"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"NoAnswer", [] { return g_station->Url("/silent"); }, BASS_ERROR_TIMEOUT},
+        FailureCase{"Garbage", [] { return g_station->Url("/garbage"); }, BASS_ERROR_FILEFORM},
+        FailureCase{"WebPage", [] { return g_station->Url("/html"); }, BASS_ERROR_FILEFORM},
+        FailureCase{"EmptyBody", [] { return g_station->Url("/empty"); }, BASS_ERROR_FILEFORM},
+        FailureCase{"UntrustedCertificate", [] { return g_tls_station->Url("/file.mp3"); }, BASS_ERROR_SSL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnNoSound, TenRedirectsAreFollowed) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/redirect/9").c_str(), 0, 0, nullptr, nullptr);
+  EXPECT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  BASS_StreamFree(stream);
+}
+
+TEST(NoDevice, CallsBeforeInitFailWithInit) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/file.mp3").c_str(), 0, 0, nullptr, nullptr);
+  EXPECT_EQ(stream, 0u);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+  EXPECT_FALSE(BASS_Free());
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+}
+
+// An "ICY 200 OK" answer: ICY headers, metadata cut out of the audio, META heard.
+TEST_F(OnNoSound, IcyAnswerGivesIcyTagsAndMetadata) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/icy?metaint=4000&title=Odd%20Song").c_str(), 0,
+                                              BASS_STREAM_STATUS, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  const char* icy = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
+  ASSERT_NE(icy, nullptr);
+  EXPECT_STREQ(icy, "ICY 200 OK");
+  EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HTTP), nullptr);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOTAVAIL);
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_META, 10s));
+  const char* meta = BASS_ChannelGetTags(stream, BASS_TAG_META);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_STREQ(meta, "StreamTitle='Odd Song';");
+  EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_OGG), nullptr);
+  EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HLS_EXTINF), nullptr);
+  // Only the first block carried a title: one META, however long it plays.
+  EXPECT_TRUE(WaitPlaying(stream));
+  std::this_thread::sleep_for(500ms);
+  int metas = 0;
+  for (const SyncRecord& r : syncs.Records()) metas += r.type == BASS_SYNC_META;
+  EXPECT_EQ(metas, 1);
+  BASS_StreamFree(stream);
+}
+
+// Interval values no server should send: the body is then taken as audio alone.
+class OddMetaint : public OnNoSound, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddMetaint, PlaysWithoutMetadata) {
+  const HSTREAM stream =
+      BASS_StreamCreateURL(g_station->Url(std::string("/icy?metaint=") + GetParam()).c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_TRUE(WaitPlaying(stream));
+  EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_META), nullptr);
+  BASS_StreamFree(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OddMetaint, ::testing::Values("0", "-5", "abc", "99999999999999999999", "2000000"));
+
+TEST_F(OnNoSound, OversizedMetadataIsCarriedWhole) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/icy-oversized").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_META, 10s));
+  const char* meta = BASS_ChannelGetTags(stream, BASS_TAG_META);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(std::string(meta), std::string(4080, 'A'));
+  BASS_StreamFree(stream);
+}
+
+// A server that cuts off in the middle of a metadata block, every time: the engine
+// tries again for a while, then ends; it never hangs.
+TEST_F(OnNoSound, TruncatedMetadataEnds) {
+  const HSTREAM stream =
+      BASS_StreamCreateURL(g_station->Url("/icy-truncated").c_str(), 0, BASS_STREAM_AUTOFREE, nullptr, nullptr);
+  if (stream == 0) {
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+    return;
+  }
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 40s));
+  EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_META), nullptr);
+}
+
+// A finite file: END comes when its last audio has been heard, not when it arrived.
+TEST_F(OnNoSound, FiniteStreamEndsWhenHeard) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/file.mp3").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_END, 20s));
+  EXPECT_GT(syncs.Records().back().when - started, 2800ms);  // the file holds 3 s
+  EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_STALL, 0ms));
+  // Without auto-free the ended stream stays, stopped.
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_OK);
+  EXPECT_FALSE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ENDED);
+  EXPECT_TRUE(BASS_StreamFree(stream));
+}
+
+// BASS_Free aborts an opening under way, even while its download procedure blocks.
+TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
+  BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 30000);
+  auto opening = std::async(std::launch::async, [] {
+    BASS_SetDevice(0);
+    const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/silent").c_str(), 0, 0, nullptr, nullptr);
+    return std::make_pair(stream, BASS_ErrorGetCode());
+  });
+  std::this_thread::sleep_for(300ms);
+  const auto freed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(BASS_Free());
+  ASSERT_EQ(opening.wait_for(5s), std::future_status::ready);
+  EXPECT_LT(std::chrono::steady_clock::now() - freed, 5s);
+  const auto [stream, error] = opening.get();
+  EXPECT_EQ(stream, 0u);
+  EXPECT_EQ(error, BASS_ERROR_INIT);
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new OddEnvironment);
+  return RUN_ALL_TESTS();
+}
