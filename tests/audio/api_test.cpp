@@ -1,0 +1,121 @@
+// The calls that need no station: versions, options, plug-ins, devices, handles.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/audio/include/quillaudio.h"
+
+TEST(Library, VersionsAre24) {
+  EXPECT_EQ(BASS_GetVersion() >> 16, 0x0204u);
+  EXPECT_EQ(BASS_FX_GetVersion() >> 16, 0x0204u);
+}
+
+TEST(Library, OptionsTheAppSetsAreTaken) {
+  EXPECT_TRUE(BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1));
+  EXPECT_TRUE(BASS_SetConfig(BASS_CONFIG_NET_PREBUF, 0));
+  EXPECT_TRUE(BASS_SetConfig(BASS_CONFIG_BUFFER, 5000));
+  EXPECT_TRUE(BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1));
+  EXPECT_TRUE(BASS_SetConfigPtr(BASS_CONFIG_NET_PROXY, nullptr));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_OK);
+  EXPECT_EQ(BASS_GetConfig(BASS_CONFIG_BUFFER), 5000u);
+  EXPECT_EQ(BASS_GetConfig(BASS_CONFIG_NET_TIMEOUT), 5000u);
+  EXPECT_FALSE(BASS_SetConfig(12345, 1));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
+  EXPECT_FALSE(BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 10));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+}
+
+TEST(Library, PluginsByNameOnly) {
+  struct Case {
+    std::u16string name;
+    bool known;
+  };
+  const Case cases[] = {{u"bass_opus.dll", true}, {u"bass_aac.dll", true},     {u"bassflac.dll", true},
+                        {u"basshls.dll", true},   {u"C:\\bass\\BASSHLS.DLL", true}, {u"bass_fx.dll", false},
+                        {u"libbass.so", false},   {u"", false}};
+  for (const Case& c : cases) {
+    const HPLUGIN plugin = BASS_PluginLoad(c.name.c_str(), BASS_UNICODE);
+    EXPECT_EQ(plugin != 0, c.known) << std::string(c.name.begin(), c.name.end());
+    if (!c.known) EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+  }
+  EXPECT_NE(BASS_PluginLoad("bassflac.dll", 0), 0u);
+}
+
+TEST(Library, ErrorCodesArePerThread) {
+  BASS_ChannelPlay(0x1234, FALSE);
+  ASSERT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+  int other = -2;
+  std::thread([&] {
+    BASS_GetConfig(BASS_CONFIG_BUFFER);
+    other = BASS_ErrorGetCode();
+  }).join();
+  EXPECT_EQ(other, BASS_OK);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+}
+
+TEST(Devices, ListStartsWithNoSoundAndDefault) {
+  BASS_DEVICEINFO info{};
+  ASSERT_TRUE(BASS_GetDeviceInfo(0, &info));
+  EXPECT_STREQ(info.name, "No sound");
+  ASSERT_TRUE(BASS_GetDeviceInfo(1, &info));
+  EXPECT_STREQ(info.name, "Default");
+  DWORD n = 2;
+  while (BASS_GetDeviceInfo(n, &info)) ++n;
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
+  EXPECT_FALSE(BASS_Init(static_cast<int>(n), 44100, BASS_DEVICE_3D, nullptr, nullptr));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
+}
+
+TEST(Devices, InitFreeAndChoosePerThread) {
+  EXPECT_FALSE(BASS_SetDevice(0));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+  ASSERT_TRUE(BASS_Init(0, 44100, BASS_DEVICE_3D, nullptr, nullptr));
+  EXPECT_FALSE(BASS_Init(0, 44100, BASS_DEVICE_3D, nullptr, nullptr));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+  BASS_DEVICEINFO info{};
+  ASSERT_TRUE(BASS_GetDeviceInfo(0, &info));
+  EXPECT_TRUE(info.flags & BASS_DEVICE_INIT);
+  EXPECT_EQ(BASS_GetDevice(), 0u);
+  // A thread that never chose a device addresses the last one opened.
+  DWORD seen = 99;
+  std::thread([&] { seen = BASS_GetDevice(); }).join();
+  EXPECT_EQ(seen, 0u);
+  EXPECT_TRUE(BASS_Free());
+  EXPECT_FALSE(BASS_Free());
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+}
+
+// Handle 0, made-up and freed handles fail with HANDLE and read as not playing.
+TEST(Handles, DeadHandlesFailEverywhere) {
+  for (DWORD h : {0u, 1u, 0x00010000u, 0x80010000u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(h);
+    EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_ChannelPlay(h, FALSE));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_StreamFree(h));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_EQ(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, [](HSYNC, DWORD, DWORD, void*) {}, nullptr), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_ChannelSetDevice(h, 0));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_EQ(BASS_ChannelGetTags(h, BASS_TAG_META), nullptr);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_EQ(BASS_StreamGetFilePosition(h, BASS_FILEPOS_BUFFERING), static_cast<QWORD>(-1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    uint32_t data[512];
+    EXPECT_EQ(BASS_ChannelGetData(h, data, 2048), static_cast<DWORD>(-1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_EQ(BASS_ChannelSetFX(h, BASS_FX_DX8_PARAMEQ, 1), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    BASS_DX8_PARAMEQ eq{1000, 18, 0};
+    EXPECT_FALSE(BASS_FXSetParameters(h, &eq));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_FXGetParameters(h, &eq));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+  }
+}
