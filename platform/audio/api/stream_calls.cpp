@@ -54,6 +54,7 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   setup.device = device;
   setup.buffer_ms = e.buffer_ms;
   setup.formats = &e.formats;
+  setup.follow_playlist_links = e.net_playlist != 0;
   setup.dispatcher = &e.dispatcher;
   setup.auto_free = [](DWORD handle) { Engine::get().free_stream(handle); };
   int error = BASS_OK;

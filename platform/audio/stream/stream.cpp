@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/net/station_source.h"
+
 namespace quillaudio {
 
 namespace {
@@ -59,7 +61,7 @@ void Stream::start() {
 }
 
 void Stream::run_network() {
-  std::unique_ptr<Source> source = make_http_source(setup_.net);
+  std::unique_ptr<Source> source = make_station_source({setup_.net, setup_.follow_playlist_links}, *setup_.formats);
   source->run(*this);
   ring_.close();
   if (setup_.download_proc && !aborted_) setup_.download_proc(nullptr, 0, setup_.user);

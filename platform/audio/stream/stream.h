@@ -36,6 +36,7 @@ struct StreamSetup {
   int device = 0;
   int buffer_ms = 500;
   const FormatRegistry* formats = nullptr;
+  bool follow_playlist_links = false;
   SyncDispatcher* dispatcher = nullptr;
   // Dispatcher thread: frees an auto-free stream that has ended.
   std::function<void(DWORD handle)> auto_free;

@@ -1,0 +1,296 @@
+#include "platform/audio/net/hls_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/hls_playlist.h"
+#include "platform/audio/net/http_fetch.h"
+
+namespace quillaudio {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A master playlist may point at another master this many times (a loop ends here).
+constexpr int kMaxPlaylistNesting = 3;
+constexpr size_t kMaxSegmentBytes = 16u << 20;
+constexpr size_t kMaxInitSectionBytes = 1u << 20;
+constexpr size_t kRingChunk = 16 * 1024;
+// A live stream starts this many segments before the newest one.
+constexpr size_t kLiveStartSegments = 3;
+
+std::string lower(std::string_view text) {
+  std::string out;
+  for (char c : text) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return out;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+enum class CodecClass { Audio, Video, Unplayable };
+
+CodecClass classify_codec(const std::string& codec, const FormatRegistry& formats) {
+  auto enabled = [&](FormatModule m) { return formats.enabled(m) ? CodecClass::Audio : CodecClass::Unplayable; };
+  if (codec == "mp4a.40.34" || codec == "mp4a.69" || codec == "mp4a.6b" || codec == "mp3") return CodecClass::Audio;
+  if (codec.starts_with("mp4a.")) return enabled(FormatModule::Aac);
+  if (codec == "opus") return enabled(FormatModule::Opus);
+  if (codec == "flac") return enabled(FormatModule::Flac);
+  if (codec == "vorbis") return CodecClass::Audio;
+  for (const char* video : {"avc", "hvc", "hev", "vp0", "vp8", "vp9", "av01", "mp4v"})
+    if (codec.starts_with(video)) return CodecClass::Video;
+  return CodecClass::Unplayable;  // ac-3, ec-3 and anything unknown
+}
+
+// Splits a CODECS list; calls f for each entry in lower case.
+template <class F>
+void each_codec(std::string_view codecs, F f) {
+  while (!codecs.empty()) {
+    const size_t comma = codecs.find(',');
+    f(lower(trim(codecs.substr(0, comma))));
+    if (comma == std::string_view::npos) break;
+    codecs.remove_prefix(comma + 1);
+  }
+}
+
+bool has_video(std::string_view codecs, const FormatRegistry& formats) {
+  bool video = false;
+  each_codec(codecs, [&](const std::string& c) { video |= classify_codec(c, formats) == CodecClass::Video; });
+  return video;
+}
+
+// The address to play for the best variant, or nothing when none can be decoded:
+// audio-only variants before ones with video, then the highest bandwidth.
+std::optional<std::string> choose_variant(const HlsPlaylist& master, const FormatRegistry& formats) {
+  const HlsVariant* best = nullptr;
+  for (const HlsVariant& v : master.variants) {
+    if (!hls_codecs_playable(v.codecs, formats)) continue;
+    if (!best) {
+      best = &v;
+      continue;
+    }
+    const bool video = has_video(v.codecs, formats), best_video = has_video(best->codecs, formats);
+    if (video != best_video ? !video : v.bandwidth > best->bandwidth) best = &v;
+  }
+  if (!best) return std::nullopt;
+  // A separate audio rendition of the chosen variant's group carries the sound alone.
+  const HlsRendition* rendition = nullptr;
+  for (const HlsRendition& r : master.audio)
+    if (!best->audio_group.empty() && r.group_id == best->audio_group && !r.uri.empty())
+      if (!rendition || (r.is_default && !rendition->is_default)) rendition = &r;
+  return rendition ? rendition->uri : best->uri;
+}
+
+// Skips ID3 tags in front of packed audio (ADTS, MP3) segments.
+size_t id3_prefix(const std::string& bytes) {
+  size_t at = 0;
+  while (bytes.size() >= at + 10 && std::memcmp(bytes.data() + at, "ID3", 3) == 0) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+    const size_t size = (size_t{p[6]} & 0x7f) << 21 | (size_t{p[7]} & 0x7f) << 14 | (size_t{p[8]} & 0x7f) << 7 |
+                        (size_t{p[9]} & 0x7f);
+    const size_t footer = (p[5] & 0x10) ? 10 : 0;
+    at += 10 + size + footer;
+  }
+  return std::min(at, bytes.size());
+}
+
+class HlsSource : public Source {
+ public:
+  HlsSource(NetOptions options, const FormatRegistry& formats) : options_(std::move(options)), formats_(formats) {}
+  void run(SourceContext& context) override;
+
+ private:
+  FetchResult fetch(SourceContext& context, const std::string& url, size_t max_bytes);
+  // Follows master playlists to a media playlist; error code on failure.
+  int open_media(SourceContext& context, HlsPlaylist& media);
+  int load_media(SourceContext& context, HlsPlaylist& media);
+  bool play_segment(SourceContext& context, const HlsSegment& segment);
+  bool write(SourceContext& context, std::string_view bytes);
+  bool wait(SourceContext& context, Clock::time_point until);
+
+  const NetOptions options_;
+  const FormatRegistry& formats_;
+  // Network thread only.
+  std::string media_url_;
+  std::string current_map_;
+  bool announced_ = false;
+  int last_error_ = BASS_ERROR_FILEOPEN;
+};
+
+FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, size_t max_bytes) {
+  FetchRequest request;
+  request.url = url;
+  request.timeout_ms = options_.timeout_ms;
+  request.proxy = options_.proxy;
+  request.max_bytes = max_bytes;
+  request.aborted = [&context] { return context.aborted(); };
+  return http_fetch(request);
+}
+
+int HlsSource::open_media(SourceContext& context, HlsPlaylist& media) {
+  std::string url = options_.url;
+  for (int depth = 0; depth <= kMaxPlaylistNesting; ++depth) {
+    FetchResult answer = fetch(context, url, HlsLimits{}.max_bytes);
+    if (answer.aborted) return BASS_OK;
+    if (answer.error != BASS_OK) return answer.error;
+    if (!announced_) {
+      announced_ = true;
+      context.on_connected(answer.headers);
+    }
+    HlsPlaylist playlist = parse_hls_playlist(answer.body, answer.effective_url);
+    if (!playlist.error.empty() || playlist.kind == HlsKind::NotHls) return BASS_ERROR_FILEFORM;
+    if (playlist.kind == HlsKind::Media) {
+      media_url_ = answer.effective_url;
+      media = std::move(playlist);
+      return BASS_OK;
+    }
+    const std::optional<std::string> variant = choose_variant(playlist, formats_);
+    if (!variant) return BASS_ERROR_FILEFORM;
+    url = *variant;
+  }
+  return BASS_ERROR_FILEFORM;
+}
+
+int HlsSource::load_media(SourceContext& context, HlsPlaylist& media) {
+  FetchResult answer = fetch(context, media_url_, HlsLimits{}.max_bytes);
+  if (answer.aborted) return BASS_OK;
+  if (answer.error != BASS_OK) return answer.error;
+  HlsPlaylist playlist = parse_hls_playlist(answer.body, answer.effective_url);
+  if (!playlist.error.empty() || playlist.kind != HlsKind::Media) return BASS_ERROR_FILEFORM;
+  media = std::move(playlist);
+  return BASS_OK;
+}
+
+bool HlsSource::write(SourceContext& context, std::string_view bytes) {
+  ByteRing& ring = context.ring();
+  while (!bytes.empty()) {
+    const size_t n = std::min(bytes.size(), kRingChunk);
+    while (ring.free_space() < n) {
+      if (context.aborted()) return false;
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    if (!ring.write(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), n))) return false;
+    bytes.remove_prefix(n);
+  }
+  return !context.aborted();
+}
+
+bool HlsSource::play_segment(SourceContext& context, const HlsSegment& segment) {
+  if (!segment.map_uri.empty() && segment.map_uri != current_map_) {
+    FetchResult init = fetch(context, segment.map_uri, kMaxInitSectionBytes);
+    if (init.error != BASS_OK || init.aborted) {
+      last_error_ = init.error != BASS_OK ? init.error : last_error_;
+      return false;
+    }
+    if (!write(context, init.body)) return false;
+    current_map_ = segment.map_uri;
+  }
+  FetchResult answer = fetch(context, segment.uri, kMaxSegmentBytes);
+  if (answer.aborted) return false;
+  if (answer.error != BASS_OK) {
+    last_error_ = answer.error;
+    return false;
+  }
+  // A segment that is itself a playlist (one that lists itself) carries no audio.
+  if (answer.body.empty() || looks_like_hls(std::string_view(answer.body).substr(0, 4096))) {
+    last_error_ = BASS_ERROR_FILEFORM;
+    return false;
+  }
+  const size_t skip = id3_prefix(answer.body);
+  context.ring().add_marker(MarkerKind::HlsSegment, std::make_shared<const std::string>(segment.extinf));
+  return write(context, std::string_view(answer.body).substr(skip));
+}
+
+bool HlsSource::wait(SourceContext& context, Clock::time_point until) {
+  while (Clock::now() < until) {
+    if (context.aborted()) return false;
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  return !context.aborted();
+}
+
+void HlsSource::run(SourceContext& context) {
+  HlsPlaylist media;
+  if (const int error = open_media(context, media); error != BASS_OK || context.aborted()) {
+    if (error != BASS_OK) context.on_failed(error);
+    return;
+  }
+  long long next = -1;  // sequence number of the next segment to play
+  bool played_any = false;
+  Clock::time_point last_progress = Clock::now();
+  while (!context.aborted()) {
+    const Clock::time_point reload_start = Clock::now();
+    const auto target = milliseconds(std::clamp(static_cast<long long>(media.target_duration * 1000), 500LL, 30000LL));
+    // Nothing new for this long (and every retry failed): the stream has ended.
+    const auto give_up = std::clamp(3 * target, milliseconds(6000), milliseconds(30000));
+    bool found_new = false;
+    if (media.segments.empty() && media.rejected_uris > 0 && !played_any) {
+      context.on_failed(BASS_ERROR_FILEOPEN);  // every segment is an address we do not open
+      return;
+    }
+    if (next < 0 && !media.segments.empty()) {
+      const size_t count = media.segments.size();
+      const size_t start = media.ended || count <= kLiveStartSegments ? 0 : count - kLiveStartSegments;
+      next = media.segments[start].sequence;
+    }
+    for (const HlsSegment& segment : media.segments) {
+      if (segment.sequence < next) continue;
+      found_new = true;
+      bool ok = play_segment(context, segment);
+      if (!ok && !context.aborted()) ok = play_segment(context, segment);
+      if (context.aborted()) return;
+      next = segment.sequence + 1;
+      if (ok) {
+        played_any = true;
+        last_progress = Clock::now();
+      }
+    }
+    if (media.ended && played_any) return;
+    if (Clock::now() - last_progress > give_up || (media.ended && !found_new)) {
+      if (!played_any) context.on_failed(last_error_);
+      return;
+    }
+    if (!wait(context, reload_start + (found_new ? target : target / 2))) return;
+    HlsPlaylist reloaded;
+    const int error = load_media(context, reloaded);
+    if (context.aborted()) return;
+    if (error != BASS_OK) {
+      last_error_ = error;
+      media.segments.clear();
+      media.ended = false;
+      continue;
+    }
+    media = std::move(reloaded);
+  }
+}
+
+}  // namespace
+
+bool hls_codecs_playable(std::string_view codecs, const FormatRegistry& formats) {
+  bool playable = true;
+  bool audio = false;
+  each_codec(codecs, [&](const std::string& c) {
+    if (c.empty()) return;
+    const CodecClass kind = classify_codec(c, formats);
+    playable &= kind != CodecClass::Unplayable;
+    audio |= kind == CodecClass::Audio;
+  });
+  return playable && (audio || trim(codecs).empty());
+}
+
+std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats) {
+  return std::make_unique<HlsSource>(std::move(options), formats);
+}
+
+}  // namespace quillaudio

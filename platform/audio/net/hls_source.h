@@ -1,0 +1,20 @@
+#pragma once
+// HLS: reads a master or media playlist, follows the live media playlist as it grows
+// and feeds the stream's byte ring with its segments in order, one after another, with
+// an HLS marker (the segment's "#EXTINF:" text) where each segment's bytes begin.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/net/source.h"
+
+namespace quillaudio {
+
+// True when a variant's CODECS list holds only codecs the engine decodes with the
+// modules now enabled (an empty list is taken as decodable).
+bool hls_codecs_playable(std::string_view codecs, const FormatRegistry& formats);
+
+std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats);
+
+}  // namespace quillaudio

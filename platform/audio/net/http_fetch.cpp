@@ -1,0 +1,220 @@
+#include "platform/audio/net/http_fetch.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "platform/audio/include/quillaudio.h"
+
+namespace quillaudio {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr size_t kMaxHeaderBytes = 64 * 1024;
+constexpr long kMaxRedirects = 10;
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* s) const { curl_slist_free_all(s); }
+};
+
+int error_of(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return BASS_ERROR_TIMEOUT;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_USE_SSL_FAILED:
+      return BASS_ERROR_SSL;
+    default:
+      return BASS_ERROR_FILEOPEN;
+  }
+}
+
+std::string media_type(std::string_view value) {
+  const size_t semicolon = value.find(';');
+  if (semicolon != std::string_view::npos) value = value.substr(0, semicolon);
+  std::string out;
+  for (char c : value)
+    if (c != ' ' && c != '\t') out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return out;
+}
+
+// Network thread only.
+class Fetch {
+ public:
+  explicit Fetch(const FetchRequest& request) : request_(request) {}
+  FetchResult run();
+
+ private:
+  static size_t on_header(char* data, size_t size, size_t count, void* self);
+  static size_t on_body(char* data, size_t size, size_t count, void* self);
+  size_t header_line(std::string_view line);
+  size_t body(std::string_view bytes);
+  bool stop_wanted();
+
+  const FetchRequest& request_;
+  FetchResult result_;
+  size_t header_bytes_ = 0;
+  bool final_answer_ = false;
+  bool stopped_ = false;  // we ended the transfer on purpose
+  int error_ = 0;
+  Clock::time_point last_activity_ = Clock::now();
+};
+
+bool Fetch::stop_wanted() { return request_.enough && request_.enough(result_.headers, result_.body); }
+
+size_t Fetch::header_line(std::string_view line) {
+  const size_t size = line.size();
+  header_bytes_ += size;
+  last_activity_ = Clock::now();
+  if (header_bytes_ > kMaxHeaderBytes) {
+    error_ = BASS_ERROR_FILEOPEN;
+    return 0;
+  }
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  bool icy = false;
+  if (const int status = parse_status_code(line, &icy); status != 0) {
+    result_.headers = ResponseHeaders{};
+    result_.headers.status = status;
+    result_.headers.icy = icy;
+    result_.headers.lines.emplace_back(line);
+    return size;
+  }
+  if (result_.headers.status == 0) return size;
+  if (!line.empty()) {
+    result_.headers.lines.emplace_back(line);
+    return size;
+  }
+  const int status = result_.headers.status;
+  if (status >= 100 && status < 200) return size;
+  if (status >= 300 && status < 400 && result_.headers.value("Location")) return size;
+  if (status < 200 || status >= 300) {
+    error_ = BASS_ERROR_FILEOPEN;
+    return 0;
+  }
+  final_answer_ = true;
+  result_.content_type = media_type(result_.headers.value("Content-Type").value_or(""));
+  if (stop_wanted()) {
+    stopped_ = true;
+    return 0;
+  }
+  return size;
+}
+
+size_t Fetch::body(std::string_view bytes) {
+  if (!final_answer_) return bytes.size();  // the body of a redirect
+  last_activity_ = Clock::now();
+  if (result_.body.size() + bytes.size() > request_.max_bytes) {
+    if (request_.refuse_oversize) {
+      error_ = BASS_ERROR_FILEFORM;
+      return 0;
+    }
+    result_.body.append(bytes.substr(0, request_.max_bytes - result_.body.size()));
+    stopped_ = true;
+    return 0;
+  }
+  result_.body.append(bytes);
+  if (stop_wanted()) {
+    stopped_ = true;
+    return 0;
+  }
+  return bytes.size();
+}
+
+size_t Fetch::on_header(char* data, size_t size, size_t count, void* self) {
+  return static_cast<Fetch*>(self)->header_line(std::string_view(data, size * count));
+}
+
+size_t Fetch::on_body(char* data, size_t size, size_t count, void* self) {
+  return static_cast<Fetch*>(self)->body(std::string_view(data, size * count));
+}
+
+FetchResult Fetch::run() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+  // Shoutcast answers "ICY 200 OK", which curl otherwise takes for HTTP/0.9.
+  std::unique_ptr<curl_slist, SlistDeleter> aliases(curl_slist_append(nullptr, "ICY 200 OK"));
+  if (!easy || !multi || !aliases) {
+    result_.error = BASS_ERROR_MEM;
+    return result_;
+  }
+  CURL* e = easy.get();
+  curl_easy_setopt(e, CURLOPT_URL, request_.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(e, CURLOPT_HTTP200ALIASES, aliases.get());
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.timeout_ms));
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_PROXY, request_.proxy.c_str());
+  curl_easy_setopt(e, CURLOPT_USERAGENT, "Quillon/0.1");
+  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Fetch::on_header);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Fetch::on_body);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+  curl_multi_add_handle(multi.get(), e);
+
+  const auto timeout = std::chrono::milliseconds(request_.timeout_ms);
+  CURLcode code = CURLE_OK;
+  while (true) {
+    int running = 0;
+    curl_multi_perform(multi.get(), &running);
+    if (running == 0) {
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left))
+        if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+      break;
+    }
+    if (request_.aborted && request_.aborted()) {
+      result_.aborted = true;
+      break;
+    }
+    if (Clock::now() - last_activity_ > timeout) {
+      error_ = BASS_ERROR_TIMEOUT;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+  }
+  if (const char* url = nullptr; curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url)
+    result_.effective_url = url;
+  curl_multi_remove_handle(multi.get(), e);
+  if (result_.effective_url.empty()) result_.effective_url = request_.url;
+  if (result_.aborted) return result_;
+  if (error_ != 0) {
+    result_.error = error_;
+  } else if (stopped_) {
+    result_.error = BASS_OK;
+  } else if (code != CURLE_OK) {
+    result_.error = error_of(code);
+  } else if (!final_answer_) {
+    result_.error = BASS_ERROR_FILEOPEN;
+  } else {
+    result_.complete = true;
+  }
+  return result_;
+}
+
+}  // namespace
+
+FetchResult http_fetch(const FetchRequest& request) { return Fetch(request).run(); }
+
+}  // namespace quillaudio
