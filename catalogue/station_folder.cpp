@@ -11,9 +11,12 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/fileio/inout_error.h"
+#include "platform/fileio/unique_fd.h"
 
 namespace catalogue {
 namespace {
+
+using fileio::UniqueFd;
 
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
@@ -27,25 +30,6 @@ bool IsFolderEntry(DIR* dir, const dirent& entry) {
   struct stat st {};
   return ::fstatat(::dirfd(dir), entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
-
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd);
-  }
-
- private:
-  int fd_;
-};
 
 // The bytes of the first line: up to the first LF, or byte 26, or the end.
 std::string ReadFirstLineBytes(int fd) {

@@ -10,30 +10,10 @@
 #include <system_error>
 
 #include "platform/fileio/inout_error.h"
+#include "platform/fileio/unique_fd.h"
 
 namespace fileio {
 namespace {
-
-// Owns one file descriptor and closes it when it goes out of scope.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and reports the result, since a failed close can mean lost data.
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd);
-  }
-
- private:
-  int fd_;
-};
 
 // Deletes a temporary file unless it was handed over by rename.
 class TempFileGuard {

@@ -7,6 +7,15 @@
 #include "platform/codepage/codepage.h"
 
 namespace fileio {
+namespace {
+
+std::string GenericMessage(int code) {
+  std::string message = "I/O error ";
+  message += std::to_string(code);
+  return message;
+}
+
+}  // namespace
 
 std::string InOutMessage(int code) {
   switch (code) {
@@ -17,7 +26,7 @@ std::string InOutMessage(int code) {
     case kReadBeyondEnd: return "Read beyond end of file";
     case kDiskFull: return "Disk full";
     case kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+    default: return GenericMessage(code);
   }
 }
 
@@ -64,7 +73,7 @@ void RaiseInOutError(int code) { throw EInOutError(code); }
 
 void RaiseLastOsError(int err) {
   const int code = InOutCodeFromErrno(err);
-  if (code == err && err != kFileNotFound) throw EInOutError(code, "I/O error " + std::to_string(err));
+  if (code == err && err != kFileNotFound) throw EInOutError(code, GenericMessage(err));
   throw EInOutError(code);
 }
 

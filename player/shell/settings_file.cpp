@@ -207,7 +207,7 @@ std::string WithInteger(std::string_view text, Key key, std::int32_t value) {
   const auto range = FindSection(text, lines, kSection);
   if (!range) {
     if (!result.empty() && !result.ends_with('\n')) result += kLineEnd;
-    result += "[" + std::string(kSection) + "]" + std::string(kLineEnd) + line + std::string(kLineEnd);
+    result.append("[").append(kSection).append("]").append(kLineEnd).append(line).append(kLineEnd);
     return result;
   }
   if (const auto index = FindKeyLine(text, lines, *range, Info(key).name)) {
