@@ -3,7 +3,9 @@
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
@@ -16,6 +18,10 @@ struct ToneCase {
   double seconds;
   double noise;  // peak of added white noise
 };
+
+void PrintTo(const ToneCase& c, std::ostream* os) {
+  *os << c.hz << " Hz, " << c.seconds << " s, noise " << c.noise;
+}
 
 class DominantFrequencyTest : public ::testing::TestWithParam<ToneCase> {};
 
@@ -31,7 +37,14 @@ TEST_P(DominantFrequencyTest, FindsToneWithinTwoTenthsOfAPercent) {
 INSTANTIATE_TEST_SUITE_P(Tones, DominantFrequencyTest,
                          ::testing::Values(ToneCase{200, 0.25, 0}, ToneCase{200, 1, 0.05},
                                            ToneCase{440, 0.5, 0}, ToneCase{997.3, 1, 0.1},
-                                           ToneCase{1000, 0.3, 0.02}, ToneCase{4999.5, 0.25, 0.05}));
+                                           ToneCase{1000, 0.3, 0.02}, ToneCase{4999.5, 0.25, 0.05}),
+                         [](const auto& info) {
+                           const ToneCase& c = info.param;
+                           const int tenths = static_cast<int>(std::lround(c.hz * 10));
+                           return std::to_string(tenths / 10) + "p" + std::to_string(tenths % 10) + "Hz_ms" +
+                                  std::to_string(static_cast<int>(c.seconds * 1000)) +
+                                  (c.noise > 0 ? "_noisy" : "_clean");
+                         });
 
 TEST(PcmAnalysisTest, ReadsDiskDriverFileAndMeasuresLevelsAfterSilence) {
   TempDir dir;
