@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -211,6 +214,34 @@ TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
   EXPECT_EQ(stream, 0u);
   EXPECT_EQ(error, BASS_ERROR_INIT);
   ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+}
+
+// quillplay shows what a station sends, and exits with the error code on failure.
+namespace {
+std::pair<int, std::string> RunQuillplay(const std::string& arguments) {
+  const std::string command = std::string(QUILLON_BINARY_DIR) + "/bin/quillplay " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+}  // namespace
+
+TEST(Quillplay, PrintsHeadersSyncsTagsAndStates) {
+  const auto [code, output] = RunQuillplay("'" + g_station->Url("/icy?metaint=4000&title=Tool%20Song") + "' 1.5 0");
+  EXPECT_EQ(code, 0) << output;
+  for (const char* expected : {"ms] status: ICY 200 OK", "header: icy-name: Odd Station", "header: icy-br: 64",
+                               "state: playing", "buffering still missing: 0%",
+                               "sync META data=0 meta=StreamTitle='Tool Song';", "tag META: StreamTitle='Tool Song';"})
+    EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+}
+
+TEST(Quillplay, ExitsWithTheErrorCode) {
+  const auto [code, output] = RunQuillplay("'" + g_station->Url("/no-such-mount") + "' 1 0");
+  EXPECT_EQ(code, BASS_ERROR_FILEOPEN) << output;
+  EXPECT_NE(output.find("error code 2"), std::string::npos) << output;
 }
 
 int main(int argc, char** argv) {

@@ -156,6 +156,19 @@ TEST(StationTest, HeadersAndTitleChange) {
   BASS_StreamFree(stream);
 }
 
+// AAC is a plug-in format: FILEFORM until its plug-in is loaded.
+TEST(StationTest, AacNeedsItsPlugin) {
+  ToneSource source(*g_server, "/tone.aac", ToneFormat::Aac);
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+  EXPECT_EQ(BASS_StreamCreateURL(source.Url().c_str(), 0, 0, nullptr, nullptr), 0u);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+  ASSERT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+  const HSTREAM stream = BASS_StreamCreateURL(source.Url().c_str(), 0, 0, nullptr, nullptr);
+  EXPECT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  BASS_StreamFree(stream);
+  BASS_Free();
+}
+
 // A playing stream moves to the no-sound device and carries on there.
 TEST(StationTest, MovesToAnotherDevice) {
   ToneSource source(*g_server, "/move.mp3", ToneFormat::Mp3);

@@ -74,7 +74,10 @@ enum class Outcome { Ended, Dropped, Failed, Aborted };
 // One request and its answer, run to its end on the calling thread.
 class Connection {
  public:
-  Connection(const NetOptions& options, SourceContext& context) : options_(options), context_(context) {}
+  // last_meta: the last metadata block passed on, kept across reconnections so that
+  // a repeated title is not reported again.
+  Connection(const NetOptions& options, SourceContext& context, std::string& last_meta)
+      : options_(options), context_(context), last_meta_(last_meta) {}
 
   Outcome run();
   bool connected() const { return connected_; }
@@ -86,12 +89,13 @@ class Connection {
   static size_t on_body(char* data, size_t size, size_t count, void* self);
   size_t header_line(std::string_view line);
   size_t body(std::span<const uint8_t> bytes);
-  bool configure(CURL* easy, curl_slist* request_headers);
+  bool configure(CURL* easy, curl_slist* aliases);
   Outcome finish(CURLcode result);
 
   const NetOptions& options_;
   SourceContext& context_;
   // Only touched by the network thread.
+  std::string& last_meta_;
   ResponseHeaders response_;
   size_t header_bytes_ = 0;
   bool connected_ = false;
@@ -103,14 +107,14 @@ class Connection {
   Clock::time_point last_activity_ = Clock::now();
 };
 
-bool Connection::configure(CURL* easy, curl_slist* request_headers) {
+bool Connection::configure(CURL* easy, curl_slist* aliases) {
   auto ok = [](CURLcode c) { return c == CURLE_OK; };
   return ok(curl_easy_setopt(easy, CURLOPT_URL, options_.url.c_str())) &&
          ok(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https")) &&
          ok(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https")) &&
          ok(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, request_headers)) &&
+         ok(curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, aliases)) &&
          ok(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.timeout_ms))) &&
          ok(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L)) &&
@@ -258,7 +262,11 @@ size_t Connection::body(std::span<const uint8_t> bytes) {
   }
   icy_->feed(
       bytes, [&](std::span<const uint8_t> audio) { ring.write(audio); },
-      [&](std::string meta) { ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta))); });
+      [&](std::string meta) {
+        if (meta == last_meta_) return;
+        last_meta_ = meta;
+        ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta)));
+      });
   body_bytes_ += bytes.size();
   last_activity_ = Clock::now();
   return bytes.size();
@@ -272,6 +280,8 @@ class HttpSource : public Source {
  private:
   bool wait(SourceContext& context, milliseconds delay);
   const NetOptions options_;
+  // Network thread only.
+  std::string last_meta_;
 };
 
 bool HttpSource::wait(SourceContext& context, milliseconds delay) {
@@ -288,7 +298,13 @@ void HttpSource::run(SourceContext& context) {
   std::optional<Clock::time_point> outage_start;
   int tries = 0;
   while (true) {
-    Connection connection(options_, context);
+    // A reconnection gets no more time than what is left of the window.
+    NetOptions options = options_;
+    if (outage_start) {
+      const auto left = std::chrono::duration_cast<milliseconds>(*outage_start + kReconnectWindow - Clock::now());
+      options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, options_.timeout_ms));
+    }
+    Connection connection(options, context, last_meta_);
     const Clock::time_point began = Clock::now();
     const Outcome outcome = connection.run();
     if (outcome == Outcome::Aborted) return;
