@@ -38,7 +38,9 @@ TEST(Library, PluginsByNameOnly) {
   for (const Case& c : cases) {
     const HPLUGIN plugin = BASS_PluginLoad(c.name.c_str(), BASS_UNICODE);
     EXPECT_EQ(plugin != 0, c.known) << std::string(c.name.begin(), c.name.end());
-    if (!c.known) EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    if (!c.known) {
+      EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    }
   }
   EXPECT_NE(BASS_PluginLoad("bassflac.dll", 0), 0u);
 }
@@ -64,15 +66,15 @@ TEST(Devices, ListStartsWithNoSoundAndDefault) {
   DWORD n = 2;
   while (BASS_GetDeviceInfo(n, &info)) ++n;
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
-  EXPECT_FALSE(BASS_Init(static_cast<int>(n), 44100, BASS_DEVICE_3D, nullptr, nullptr));
+  EXPECT_FALSE(BASS_Init(static_cast<int>(n), 44100, BASS_DEVICE_3D, 0, nullptr));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
 }
 
 TEST(Devices, InitFreeAndChoosePerThread) {
   EXPECT_FALSE(BASS_SetDevice(0));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
-  ASSERT_TRUE(BASS_Init(0, 44100, BASS_DEVICE_3D, nullptr, nullptr));
-  EXPECT_FALSE(BASS_Init(0, 44100, BASS_DEVICE_3D, nullptr, nullptr));
+  ASSERT_TRUE(BASS_Init(0, 44100, BASS_DEVICE_3D, 0, nullptr));
+  EXPECT_FALSE(BASS_Init(0, 44100, BASS_DEVICE_3D, 0, nullptr));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
   BASS_DEVICEINFO info{};
   ASSERT_TRUE(BASS_GetDeviceInfo(0, &info));

@@ -45,7 +45,7 @@ std::string OddStation::Url(const std::string& path) const {
 
 RecordedOutput::RecordedOutput() : dir_("quillon-out-"), path_(dir_.File("out.raw")) {
   setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-  if (!BASS_Init(1, 44100, BASS_DEVICE_3D, nullptr, nullptr))
+  if (!BASS_Init(1, 44100, BASS_DEVICE_3D, 0, nullptr))
     throw std::runtime_error("device 1 did not open, error " + std::to_string(BASS_ErrorGetCode()));
 }
 

@@ -69,7 +69,7 @@ int Iterations() {
 TEST(FreeStress, FreeWhileCallbacksBlock) {
   OddStation station;
   const std::string url = station.Url("/icy?metaint=256&title=Stress");
-  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   Gate gate;
   DWORD held = 0;  // a freed channel whose procedure is still blocked
   const int iterations = Iterations();

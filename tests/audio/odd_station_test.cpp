@@ -41,7 +41,7 @@ class OddEnvironment : public ::testing::Environment {
 
 class OnNoSound : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)); }
+  void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr)); }
   void TearDown() override {
     BASS_SetDevice(0);
     BASS_Free();
@@ -213,7 +213,7 @@ TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
   const auto [stream, error] = opening.get();
   EXPECT_EQ(stream, 0u);
   EXPECT_EQ(error, BASS_ERROR_INIT);
-  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
 }
 
 // quillplay shows what a station sends, and exits with the error code on failure.

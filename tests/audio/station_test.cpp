@@ -159,7 +159,7 @@ TEST(StationTest, HeadersAndTitleChange) {
 // AAC is a plug-in format: FILEFORM until its plug-in is loaded.
 TEST(StationTest, AacNeedsItsPlugin) {
   ToneSource source(*g_server, "/tone.aac", ToneFormat::Aac);
-  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   EXPECT_EQ(BASS_StreamCreateURL(source.Url().c_str(), 0, 0, nullptr, nullptr), 0u);
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
   ASSERT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
@@ -177,7 +177,7 @@ TEST(StationTest, MovesToAnotherDevice) {
   ASSERT_NE(stream, 0u);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(WaitPlaying(stream));
-  ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   ASSERT_TRUE(BASS_ChannelSetDevice(stream, 0));
   EXPECT_EQ(BASS_ChannelGetDevice(stream), 0u);
   std::this_thread::sleep_for(300ms);
@@ -196,7 +196,7 @@ TEST(StationTest, MovesToAnotherDevice) {
   ASSERT_TRUE(BASS_Free());
   EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
-  ASSERT_TRUE(BASS_Init(1, 44100, 0, nullptr, nullptr));  // for RecordedOutput's own Free
+  ASSERT_TRUE(BASS_Init(1, 44100, 0, 0, nullptr));  // for RecordedOutput's own Free
 }
 
 // Sources that pause or go away, on a server with a small burst so that the
@@ -211,7 +211,7 @@ class LiveTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { server_.reset(); }
 
-  void SetUp() override { BASS_Init(0, 44100, 0, nullptr, nullptr); }
+  void SetUp() override { BASS_Init(0, 44100, 0, 0, nullptr); }
   void TearDown() override {
     BASS_SetDevice(0);
     BASS_Free();

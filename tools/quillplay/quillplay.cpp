@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
 
   BASS_DEVICEINFO info;
   if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info)) print(std::string("device ") + std::to_string(device) + ": " + info.name);
-  if (!BASS_Init(device, 44100, BASS_DEVICE_3D, nullptr, nullptr)) {
+  if (!BASS_Init(device, 44100, BASS_DEVICE_3D, 0, nullptr)) {
     const int code = BASS_ErrorGetCode();
     print("cannot open the device, error code " + std::to_string(code));
     return code > 0 ? code : 1;

@@ -94,7 +94,7 @@ BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO* info) {
   return ok(TRUE);
 }
 
-BOOL BASS_Init(int device, DWORD, DWORD, void*, const void*) {
+BOOL BASS_Init(int device, DWORD, DWORD, uintptr_t, const void*) {
   const int code = Engine::get().init_device(device);
   if (code != BASS_OK) return fail(code, FALSE);
   return ok(TRUE);

@@ -195,7 +195,7 @@ BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO *info);
  * device of threads that never chose one. Several devices may be open at once.
  * Errors: DEVICE no such device, ALREADY already open, DRIVER the output failed.
  */
-BOOL BASS_Init(int device, DWORD freq, DWORD flags, void *win, const void *clsid);
+BOOL BASS_Init(int device, DWORD freq, DWORD flags, uintptr_t win, const void *clsid);
 
 /* Chooses the device the calling thread's next calls address. INIT if not open. */
 BOOL BASS_SetDevice(DWORD device);
