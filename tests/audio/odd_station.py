@@ -12,6 +12,7 @@ Paths:
   /icy-oversized          metadata blocks of 4080 bytes without a zero byte
   /redirect/N             N redirects, then /file.mp3
   /loop                   redirects to itself
+  /to-file                redirects to a file:// address
   /endless-headers        a status line and headers that never end
   /silent                 accepts and never answers
   /garbage                300 KB of random bytes as audio/mpeg
@@ -80,6 +81,8 @@ class Handler(socketserver.BaseRequestHandler):
             self.send("HTTP/1.1 302 Found\r\nLocation: %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n" % where)
         elif path == "/loop":
             self.send("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+        elif path == "/to-file":
+            self.send("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
         elif path == "/endless-headers":
             self.send("HTTP/1.1 200 OK\r\n")
             n = 0

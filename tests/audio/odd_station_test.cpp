@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoScheme", [] { return "127.0.0.1:" + std::to_string(g_station->Port()) + "/file.mp3"; },
                     BASS_ERROR_FILEOPEN},
         FailureCase{"RedirectLoop", [] { return g_station->Url("/loop"); }, BASS_ERROR_FILEOPEN},
+        FailureCase{"RedirectToFile", [] { return g_station->Url("/to-file"); }, BASS_ERROR_FILEOPEN},
         FailureCase{"ElevenRedirects", [] { return g_station->Url("/redirect/10"); }, BASS_ERROR_FILEOPEN},
         FailureCase{"EndlessHeaders", [] { return g_station->Url("/endless-headers"); }, BASS_ERROR_FILEOPEN},
         FailureCase{"NoAnswer", [] { return g_station->Url("/silent"); }, BASS_ERROR_TIMEOUT},
