@@ -65,6 +65,13 @@ std::filesystem::path ResolveLink(const std::filesystem::path& path) {
   return ec ? path : resolved;
 }
 
+// A file that may not be written keeps its content: a rename would replace it even
+// where writing it in place is refused (a file the user made read-only).
+void CheckWritable(const std::filesystem::path& target) {
+  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0 && errno != ENOENT) RaiseLastOsError(errno);
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -99,6 +106,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
 
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path target = ResolveLink(path);
+  CheckWritable(target);
   std::filesystem::path tempPath;
   UniqueFd fd(CreateTempBeside(target, tempPath));
   TempFileGuard guard(tempPath);

@@ -17,7 +17,8 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Replaces a file atomically: writes a temporary file in the same folder, flushes it
 // and renames it over the target, so a crash leaves either the old or the new file.
-// Throws EInOutError with the code of the step that failed; no temporary is left.
+// A file that cannot be opened for writing is left as it is. Throws EInOutError with
+// the code of the step that failed; no temporary is left.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The folder that holds the running executable (from /proc/self/exe).

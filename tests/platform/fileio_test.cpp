@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -222,6 +223,46 @@ TEST_F(TempFolder, AtomicReplaceInReadOnlyFolderFailsWithAccessDenied) {
     EXPECT_EQ(e.ErrorCode(), 5);
   }
   fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Slurp(cfg), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+}
+
+// Runs check in a child process as an ordinary user (root becomes nobody there, and
+// folder is handed to nobody first), so that permission bits count. Returns the
+// child's exit code.
+int RunAsOrdinaryUser(const fs::path& folder, int (*check)(const fs::path&)) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+      if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) return -2;
+    }
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) return -2;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(99);
+    ::_exit(check(folder));
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A settings file the user made read-only is not replaced behind their back.
+TEST_F(TempFolder, AtomicReplaceLeavesAReadOnlyFileAlone) {
+  const fs::path cfg = dir_ / "radio_config.cfg";
+  WriteWholeFile(cfg, "old");
+  fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int code = RunAsOrdinaryUser(dir_, [](const fs::path& folder) {
+    try {
+      ReplaceFileAtomically(folder / "radio_config.cfg", "new");
+      return 0;
+    } catch (const EInOutError& e) {
+      return e.ErrorCode();
+    }
+  });
+  EXPECT_EQ(code, 5);
   EXPECT_EQ(Slurp(cfg), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
 }
