@@ -47,7 +47,9 @@ int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path&
   // Shared by every thread of the process; atomic, so no lock.
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path folder = target.parent_path();
-  const std::string stem = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+  std::string stem = ".";
+  stem += target.filename().string();
+  stem += ".tmp-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder / (stem + std::to_string(counter.fetch_add(1)));
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
