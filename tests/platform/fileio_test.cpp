@@ -211,26 +211,10 @@ TEST_F(TempFolder, AtomicReplaceFailuresLeaveTheFolderAsItWas) {
   EXPECT_THROW(ReplaceFileAtomically(dir_ / "missing" / "f", "x"), EInOutError);
 }
 
-TEST_F(TempFolder, AtomicReplaceInReadOnlyFolderFailsWithAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-  const fs::path cfg = dir_ / "radio_config.cfg";
-  WriteWholeFile(cfg, "old");
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  try {
-    ReplaceFileAtomically(cfg, "new");
-    ADD_FAILURE();
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode(), 5);
-  }
-  fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(Slurp(cfg), "old");
-  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
-}
-
-// Runs check in a child process as an ordinary user (root becomes nobody there, and
-// folder is handed to nobody first), so that permission bits count. Returns the
-// child's exit code.
-int RunAsOrdinaryUser(const fs::path& folder, int (*check)(const fs::path&)) {
+// Replaces folder/radio_config.cfg in a child process that runs as an ordinary user
+// (root hands the folder to nobody and becomes nobody there), so that permission bits
+// count. Returns the error code of the replace, 0 when it succeeded.
+int ReplaceAsOrdinaryUser(const fs::path& folder) {
   constexpr uid_t kNobody = 65534;
   const bool root = ::geteuid() == 0;
   if (root) {
@@ -242,11 +226,25 @@ int RunAsOrdinaryUser(const fs::path& folder, int (*check)(const fs::path&)) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(99);
-    ::_exit(check(folder));
+    try {
+      ReplaceFileAtomically(folder / "radio_config.cfg", "new");
+      ::_exit(0);
+    } catch (const EInOutError& e) {
+      ::_exit(e.ErrorCode());
+    }
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+TEST_F(TempFolder, AtomicReplaceInReadOnlyFolderFailsWithAccessDenied) {
+  const fs::path cfg = dir_ / "radio_config.cfg";
+  WriteWholeFile(cfg, "old");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(ReplaceAsOrdinaryUser(dir_), 5);
+  EXPECT_EQ(Slurp(cfg), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
 }
 
 // A settings file the user made read-only is not replaced behind their back.
@@ -254,15 +252,7 @@ TEST_F(TempFolder, AtomicReplaceLeavesAReadOnlyFileAlone) {
   const fs::path cfg = dir_ / "radio_config.cfg";
   WriteWholeFile(cfg, "old");
   fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const int code = RunAsOrdinaryUser(dir_, [](const fs::path& folder) {
-    try {
-      ReplaceFileAtomically(folder / "radio_config.cfg", "new");
-      return 0;
-    } catch (const EInOutError& e) {
-      return e.ErrorCode();
-    }
-  });
-  EXPECT_EQ(code, 5);
+  EXPECT_EQ(ReplaceAsOrdinaryUser(dir_), 5);
   EXPECT_EQ(Slurp(cfg), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
 }
