@@ -93,6 +93,17 @@ bool SyncLog::WaitFor(DWORD type, std::chrono::milliseconds limit, int data) {
   });
 }
 
+std::optional<SyncRecord> SyncLog::WaitForMeta(const std::string& text, std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  std::optional<SyncRecord> found;
+  changed_.wait_for(lock, limit, [&] {
+    for (const SyncRecord& r : records_)
+      if (r.type == BASS_SYNC_META && r.meta.find(text) != std::string::npos) found = r;
+    return found.has_value();
+  });
+  return found;
+}
+
 std::vector<SyncRecord> SyncLog::Records() const {
   std::lock_guard lock(mutex_);
   return records_;

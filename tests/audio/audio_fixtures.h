@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ class SyncLog {
   void SetAll(HSTREAM stream);
   // Waits until a sync of that type (and data, when given) has arrived.
   bool WaitFor(DWORD type, std::chrono::milliseconds limit, int data = -1);
+  // Waits until a META sync has arrived whose tag contains text; returns that sync.
+  std::optional<SyncRecord> WaitForMeta(const std::string& text, std::chrono::milliseconds limit);
   std::vector<SyncRecord> Records() const;
 
  private:

@@ -116,6 +116,8 @@ TEST(StationTest, HeadersAndTitleChange) {
   options.iceName = "Quillon Radio";
   options.bitrateKbps = 128;
   ToneSource source(*g_server, "/titles.mp3", ToneFormat::Mp3, options);
+  // A few seconds of history: a new listener starts that far behind the source.
+  std::this_thread::sleep_for(3s);
   RecordedOutput output;
 
   HeaderLog headers;
@@ -142,17 +144,14 @@ TEST(StationTest, HeadersAndTitleChange) {
   const std::string title = "Zoë Keating - Sun Will Set";
   ASSERT_TRUE(g_server->UpdateTitle("/titles.mp3", title));
   const auto changed = std::chrono::steady_clock::now();
-  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_META, 20s));
-  SyncRecord meta;
-  for (const SyncRecord& r : syncs.Records())
-    if (r.type == BASS_SYNC_META) meta = r;
-  EXPECT_EQ(meta.channel, stream);
-  EXPECT_NE(meta.meta.find("StreamTitle='" + title + "';"), std::string::npos) << meta.meta;
+  const std::optional<SyncRecord> meta = syncs.WaitForMeta("StreamTitle='" + title + "';", 20s);
+  ASSERT_TRUE(meta) << "no META with the new title";
+  EXPECT_EQ(meta->channel, stream);
   const char* tag = BASS_ChannelGetTags(stream, BASS_TAG_META);
   ASSERT_NE(tag, nullptr);
   EXPECT_NE(std::string(tag).find(title), std::string::npos);
-  // The title waits for its audio: it follows the buffered burst, not the network.
-  EXPECT_GT(meta.when - changed, 500ms);
+  // The title waits for its audio: it comes after the buffered burst, not with the network.
+  EXPECT_GT(meta->when - changed, 1500ms);
   BASS_StreamFree(stream);
 }
 
