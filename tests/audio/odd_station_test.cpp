@@ -126,6 +126,13 @@ TEST_F(OnNoSound, IcyAnswerGivesIcyTagsAndMetadata) {
   EXPECT_STREQ(meta, "StreamTitle='Odd Song';");
   EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_OGG), nullptr);
   EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HLS_EXTINF), nullptr);
+  // Each tag's text stays valid until the same thread asks for that tag again.
+  const char* headers = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
+  const char* title = BASS_ChannelGetTags(stream, BASS_TAG_META);
+  ASSERT_TRUE(headers && title);
+  std::thread([&] { BASS_ChannelGetTags(stream, BASS_TAG_ICY); }).join();
+  EXPECT_STREQ(headers, "ICY 200 OK");
+  EXPECT_STREQ(title, "StreamTitle='Odd Song';");
   // Only the first block carried a title: one META, however long it plays.
   EXPECT_TRUE(WaitPlaying(stream));
   std::this_thread::sleep_for(500ms);
