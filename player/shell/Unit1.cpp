@@ -94,7 +94,7 @@ void TForm1::CreateControls() {
   ScrollBar1->setValue(50);
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
 
-  ComboBox1 = Place(new QComboBox(this), "ComboBox1", 336, 0, 201, 23);
+  ComboBox1 = Place(new TComboBox(this), "ComboBox1", 336, 0, 201, 23);
   ComboBox1->setEditable(false);
 
   ListBox1 = Place(new TListBox(15, this), "ListBox1", 16, 27, 313, 305);

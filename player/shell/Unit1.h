@@ -42,7 +42,7 @@ class TForm1 : public QWidget {
   // Controls, in the order of the form.
   TAutoSizeLabel* Label1;
   QScrollBar* ScrollBar1;
-  QComboBox* ComboBox1;
+  TComboBox* ComboBox1;
   TListBox* ListBox1;
   TAutoSizeLabel* Label2;
   QPushButton* Button4;

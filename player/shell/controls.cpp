@@ -1,5 +1,6 @@
 #include "player/shell/controls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -7,6 +8,16 @@
 void TAutoSizeLabel::setText(const QString& text) {
   QLabel::setText(text);
   adjustSize();
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty() || !text.at(0).isPrint()) {
+    QComboBox::keyPressEvent(event);
+    return;
+  }
+  showPopup();
+  view()->keyboardSearch(text);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The few control kinds of the main window that Qt does not offer as they are.
 
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,18 @@ class TAutoSizeLabel : public QLabel {
 
   // Hides QLabel::setText so that every caption change resizes the label.
   void setText(const QString& text);
+};
+
+// A drop-down list that cannot be edited. A key typed into it opens the list and
+// moves within it, so the selection changes only when the user picks an entry.
+class TComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A single-selection list box with a fixed item height. Click is raised by a mouse

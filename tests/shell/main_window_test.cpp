@@ -372,6 +372,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(shellCalls_[0].second, QString("https://www.radio-browser.info/"));
   }
 
+  void deviceListOpensWhenTypedInto() {
+    Write("favorites.m3u", kTaggedStations);
+    const auto form = Start();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->ComboBox1->clear();
+    form->ComboBox1->addItems({"No sound", "Default", "Speakers"});
+    form->ComboBox1->setCurrentIndex(1);
+    QSignalSpy choices(form->ComboBox1, &QComboBox::activated);
+    form->ComboBox1->setFocus();
+    QTest::keyClick(form->ComboBox1, Qt::Key_S);
+    QTRY_VERIFY(form->ComboBox1->view()->isVisible());
+    QCOMPARE(form->ComboBox1->currentIndex(), 1);
+    QCOMPARE(choices.count(), 0);
+    QTest::keyClick(form->ComboBox1->view(), Qt::Key_Return);
+    QCOMPARE(choices.count(), 1);
+    QCOMPARE(form->ComboBox1->currentIndex(), 2);
+  }
+
   void stationListRaisesClickOnlyForTheUser() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
