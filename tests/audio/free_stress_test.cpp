@@ -82,6 +82,17 @@ TEST(FreeStress, FreeWhileCallbacksBlock) {
     switch (i % 4) {
       case 0:  // freed at once, perhaps before its event is delivered
         ASSERT_TRUE(BASS_StreamFree(stream));
+        if (i % 100 == 0) {  // now and then the whole device goes, with what plays on it
+          const HSTREAM other = BASS_StreamCreateURL(url.c_str(), 0, 0, nullptr, nullptr);
+          ASSERT_NE(other, 0u);
+          BASS_ChannelSetSync(other, BASS_SYNC_META, 0, &Gate::Proc, &gate);
+          BASS_ChannelPlay(other, FALSE);
+          ASSERT_TRUE(BASS_Free());
+          gate.Release(other);  // in case its procedure had started
+          EXPECT_EQ(BASS_ChannelIsActive(other), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+          EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+          ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
+        }
         break;
       case 1:  // freed while its procedure blocks, then let go
         if (gate.WaitEntered(stream, 10s)) {
