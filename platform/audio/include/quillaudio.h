@@ -71,7 +71,7 @@ typedef DWORD HPLUGIN;
 #define BASS_ERROR_UNKNOWN -1
 
 /* Options (BASS_SetConfig, BASS_GetConfig, BASS_SetConfigPtr). */
-#define BASS_CONFIG_BUFFER 0         /* playback buffer in ms (100..10000, default 500) */
+#define BASS_CONFIG_BUFFER 0         /* decoded audio held ahead, in ms (10..10000, default 500; at least 300 is used) */
 #define BASS_CONFIG_FLOATDSP 9       /* accepted; the mix is 16-bit whatever its value */
 #define BASS_CONFIG_NET_TIMEOUT 11   /* connect and read time-out in ms (500..60000, default 5000) */
 #define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts after about 150 ms of decoded audio */
