@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "catalogue/name_filter.h"
@@ -22,13 +21,6 @@ namespace {
 constexpr std::u16string_view kExtinf = u"#EXTINF:";
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
-
-// The playlist as the error message names it: expanded against the working folder.
-std::filesystem::path FullPath(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(path, ec);
-  return ec ? path : full;
-}
 
 // One level only: the parent is the executable's folder, which exists. A folder that
 // appeared since the caller's test fails here too, so nobody's stations get mixed in.
@@ -64,7 +56,7 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
   try {
     lines = catalogue::LoadPlaylistLines(playlist);
   } catch (...) {
-    RethrowForStep("while reading the playlist " + Quoted(FullPath(playlist)));
+    RethrowForStep("while reading the playlist " + Quoted(fileio::FullPath(playlist)));
   }
 
   std::u16string name;

@@ -51,14 +51,13 @@ EInOutError::EInOutError(int code) : std::runtime_error(InOutMessage(code)), cod
 EInOutError::EInOutError(int code, const std::string& message)
     : std::runtime_error(message), code_(code) {}
 
-namespace {
-
-// The full path as the user would write it: absolute, without "." and ".." steps.
 std::filesystem::path FullPath(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   return ec ? path : absolute.lexically_normal();
 }
+
+namespace {
 
 std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
   return "Cannot open file \"" + FullPath(fullPath).string() + "\". " + std::strerror(err);

@@ -51,6 +51,9 @@ class EFOpenError : public std::runtime_error {
 // Maps errno, then raises; an errno the map does not know reads "I/O error N".
 [[noreturn]] void RaiseLastOsError(int err);
 
+// The full path as the user would write it: absolute, without "." and ".." steps.
+std::filesystem::path FullPath(const std::filesystem::path& path);
+
 // Raises EInOutError(3) when the absolute form of path is longer than kMaxPathChars
 // UTF-16 characters.
 void CheckPathLength(const std::filesystem::path& path);
