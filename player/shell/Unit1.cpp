@@ -45,9 +45,11 @@ QLabel* FrameLabel(QWidget* parent, const char* name, int left, int top, int wid
 }
 
 // A label that sizes itself to its text, never smaller than its place on the form.
+// Its text (a group caption from a playlist) is shown as written, never as markup.
 TAutoSizeLabel* AutoSizeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                               const QString& text) {
   auto* label = Place(new TAutoSizeLabel(parent), name, left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
   label->setText(text);
   label->resize(std::max(width, label->width()), std::max(height, label->height()));
   return label;

@@ -372,6 +372,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(shellCalls_[0].second, QString("https://www.radio-browser.info/"));
   }
 
+  // A group caption from a playlist is shown as written: markup in it is text.
+  void groupCaptionShowsMarkupAsText() {
+    Write("favorites.m3u", kTaggedStations);
+    const auto form = Start();
+    form->Label2->setText("Group Title: <b>Rock</b>");
+    const int withTags = form->Label2->width();
+    form->Label2->setText("Group Title: Rock");
+    QVERIFY2(withTags > form->Label2->width(), "the tags were taken for markup");
+  }
+
   void deviceListOpensWhenTypedInto() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
