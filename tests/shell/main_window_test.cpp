@@ -376,7 +376,7 @@ class MainWindowTest : public QObject {
   void groupCaptionShowsMarkupAsText() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    form->Label2->setText("Group Title: <b>Rock</b>");
+    form->Label2->setText("Group Title: <i></i>Rock");
     const int withTags = form->Label2->width();
     form->Label2->setText("Group Title: Rock");
     QVERIFY2(withTags > form->Label2->width(), "the tags were taken for markup");
