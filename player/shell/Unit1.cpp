@@ -55,6 +55,19 @@ TAutoSizeLabel* AutoSizeLabel(QWidget* parent, const char* name, int left, int t
   return label;
 }
 
+// The window is laid out for "Segoe UI" at 9 pt. Where it is missing, a face of
+// similar width keeps captions such as "Volume: 100%" clear of the controls beside them;
+// fontconfig's usual choice, DejaVu Sans, is a good deal wider.
+QFont WindowFont() {
+  static const bool substituted = [] {
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return true;
+  }();
+  (void)substituted;
+  return QFont(QStringLiteral("Segoe UI"), 9);
+}
+
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path programFolder, QWidget* parent)
@@ -65,7 +78,7 @@ TForm1::TForm1(std::filesystem::path programFolder, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quillon 0.1"));
   setWindowIcon(ProgramIcon());
-  setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
