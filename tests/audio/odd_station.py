@@ -18,6 +18,12 @@ Paths:
   /garbage                300 KB of random bytes as audio/mpeg
   /html                   a web page
   /empty                  200 with no body
+  /counted/NAME?type=T&delay=MS
+                          "HTTP/1.0 200 OK" with Content-Type T (none when empty), the
+                          MP3 looped forever; every request is counted under NAME, and
+                          answered MS milliseconds late (a far-away station)
+  /counted-link/NAME.m3u  an M3U link to /counted/NAME, counted under its own path
+  /requests/PATH          how many requests /PATH has had, as text
 """
 import os
 import random
@@ -25,6 +31,7 @@ import socket
 import socketserver
 import ssl
 import sys
+import threading
 import time
 import urllib.parse
 
@@ -60,7 +67,26 @@ class Handler(socketserver.BaseRequestHandler):
 
     def route(self, path, query):
         mp3 = self.server.mp3
-        if path == "/file.mp3":
+        if path.startswith("/counted"):
+            with self.server.lock:
+                self.server.requests[path] = self.server.requests.get(path, 0) + 1
+        if path.startswith("/counted/"):
+            content_type = query.get("type", "audio/mpeg")
+            time.sleep(int(query.get("delay", "0")) / 1000)
+            self.send("HTTP/1.0 200 OK\r\n%s\r\n" % ("Content-Type: %s\r\n" % content_type if content_type else ""))
+            while True:
+                self.send(mp3)
+        elif path.startswith("/counted-link/"):
+            name = path[len("/counted-link/"):].rsplit(".", 1)[0]
+            body = "#EXTM3U\n/counted/%s\n" % name
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/x-mpegurl\r\nContent-Length: %d\r\n\r\n%s"
+                      % (len(body), body))
+        elif path.startswith("/requests/"):
+            with self.server.lock:
+                count = self.server.requests.get(path[len("/requests"):], 0)
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n%d"
+                      % (len(str(count)), count))
+        elif path == "/file.mp3":
             self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: %d\r\n"
                       "Connection: close\r\n\r\n" % len(mp3))
             self.send(mp3)
@@ -139,6 +165,8 @@ class Server(socketserver.ThreadingTCPServer):
 def main():
     port_file, mp3_file = sys.argv[1], sys.argv[2]
     server = Server(("127.0.0.1", 0), Handler)
+    server.lock = threading.Lock()
+    server.requests = {}
     with open(mp3_file, "rb") as f:
         server.mp3 = f.read()
     if len(sys.argv) > 4:

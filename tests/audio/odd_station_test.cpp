@@ -5,9 +5,11 @@
 
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
@@ -98,6 +100,42 @@ TEST_F(OnNoSound, TenRedirectsAreFollowed) {
   EXPECT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   BASS_StreamFree(stream);
 }
+
+// Each station address is asked once: the answer that tells what it is also plays.
+struct OneRequestCase {
+  const char* name;
+  const char* address;  // on the station
+  std::vector<const char*> counted;  // paths that must see exactly one request
+};
+
+class OneRequest : public OnNoSound, public ::testing::WithParamInterface<OneRequestCase> {};
+
+TEST_P(OneRequest, PerStreamCreated) {
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
+  std::atomic<int> status_blocks{0};
+  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void* user) {
+    if (buffer && length == 0) ++*static_cast<std::atomic<int>*>(user);
+  };
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url(GetParam().address).c_str(), 0, BASS_STREAM_STATUS,
+                                              on_download, &status_blocks);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_TRUE(WaitPlaying(stream));
+  std::this_thread::sleep_for(500ms);
+  for (const char* path : GetParam().counted)
+    EXPECT_EQ(HttpGet(g_station->Port(), std::string("/requests") + path).body, "1") << path;
+  EXPECT_EQ(status_blocks.load(), 1);
+  BASS_StreamFree(stream);
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, OneRequest,
+    ::testing::Values(OneRequestCase{"AudioType", "/counted/typed", {"/counted/typed"}},
+                      OneRequestCase{"NoType", "/counted/untyped?type=", {"/counted/untyped"}},
+                      OneRequestCase{"AudioAtPlaylistAddress", "/counted/named.m3u", {"/counted/named.m3u"}},
+                      OneRequestCase{"Link", "/counted-link/linked.m3u", {"/counted-link/linked.m3u", "/counted/linked"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoDevice, CallsBeforeInitFailWithInit) {
   const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/file.mp3").c_str(), 0, 0, nullptr, nullptr);

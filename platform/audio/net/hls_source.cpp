@@ -1,7 +1,6 @@
 #include "platform/audio/net/hls_source.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/ascii_case.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
 
@@ -26,12 +26,6 @@ constexpr size_t kMaxInitSectionBytes = 1u << 20;
 constexpr size_t kRingChunk = 16 * 1024;
 // A live stream starts this many segments before the newest one.
 constexpr size_t kLiveStartSegments = 3;
-
-std::string lower(std::string_view text) {
-  std::string out;
-  for (char c : text) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return out;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -58,7 +52,7 @@ template <class F>
 void each_codec(std::string_view codecs, F f) {
   while (!codecs.empty()) {
     const size_t comma = codecs.find(',');
-    f(lower(trim(codecs.substr(0, comma))));
+    f(ascii_lower(trim(codecs.substr(0, comma))));
     if (comma == std::string_view::npos) break;
     codecs.remove_prefix(comma + 1);
   }
@@ -107,11 +101,13 @@ size_t id3_prefix(const std::string& bytes) {
 
 class HlsSource : public Source {
  public:
-  HlsSource(NetOptions options, const FormatRegistry& formats) : options_(std::move(options)), formats_(formats) {}
+  HlsSource(NetOptions options, const FormatRegistry& formats, std::optional<FirstAnswer> first)
+      : options_(std::move(options)), formats_(formats), first_(std::move(first)) {}
   void run(SourceContext& context) override;
 
  private:
   FetchResult fetch(SourceContext& context, const std::string& url, size_t max_bytes);
+  FetchResult first_answer();
   // Follows master playlists to a media playlist; error code on failure.
   int open_media(SourceContext& context, HlsPlaylist& media);
   int load_media(SourceContext& context, HlsPlaylist& media);
@@ -122,6 +118,7 @@ class HlsSource : public Source {
   const NetOptions options_;
   const FormatRegistry& formats_;
   // Network thread only.
+  std::optional<FirstAnswer> first_;  // the answer to options_.url, already read
   std::string media_url_;
   std::string current_map_;
   bool announced_ = false;
@@ -138,10 +135,22 @@ FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, siz
   return http_fetch(request);
 }
 
+FetchResult HlsSource::first_answer() {
+  FetchResult answer;
+  answer.error = first_->cut ? BASS_ERROR_FILEFORM : BASS_OK;  // larger than a playlist may be
+  answer.headers = std::move(first_->headers);
+  answer.effective_url = std::move(first_->effective_url);
+  answer.content_type = std::move(first_->content_type);
+  answer.body = std::move(first_->body);
+  answer.complete = !first_->cut;
+  first_.reset();
+  return answer;
+}
+
 int HlsSource::open_media(SourceContext& context, HlsPlaylist& media) {
   std::string url = options_.url;
   for (int depth = 0; depth <= kMaxPlaylistNesting; ++depth) {
-    FetchResult answer = fetch(context, url, HlsLimits{}.max_bytes);
+    FetchResult answer = depth == 0 && first_ ? first_answer() : fetch(context, url, HlsLimits{}.max_bytes);
     if (answer.aborted) return BASS_OK;
     if (answer.error != BASS_OK) return answer.error;
     if (!announced_) {
@@ -289,8 +298,9 @@ bool hls_codecs_playable(std::string_view codecs, const FormatRegistry& formats)
   return playable && (audio || trim(codecs).empty());
 }
 
-std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats) {
-  return std::make_unique<HlsSource>(std::move(options), formats);
+std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats,
+                                        std::optional<FirstAnswer> first) {
+  return std::make_unique<HlsSource>(std::move(options), formats, std::move(first));
 }
 
 }  // namespace quillaudio

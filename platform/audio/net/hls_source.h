@@ -4,6 +4,7 @@
 // an HLS marker (the segment's "#EXTINF:" text) where each segment's bytes begin.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/audio/decode/format_registry.h"
@@ -15,6 +16,8 @@ namespace quillaudio {
 // modules now enabled (an empty list is taken as decodable).
 bool hls_codecs_playable(std::string_view codecs, const FormatRegistry& formats);
 
-std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats);
+// first: the answer to options.url when it has been read already (it is not asked again).
+std::unique_ptr<Source> make_hls_source(NetOptions options, const FormatRegistry& formats,
+                                        std::optional<FirstAnswer> first = std::nullopt);
 
 }  // namespace quillaudio

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -43,15 +42,6 @@ int error_of(CURLcode code) {
     default:
       return BASS_ERROR_FILEOPEN;
   }
-}
-
-std::string media_type(std::string_view value) {
-  const size_t semicolon = value.find(';');
-  if (semicolon != std::string_view::npos) value = value.substr(0, semicolon);
-  std::string out;
-  for (char c : value)
-    if (c != ' ' && c != '\t') out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return out;
 }
 
 // Network thread only.
@@ -108,7 +98,7 @@ size_t Fetch::header_line(std::string_view line) {
     return 0;
   }
   final_answer_ = true;
-  result_.content_type = media_type(result_.headers.value("Content-Type").value_or(""));
+  result_.content_type = result_.headers.media_type();
   if (stop_wanted()) {
     stopped_ = true;
     return 0;

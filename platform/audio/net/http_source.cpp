@@ -26,6 +26,8 @@ constexpr auto kReconnectWindow = std::chrono::seconds(10);
 // (a server that keeps cutting off) use up the reconnection window.
 constexpr auto kHealthyConnection = std::chrono::seconds(3);
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
+// A first answer still undecided after this much of its body is taken for audio.
+constexpr size_t kMaxUndecidedBytes = 64 * 1024;
 constexpr long kMaxRedirects = 10;
 
 struct EasyDeleter {
@@ -69,26 +71,36 @@ int error_of(CURLcode code) {
   }
 }
 
-enum class Outcome { Ended, Dropped, Failed, Aborted };
+enum class Outcome { Ended, Dropped, Failed, Aborted, Playlist };
 
 // One request and its answer, run to its end on the calling thread.
 class Connection {
  public:
   // last_meta: the last metadata block passed on, kept across reconnections so that
-  // a repeated title is not reported again.
-  Connection(const NetOptions& options, SourceContext& context, std::string& last_meta)
-      : options_(options), context_(context), last_meta_(last_meta) {}
+  // a repeated title is not reported again. check: shown the answer before it is
+  // taken for audio (null: audio at once).
+  Connection(const NetOptions& options, SourceContext& context, std::string& last_meta, const AnswerCheck* check)
+      : options_(options), context_(context), last_meta_(last_meta), check_(check) {}
 
   Outcome run();
   bool connected() const { return connected_; }
   bool got_audio() const { return body_bytes_ > 0; }
   int error_code() const { return error_code_; }
+  FirstAnswer take_playlist() { return std::move(first_); }
 
  private:
+  // Deciding: the body is kept in first_ until check_ tells what it is.
+  enum class Mode { Headers, Deciding, Audio, Playlist };
+
   static size_t on_header(char* data, size_t size, size_t count, void* self);
   static size_t on_body(char* data, size_t size, size_t count, void* self);
   size_t header_line(std::string_view line);
   size_t body(std::span<const uint8_t> bytes);
+  size_t audio(std::span<const uint8_t> bytes);
+  size_t playlist(std::span<const uint8_t> bytes);
+  void decide(bool ended);
+  void start_audio();
+  bool flush_held();
   bool configure(CURL* easy, curl_slist* aliases);
   Outcome finish(CURLcode result);
 
@@ -96,9 +108,17 @@ class Connection {
   SourceContext& context_;
   // Only touched by the network thread.
   std::string& last_meta_;
+  const AnswerCheck* check_;
+  CURL* easy_ = nullptr;
   ResponseHeaders response_;
   size_t header_bytes_ = 0;
-  bool connected_ = false;
+  Mode mode_ = Mode::Headers;
+  FirstAnswer first_;
+  size_t max_playlist_bytes_ = 0;
+  // Body bytes read while deciding, to go to the ring once there is room.
+  std::string held_;
+  bool answered_ = false;   // final headers with status 2xx
+  bool connected_ = false;  // ... and the answer is audio
   int error_code_ = BASS_OK;
   std::optional<IcyReader> icy_;
   std::optional<curl_off_t> content_length_;
@@ -130,6 +150,7 @@ bool Connection::configure(CURL* easy, curl_slist* aliases) {
 Outcome Connection::run() {
   global_init();
   EasyHandle easy(curl_easy_init());
+  easy_ = easy.get();
   MultiHandle multi(curl_multi_init());
   Slist aliases(curl_slist_append(nullptr, "ICY 200 OK"));
   Slist request_headers(curl_slist_append(nullptr, "Icy-MetaData: 1"));
@@ -165,6 +186,10 @@ Outcome Connection::run() {
       outcome = Outcome::Aborted;
       break;
     }
+    if (!flush_held()) {
+      curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+      continue;
+    }
     if (paused_ && context_.ring().free_space() >= context_.ring().capacity() / 2) {
       paused_ = false;
       last_activity_ = now;
@@ -172,7 +197,13 @@ Outcome Connection::run() {
       continue;
     }
     const bool stalled = !paused_ && now - last_activity_ > timeout;
-    const bool slow_answer = !connected_ && now - start > timeout;
+    const bool slow_answer = !answered_ && now - start > timeout;
+    if (stalled && mode_ == Mode::Deciding) {
+      // An answer that went quiet before it could be told apart is played.
+      start_audio();
+      last_activity_ = now;
+      continue;
+    }
     if (stalled || slow_answer) {
       error_code_ = BASS_ERROR_TIMEOUT;
       outcome = connected_ ? Outcome::Dropped : Outcome::Failed;
@@ -181,12 +212,21 @@ Outcome Connection::run() {
     curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
   }
   curl_multi_remove_handle(multi.get(), easy.get());
+  easy_ = nullptr;
   return outcome;
 }
 
 Outcome Connection::finish(CURLcode result) {
   if (context_.aborted()) return Outcome::Aborted;
   if (error_code_ != BASS_OK) return connected_ ? Outcome::Dropped : Outcome::Failed;
+  if (mode_ == Mode::Playlist && first_.cut) return Outcome::Playlist;
+  if (mode_ == Mode::Deciding && result == CURLE_OK) decide(true);
+  if (mode_ == Mode::Playlist && result == CURLE_OK) return Outcome::Playlist;
+  // The end of a short answer: its bytes go to the ring before the ring is closed.
+  while (!flush_held()) {
+    if (context_.aborted()) return Outcome::Aborted;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
   if (result != CURLE_OK) {
     error_code_ = error_of(result);
     return connected_ ? Outcome::Dropped : Outcome::Failed;
@@ -238,7 +278,7 @@ size_t Connection::header_line(std::string_view line) {
     error_code_ = BASS_ERROR_FILEOPEN;
     return 0;
   }
-  connected_ = true;
+  answered_ = true;
   const auto metaint = response_.value("icy-metaint");
   icy_.emplace(metaint ? parse_icy_metaint(*metaint).value_or(0) : 0);
   if (const auto length = response_.value("Content-Length")) {
@@ -248,13 +288,84 @@ size_t Connection::header_line(std::string_view line) {
       content_length_.reset();
     }
   }
-  context_.on_connected(response_);
+  if (!check_) {
+    start_audio();
+    return size;
+  }
+  mode_ = Mode::Deciding;
+  first_.headers = response_;
+  first_.content_type = response_.media_type();
+  const char* url = nullptr;
+  first_.effective_url = curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url ? url : options_.url;
+  decide(false);
   return size;
+}
+
+void Connection::decide(bool ended) {
+  const AnswerVerdict verdict = (*check_)(first_, ended);
+  if (verdict.kind == AnswerVerdict::Kind::Playlist) {
+    mode_ = Mode::Playlist;
+    max_playlist_bytes_ = verdict.max_playlist_bytes;
+    if (first_.body.size() > max_playlist_bytes_) {
+      first_.body.resize(max_playlist_bytes_);
+      first_.cut = true;
+    }
+    return;
+  }
+  if (verdict.kind == AnswerVerdict::Kind::Audio || ended || first_.body.size() >= kMaxUndecidedBytes) start_audio();
+}
+
+void Connection::start_audio() {
+  mode_ = Mode::Audio;
+  connected_ = true;
+  held_ = std::move(first_.body);
+  first_ = FirstAnswer{};
+  context_.on_connected(response_);
+  flush_held();
+}
+
+bool Connection::flush_held() {
+  if (held_.empty()) return true;
+  if (context_.ring().free_space() < held_.size()) return false;
+  const std::string bytes = std::move(held_);
+  held_.clear();
+  audio(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  return true;
 }
 
 size_t Connection::body(std::span<const uint8_t> bytes) {
   if (context_.aborted()) return 0;
-  if (!connected_ || !icy_) return bytes.size();  // the body of an answer curl is following on from
+  switch (mode_) {
+    case Mode::Headers:
+      return bytes.size();  // the body of an answer curl is following on from
+    case Mode::Playlist:
+      return playlist(bytes);
+    case Mode::Deciding:
+      last_activity_ = Clock::now();
+      first_.body.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      decide(false);
+      if (mode_ == Mode::Playlist && first_.cut) return 0;
+      return bytes.size();
+    case Mode::Audio:
+      break;
+  }
+  if (!flush_held()) {
+    paused_ = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  return audio(bytes);
+}
+
+size_t Connection::playlist(std::span<const uint8_t> bytes) {
+  last_activity_ = Clock::now();
+  const size_t room = max_playlist_bytes_ - first_.body.size();
+  first_.body.append(reinterpret_cast<const char*>(bytes.data()), std::min(room, bytes.size()));
+  if (bytes.size() <= room) return bytes.size();
+  first_.cut = true;
+  return 0;  // ends the transfer; what was read is the playlist
+}
+
+size_t Connection::audio(std::span<const uint8_t> bytes) {
   ByteRing& ring = context_.ring();
   if (ring.free_space() < bytes.size()) {
     paused_ = true;
@@ -263,7 +374,7 @@ size_t Connection::body(std::span<const uint8_t> bytes) {
   icy_->feed(
       bytes, [&](std::span<const uint8_t> audio) { ring.write(audio); },
       [&](std::string meta) {
-        if (meta == last_meta_) return;
+        if (std::string_view(meta) == std::string_view(last_meta_)) return;
         last_meta_ = meta;
         ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta)));
       });
@@ -272,19 +383,7 @@ size_t Connection::body(std::span<const uint8_t> bytes) {
   return bytes.size();
 }
 
-class HttpSource : public Source {
- public:
-  explicit HttpSource(NetOptions options) : options_(std::move(options)) {}
-  void run(SourceContext& context) override;
-
- private:
-  bool wait(SourceContext& context, milliseconds delay);
-  const NetOptions options_;
-  // Network thread only.
-  std::string last_meta_;
-};
-
-bool HttpSource::wait(SourceContext& context, milliseconds delay) {
+bool wait(SourceContext& context, milliseconds delay) {
   const Clock::time_point until = Clock::now() + delay;
   while (Clock::now() < until) {
     if (context.aborted()) return false;
@@ -293,44 +392,63 @@ bool HttpSource::wait(SourceContext& context, milliseconds delay) {
   return !context.aborted();
 }
 
-void HttpSource::run(SourceContext& context) {
+// Plays options.url, reconnecting while the stream is open; check (when given) is
+// shown the first answer, and a playlist answer is returned unplayed.
+std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check, SourceContext& context) {
+  // Network thread only.
+  std::string last_meta;
   bool ever_connected = false;
   std::optional<Clock::time_point> outage_start;
   int tries = 0;
   while (true) {
     // A reconnection gets no more time than what is left of the window.
-    NetOptions options = options_;
+    NetOptions options = base;
     if (outage_start) {
       const auto left = std::chrono::duration_cast<milliseconds>(*outage_start + kReconnectWindow - Clock::now());
-      options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, options_.timeout_ms));
+      options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, base.timeout_ms));
     }
-    Connection connection(options, context, last_meta_);
+    Connection connection(options, context, last_meta, ever_connected ? nullptr : check);
     const Clock::time_point began = Clock::now();
     const Outcome outcome = connection.run();
-    if (outcome == Outcome::Aborted) return;
+    if (outcome == Outcome::Aborted) return std::nullopt;
+    if (outcome == Outcome::Playlist) return connection.take_playlist();
     if (!ever_connected && !connection.connected()) {
       context.on_failed(connection.error_code());
-      return;
+      return std::nullopt;
     }
     ever_connected = true;
-    if (outcome == Outcome::Ended || !context.opened()) return;
+    if (outcome == Outcome::Ended || !context.opened()) return std::nullopt;
     if (connection.got_audio() && Clock::now() - began >= kHealthyConnection) {
       outage_start.reset();
       tries = 0;
     }
     const Clock::time_point now = Clock::now();
     if (!outage_start) outage_start = now;
-    if (now - *outage_start >= kReconnectWindow) return;
+    if (now - *outage_start >= kReconnectWindow) return std::nullopt;
     const milliseconds delay = std::min(milliseconds(250) * (1 << std::min(tries, 3)), milliseconds(2000));
     ++tries;
-    if (!wait(context, delay)) return;
+    if (!wait(context, delay)) return std::nullopt;
   }
 }
+
+class HttpSource : public Source {
+ public:
+  explicit HttpSource(NetOptions options) : options_(std::move(options)) {}
+  void run(SourceContext& context) override { play(options_, nullptr, context); }
+
+ private:
+  const NetOptions options_;
+};
 
 }  // namespace
 
 std::unique_ptr<Source> make_http_source(NetOptions options) {
   return std::make_unique<HttpSource>(std::move(options));
+}
+
+std::optional<FirstAnswer> play_http_station(const NetOptions& options, const AnswerCheck& check,
+                                             SourceContext& context) {
+  return play(options, &check, context);
 }
 
 }  // namespace quillaudio

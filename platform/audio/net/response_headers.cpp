@@ -1,19 +1,12 @@
 #include "platform/audio/net/response_headers.h"
 
-#include <cctype>
 #include <charconv>
+
+#include "platform/audio/net/ascii_case.h"
 
 namespace quillaudio {
 
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -45,9 +38,18 @@ std::optional<std::string> ResponseHeaders::value(std::string_view name) const {
     std::string_view line = lines[i];
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    if (iequals(trim(line.substr(0, colon)), name)) return std::string(trim(line.substr(colon + 1)));
+    if (ascii_iequals(trim(line.substr(0, colon)), name)) return std::string(trim(line.substr(colon + 1)));
   }
   return std::nullopt;
+}
+
+std::string ResponseHeaders::media_type() const {
+  std::string type = value("Content-Type").value_or("");
+  type = type.substr(0, type.find(';'));
+  std::string out;
+  for (char c : type)
+    if (c != ' ' && c != '\t') out.push_back(ascii_lower(c));
+  return out;
 }
 
 std::string ResponseHeaders::block() const {

@@ -15,6 +15,8 @@ struct ResponseHeaders {
 
   // Value of the first header of that name (case-insensitive), blanks trimmed.
   std::optional<std::string> value(std::string_view name) const;
+  // Content-Type in lower case, without parameters and blanks ("audio/mpeg").
+  std::string media_type() const;
   // The lines as zero-terminated texts closed by an empty one.
   std::string block() const;
 };

@@ -2,7 +2,10 @@
 // A protocol module: fills a stream's byte ring from the network on the stream's
 // network thread. HTTP/ICY is one; HLS and playlist links sit beside it.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/net/byte_ring.h"
@@ -40,5 +43,31 @@ class Source {
 };
 
 std::unique_ptr<Source> make_http_source(NetOptions options);
+
+// The first answer of a station's address, as far as it has been read.
+struct FirstAnswer {
+  ResponseHeaders headers;    // the final answer's headers
+  std::string effective_url;  // after redirects
+  std::string content_type;   // lower case, without parameters
+  std::string body;
+  bool cut = false;           // the body went on past the limit and was not read further
+};
+
+struct AnswerVerdict {
+  enum class Kind { Undecided, Audio, Playlist } kind = Kind::Undecided;
+  size_t max_playlist_bytes = 0;  // for a playlist: read this much of the body at most
+};
+
+// Asked after the final headers (body empty) and as the body comes in, until it
+// says Audio or Playlist; ended: no more of the body will come.
+using AnswerCheck = std::function<AnswerVerdict(const FirstAnswer& answer, bool ended)>;
+
+// Plays a station's address over HTTP/ICY from a single connection: its first answer
+// is shown to check first. Audio plays on over that connection (and is reconnected
+// like make_http_source's); a playlist is read whole from it and returned, with
+// nothing played and no failure reported. An answer that stays undecided too long
+// or goes quiet is taken for audio.
+std::optional<FirstAnswer> play_http_station(const NetOptions& options, const AnswerCheck& check,
+                                             SourceContext& context);
 
 }  // namespace quillaudio

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/ascii_case.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/hls_source.h"
-#include "platform/audio/net/http_fetch.h"
 #include "platform/audio/net/playlist_link.h"
 
 namespace quillaudio {
@@ -19,8 +19,6 @@ constexpr int kMaxLinkNesting = 3;
 // Enough of a body to tell a playlist from audio.
 constexpr size_t kPeekBytes = 4096;
 
-enum class AnswerKind { Audio, Hls, Link };
-
 bool playlist_type(const std::string& type) {
   return type.find("mpegurl") != std::string::npos || type.find("scpls") != std::string::npos ||
          type.find("pls") != std::string::npos;
@@ -31,20 +29,26 @@ bool audio_type(const std::string& type) {
          !playlist_type(type);
 }
 
-std::string_view path_of(std::string_view url) {
-  const size_t end = url.find_first_of("?#");
-  return url.substr(0, end);
+bool playlist_extension(std::string_view url) {
+  const std::string path = ascii_lower(url.substr(0, url.find_first_of("?#")));
+  return path.ends_with(".m3u8") || path.ends_with(".m3u") || path.ends_with(".pls");
 }
 
-bool playlist_extension(std::string_view url) {
-  const std::string_view path = path_of(url);
-  for (std::string_view ext : {".m3u8", ".m3u", ".pls"})
-    if (path.size() >= ext.size()) {
-      std::string tail(path.substr(path.size() - ext.size()));
-      for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (tail == ext) return true;
-    }
-  return false;
+PlaylistLinkKind link_kind(const FirstAnswer& answer) {
+  return detect_playlist_link(answer.content_type, answer.effective_url, answer.body);
+}
+
+// Tells audio from a playlist by the answer's type, the address's extension and the
+// first bytes of the body. A playlist is read whole, up to its own limit.
+AnswerVerdict verdict_on(const FirstAnswer& answer, bool ended, bool by_extension) {
+  using Kind = AnswerVerdict::Kind;
+  if (answer.body.empty() && !ended)
+    return {audio_type(answer.content_type) && !by_extension ? Kind::Audio : Kind::Undecided};
+  if (answer.body.size() < kPeekBytes && !ended) return {Kind::Undecided};
+  // An HLS playlist may be larger than a link; the parser refuses one over its limit.
+  if (looks_like_hls(answer.body)) return {Kind::Playlist, HlsLimits{}.max_bytes + 1};
+  if (link_kind(answer) != PlaylistLinkKind::None) return {Kind::Playlist, kMaxPlaylistLinkBytes};
+  return {Kind::Audio};
 }
 
 // Passes everything on to the stream except a failure before the stream opened,
@@ -80,50 +84,15 @@ class StationSource : public Source {
  private:
   // Plays url; on failure before the stream opened reports through context.on_failed.
   void play(SourceContext& context, const std::string& url, int depth);
-  void play_link(SourceContext& context, const FetchResult& answer, PlaylistLinkKind kind, int depth);
-  FetchResult look(SourceContext& context, const std::string& url, AnswerKind& kind, PlaylistLinkKind& link);
+  void play_link(SourceContext& context, const FirstAnswer& answer, int depth);
 
   const StationOptions options_;
   const FormatRegistry& formats_;
 };
 
-FetchResult StationSource::look(SourceContext& context, const std::string& url, AnswerKind& kind,
-                                PlaylistLinkKind& link) {
-  kind = AnswerKind::Audio;
-  link = PlaylistLinkKind::None;
-  const bool by_extension = playlist_extension(url);
-  FetchRequest request;
-  request.url = url;
-  request.timeout_ms = options_.net.timeout_ms;
-  request.proxy = options_.net.proxy;
-  request.max_bytes = kMaxPlaylistLinkBytes;
-  request.refuse_oversize = false;
-  request.aborted = [&context] { return context.aborted(); };
-  request.enough = [&](const ResponseHeaders& headers, const std::string& body) {
-    const std::string type = headers.value("Content-Type").value_or("");
-    std::string media;
-    for (char c : type.substr(0, type.find(';')))
-      if (c != ' ') media.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (body.empty()) return audio_type(media) && !by_extension;
-    if (body.size() < kPeekBytes) return false;
-    // A link is read whole (up to the limit); anything else is known by now.
-    return looks_like_hls(body) || detect_playlist_link(media, url, body) == PlaylistLinkKind::None;
-  };
-  FetchResult answer = http_fetch(request);
-  if (answer.error != BASS_OK || answer.aborted) return answer;
-  if (looks_like_hls(answer.body)) {
-    kind = AnswerKind::Hls;
-  } else if (const PlaylistLinkKind found = detect_playlist_link(answer.content_type, answer.effective_url, answer.body);
-             found != PlaylistLinkKind::None) {
-    kind = AnswerKind::Link;
-    link = found;
-  }
-  return answer;
-}
-
-void StationSource::play_link(SourceContext& context, const FetchResult& answer, PlaylistLinkKind kind, int depth) {
+void StationSource::play_link(SourceContext& context, const FirstAnswer& answer, int depth) {
   if (!options_.follow_playlist_links || depth >= kMaxLinkNesting) return context.on_failed(BASS_ERROR_FILEFORM);
-  const std::vector<std::string> entries = playlist_link_entries(kind, answer.body, answer.effective_url);
+  const std::vector<std::string> entries = playlist_link_entries(link_kind(answer), answer.body, answer.effective_url);
   if (entries.empty()) return context.on_failed(BASS_ERROR_FILEFORM);
   int error = BASS_ERROR_FILEOPEN;
   for (const std::string& entry : entries) {
@@ -137,28 +106,19 @@ void StationSource::play_link(SourceContext& context, const FetchResult& answer,
 }
 
 void StationSource::play(SourceContext& context, const std::string& url, int depth) {
-  AnswerKind kind;
-  PlaylistLinkKind link;
-  const FetchResult answer = look(context, url, kind, link);
-  if (answer.aborted || context.aborted()) return;
-  // An answer that went quiet before a playlist could be seen is left to the audio path.
-  const bool quiet_answer = answer.error == BASS_ERROR_TIMEOUT && answer.headers.status / 100 == 2;
-  if (answer.error != BASS_OK && !quiet_answer) return context.on_failed(answer.error);
-  switch (kind) {
-    case AnswerKind::Hls: {
-      if (!formats_.enabled(FormatModule::Hls)) return context.on_failed(BASS_ERROR_FILEFORM);
-      NetOptions net = options_.net;
-      net.url = answer.effective_url;
-      return make_hls_source(std::move(net), formats_)->run(context);
-    }
-    case AnswerKind::Link:
-      return play_link(context, answer, link, depth);
-    case AnswerKind::Audio: {
-      NetOptions net = options_.net;
-      net.url = url;
-      return make_http_source(std::move(net))->run(context);
-    }
-  }
+  NetOptions net = options_.net;
+  net.url = url;
+  const bool by_extension = playlist_extension(url);
+  const AnswerCheck check = [by_extension](const FirstAnswer& answer, bool ended) {
+    return verdict_on(answer, ended, by_extension);
+  };
+  // Audio plays inside this call; a playlist answer comes back to be followed here.
+  std::optional<FirstAnswer> playlist = play_http_station(net, check, context);
+  if (!playlist || context.aborted()) return;
+  if (!looks_like_hls(playlist->body)) return play_link(context, *playlist, depth);
+  if (!formats_.enabled(FormatModule::Hls)) return context.on_failed(BASS_ERROR_FILEFORM);
+  net.url = playlist->effective_url;
+  return make_hls_source(std::move(net), formats_, std::move(playlist))->run(context);
 }
 
 void StationSource::run(SourceContext& context) { play(context, options_.net.url, 0); }
