@@ -264,8 +264,12 @@ TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
 
 // quillplay shows what a station sends, and exits with the error code on failure.
 namespace {
-std::pair<int, std::string> RunQuillplay(const std::string& arguments) {
-  const std::string command = std::string(QUILLON_BINARY_DIR) + "/bin/quillplay " + arguments + " 2>&1";
+// Runs quillplay on the station's path for the given seconds on the no-sound device.
+std::pair<int, std::string> RunQuillplay(const std::string& path, const std::string& seconds) {
+  std::string command = QUILLON_BINARY_DIR;
+  command += "/bin/quillplay '";
+  command += g_station->Url(path);
+  command += "' " + seconds + " 0 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[4096];
@@ -276,7 +280,7 @@ std::pair<int, std::string> RunQuillplay(const std::string& arguments) {
 }  // namespace
 
 TEST(Quillplay, PrintsHeadersSyncsTagsAndStates) {
-  const auto [code, output] = RunQuillplay("'" + g_station->Url("/icy?metaint=4000&title=Tool%20Song") + "' 1.5 0");
+  const auto [code, output] = RunQuillplay("/icy?metaint=4000&title=Tool%20Song", "1.5");
   EXPECT_EQ(code, 0) << output;
   for (const char* expected : {"ms] status: ICY 200 OK", "header: icy-name: Odd Station", "header: icy-br: 64",
                                "state: playing", "buffering still missing: 0%",
@@ -285,9 +289,16 @@ TEST(Quillplay, PrintsHeadersSyncsTagsAndStates) {
 }
 
 TEST(Quillplay, ExitsWithTheErrorCode) {
-  const auto [code, output] = RunQuillplay("'" + g_station->Url("/no-such-mount") + "' 1 0");
+  const auto [code, output] = RunQuillplay("/no-such-mount", "1");
   EXPECT_EQ(code, BASS_ERROR_FILEOPEN) << output;
   EXPECT_NE(output.find("error code 2"), std::string::npos) << output;
+}
+
+TEST(Quillplay, FollowsStationLinksAndLoadsTheFormatModules) {
+  const auto [code, output] = RunQuillplay("/counted-link/tool.m3u", "1");
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find("state: playing"), std::string::npos) << output;
+  EXPECT_EQ(output.find("cannot load"), std::string::npos) << output;
 }
 
 int main(int argc, char** argv) {

@@ -3,7 +3,8 @@
 // Plays a station through the audio library and prints what happens, with
 // millisecond timestamps: the status line and headers, every sync with its data,
 // tag changes, channel state changes and the buffering figure. Exits with the
-// library's error code when the station cannot be opened.
+// library's error code when the station cannot be opened. Like the player, it
+// loads the AAC, Opus, FLAC and HLS modules and follows PLS/M3U station links.
 
 #include <atomic>
 #include <chrono>
@@ -92,7 +93,10 @@ std::string tag_text(HSTREAM stream, DWORD type) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: quillplay URL [seconds] [device]\n");
+    std::fprintf(stderr,
+                 "usage: quillplay URL [seconds] [device]\n"
+                 "Plays MP3, AAC, Opus, FLAC and Ogg Vorbis stations, HLS and PLS/M3U station links,\n"
+                 "for the given seconds (0: until the end) on the given device (0: no sound).\n");
     return 2;
   }
   const double seconds = argc >= 3 ? std::atof(argv[2]) : 0.0;
@@ -105,6 +109,10 @@ int main(int argc, char** argv) {
     print("cannot open the device, error code " + std::to_string(code));
     return code > 0 ? code : 1;
   }
+  for (const char* plugin : {"bass_opus.dll", "bass_aac.dll", "bassflac.dll", "basshls.dll"})
+    if (!BASS_PluginLoad(plugin, 0))
+      print(std::string("cannot load ") + plugin + ", error code " + std::to_string(BASS_ErrorGetCode()));
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
   print(std::string("connecting to ") + argv[1]);
   const HSTREAM stream = BASS_StreamCreateURL(argv[1], 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE,
                                               &on_download, nullptr);
