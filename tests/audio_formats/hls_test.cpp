@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -27,6 +28,44 @@ long SequenceOf(const std::string& extinf) {
   return std::stol(extinf.substr(digits + 1));
 }
 
+// The recording with the silences of reported stalls (STALL 0 to STALL 1) cut out, and
+// a recording position mapped into it: on a busy machine a live source can run dry, and
+// the audio of a segment then continues after the gap.
+class HeardSound {
+ public:
+  HeardSound(const std::vector<float>& recorded, const std::vector<TagSync>& stalls) {
+    size_t from = 0;
+    for (size_t i = 0; i < stalls.size(); ++i) {
+      if (stalls[i].data != 0) continue;
+      const size_t stall = std::min(stalls[i].framesHeard, recorded.size());
+      size_t resume = recorded.size();
+      for (size_t j = i + 1; j < stalls.size(); ++j)
+        if (stalls[j].data == 1) {
+          resume = std::min(std::max(stalls[j].framesHeard, stall), recorded.size());
+          break;
+        }
+      if (stall < from) continue;
+      mono_.insert(mono_.end(), recorded.begin() + static_cast<long>(from), recorded.begin() + static_cast<long>(stall));
+      cuts_.push_back({stall, resume});
+      from = resume;
+    }
+    if (from < recorded.size()) mono_.insert(mono_.end(), recorded.begin() + static_cast<long>(from), recorded.end());
+  }
+  const std::vector<float>& Mono() const { return mono_; }
+  size_t Map(size_t recorded) const {
+    size_t removed = 0;
+    for (const auto& [stall, resume] : cuts_) {
+      if (recorded <= stall) break;
+      removed += std::min(recorded, resume) - stall;
+    }
+    return recorded - removed;
+  }
+
+ private:
+  std::vector<float> mono_;
+  std::vector<std::pair<size_t, size_t>> cuts_;
+};
+
 struct LiveCase {
   const char* name;
   HlsSegmentType type;
@@ -35,7 +74,8 @@ struct LiveCase {
 class LiveHls : public ::testing::TestWithParam<LiveCase> {};
 
 // Each segment fires HLS_SEGMENT once, when its sound is heard, and its EXTINF text
-// is the tag at that moment; the tone heard is the segment's own.
+// is the tag at that moment; the tone heard is the segment's own. Every segment that
+// was heard to its end (a later one followed) is checked.
 TEST_P(LiveHls, EverySegmentHeardWithItsExtinf) {
   TempDir folder("quillon-hls-");
   HlsToneOptions options;
@@ -51,13 +91,16 @@ TEST_P(LiveHls, EverySegmentHeardWithItsExtinf) {
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   TagSyncLog syncs(output);
   syncs.Set(stream, BASS_SYNC_HLS_SEGMENT);
+  syncs.Set(stream, BASS_SYNC_STALL);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
-  ASSERT_TRUE(syncs.WaitCount(BASS_SYNC_HLS_SEGMENT, 5, 30s));
-  ASSERT_TRUE(PlayFor(output, 0.8));
+  ASSERT_TRUE(syncs.WaitCount(BASS_SYNC_HLS_SEGMENT, 6, 40s));
+  ASSERT_TRUE(PlayFor(output, 0.2));  // the file written catches up with the device
   BASS_StreamFree(stream);
 
-  const std::vector<float> mono = Recorded(output);
-  const std::vector<TagSync> segments = syncs.Of(BASS_SYNC_HLS_SEGMENT);
+  const HeardSound heard(Recorded(output), syncs.Of(BASS_SYNC_STALL));
+  std::vector<TagSync> segments = syncs.Of(BASS_SYNC_HLS_SEGMENT);
+  segments.pop_back();  // only partly heard
+  ASSERT_GE(segments.size(), 5u);
   long previous = -1;
   for (const TagSync& segment : segments) {
     SCOPED_TRACE(segment.tag);
@@ -71,7 +114,7 @@ TEST_P(LiveHls, EverySegmentHeardWithItsExtinf) {
     }
     previous = sequence;
     const double tone = writer.FrequencyOf(sequence);
-    EXPECT_NEAR(ToneAt(mono, segment.framesHeard, 0.15, 0.5), tone, tone * 0.01);
+    EXPECT_NEAR(ToneAt(heard.Mono(), heard.Map(segment.framesHeard), 0.15, 0.5), tone, tone * 0.01);
   }
 }
 
