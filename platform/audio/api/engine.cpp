@@ -52,9 +52,8 @@ bool Engine::device_open(int device) const {
 
 int Engine::thread_device() const {
   std::lock_guard lock(mutex_);
-  if (t_device >= 0 && devices_.count(t_device)) return t_device;
-  if (t_device >= 0) return t_device;  // chosen but since freed: calls report INIT
-  return default_device_;
+  // A device chosen by this thread wins even when since freed: its calls report INIT.
+  return t_device >= 0 ? t_device : default_device_;
 }
 
 void Engine::set_thread_device(int device) { t_device = device; }

@@ -173,8 +173,9 @@ bool Decoder::open() {
     return fail(BASS_ERROR_MEM), false;
   }
   io_->seekable = 0;
+  if (!frame_) return fail(BASS_ERROR_MEM), false;
   AVFormatContext* raw = avformat_alloc_context();
-  if (!raw || !frame_) return fail(BASS_ERROR_MEM), false;
+  if (!raw) return fail(BASS_ERROR_MEM), false;
   raw->pb = io_.get();
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
   raw->probesize = kProbeBytes;

@@ -114,10 +114,15 @@ class Stream : public MixSource,
   void advance_locked(size_t frames_read, size_t frames_wanted);
 
   const StreamSetup setup_;
+  // Set once by the API caller that creates the stream; read by the dispatcher thread. No lock.
   std::atomic<DWORD> handle_{0};
+  // Written by the API caller that moves the stream; read by any API caller. No lock.
   std::atomic<int> device_;
+  // Set by any thread that fails, frees or aborts the stream; polled by the network and decode threads. No lock.
   std::atomic<bool> aborted_{false};
+  // Set by the API caller that frees the stream; read by the audio and dispatcher threads. No lock.
   std::atomic<bool> freed_{false};
+  // Written by the API caller; read by the audio thread while mixing. No lock.
   std::atomic<float> volume_{1.0f};
   ByteRing ring_;
   SyncList syncs_;
