@@ -9,6 +9,7 @@
 #include "platform/audio/api/tag_buffer.h"
 #include "platform/audio/api/text_args.h"
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/url_resolve.h"
 
 using namespace quillaudio;
 

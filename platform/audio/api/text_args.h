@@ -9,7 +9,4 @@ namespace quillaudio {
 // UTF-8 of a zero-terminated argument; unpaired surrogates become U+FFFD.
 std::string text_argument(const void* text, uint32_t flags);
 
-// True for http:// and https:// addresses (scheme in any letter case).
-bool is_http_url(const std::string& url);
-
 }  // namespace quillaudio

@@ -1,13 +1,10 @@
 #include "platform/audio/net/http_fetch.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
-#include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/curl_transfer.h"
 
 namespace quillaudio {
 
@@ -15,34 +12,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
-constexpr long kMaxRedirects = 10;
-
-struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct MultiDeleter {
-  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* s) const { curl_slist_free_all(s); }
-};
-
-int error_of(CURLcode code) {
-  switch (code) {
-    case CURLE_OPERATION_TIMEDOUT:
-      return BASS_ERROR_TIMEOUT;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_USE_SSL_FAILED:
-      return BASS_ERROR_SSL;
-    default:
-      return BASS_ERROR_FILEOPEN;
-  }
-}
 
 // Network thread only.
 class Fetch {
@@ -135,27 +104,19 @@ size_t Fetch::on_body(char* data, size_t size, size_t count, void* self) {
 }
 
 FetchResult Fetch::run() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-  std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-  // Shoutcast answers "ICY 200 OK", which curl otherwise takes for HTTP/0.9.
-  std::unique_ptr<curl_slist, SlistDeleter> aliases(curl_slist_append(nullptr, "ICY 200 OK"));
+  curl_init_once();
+  CurlEasy easy(curl_easy_init());
+  CurlMulti multi(curl_multi_init());
+  CurlList aliases = icy_status_aliases();
   if (!easy || !multi || !aliases) {
     result_.error = BASS_ERROR_MEM;
     return result_;
   }
   CURL* e = easy.get();
-  curl_easy_setopt(e, CURLOPT_URL, request_.url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_HTTP200ALIASES, aliases.get());
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.timeout_ms));
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROXY, request_.proxy.c_str());
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "Quillon/0.1");
+  if (!set_request_options(e, request_.url, request_.timeout_ms, request_.proxy, aliases.get())) {
+    result_.error = BASS_ERROR_FILEOPEN;
+    return result_;
+  }
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Fetch::on_header);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, this);

@@ -1,7 +1,5 @@
 // HTTP, HTTPS and Shoutcast/Icecast streams over curl, with reconnection.
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/curl_transfer.h"
 #include "platform/audio/net/icy_reader.h"
 #include "platform/audio/net/source.h"
 
@@ -28,48 +27,6 @@ constexpr auto kHealthyConnection = std::chrono::seconds(3);
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
 // A first answer still undecided after this much of its body is taken for audio.
 constexpr size_t kMaxUndecidedBytes = 64 * 1024;
-constexpr long kMaxRedirects = 10;
-
-struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct MultiDeleter {
-  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* s) const { curl_slist_free_all(s); }
-};
-using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
-using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
-using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-void global_init() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-int error_of(CURLcode code) {
-  switch (code) {
-    case CURLE_OPERATION_TIMEDOUT:
-      return BASS_ERROR_TIMEOUT;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_ENGINE_NOTFOUND:
-    case CURLE_SSL_ENGINE_SETFAILED:
-    case CURLE_SSL_ENGINE_INITFAILED:
-      return BASS_ERROR_SSL;
-    default:
-      return BASS_ERROR_FILEOPEN;
-  }
-}
 
 enum class Outcome { Ended, Dropped, Failed, Aborted, Playlist };
 
@@ -129,18 +86,7 @@ class Connection {
 
 bool Connection::configure(CURL* easy, curl_slist* aliases) {
   auto ok = [](CURLcode c) { return c == CURLE_OK; };
-  return ok(curl_easy_setopt(easy, CURLOPT_URL, options_.url.c_str())) &&
-         ok(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https")) &&
-         ok(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https")) &&
-         ok(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, aliases)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.timeout_ms))) &&
-         ok(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_PROXY, options_.proxy.c_str())) &&
-         ok(curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillon/0.1")) &&
+  return set_request_options(easy, options_.url, options_.timeout_ms, options_.proxy, aliases) &&
          ok(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Connection::on_header)) &&
          ok(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this)) &&
          ok(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Connection::on_body)) &&
@@ -148,12 +94,12 @@ bool Connection::configure(CURL* easy, curl_slist* aliases) {
 }
 
 Outcome Connection::run() {
-  global_init();
-  EasyHandle easy(curl_easy_init());
+  curl_init_once();
+  CurlEasy easy(curl_easy_init());
   easy_ = easy.get();
-  MultiHandle multi(curl_multi_init());
-  Slist aliases(curl_slist_append(nullptr, "ICY 200 OK"));
-  Slist request_headers(curl_slist_append(nullptr, "Icy-MetaData: 1"));
+  CurlMulti multi(curl_multi_init());
+  CurlList aliases = icy_status_aliases();
+  CurlList request_headers(curl_slist_append(nullptr, "Icy-MetaData: 1"));
   if (!easy || !multi || !aliases || !request_headers) {
     error_code_ = BASS_ERROR_MEM;
     return Outcome::Failed;

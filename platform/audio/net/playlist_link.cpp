@@ -4,17 +4,12 @@
 #include <cctype>
 #include <map>
 
+#include "platform/audio/net/ascii_case.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/url_resolve.h"
 
 namespace quillaudio {
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -36,7 +31,7 @@ std::string url_extension(std::string_view url) {
   const size_t slash = path.rfind('/');
   const size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return "";
-  return lower(path.substr(dot + 1));
+  return ascii_lower(path.substr(dot + 1));
 }
 
 PlaylistLinkKind kind_from_type(const std::string& type) {
@@ -48,7 +43,7 @@ PlaylistLinkKind kind_from_type(const std::string& type) {
 }
 
 bool looks_like_pls(std::string_view body) {
-  return lower(trim(strip_bom(body)).substr(0, 10)) == "[playlist]";
+  return ascii_lower(trim(strip_bom(body)).substr(0, 10)) == "[playlist]";
 }
 
 template <class Fn>
@@ -67,7 +62,7 @@ void for_each_line(std::string_view text, Fn fn) {
 PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string_view url, std::string_view body_start) {
   if (body_start.find('\0') != std::string_view::npos) return PlaylistLinkKind::None;
   if (looks_like_hls(body_start)) return PlaylistLinkKind::None;
-  const std::string type = lower(trim(content_type.substr(0, content_type.find(';'))));
+  const std::string type = ascii_lower(trim(content_type.substr(0, content_type.find(';'))));
   PlaylistLinkKind kind = kind_from_type(type);
   if (kind == PlaylistLinkKind::M3u && looks_like_pls(body_start)) kind = PlaylistLinkKind::Pls;
   if (kind != PlaylistLinkKind::None) return kind;
@@ -94,7 +89,7 @@ std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::strin
     for_each_line(text, [&](std::string_view line) {
       const size_t eq = line.find('=');
       if (eq == std::string_view::npos || eq < 5) return;
-      const std::string key = lower(trim(line.substr(0, eq)));
+      const std::string key = ascii_lower(trim(line.substr(0, eq)));
       if (key.rfind("file", 0) != 0 || key.size() > 12) return;
       const std::string number = key.substr(4);
       if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return;

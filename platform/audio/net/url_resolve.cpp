@@ -3,14 +3,10 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/audio/net/ascii_case.h"
+
 namespace quillaudio {
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // Length of a "scheme:" prefix, 0 when reference has none.
 size_t scheme_length(std::string_view ref) {
@@ -66,7 +62,7 @@ std::optional<std::string> checked(std::string url) {
 }  // namespace
 
 bool is_http_url(std::string_view url) {
-  const std::string head = lower(url.substr(0, 8));
+  const std::string head = ascii_lower(url.substr(0, 8));
   size_t host;
   if (head.rfind("http://", 0) == 0)
     host = 7;
