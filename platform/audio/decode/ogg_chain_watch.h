@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/decode/ogg_comments.h"
@@ -32,6 +34,8 @@ class OggChainWatch {
   bool stopped_ = false;
   OggCommentScanner scanner_;
   std::deque<Marker> pending_;
+  // Serial and tag text of the newest bitstream reported.
+  std::optional<std::pair<uint32_t, std::string>> last_;
 };
 
 }  // namespace quillaudio
