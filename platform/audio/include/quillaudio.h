@@ -270,8 +270,9 @@ DWORD BASS_ChannelGetDevice(DWORD handle);
 const char *BASS_ChannelGetTags(DWORD handle, DWORD tags);
 
 /*
- * BASS_FILEPOS_BUFFERING: the percentage of the start threshold still missing
- * before playback can begin or resume; 0 when nothing is missing.
+ * BASS_FILEPOS_BUFFERING: the percentage still missing of the audio needed before
+ * playback can begin (about 150 ms) or resume after a stall (about 1 s, at most the
+ * BASS_CONFIG_BUFFER amount); 0 when nothing is missing.
  * (QWORD)-1 on failure (HANDLE, ILLTYPE for other modes).
  */
 QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode);

@@ -15,6 +15,7 @@ class PcmRing {
 
   size_t buffered() const { return written_ - read_; }
   size_t space() const { return capacity_ - buffered(); }
+  size_t capacity() const { return capacity_; }
   uint64_t written() const { return written_; }  // frames ever written
   uint64_t read() const { return read_; }        // frames ever played
 

@@ -181,9 +181,16 @@ int64_t Stream::buffering_percent() {
   std::lock_guard lock(play_mutex_);
   if (phase_ == Phase::Playing || phase_ == Phase::Ended || decode_finished_) return 0;
   const size_t have = pcm_.buffered();
-  if (have >= kStartThresholdFrames) return 0;
-  const size_t missing = kStartThresholdFrames - have;
-  return static_cast<int64_t>((missing * 100 + kStartThresholdFrames - 1) / kStartThresholdFrames);
+  const size_t threshold = threshold_locked();
+  if (have >= threshold) return 0;
+  const size_t missing = threshold - have;
+  return static_cast<int64_t>((missing * 100 + threshold - 1) / threshold);
+}
+
+size_t Stream::threshold_locked() const {
+  if (phase_ != Phase::Stalled) return kStartThresholdFrames;
+  // The ring holds the buffer option's worth on top of the start threshold.
+  return std::max(kStartThresholdFrames, std::min(kResumeThresholdFrames, pcm_.capacity() - kStartThresholdFrames));
 }
 
 void Stream::recent_frames(int16_t* out, size_t frames) {
@@ -277,7 +284,7 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
       flush_events_locked();
       return;
     }
-    if (have < kStartThresholdFrames && !decode_finished_) return;
+    if (have < threshold_locked() && !decode_finished_) return;
     if (phase_ == Phase::Stalled) pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
     phase_ = Phase::Playing;
   }

@@ -44,6 +44,10 @@ struct StreamSetup {
 
 // Sound starts once this much audio is decoded (about 150 ms).
 inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
+// After running dry, sound resumes only with about a second in hand (less when the
+// buffer option holds less), so that a marginal connection does not stall and resume
+// many times a second.
+inline constexpr size_t kResumeThresholdFrames = kOutputRate;
 
 class Stream : public MixSource,
                public SyncTarget,
@@ -112,6 +116,8 @@ class Stream : public MixSource,
   void run_network();
   void flush_events_locked();
   void advance_locked(size_t frames_read, size_t frames_wanted);
+  // Frames needed before sound starts (or resumes) in the present phase.
+  size_t threshold_locked() const;
 
   const StreamSetup setup_;
   // Set once by the API caller that creates the stream; read by the dispatcher thread. No lock.
