@@ -15,9 +15,13 @@ Paths:
   /to-file                redirects to a file:// address
   /endless-headers        a status line and headers that never end
   /silent                 accepts and never answers
+  /mute                   answers 200 audio/mpeg, then sends nothing
+  /chunked.mp3            the MP3 once, sent in chunks (no Content-Length)
   /garbage                300 KB of random bytes as audio/mpeg
   /html                   a web page
   /empty                  200 with no body
+  /trickle                2 s of the MP3 at once, 3 s of nothing, then the MP3 at 95 %
+                          of its playing speed (a marginal connection)
   /counted/NAME?type=T&delay=MS
                           "HTTP/1.0 200 OK" with Content-Type T (none when empty), the
                           MP3 looped forever; every request is counted under NAME, and
@@ -93,8 +97,8 @@ class Handler(socketserver.BaseRequestHandler):
         elif path == "/icy":
             self.icy(query.get("metaint", "8192"), query.get("title", "Odd Song"))
         elif path == "/icy-truncated":
-            self.send("ICY 200 OK\r\nicy-metaint: 1000\r\n\r\n")
-            self.send(mp3[:1000] + bytes([200]) + b"StreamTitle='cut")
+            self.send("ICY 200 OK\r\nicy-metaint: 16000\r\n\r\n")
+            self.send(mp3[:16000] + bytes([200]) + b"StreamTitle='cut")
         elif path == "/icy-oversized":
             self.send("ICY 200 OK\r\nicy-metaint: 2000\r\n\r\n")
             pos = 0
@@ -115,6 +119,16 @@ class Handler(socketserver.BaseRequestHandler):
             while True:
                 self.send("X-Junk-%d: %s\r\n" % (n, "j" * 100))
                 n += 1
+        elif path == "/mute":
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n")
+            time.sleep(60)
+        elif path == "/chunked.mp3":
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nTransfer-Encoding: chunked\r\n"
+                      "Connection: close\r\n\r\n")
+            for at in range(0, len(mp3), 4096):
+                piece = mp3[at:at + 4096]
+                self.send(b"%x\r\n" % len(piece) + piece + b"\r\n")
+            self.send("0\r\n\r\n")
         elif path == "/silent":
             time.sleep(60)
         elif path == "/garbage":
@@ -125,6 +139,18 @@ class Handler(socketserver.BaseRequestHandler):
             page = b"<html><body>" + b"<p>Not a station.</p>" * 2000 + b"</body></html>"
             self.send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: %d\r\n\r\n" % len(page))
             self.send(page)
+        elif path == "/trickle":
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n")
+            per_second = 128000 // 8
+            looped = mp3 * 64
+            self.send(looped[:2 * per_second])
+            at = 2 * per_second
+            time.sleep(3)
+            chunk = per_second * 38 // 100  # 0.38 s of sound every 0.4 s
+            while at + chunk <= len(looped):
+                self.send(looped[at:at + chunk])
+                at += chunk
+                time.sleep(0.4)
         elif path == "/empty":
             self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: 0\r\n\r\n")
         else:

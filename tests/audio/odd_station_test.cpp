@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ElevenRedirects", [] { return g_station->Url("/redirect/10"); }, BASS_ERROR_FILEOPEN},
         FailureCase{"EndlessHeaders", [] { return g_station->Url("/endless-headers"); }, BASS_ERROR_FILEOPEN},
         FailureCase{"NoAnswer", [] { return g_station->Url("/silent"); }, BASS_ERROR_TIMEOUT},
+        FailureCase{"AnswerWithoutAudio", [] { return g_station->Url("/mute"); }, BASS_ERROR_TIMEOUT},
         FailureCase{"Garbage", [] { return g_station->Url("/garbage"); }, BASS_ERROR_FILEFORM},
         FailureCase{"WebPage", [] { return g_station->Url("/html"); }, BASS_ERROR_FILEFORM},
         FailureCase{"EmptyBody", [] { return g_station->Url("/empty"); }, BASS_ERROR_FILEFORM},
@@ -210,18 +211,50 @@ TEST_F(OnNoSound, OversizedMetadataIsCarriedWhole) {
 
 // A server that cuts off in the middle of a metadata block, every time: the engine
 // tries again for a while, then ends; it never hangs.
+// After running dry on a connection slightly slower than the sound, playback resumes
+// with enough in hand to play on for seconds rather than stalling again at once.
+TEST_F(OnNoSound, SlowConnectionStallsOnceThenPlaysOn) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/trickle").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 10s, 0));
+  const auto missing = static_cast<int64_t>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING));
+  EXPECT_GT(missing, 0);
+  EXPECT_LE(missing, 100);
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 10s, 1));
+  std::this_thread::sleep_for(4s);
+  std::vector<DWORD> stalls;
+  for (const SyncRecord& r : syncs.Records())
+    if (r.type == BASS_SYNC_STALL) stalls.push_back(r.data);
+  EXPECT_EQ(stalls, (std::vector<DWORD>{0, 1}));
+  BASS_StreamFree(stream);
+}
+
+// The audio before a cut-off metadata block plays; the cut block is never a title.
 TEST_F(OnNoSound, TruncatedMetadataEnds) {
-  const HSTREAM stream =
-      BASS_StreamCreateURL(g_station->Url("/icy-truncated").c_str(), 0, BASS_STREAM_AUTOFREE, nullptr, nullptr);
-  if (stream == 0) {
-    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
-    return;
-  }
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/icy-truncated").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
   syncs.SetAll(stream);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 40s));
+  EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_META, 0ms));
   EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_META), nullptr);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOTAVAIL);  // the handle is alive: no tag, not a dead handle
+  BASS_StreamFree(stream);
+}
+
+// A file sent in chunks ends when its closing chunk has come: END, no replay.
+TEST_F(OnNoSound, ChunkedFileEndsOnce) {
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/chunked.mp3").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  SyncLog syncs;
+  syncs.SetAll(stream);
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 20s));
+  BASS_StreamFree(stream);
 }
 
 // A finite file: END comes when its last audio has been heard, not when it arrived.
@@ -246,14 +279,29 @@ TEST_F(OnNoSound, FiniteStreamEndsWhenHeard) {
 // BASS_Free aborts an opening under way, even while its download procedure blocks.
 TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
   BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 30000);
-  auto opening = std::async(std::launch::async, [] {
+  // The download procedure gets the status headers and then blocks until BASS_Free has
+  // returned, as the player's does in its synchronous window message.
+  // Static: the engine's thread may still be leaving the procedure when the test ends.
+  static struct Gate {
+    std::promise<void> entered, freed;
+    std::shared_future<void> freed_future = freed.get_future().share();
+  } gate;
+  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void* user) {
+    auto* g = static_cast<Gate*>(user);
+    if (!buffer || length != 0) return;
+    g->entered.set_value();
+    g->freed_future.wait();
+  };
+  auto opening = std::async(std::launch::async, [&] {
     BASS_SetDevice(0);
-    const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/silent").c_str(), 0, 0, nullptr, nullptr);
+    const HSTREAM stream =
+        BASS_StreamCreateURL(g_station->Url("/mute").c_str(), 0, BASS_STREAM_STATUS, on_download, &gate);
     return std::make_pair(stream, BASS_ErrorGetCode());
   });
-  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(gate.entered.get_future().wait_for(10s), std::future_status::ready);
   const auto freed = std::chrono::steady_clock::now();
   ASSERT_TRUE(BASS_Free());
+  gate.freed.set_value();
   ASSERT_EQ(opening.wait_for(5s), std::future_status::ready);
   EXPECT_LT(std::chrono::steady_clock::now() - freed, 5s);
   const auto [stream, error] = opening.get();

@@ -63,11 +63,14 @@ TEST(StationLinks, PlsAndM3uOpenTheirFirstEntryThatPlays) {
   WriteFile(folder.Path() / "station.pls",
             "[playlist]\r\nNumberOfEntries=2\r\nFile1=" + dead + "\r\nTitle1=Dead\r\nFile2=" + mount + "\r\n");
   WriteFile(folder.Path() / "station.m3u", "#EXTM3U\n#EXTINF:-1,Tone\n" + mount + "\n");
+  // A stale entry that answers with a web page is passed over.
+  WriteFile(folder.Path() / "page.html", "<!DOCTYPE html>\n<html><body>Moved</body></html>\n");
+  WriteFile(folder.Path() / "stale.pls", "[playlist]\nFile1=" + web.Url("/page.html") + "\nFile2=" + mount + "\n");
   // No extension and a neutral type: the body tells.
   WriteFile(folder.Path() / "listen", "[playlist]\nFile1=" + mount + "\n");
   ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1));
 
-  for (const char* link : {"/station.pls", "/station.m3u", "/listen"}) {
+  for (const char* link : {"/station.pls", "/station.m3u", "/listen", "/stale.pls"}) {
     SCOPED_TRACE(link);
     RecordedOutput output;
     const HSTREAM stream = OpenLikePlayer(web.Url(link));

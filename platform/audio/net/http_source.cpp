@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/ascii_case.h"
 #include "platform/audio/net/curl_transfer.h"
 #include "platform/audio/net/icy_reader.h"
 #include "platform/audio/net/source.h"
@@ -79,6 +80,7 @@ class Connection {
   int error_code_ = BASS_OK;
   std::optional<IcyReader> icy_;
   std::optional<curl_off_t> content_length_;
+  bool chunked_ = false;
   uint64_t body_bytes_ = 0;
   bool paused_ = false;
   Clock::time_point last_activity_ = Clock::now();
@@ -167,6 +169,7 @@ Outcome Connection::finish(CURLcode result) {
   if (error_code_ != BASS_OK) return connected_ ? Outcome::Dropped : Outcome::Failed;
   if (mode_ == Mode::Playlist && first_.cut) return Outcome::Playlist;
   if (mode_ == Mode::Deciding && result == CURLE_OK) decide(true);
+  if (error_code_ != BASS_OK) return Outcome::Failed;
   if (mode_ == Mode::Playlist && result == CURLE_OK) return Outcome::Playlist;
   // The end of a short answer: its bytes go to the ring before the ring is closed.
   while (!flush_held()) {
@@ -181,7 +184,9 @@ Outcome Connection::finish(CURLcode result) {
     error_code_ = BASS_ERROR_FILEOPEN;
     return Outcome::Failed;
   }
-  const bool complete = content_length_ && body_bytes_ >= static_cast<uint64_t>(*content_length_);
+  // A body sent in chunks that arrived with its closing chunk is whole; one closed by
+  // the server (a live station) without a length is a drop.
+  const bool complete = (content_length_ && body_bytes_ >= static_cast<uint64_t>(*content_length_)) || chunked_;
   return complete ? Outcome::Ended : Outcome::Dropped;
 }
 
@@ -234,6 +239,8 @@ size_t Connection::header_line(std::string_view line) {
       content_length_.reset();
     }
   }
+  if (const auto coding = response_.value("Transfer-Encoding"))
+    chunked_ = ascii_lower(*coding).find("chunked") != std::string::npos;
   if (!check_) {
     start_audio();
     return size;
@@ -249,6 +256,10 @@ size_t Connection::header_line(std::string_view line) {
 
 void Connection::decide(bool ended) {
   const AnswerVerdict verdict = (*check_)(first_, ended);
+  if (verdict.kind == AnswerVerdict::Kind::NotAudio) {
+    error_code_ = BASS_ERROR_FILEFORM;
+    return;
+  }
   if (verdict.kind == AnswerVerdict::Kind::Playlist) {
     mode_ = Mode::Playlist;
     max_playlist_bytes_ = verdict.max_playlist_bytes;
@@ -290,7 +301,7 @@ size_t Connection::body(std::span<const uint8_t> bytes) {
       last_activity_ = Clock::now();
       first_.body.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
       decide(false);
-      if (mode_ == Mode::Playlist && first_.cut) return 0;
+      if (error_code_ != BASS_OK || (mode_ == Mode::Playlist && first_.cut)) return 0;
       return bytes.size();
     case Mode::Audio:
       break;
@@ -363,7 +374,13 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
       return std::nullopt;
     }
     ever_connected = true;
-    if (outcome == Outcome::Ended || !context.opened()) return std::nullopt;
+    if (!context.opened()) {
+      // Nothing was heard yet: a connection that ended in error (a server that answers
+      // and then sends nothing) is the reason the stream cannot open, not its format.
+      if (outcome != Outcome::Ended && connection.error_code() != BASS_OK) context.on_failed(connection.error_code());
+      return std::nullopt;
+    }
+    if (outcome == Outcome::Ended) return std::nullopt;
     if (connection.got_audio() && Clock::now() - began >= kHealthyConnection) {
       outage_start.reset();
       tries = 0;

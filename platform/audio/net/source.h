@@ -54,7 +54,8 @@ struct FirstAnswer {
 };
 
 struct AnswerVerdict {
-  enum class Kind { Undecided, Audio, Playlist } kind = Kind::Undecided;
+  // NotAudio: a text answer (a web page) that is no playlist; it fails with FILEFORM.
+  enum class Kind { Undecided, Audio, Playlist, NotAudio } kind = Kind::Undecided;
   size_t max_playlist_bytes = 0;  // for a playlist: read this much of the body at most
 };
 

@@ -1,5 +1,6 @@
 #include "platform/audio/net/station_source.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ bool playlist_extension(std::string_view url) {
   return path.ends_with(".m3u8") || path.ends_with(".m3u") || path.ends_with(".pls");
 }
 
+// No control bytes other than white space: the body is text, not compressed audio.
+bool looks_like_text(std::string_view body) {
+  return std::none_of(body.begin(), body.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7f;
+  });
+}
+
 PlaylistLinkKind link_kind(const FirstAnswer& answer) {
   return detect_playlist_link(answer.content_type, answer.effective_url, answer.body);
 }
@@ -48,6 +57,9 @@ AnswerVerdict verdict_on(const FirstAnswer& answer, bool ended, bool by_extensio
   // An HLS playlist may be larger than a link; the parser refuses one over its limit.
   if (looks_like_hls(answer.body)) return {Kind::Playlist, HlsLimits{}.max_bytes + 1};
   if (link_kind(answer) != PlaylistLinkKind::None) return {Kind::Playlist, kMaxPlaylistLinkBytes};
+  // A web page in place of a stream (a link entry gone stale): the next entry is tried.
+  // Audio mislabelled as text still plays: its bytes are not text.
+  if (answer.content_type.starts_with("text/") && looks_like_text(answer.body)) return {Kind::NotAudio};
   return {Kind::Audio};
 }
 
