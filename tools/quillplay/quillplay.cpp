@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
   for (const char* plugin : {"bass_opus.dll", "bass_aac.dll", "bassflac.dll", "basshls.dll"})
     if (!BASS_PluginLoad(plugin, 0))
       print(std::string("cannot load ") + plugin + ", error code " + std::to_string(BASS_ErrorGetCode()));
+  // The player's own options, so that what quillplay shows is what the player gets.
   BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
+  BASS_SetConfig(BASS_CONFIG_BUFFER, 5000);
+  BASS_SetConfig(BASS_CONFIG_NET_PREBUF, 0);
   print(std::string("connecting to ") + argv[1]);
   const HSTREAM stream = BASS_StreamCreateURL(argv[1], 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE,
                                               &on_download, nullptr);

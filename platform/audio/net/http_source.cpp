@@ -32,6 +32,8 @@ constexpr size_t kMaxUndecidedBytes = 64 * 1024;
 enum class Outcome { Ended, Dropped, Failed, Aborted, Playlist };
 
 // One request and its answer, run to its end on the calling thread.
+// Network thread only: made, run and dropped by the stream's network thread; its
+// members (and the curl handle's callbacks) need no lock.
 class Connection {
  public:
   // last_meta: the last metadata block passed on, kept across reconnections so that
@@ -63,8 +65,9 @@ class Connection {
   Outcome finish(CURLcode result);
 
   const NetOptions& options_;
+  // Shared with the stream's other threads; thread-safe itself.
   SourceContext& context_;
-  // Only touched by the network thread.
+  // Owned by play() on the same thread, kept across its connections.
   std::string& last_meta_;
   const AnswerCheck* check_;
   CURL* easy_ = nullptr;
