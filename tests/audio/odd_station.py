@@ -16,7 +16,7 @@ Paths:
   /endless-headers        a status line and headers that never end
   /silent                 accepts and never answers
   /mute                   answers 200 audio/mpeg, then sends nothing
-  /chunked.mp3            the MP3 once, sent in chunks (no Content-Length)
+  /counted-chunked.mp3    the MP3 once, sent in chunks (no Content-Length), counted
   /garbage                300 KB of random bytes as audio/mpeg
   /html                   a web page
   /empty                  200 with no body
@@ -122,12 +122,14 @@ class Handler(socketserver.BaseRequestHandler):
         elif path == "/mute":
             self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n")
             time.sleep(60)
-        elif path == "/chunked.mp3":
+        elif path == "/counted-chunked.mp3":
             self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nTransfer-Encoding: chunked\r\n"
                       "Connection: close\r\n\r\n")
             for at in range(0, len(mp3), 4096):
                 piece = mp3[at:at + 4096]
                 self.send(b"%x\r\n" % len(piece) + piece + b"\r\n")
+                if at == 0:
+                    time.sleep(0.5)  # the stream is open before the body ends
             self.send("0\r\n\r\n")
         elif path == "/silent":
             time.sleep(60)

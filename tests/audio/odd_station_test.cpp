@@ -248,12 +248,14 @@ TEST_F(OnNoSound, TruncatedMetadataEnds) {
 
 // A file sent in chunks ends when its closing chunk has come: END, no replay.
 TEST_F(OnNoSound, ChunkedFileEndsOnce) {
-  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/chunked.mp3").c_str(), 0, 0, nullptr, nullptr);
+  const HSTREAM stream =
+      BASS_StreamCreateURL(g_station->Url("/counted-chunked.mp3").c_str(), 0, 0, nullptr, nullptr);
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
   syncs.SetAll(stream);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 20s));
+  EXPECT_EQ(HttpGet(g_station->Port(), "/requests/counted-chunked.mp3").body, "1");
   BASS_StreamFree(stream);
 }
 
