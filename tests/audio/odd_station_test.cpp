@@ -282,28 +282,25 @@ TEST_F(OnNoSound, FiniteStreamEndsWhenHeard) {
 TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
   BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 30000);
   // The download procedure gets the status headers and then blocks until BASS_Free has
-  // returned, as the player's does in its synchronous window message.
-  // Static: the engine's thread may still be leaving the procedure when the test ends.
-  static struct Gate {
-    std::promise<void> entered, freed;
-    std::shared_future<void> freed_future = freed.get_future().share();
-  } gate;
-  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void* user) {
-    auto* g = static_cast<Gate*>(user);
+  // returned, as the player's does in its synchronous window message. Static: the
+  // engine's thread may still be leaving the procedure when the test ends.
+  static std::atomic<bool> entered{false}, released{false};
+  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void*) {
     if (!buffer || length != 0) return;
-    g->entered.set_value();
-    g->freed_future.wait();
+    entered = true;
+    while (!released) std::this_thread::sleep_for(5ms);
   };
   auto opening = std::async(std::launch::async, [&] {
     BASS_SetDevice(0);
     const HSTREAM stream =
-        BASS_StreamCreateURL(g_station->Url("/mute").c_str(), 0, BASS_STREAM_STATUS, on_download, &gate);
+        BASS_StreamCreateURL(g_station->Url("/mute").c_str(), 0, BASS_STREAM_STATUS, on_download, nullptr);
     return std::make_pair(stream, BASS_ErrorGetCode());
   });
-  ASSERT_EQ(gate.entered.get_future().wait_for(10s), std::future_status::ready);
+  for (int waited = 0; !entered && waited < 1000; ++waited) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(entered);
   const auto freed = std::chrono::steady_clock::now();
   ASSERT_TRUE(BASS_Free());
-  gate.freed.set_value();
+  released = true;
   ASSERT_EQ(opening.wait_for(5s), std::future_status::ready);
   EXPECT_LT(std::chrono::steady_clock::now() - freed, 5s);
   const auto [stream, error] = opening.get();
