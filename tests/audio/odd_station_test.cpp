@@ -49,6 +49,14 @@ class OnNoSound : public ::testing::Test {
     BASS_Free();
     BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
   }
+
+  // Opens a path of the odd station without auto-free, records every sync, and plays.
+  void OpenAndPlay(const std::string& path, SyncLog& syncs, HSTREAM& stream) {
+    stream = BASS_StreamCreateURL(g_station->Url(path).c_str(), 0, 0, nullptr, nullptr);
+    ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+    syncs.SetAll(stream);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  }
 };
 
 struct FailureCase {
@@ -197,11 +205,9 @@ TEST_P(OddMetaint, PlaysWithoutMetadata) {
 INSTANTIATE_TEST_SUITE_P(Values, OddMetaint, ::testing::Values("0", "-5", "abc", "99999999999999999999", "2000000"));
 
 TEST_F(OnNoSound, OversizedMetadataIsCarriedWhole) {
-  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/icy-oversized").c_str(), 0, 0, nullptr, nullptr);
-  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
-  syncs.SetAll(stream);
-  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  HSTREAM stream = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenAndPlay("/icy-oversized", syncs, stream));
   ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_META, 10s));
   const char* meta = BASS_ChannelGetTags(stream, BASS_TAG_META);
   ASSERT_NE(meta, nullptr);
@@ -209,16 +215,12 @@ TEST_F(OnNoSound, OversizedMetadataIsCarriedWhole) {
   BASS_StreamFree(stream);
 }
 
-// A server that cuts off in the middle of a metadata block, every time: the engine
-// tries again for a while, then ends; it never hangs.
 // After running dry on a connection slightly slower than the sound, playback resumes
 // with enough in hand to play on for seconds rather than stalling again at once.
 TEST_F(OnNoSound, SlowConnectionStallsOnceThenPlaysOn) {
-  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/trickle").c_str(), 0, 0, nullptr, nullptr);
-  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
-  syncs.SetAll(stream);
-  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  HSTREAM stream = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenAndPlay("/trickle", syncs, stream));
   ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 10s, 0));
   const auto missing = static_cast<int64_t>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING));
   EXPECT_GT(missing, 0);
@@ -232,13 +234,13 @@ TEST_F(OnNoSound, SlowConnectionStallsOnceThenPlaysOn) {
   BASS_StreamFree(stream);
 }
 
-// The audio before a cut-off metadata block plays; the cut block is never a title.
+// A server that cuts off in the middle of a metadata block, every time: the engine
+// tries again for a while, then ends; it never hangs. The audio before the cut block
+// plays, and the cut block is never a title.
 TEST_F(OnNoSound, TruncatedMetadataEnds) {
-  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/icy-truncated").c_str(), 0, 0, nullptr, nullptr);
-  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
-  syncs.SetAll(stream);
-  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  HSTREAM stream = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenAndPlay("/icy-truncated", syncs, stream));
   EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 40s));
   EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_META, 0ms));
   EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_META), nullptr);
@@ -248,12 +250,9 @@ TEST_F(OnNoSound, TruncatedMetadataEnds) {
 
 // A file sent in chunks ends when its closing chunk has come: END, no replay.
 TEST_F(OnNoSound, ChunkedFileEndsOnce) {
-  const HSTREAM stream =
-      BASS_StreamCreateURL(g_station->Url("/counted-chunked.mp3").c_str(), 0, 0, nullptr, nullptr);
-  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   SyncLog syncs;
-  syncs.SetAll(stream);
-  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  HSTREAM stream = 0;
+  ASSERT_NO_FATAL_FAILURE(OpenAndPlay("/counted-chunked.mp3", syncs, stream));
   EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 20s));
   EXPECT_EQ(HttpGet(g_station->Port(), "/requests/counted-chunked.mp3").body, "1");
   BASS_StreamFree(stream);
