@@ -1,17 +1,28 @@
 # quillon_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
-#                  [WHOLE] [ENV <VAR=value...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+#                  [WHOLE] [QT] [ENV <VAR=value...>] [TIMEOUT <seconds>] [LABELS <labels...>])
 #
 # Builds one GoogleTest or QtTest executable and registers it with CTest.
 # By default every GoogleTest case becomes its own CTest test. WHOLE registers the
-# executable as one test instead: integration tests that share a server per run, and
-# QtTest executables, use it.
+# executable as one test instead: integration tests that share a server per run use it.
+# QT makes a QtTest executable, run whole on Qt's offscreen platform; under
+# ThreadSanitizer it skips the reports that come from inside QtTest's own threads.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quillon_add_test)
-  cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE;QT" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+  if(T_QT)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
+    set(T_WHOLE TRUE)
+    list(APPEND T_ENV QT_QPA_PLATFORM=offscreen)
+    if(QUILLON_TSAN)
+      list(APPEND T_ENV TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/ui/qt_tsan.supp)
+    endif()
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE
     QUILLON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
