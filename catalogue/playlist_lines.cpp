@@ -38,9 +38,7 @@ std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path)
   return SplitPlaylistText(fileio::ReadWholeFile(path));
 }
 
-bool BeginsWith(std::u16string_view line, std::u16string_view prefix) {
-  return line.starts_with(prefix);
-}
+bool IsEntryLine(std::u16string_view line) { return line.starts_with(u"#EXTINF:"); }
 
 bool IsAddressLine(std::u16string_view line) {
   return line.starts_with(u"http://") || line.starts_with(u"https://");

@@ -17,7 +17,8 @@ std::vector<std::u16string> SplitPlaylistText(std::string_view bytes);
 // the file cannot be opened.
 std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path);
 
-bool BeginsWith(std::u16string_view line, std::u16string_view prefix);
+// An entry line: begins with "#EXTINF:" (case-sensitive).
+bool IsEntryLine(std::u16string_view line);
 
 // An address line: begins with "http://" or "https://" (case-sensitive).
 bool IsAddressLine(std::u16string_view line);

@@ -11,7 +11,6 @@ namespace catalogue {
 namespace {
 
 constexpr std::u16string_view kHeader = u"#EXTM3U";
-constexpr std::u16string_view kEntry = u"#EXTINF:";
 constexpr std::u16string_view kSimpleEntry = u"#EXTINF:-1,";
 constexpr std::u16string_view kGroupCaption = u"Group Title: ";
 
@@ -25,13 +24,12 @@ bool IsHeaderLine(std::u16string_view line) {
 
 // The "#EXTINF:" line seen last, waiting for its address line.
 struct PendingEntry {
-  bool present = false;
   std::u16string name;
   std::u16string caption;
 };
 
 PendingEntry ReadEntryLine(std::u16string_view line, PlaylistForm form) {
-  PendingEntry entry{true, {}, {}};
+  PendingEntry entry;
   if (form == PlaylistForm::Simple) {
     if (line.starts_with(kSimpleEntry)) entry.name = line.substr(kSimpleEntry.size());
     return entry;
@@ -54,7 +52,7 @@ PlaylistReadResult ReadPlaylist(const std::vector<std::u16string>& lines) {
 
   PendingEntry pending;
   for (const std::u16string& line : lines) {
-    if (line.starts_with(kEntry)) {
+    if (IsEntryLine(line)) {
       // An entry whose address never came is replaced by the next one.
       pending = ReadEntryLine(line, result.form);
       continue;

@@ -18,8 +18,6 @@
 namespace quillsplit {
 namespace {
 
-constexpr std::u16string_view kExtinf = u"#EXTINF:";
-
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 // One level only: the parent is the executable's folder, which exists. A folder that
@@ -62,7 +60,7 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
   std::u16string name;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::u16string& line = lines[i];
-    if (catalogue::BeginsWith(line, kExtinf)) {
+    if (catalogue::IsEntryLine(line)) {
       // Every title line starts a new entry, so a title that does not match cannot
       // send the next address into the previous station's file.
       name.clear();

@@ -34,7 +34,7 @@ void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.file; }
 const std::u16string* EntryLineFor(const std::vector<std::u16string>& lines, std::size_t addressLine) {
   for (std::size_t i = addressLine; i-- > 0;) {
     if (IsAddressLine(lines[i])) return nullptr;
-    if (BeginsWith(lines[i], u"#EXTINF:")) return &lines[i];
+    if (IsEntryLine(lines[i])) return &lines[i];
   }
   return nullptr;
 }

@@ -55,8 +55,8 @@ TEST(AddressLine, SchemesAreCaseSensitiveAndAtTheStart) {
   EXPECT_FALSE(IsAddressLine(u" http://a"));
   EXPECT_FALSE(IsAddressLine(u"rtmp://a"));
   EXPECT_FALSE(IsAddressLine(u"http:/a"));
-  EXPECT_TRUE(BeginsWith(u"#EXTINF:-1,x", u"#EXTINF:"));
-  EXPECT_FALSE(BeginsWith(u"#extinf:-1,x", u"#EXTINF:"));
+  EXPECT_TRUE(IsEntryLine(u"#EXTINF:-1,x"));
+  EXPECT_FALSE(IsEntryLine(u"#extinf:-1,x"));
 }
 
 TEST(LoadPlaylistLines, MissingFileNamesItsPath) {
