@@ -286,7 +286,7 @@ void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
       MessageBoxW(MainWindowHandle, u"Wrong format m3u", kProgramTitle, MB_OK);
       return;
     case catalogue::PlaylistForm::Simple:
-      LoadSimplePlaylist(fileName);
+      LoadSimplePlaylist(result.lists);
       return;
     case catalogue::PlaylistForm::Tagged:
       AppendStations(result.lists);
@@ -294,9 +294,7 @@ void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
   }
 }
 
-void TForm1::LoadSimplePlaylist(const std::filesystem::path& fileName) {
-  AppendStations(catalogue::ReadPlaylist(catalogue::LoadPlaylistLines(fileName)).lists);
-}
+void TForm1::LoadSimplePlaylist(const catalogue::StationLists& lists) { AppendStations(lists); }
 
 void TForm1::AppendStations(const catalogue::StationLists& lists) {
   for (const std::u16string& name : lists.names) ListBox1->addItem(QString::fromStdU16String(name));

@@ -78,7 +78,9 @@ class TForm1 : public QWidget {
 
   void ScanStationFolder(const std::filesystem::path& folder);
   void LoadPlaylist(const std::filesystem::path& fileName);
-  void LoadSimplePlaylist(const std::filesystem::path& fileName);
+  // Appends a simple-form playlist's names and addresses, read with the file by
+  // LoadPlaylist; that form has no group captions.
+  void LoadSimplePlaylist(const catalogue::StationLists& lists);
 
  public slots:
   void Button1Click();
