@@ -120,6 +120,19 @@ Utf8Step DecodeUtf8Step(std::string_view bytes, std::size_t i) {
   return {cp, need + 1, true};
 }
 
+// Decodes UTF-8 into out. With strict, stops at the first malformed sequence and
+// returns false; otherwise each broken piece becomes U+FFFD.
+bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool strict) {
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const Utf8Step step = DecodeUtf8Step(bytes, i);
+    if (strict && !step.valid) return false;
+    AppendUtf16(out, step.codePoint);
+    i += step.length;
+  }
+  return true;
+}
+
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   std::u16string out;
   out.reserve(bytes.size() / 2 + 1);
@@ -149,12 +162,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8Step step = DecodeUtf8Step(bytes, i);
-    AppendUtf16(out, step.codePoint);
-    i += step.length;
-  }
+  DecodeUtf8Into(bytes, out, false);
   return out;
 }
 
@@ -174,10 +182,12 @@ std::string ToUtf8(std::u16string_view text) {
 
 std::u16string DecodeAnsi(std::string_view bytes, unsigned codePage) {
   switch (codePage) {
-    case kUtf8:
+    case kUtf8: {
       // Text that is not UTF-8 is taken for the older single-byte code page as a
       // whole, so a line never mixes the two readings.
-      return IsValidUtf8(bytes) ? DecodeUtf8(bytes) : Decode1252(bytes);
+      std::u16string text;
+      return DecodeUtf8Into(bytes, text, true) ? text : Decode1252(bytes);
+    }
     case kWindows1252:
       return Decode1252(bytes);
     default:
