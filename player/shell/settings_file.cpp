@@ -244,7 +244,7 @@ StartupSettings ReadSettingsFile(const std::filesystem::path& path) {
 }
 
 SettingsWriteError::SettingsWriteError(const std::filesystem::path& path)
-    : std::runtime_error("Unable to write to " + std::filesystem::absolute(path).string()) {}
+    : std::runtime_error("Unable to write to " + fileio::FullPath(path).string()) {}
 
 void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
                        std::int32_t device) {
