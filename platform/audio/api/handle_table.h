@@ -47,7 +47,6 @@ class HandleTable {
     Slot* s = const_cast<Slot*>(slot_of(handle));
     if (!s) return nullptr;
     std::shared_ptr<T> object = std::move(s->object);
-    s->object.reset();
     const uint32_t slot = handle & 0xFFFFu;
     if (s->generation < kMaxGeneration) free_slots_.push_back(slot);
     return object;

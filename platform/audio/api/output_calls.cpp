@@ -1,8 +1,5 @@
 // The library, option and device calls.
 
-#include <cmath>
-#include <cstring>
-
 #include "platform/audio/api/engine.h"
 #include "platform/audio/api/error_state.h"
 #include "platform/audio/api/text_args.h"

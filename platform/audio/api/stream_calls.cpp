@@ -1,7 +1,6 @@
 // The stream, channel and effect calls.
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "platform/audio/api/engine.h"

@@ -15,14 +15,6 @@ SyncDispatcher::~SyncDispatcher() {
   thread_.join();
 }
 
-void SyncDispatcher::post(std::shared_ptr<SyncTarget> target, std::vector<SyncEvent> events) {
-  {
-    std::lock_guard lock(mutex_);
-    for (const SyncEvent& e : events) queue_.push_back(Item{target, e});
-  }
-  wake_.notify_one();
-}
-
 void SyncDispatcher::try_post(const std::shared_ptr<SyncTarget>& target, std::vector<SyncEvent>& events) {
   if (events.empty()) return;
   std::unique_lock lock(mutex_, std::try_to_lock);

@@ -34,8 +34,6 @@ class SyncDispatcher {
   SyncDispatcher();
   ~SyncDispatcher();
 
-  // Blocking hand-over, for any thread that may wait a moment.
-  void post(std::shared_ptr<SyncTarget> target, std::vector<SyncEvent> events);
   // Audio threads: hands the events over when that is possible without waiting;
   // otherwise leaves them in events for the next try.
   void try_post(const std::shared_ptr<SyncTarget>& target, std::vector<SyncEvent>& events);

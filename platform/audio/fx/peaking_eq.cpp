@@ -45,6 +45,4 @@ void PeakingEq::process(float* interleaved, size_t frames) {
   }
 }
 
-void PeakingEq::reset() { state_ = {}; }
-
 }  // namespace quillaudio

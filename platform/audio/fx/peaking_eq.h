@@ -24,7 +24,6 @@ class PeakingEq {
   const PeakingEqParams& params() const { return params_; }
   // Filters frames of interleaved stereo in place.
   void process(float* interleaved, size_t frames);
-  void reset();
 
  private:
   int sample_rate_;

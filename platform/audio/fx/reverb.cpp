@@ -86,14 +86,4 @@ void Reverb::process(float* interleaved, size_t frames) {
   }
 }
 
-void Reverb::reset() {
-  for (auto& ch : channels_) {
-    for (auto& comb : ch.combs) {
-      std::fill(comb.line.begin(), comb.line.end(), 0.0f);
-      comb.store = 0;
-    }
-    for (auto& ap : ch.allpasses) std::fill(ap.line.begin(), ap.line.end(), 0.0f);
-  }
-}
-
 }  // namespace quillaudio

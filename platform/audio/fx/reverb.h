@@ -23,7 +23,6 @@ class Reverb {
   void set_params(const ReverbParams& params);
   const ReverbParams& params() const { return params_; }
   void process(float* interleaved, size_t frames);
-  void reset();
 
  private:
   struct Comb {

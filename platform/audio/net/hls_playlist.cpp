@@ -2,24 +2,17 @@
 
 #include <cstdlib>
 
+#include "platform/audio/net/playlist_text.h"
 #include "platform/audio/net/url_resolve.h"
 
 namespace quillaudio {
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-std::string_view strip_bom(std::string_view text) {
-  return text.substr(0, 3) == kBom ? text.substr(3) : text;
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
-
-bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // Splits at LF, CRLF and lone CR.
 template <class Fn>
@@ -67,8 +60,8 @@ std::string hls_attribute(std::string_view attributes, std::string_view name) {
 }
 
 bool looks_like_hls(std::string_view text) {
-  text = strip_bom(text);
-  return starts_with(trim(text.substr(0, text.find_first_of("\r\n"))), "#EXTM3U") &&
+  text = strip_utf8_bom(text);
+  return trim(text.substr(0, text.find_first_of("\r\n"))).starts_with("#EXTM3U") &&
          text.find("#EXT-X-") != std::string_view::npos;
 }
 
@@ -78,8 +71,8 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
     out.error = "playlist larger than " + std::to_string(limits.max_bytes) + " bytes";
     return out;
   }
-  text = strip_bom(text);
-  if (!starts_with(text, "#EXTM3U")) {
+  text = strip_utf8_bom(text);
+  if (!text.starts_with("#EXTM3U")) {
     out.error = "not an HLS playlist (no #EXTM3U)";
     return out;
   }
@@ -104,14 +97,14 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
   const bool lines_ok = for_each_line(text, limits.max_line, [&](std::string_view line) {
     if (line.empty() || too_many) return;
     if (line[0] == '#') {
-      if (starts_with(line, "#EXT-X-STREAM-INF:")) {
+      if (line.starts_with("#EXT-X-STREAM-INF:")) {
         variant = HlsVariant{};
         const std::string_view attrs = line.substr(18);
         variant.bandwidth = to_ll(hls_attribute(attrs, "BANDWIDTH"));
         variant.codecs = hls_attribute(attrs, "CODECS");
         variant.audio_group = hls_attribute(attrs, "AUDIO");
         pending_variant = true;
-      } else if (starts_with(line, "#EXT-X-MEDIA:")) {
+      } else if (line.starts_with("#EXT-X-MEDIA:")) {
         const std::string_view attrs = line.substr(13);
         if (hls_attribute(attrs, "TYPE") != "AUDIO") return;
         HlsRendition r;
@@ -125,23 +118,23 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
           r.uri = *url;
         }
         out.audio.push_back(std::move(r));
-      } else if (starts_with(line, "#EXTINF:")) {
+      } else if (line.starts_with("#EXTINF:")) {
         segment = HlsSegment{};
         segment.extinf = std::string(line.substr(8));
         segment.duration = to_double(segment.extinf);
         pending_segment = true;
-      } else if (starts_with(line, "#EXT-X-TARGETDURATION:")) {
+      } else if (line.starts_with("#EXT-X-TARGETDURATION:")) {
         out.target_duration = to_double(line.substr(22));
-      } else if (starts_with(line, "#EXT-X-MEDIA-SEQUENCE:")) {
+      } else if (line.starts_with("#EXT-X-MEDIA-SEQUENCE:")) {
         out.media_sequence = to_ll(line.substr(22));
         if (!sequence_set) next_sequence = out.media_sequence;
         sequence_set = true;
-      } else if (starts_with(line, "#EXT-X-DISCONTINUITY") && !starts_with(line, "#EXT-X-DISCONTINUITY-")) {
+      } else if (line.starts_with("#EXT-X-DISCONTINUITY") && !line.starts_with("#EXT-X-DISCONTINUITY-")) {
         discontinuity = true;
-      } else if (starts_with(line, "#EXT-X-MAP:")) {
+      } else if (line.starts_with("#EXT-X-MAP:")) {
         auto url = resolve(hls_attribute(line.substr(11), "URI"));
         map_uri = url ? *url : "";
-      } else if (starts_with(line, "#EXT-X-ENDLIST")) {
+      } else if (line.starts_with("#EXT-X-ENDLIST")) {
         out.ended = true;
       }
       return;

@@ -113,7 +113,6 @@ class HlsSource : public Source {
   int load_media(SourceContext& context, HlsPlaylist& media);
   bool play_segment(SourceContext& context, const HlsSegment& segment);
   bool write(SourceContext& context, std::string_view bytes);
-  bool wait(SourceContext& context, Clock::time_point until);
 
   const NetOptions options_;
   const FormatRegistry& formats_;
@@ -140,9 +139,7 @@ FetchResult HlsSource::first_answer() {
   answer.error = first_->cut ? BASS_ERROR_FILEFORM : BASS_OK;  // larger than a playlist may be
   answer.headers = std::move(first_->headers);
   answer.effective_url = std::move(first_->effective_url);
-  answer.content_type = std::move(first_->content_type);
   answer.body = std::move(first_->body);
-  answer.complete = !first_->cut;
   first_.reset();
   return answer;
 }
@@ -221,14 +218,6 @@ bool HlsSource::play_segment(SourceContext& context, const HlsSegment& segment) 
   return write(context, std::string_view(answer.body).substr(skip));
 }
 
-bool HlsSource::wait(SourceContext& context, Clock::time_point until) {
-  while (Clock::now() < until) {
-    if (context.aborted()) return false;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-  return !context.aborted();
-}
-
 void HlsSource::run(SourceContext& context) {
   HlsPlaylist media;
   if (const int error = open_media(context, media); error != BASS_OK || context.aborted()) {
@@ -270,7 +259,7 @@ void HlsSource::run(SourceContext& context) {
       if (!played_any) context.on_failed(last_error_);
       return;
     }
-    if (!wait(context, reload_start + (found_new ? target : target / 2))) return;
+    if (!wait_until(context, reload_start + (found_new ? target : target / 2))) return;
     HlsPlaylist reloaded;
     const int error = load_media(context, reloaded);
     if (context.aborted()) return;

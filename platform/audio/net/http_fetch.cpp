@@ -24,18 +24,14 @@ class Fetch {
   static size_t on_body(char* data, size_t size, size_t count, void* self);
   size_t header_line(std::string_view line);
   size_t body(std::string_view bytes);
-  bool stop_wanted();
 
   const FetchRequest& request_;
   FetchResult result_;
   size_t header_bytes_ = 0;
   bool final_answer_ = false;
-  bool stopped_ = false;  // we ended the transfer on purpose
   int error_ = 0;
   Clock::time_point last_activity_ = Clock::now();
 };
-
-bool Fetch::stop_wanted() { return request_.enough && request_.enough(result_.headers, result_.body); }
 
 size_t Fetch::header_line(std::string_view line) {
   const size_t size = line.size();
@@ -67,11 +63,6 @@ size_t Fetch::header_line(std::string_view line) {
     return 0;
   }
   final_answer_ = true;
-  result_.content_type = result_.headers.media_type();
-  if (stop_wanted()) {
-    stopped_ = true;
-    return 0;
-  }
   return size;
 }
 
@@ -79,19 +70,10 @@ size_t Fetch::body(std::string_view bytes) {
   if (!final_answer_) return bytes.size();  // the body of a redirect
   last_activity_ = Clock::now();
   if (result_.body.size() + bytes.size() > request_.max_bytes) {
-    if (request_.refuse_oversize) {
-      error_ = BASS_ERROR_FILEFORM;
-      return 0;
-    }
-    result_.body.append(bytes.substr(0, request_.max_bytes - result_.body.size()));
-    stopped_ = true;
+    error_ = BASS_ERROR_FILEFORM;
     return 0;
   }
   result_.body.append(bytes);
-  if (stop_wanted()) {
-    stopped_ = true;
-    return 0;
-  }
   return bytes.size();
 }
 
@@ -152,14 +134,10 @@ FetchResult Fetch::run() {
   if (result_.aborted) return result_;
   if (error_ != 0) {
     result_.error = error_;
-  } else if (stopped_) {
-    result_.error = BASS_OK;
   } else if (code != CURLE_OK) {
     result_.error = error_of(code);
   } else if (!final_answer_) {
     result_.error = BASS_ERROR_FILEOPEN;
-  } else {
-    result_.complete = true;
   }
   return result_;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -343,15 +342,6 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
   return bytes.size();
 }
 
-bool wait(SourceContext& context, milliseconds delay) {
-  const Clock::time_point until = Clock::now() + delay;
-  while (Clock::now() < until) {
-    if (context.aborted()) return false;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-  return !context.aborted();
-}
-
 // Plays options.url, reconnecting while the stream is open; check (when given) is
 // shown the first answer, and a playlist answer is returned unplayed.
 std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check, SourceContext& context) {
@@ -393,24 +383,11 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
     if (now - *outage_start >= kReconnectWindow) return std::nullopt;
     const milliseconds delay = std::min(milliseconds(250) * (1 << std::min(tries, 3)), milliseconds(2000));
     ++tries;
-    if (!wait(context, delay)) return std::nullopt;
+    if (!wait_until(context, Clock::now() + delay)) return std::nullopt;
   }
 }
 
-class HttpSource : public Source {
- public:
-  explicit HttpSource(NetOptions options) : options_(std::move(options)) {}
-  void run(SourceContext& context) override { play(options_, nullptr, context); }
-
- private:
-  const NetOptions options_;
-};
-
 }  // namespace
-
-std::unique_ptr<Source> make_http_source(NetOptions options) {
-  return std::make_unique<HttpSource>(std::move(options));
-}
 
 std::optional<FirstAnswer> play_http_station(const NetOptions& options, const AnswerCheck& check,
                                              SourceContext& context) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/net/ascii_case.h"
 #include "platform/audio/net/hls_playlist.h"
+#include "platform/audio/net/playlist_text.h"
 #include "platform/audio/net/url_resolve.h"
 
 namespace quillaudio {
@@ -15,10 +16,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
-}
-
-std::string_view strip_bom(std::string_view text) {
-  return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
 }
 
 // Lower-case extension of the address's path ("pls", "m3u"), "" when none.
@@ -43,7 +40,7 @@ PlaylistLinkKind kind_from_type(const std::string& type) {
 }
 
 bool looks_like_pls(std::string_view body) {
-  return ascii_lower(trim(strip_bom(body)).substr(0, 10)) == "[playlist]";
+  return ascii_lower(trim(strip_utf8_bom(body)).substr(0, 10)) == "[playlist]";
 }
 
 template <class Fn>
@@ -78,7 +75,7 @@ PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string
 std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::string_view text, std::string_view base_url,
                                                size_t max_entries) {
   std::vector<std::string> out;
-  text = strip_bom(text.substr(0, kMaxPlaylistLinkBytes));
+  text = strip_utf8_bom(text.substr(0, kMaxPlaylistLinkBytes));
   auto add = [&](std::string_view ref) {
     if (out.size() >= max_entries || ref.empty()) return;
     if (auto url = resolve_url(base_url, ref)) out.push_back(*url);

@@ -2,11 +2,13 @@
 // A protocol module: fills a stream's byte ring from the network on the stream's
 // network thread. HTTP/ICY is one; HLS and playlist links sit beside it.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/audio/net/byte_ring.h"
 #include "platform/audio/net/response_headers.h"
@@ -34,6 +36,16 @@ class SourceContext {
   virtual bool opened() const = 0;
 };
 
+// Network thread: waits until the time given, or less when the stream is aborted;
+// false when it was.
+inline bool wait_until(const SourceContext& context, std::chrono::steady_clock::time_point until) {
+  while (std::chrono::steady_clock::now() < until) {
+    if (context.aborted()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return !context.aborted();
+}
+
 class Source {
  public:
   virtual ~Source() = default;
@@ -41,8 +53,6 @@ class Source {
   // the caller closes the ring afterwards.
   virtual void run(SourceContext& context) = 0;
 };
-
-std::unique_ptr<Source> make_http_source(NetOptions options);
 
 // The first answer of a station's address, as far as it has been read.
 struct FirstAnswer {
@@ -65,7 +75,7 @@ using AnswerCheck = std::function<AnswerVerdict(const FirstAnswer& answer, bool 
 
 // Plays a station's address over HTTP/ICY from a single connection: its first answer
 // is shown to check first. Audio plays on over that connection (and is reconnected
-// like make_http_source's); a playlist is read whole from it and returned, with
+// when it drops); a playlist is read whole from it and returned, with
 // nothing played and no failure reported. An answer that stays undecided too long
 // or goes quiet is taken for audio.
 std::optional<FirstAnswer> play_http_station(const NetOptions& options, const AnswerCheck& check,

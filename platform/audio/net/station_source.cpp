@@ -21,8 +21,7 @@ constexpr int kMaxLinkNesting = 3;
 constexpr size_t kPeekBytes = 4096;
 
 bool playlist_type(const std::string& type) {
-  return type.find("mpegurl") != std::string::npos || type.find("scpls") != std::string::npos ||
-         type.find("pls") != std::string::npos;
+  return type.find("mpegurl") != std::string::npos || type.find("pls") != std::string::npos;
 }
 
 bool audio_type(const std::string& type) {
@@ -71,7 +70,6 @@ class EntryContext : public SourceContext {
   ByteRing& ring() override { return stream_.ring(); }
   bool aborted() const override { return stream_.aborted(); }
   void on_connected(const ResponseHeaders& headers) override {
-    connected_ = true;
     stream_.on_connected(headers);
   }
   void on_failed(int error_code) override { error_ = error_code; }
@@ -79,12 +77,10 @@ class EntryContext : public SourceContext {
 
   bool failed() const { return error_ != BASS_OK; }
   int error() const { return error_; }
-  bool connected() const { return connected_; }
 
  private:
   SourceContext& stream_;
   int error_ = BASS_OK;
-  bool connected_ = false;
 };
 
 class StationSource : public Source {

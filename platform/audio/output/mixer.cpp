@@ -19,11 +19,6 @@ void Mixer::remove(const MixSource* source) {
   sources_.erase(it);
 }
 
-std::vector<std::shared_ptr<MixSource>> Mixer::sources() const {
-  std::lock_guard lock(mutex_);
-  return sources_;
-}
-
 void Mixer::render(int16_t* out, size_t frames) {
   const size_t samples = frames * 2;
   std::unique_lock lock(mutex_, std::try_to_lock);

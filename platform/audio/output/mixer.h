@@ -20,7 +20,7 @@ class Mixer {
  public:
   void add(std::shared_ptr<MixSource> source);
   void remove(const MixSource* source);
-  std::vector<std::shared_ptr<MixSource>> sources() const;
+
   // Audio thread: writes frames interleaved stereo s16 frames to out.
   void render(int16_t* out, size_t frames);
 
