@@ -10,6 +10,7 @@
 #include "catalogue/playlist_reader.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/inout_error.h"
+#include "player/playback/playback_state.h"
 #include "player/shell/pictures.h"
 #include "player/shell/program_state.h"
 #include "player/shell/settings_file.h"
@@ -44,14 +45,15 @@ QLabel* FrameLabel(QWidget* parent, const char* name, int left, int top, int wid
   return label;
 }
 
-// A label that sizes itself to its text, never smaller than its place on the form.
+// A label that sizes itself to its text whenever it changes, never smaller than its
+// place on the form.
 // Its text (a group caption from a playlist) is shown as written, never as markup.
 TAutoSizeLabel* AutoSizeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                               const QString& text) {
   auto* label = Place(new TAutoSizeLabel(parent), name, left, top, width, height);
   label->setTextFormat(Qt::PlainText);
+  label->setMinimumSize(width, height);
   label->setText(text);
-  label->resize(std::max(width, label->width()), std::max(height, label->height()));
   return label;
 }
 
@@ -131,6 +133,7 @@ void TForm1::CreateControls() {
 
   Button1 = Place(new QPushButton(QStringLiteral("&Play"), this), "Button1", 304, 510, 75, 25);
   Button1->setIcon(ImageList1->GetIcon(0));
+  Button1->setProperty(kImageIndexProperty, 0);
   Button1->setIconSize(ImageList1->ImageSize());
   Button3 = Place(new QPushButton(QStringLiteral("&About"), this), "Button3", 415, 510, 75, 25);
   Button2 = Place(new QPushButton(QStringLiteral("&Close"), this), "Button2", 533, 510, 75, 25);
@@ -159,6 +162,9 @@ void TForm1::CreateControls() {
   connect(ScrollBar1, &QScrollBar::actionTriggered, this,
           [this] { QMetaObject::invokeMethod(this, &TForm1::ScrollBar1Scroll, Qt::QueuedConnection); });
   connect(ScrollBar1, &QScrollBar::sliderReleased, this, &TForm1::ScrollBar1Scroll);
+  // Whatever moves the slider, the connection worker starts new streams at its position.
+  SliderVolume = ScrollBar1->value();
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, [](int position) { SliderVolume = position; });
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(TimerRender, &QTimer::timeout, this, &TForm1::TimerRenderTimer);
 
@@ -209,6 +215,7 @@ void TForm1::ReadSettings() {
   playlast = values.playLast;
   VolumePercent = values.volume;
   lastindex = values.last;
+  savedDevice_ = values.device;
 }
 
 void TForm1::LoadStationList() {
@@ -235,14 +242,6 @@ void TForm1::SetMainWindowHandle() {
   MainWindowHandle = handle_;
 }
 
-void TForm1::StartAudioOutput() {
-  // Opens the audio library on the default output and lists the output devices.
-}
-
-void TForm1::SelectOpenedDevice() {
-  // Selects the device that audio start-up opened.
-}
-
 void TForm1::SelectLastStation() {
   // An index beyond the list (the list changed since the last run) selects nothing.
   if (lastindex >= 0 && lastindex < ListBox1->count()) ListBox1->SetItemIndex(lastindex);
@@ -267,10 +266,6 @@ void TForm1::WriteSettings() {
   } catch (const settings::SettingsWriteError& e) {
     ShowErrorBox(QString::fromStdString(e.what()));
   }
-}
-
-void TForm1::ReleaseAudioLibrary() {
-  // Releases the audio library after the settings are written, also when that failed.
 }
 
 void TForm1::ScanStationFolder(const std::filesystem::path& folder) {
@@ -306,10 +301,6 @@ void TForm1::ShowErrorBox(const QString& text) {
   MessageBoxW(MainWindowHandle, text.toStdU16String().c_str(), kProgramTitle, MB_OK | MB_ICONERROR);
 }
 
-LRESULT TForm1::WndProc(UINT /*msg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
-
-void TForm1::Button1Click() {}
-
 void TForm1::Button2Click() { close(); }
 
 void TForm1::Button3Click() {
@@ -320,12 +311,8 @@ void TForm1::Button4Click() {
   ShellExecuteW(0, u"OPEN", PlaylistDownloadPage, u"", u"", SW_SHOWNORMAL);
 }
 
-void TForm1::ListBox1Click() {}
-
-void TForm1::ComboBox1Change() {}
-
-void TForm1::ScrollBar1Scroll() {}
-
 void TForm1::Timer1Timer() {}
 
-void TForm1::TimerRenderTimer() {}
+void TForm1::TimerRenderTimer() {
+  if (BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_PLAYING) ReapplyVolume();
+}

@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/audio/include/quillaudio.h"
 
 #include "platform/ui/window_calls.h"
 #include "player/shell/controls.h"
@@ -70,6 +74,12 @@ class TForm1 : public QWidget {
   std::string lied;
   // The balloon gate: true while a balloon may be shown.
   bool timerum = false;
+  // The equaliser's ten bands and the reverb, 0 while not attached to a stream.
+  std::array<HFX, 10> EqBands{};
+  HFX ReverbEffect = 0;
+
+  // The dynamic property of Button1 that holds the index of its image in ImageList1.
+  static constexpr char kImageIndexProperty[] = "ImageIndex";
 
   const std::filesystem::path& ProgramFolder() const { return folder_; }
 
@@ -81,6 +91,11 @@ class TForm1 : public QWidget {
   // Appends a simple-form playlist's names and addresses, read with the file by
   // LoadPlaylist; that form has no group captions.
   void LoadSimplePlaylist(const catalogue::StationLists& lists);
+
+  // Builds the equaliser and the reverb on CurrentStream.
+  void SetupEffects();
+  // Applies the slider's position to CurrentStream; run by the render tick.
+  void ReapplyVolume();
 
  public slots:
   void Button1Click();
@@ -116,6 +131,24 @@ class TForm1 : public QWidget {
   void WriteSettings();
   void ReleaseAudioLibrary();
 
+  // Audio output.
+  void ListOutputDevices();
+  // Opens device, moves the current stream to it and releases the device open
+  // before; false, with nothing changed, when device cannot be opened.
+  bool ChangeOutputDevice(int device);
+
+  // The Play command.
+  void PlayCommand();
+  void StopPlayback();
+  void SetPlayButton(const QString& caption, int image);
+  // The selected station's address; throws when the station file cannot be read or
+  // a list has no entry at index.
+  std::u16string StationAddress(int index, const QString& name);
+
+  // Status display.
+  void ProgressTimerTick();
+  void ShowPlayerStatus(WPARAM code, LPARAM param);
+
   void AppendStations(const catalogue::StationLists& lists);
   void ShowErrorBox(const QString& text);
 
@@ -124,4 +157,8 @@ class TForm1 : public QWidget {
   // The play-at-start value ("PlayLast", low 8 bits) and the saved station index ("LAST").
   std::uint8_t playlast = 0;
   std::int32_t lastindex = 0;
+  // The output device of the last run ("Device"), when the settings file has it.
+  std::optional<std::int32_t> savedDevice_;
+  // The output device now open; -1 before audio start-up.
+  int openDevice_ = -1;
 };

@@ -197,6 +197,7 @@ StartupSettings ParseStartupSettings(std::string_view text) {
   result.playLast = static_cast<std::uint8_t>(ReadInteger(text, Key::PlayLast) & 0xFF);
   result.volume = static_cast<std::uint8_t>(ReadInteger(text, Key::Volume) & 0xFF);
   result.last = ReadInteger(text, Key::Last);
+  if (const auto device = FindValue(text, kSection, Info(Key::Device).name)) result.device = ParseInteger(*device);
   return result;
 }
 

@@ -41,6 +41,9 @@ struct StartupSettings {
   std::uint8_t playLast = 0;  // low 8 bits of the value
   std::uint8_t volume = 48;   // low 8 bits of the value
   std::int32_t last = 0;
+  // The output device of the last run; empty when the file has no usable "Device",
+  // so that a first start keeps the default output instead of the no-sound device.
+  std::optional<std::int32_t> device;
 };
 
 // The value of key in section, both names matched without regard to case: the text

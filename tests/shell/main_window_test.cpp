@@ -89,7 +89,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("sizesToText");
-    QTest::newRow("Label1") << "Label1" << "Form1" << QRect(0, 0, 40, 15) << "Volume" << true;
+    QTest::newRow("Label1") << "Label1" << "Form1" << QRect(0, 0, 40, 15) << "Volume: 48%" << true;
     QTest::newRow("ScrollBar1") << "ScrollBar1" << "Form1" << QRect(75, 0, 121, 19) << "" << false;
     QTest::newRow("ComboBox1") << "ComboBox1" << "Form1" << QRect(336, 0, 201, 23) << "" << false;
     QTest::newRow("ListBox1") << "ListBox1" << "Form1" << QRect(16, 27, 313, 305) << "" << false;
@@ -325,7 +325,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!form->isVisible());
     }
     QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
-             QString("[MAIN]\r\nVOLUME=73\r\nLAST=2\r\nDevice=-1\r\n"));
+             QString("[MAIN]\r\nVOLUME=73\r\nLAST=2\r\nDevice=1\r\n"));
     QCOMPARE(MainWindowHandle.load(), HWND{0});
     {
       const auto form = Start();
@@ -343,7 +343,7 @@ class MainWindowTest : public QObject {
     Write("radio_config.cfg", "; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\n");
     Start().reset();
     QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
-             QString("; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\nLAST=0\r\nDevice=-1\r\n"));
+             QString("; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\nLAST=0\r\nDevice=1\r\n"));
   }
 
   void failedSettingsWriteIsReported() {
