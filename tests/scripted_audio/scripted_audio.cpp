@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -35,7 +36,7 @@ struct ScriptedStream {
 struct Open {
   int device = 0;
   bool released = false;
-  int error = 0;
+  int error = 0;  // 0 once released: the stream opens after all
 };
 
 // The whole scripted library. mutex guards everything here; no procedure of the
@@ -225,12 +226,12 @@ void SetStation(const std::u16string& url, Station station) {
   Lib().stations[url] = std::move(station);
 }
 
-void ReleaseHangingOpens() {
+void ReleaseHangingOpens(bool succeed) {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);
   for (const auto& open : lib.hanging) {
     open->released = true;
-    open->error = BASS_ERROR_TIMEOUT;
+    open->error = succeed ? BASS_OK : BASS_ERROR_TIMEOUT;
   }
   lib.hanging.clear();
   lib.openReleased.notify_all();
@@ -450,7 +451,7 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
     std::unique_lock lock(lib.mutex);
     lib.hanging.push_back(open);
     lib.openReleased.wait(lock, [&] { return open->released; });
-    return Fail<HSTREAM>(open->error, 0);
+    if (open->error != BASS_OK) return Fail<HSTREAM>(open->error, 0);
   }
   if (station.error != 0) return Fail<HSTREAM>(station.error, 0);
   std::lock_guard lock(lib.mutex);

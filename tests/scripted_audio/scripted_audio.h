@@ -45,8 +45,9 @@ void SetDeviceNames(std::vector<std::string> names);
 // BASS_Init of device fails with code.
 void FailInit(int device, int code);
 void SetStation(const std::u16string& url, Station station);
-// Opens that hang at this moment fail with TIMEOUT.
-void ReleaseHangingOpens();
+// Opens that hang at this moment end: they fail with TIMEOUT, or open their
+// stream after all when succeed is true.
+void ReleaseHangingOpens(bool succeed = false);
 int HangingOpens();
 
 // Every stream created, in order; 0 when none.
