@@ -1,0 +1,107 @@
+// The audio start-up failures that end the program: a wrong library version or an
+// output that cannot be opened end it at once, before the window shows; a wrong
+// effects add-on lets start-up finish and ends the program when its loop starts.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/codepage/codepage.h"
+#include "platform/fileio/file_access.h"
+#include "platform/ui/test_hooks.h"
+#include "player/shell/Unit1.h"
+#include "tests/scripted_audio/scripted_audio.h"
+
+namespace {
+
+// A program folder with one station, and every message box printed to stderr so
+// that a death test can see it.
+class StartupFailure : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The scripted library runs a thread of its own, which a forked child would lack.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(dir_.isValid());
+    fileio::WriteWholeFile(Folder() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
+    scripted_audio::Reset();
+  }
+
+  std::filesystem::path Folder() const { return dir_.path().toStdString(); }
+
+  // The text on one line, its line breaks written as \r and \n.
+  static std::string OneLine(const std::u16string& text) {
+    std::string line;
+    for (const char c : codepage::ToUtf8(text)) {
+      if (c == '\r') {
+        line += "\\r";
+      } else if (c == '\n') {
+        line += "\\n";
+      } else {
+        line += c;
+      }
+    }
+    return line;
+  }
+
+  static void PrintBoxes() {
+    quillui::SetMessageBoxHook([](HWND owner, const std::u16string& text, const std::u16string& caption, UINT type) {
+      std::fprintf(stderr, "box owner=%d caption=[%s] type=%u text=[%s]\n", owner != 0,
+                   codepage::ToUtf8(caption).c_str(), type, OneLine(text).c_str());
+      return IDOK;
+    });
+  }
+
+  // Runs the program's start-up and message loop in this process.
+  int RunProgram() {
+    int argc = 1;
+    char name[] = "Quillon";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    PrintBoxes();
+    TForm1 form(Folder());
+    form.show();
+    // A loop that does not end by itself fails the test instead of hanging it.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+  }
+
+  QTemporaryDir dir_;
+};
+
+using StartupFailureDeathTest = StartupFailure;
+
+TEST_F(StartupFailureDeathTest, WrongLibraryVersionEndsAtOnce) {
+  EXPECT_EXIT(
+      {
+        scripted_audio::SetVersions(0x02030000, 0x02040000);
+        RunProgram();
+      },
+      testing::ExitedWithCode(EXIT_FAILURE),
+      R"(box owner=0 caption=\[Error\] type=16 text=\[An incorrect version of BASS.DLL was loaded\])");
+}
+
+TEST_F(StartupFailureDeathTest, OutputThatCannotOpenEndsAtOnceWithTheLibrarysCode) {
+  EXPECT_EXIT(
+      {
+        scripted_audio::FailInit(1, BASS_ERROR_DRIVER);
+        RunProgram();
+      },
+      testing::ExitedWithCode(EXIT_FAILURE),
+      R"(box owner=1 caption=\[Error\] type=0 text=\[Can't initialize device\\r\\n\(error code: 3\)\])");
+}
+
+TEST_F(StartupFailure, WrongEffectsVersionEndsWhenTheLoopStarts) {
+  scripted_audio::SetVersions(0x02040000, 0x01000000);
+  EXPECT_EQ(RunProgram(), 0);
+  // Start-up had finished: the shutdown wrote the settings and released the output.
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "radio_config.cfg"));
+  EXPECT_TRUE(scripted_audio::OpenDevices().empty());
+}
+
+}  // namespace
