@@ -35,9 +35,9 @@ bool RightVersion(DWORD version) { return (version >> 16) == kRequiredVersion; }
 
 float VolumeOf(int percent) { return static_cast<float>(percent) / 100.0f; }
 
-BOOL InitDevice(int device) {
+BOOL InitDevice(int device, HWND window) {
   BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
-  return BASS_Init(device, kOutputRate, BASS_DEVICE_3D, MainWindowHandle, nullptr);
+  return BASS_Init(device, kOutputRate, BASS_DEVICE_3D, window, nullptr);
 }
 
 QString VolumeCaption(int percent) { return QStringLiteral("Volume: %1%").arg(percent); }
@@ -55,7 +55,7 @@ void TForm1::StartAudioOutput() {
     // Start-up goes on; the program ends as soon as its message loop starts.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
   }
-  if (!InitDevice(kStartDevice)) {
+  if (!InitDevice(kStartDevice, MainWindowHandle)) {
     playback::ShowAudioError(u"Can't initialize device");
     EndProgramAtOnce();
   }
@@ -92,7 +92,7 @@ bool TForm1::ChangeOutputDevice(int device) {
   if (device < 0) return false;
   if (device == openDevice_) return true;
   // The new device opens first, so that a device that fails leaves the station playing.
-  if (!InitDevice(device)) return false;
+  if (!InitDevice(device, 0)) return false;
   const HSTREAM stream = CurrentStream;
   BASS_ChannelSetDevice(stream, device);
   BASS_ChannelSetAttribute(stream, BASS_ATTRIB_VOL, VolumeOf(ScrollBar1->value()));

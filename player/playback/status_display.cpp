@@ -47,7 +47,9 @@ void TForm1::ProgressTimerTick() {
 }
 
 void TForm1::ShowPlayerStatus(WPARAM code, LPARAM param) {
-  const std::string_view text = code >= PS_STATION ? playback::MessageText(param) : std::string_view();
+  // Only the codes that carry a text have a pointer as their parameter.
+  const bool carriesText = code >= PS_STATION && code <= PS_SERVER_STATUS;
+  const std::string_view text = carriesText ? playback::MessageText(param) : std::string_view();
   const auto number = static_cast<std::int32_t>(param);
   switch (code) {
     case PS_CONNECTING:

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "platform/fileio/file_access.h"
@@ -39,7 +41,11 @@ int main(int argc, char** argv) {
   const int result = QApplication::exec();
   // QUILLON_WINDOW_REPORT names a file that receives what the window showed at close.
   if (const char* report = std::getenv("QUILLON_WINDOW_REPORT"); report != nullptr && *report != '\0') {
-    fileio::WriteWholeFile(report, WindowReport(Form1));
+    try {
+      fileio::WriteWholeFile(report, WindowReport(Form1));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Quillon: no window report: %s\n", e.what());
+    }
   }
   return result;
 }

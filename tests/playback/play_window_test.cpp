@@ -453,6 +453,8 @@ class PlayWindowTest : public QObject {
     for (QLabel* label : {form.Label3, form.Label4, form.Label5}) label->setText("kept");
     const std::string text = "x";
     for (WPARAM code : {WPARAM{9}, WPARAM{1000}}) Send(code, text);
+    // A number where no text is expected is never taken for a pointer.
+    Send(WPARAM{9}, LPARAM{12345});
     for (QLabel* label : {form.Label3, form.Label4, form.Label5}) QCOMPARE(label->text(), QString("kept"));
     QVERIFY(boxes_.empty());
   }
