@@ -14,6 +14,7 @@
 #include "player/shell/pictures.h"
 #include "player/shell/program_state.h"
 #include "player/shell/settings_file.h"
+#include "player/visual/osc_vis.h"
 
 namespace {
 
@@ -247,10 +248,6 @@ void TForm1::SelectLastStation() {
   if (lastindex >= 0 && lastindex < ListBox1->count()) ListBox1->SetItemIndex(lastindex);
 }
 
-void TForm1::CreateOscilloscope() {
-  // The oscilloscope is created here with the size of PaintFrame.
-}
-
 void TForm1::PlayLastStationAtStart() {
   if (playlast == 1) Button1Click();
 }
@@ -312,7 +309,3 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Timer1Timer() {}
-
-void TForm1::TimerRenderTimer() {
-  if (BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_PLAYING) ReapplyVolume();
-}

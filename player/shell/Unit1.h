@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@
 namespace catalogue {
 struct StationLists;
 }
+class TOcilloScope;
 
 // The web page that Download Radiolist opens: ready-made M3U station lists.
 inline constexpr char16_t PlaylistDownloadPage[] = u"https://www.radio-browser.info/";
@@ -77,6 +79,9 @@ class TForm1 : public QWidget {
   // The equaliser's ten bands and the reverb, 0 while not attached to a stream.
   std::array<HFX, 10> EqBands{};
   HFX ReverbEffect = 0;
+
+  // The oscilloscope, created by start-up with PaintFrame's size.
+  std::unique_ptr<TOcilloScope> Osc;
 
   // The dynamic property of Button1 that holds the index of its image in ImageList1.
   static constexpr char kImageIndexProperty[] = "ImageIndex";

@@ -1,5 +1,7 @@
 #include "player/shell/controls.h"
 
+#include <cstring>
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -66,6 +68,17 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 void TPaintBox::SetPicture(const QImage& picture) {
   picture_ = picture;
+  update();
+}
+
+void TPaintBox::CopyPicture(const QImage& picture) {
+  if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+    picture_ = picture.copy();
+  } else {
+    for (int y = 0; y < picture.height(); ++y) {
+      std::memcpy(picture_.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(picture.bytesPerLine()));
+    }
+  }
   update();
 }
 

@@ -63,6 +63,9 @@ class TPaintBox : public QWidget {
   using QWidget::QWidget;
 
   void SetPicture(const QImage& picture);
+  // Copies picture's pixels into the one kept, reusing its memory when the size
+  // matches, and repaints.
+  void CopyPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
 
  protected:
