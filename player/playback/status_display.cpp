@@ -72,8 +72,11 @@ void TForm1::ShowPlayerStatus(WPARAM code, LPARAM param) {
       Label5->setText(Text(playback::DecodeStreamText(text)));
       break;
     case PS_TITLE_PLAIN:
+      Label3->setText(Text(playback::DecodeStreamText(text)));
+      break;
     case PS_TITLE:
       Label3->setText(Text(playback::DecodeStreamText(text)));
+      TitleNotificationCheck();
       break;
     case PS_SERVER_STATUS:
       // The text ends at its first zero byte: only the status line shows.

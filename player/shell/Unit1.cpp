@@ -167,6 +167,9 @@ void TForm1::CreateControls() {
   SliderVolume = ScrollBar1->value();
   connect(ScrollBar1, &QScrollBar::valueChanged, this, [](int position) { SliderVolume = position; });
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  // Every click on the icon brings the window back, as users of tray players expect.
+  connect(JvTrayIcon1, &TJvTrayIcon::Click, this, &TForm1::JvTrayIcon1Click);
+  connect(JvTrayIcon1, &TJvTrayIcon::DblClick, this, &TForm1::JvTrayIcon1DblClick);
   connect(TimerRender, &QTimer::timeout, this, &TForm1::TimerRenderTimer);
 
   Timer1->start();
@@ -204,10 +207,6 @@ void TForm1::FormDestroy() {
   ReleaseAudioLibrary();
   group.clear();
   URLSender.clear();
-}
-
-void TForm1::BindMinimizeToTray() {
-  // Minimising moves the window to the notification area; bound with the tray behaviour.
 }
 
 void TForm1::ReadSettings() {
@@ -250,10 +249,6 @@ void TForm1::SelectLastStation() {
 
 void TForm1::PlayLastStationAtStart() {
   if (playlast == 1) Button1Click();
-}
-
-void TForm1::StartInTrayIfAsked() {
-  // With "StartTray" the window starts hidden with only the tray icon; done with the tray behaviour.
 }
 
 void TForm1::WriteSettings() {
@@ -307,5 +302,3 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
   ShellExecuteW(0, u"OPEN", PlaylistDownloadPage, u"", u"", SW_SHOWNORMAL);
 }
-
-void TForm1::Timer1Timer() {}

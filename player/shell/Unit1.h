@@ -97,6 +97,10 @@ class TForm1 : public QWidget {
   // LoadPlaylist; that form has no group captions.
   void LoadSimplePlaylist(const catalogue::StationLists& lists);
 
+  // Announces a new title in a balloon at the tray icon, at most once per period of
+  // Timer1; run for every title the window shows.
+  void TitleNotificationCheck();
+
   // Builds the equaliser and the reverb on CurrentStream.
   void SetupEffects();
   // Applies the slider's position to CurrentStream; run by the render tick.
@@ -111,7 +115,15 @@ class TForm1 : public QWidget {
   void ComboBox1Change();
   void ScrollBar1Scroll();
   void Timer1Timer();
+  void AppMinimize();
+  void JvTrayIcon1Click();
+  void JvTrayIcon1DblClick();
+  void JvTrayIcon1MouseMove();
   void TimerRenderTimer();
+
+ protected:
+  // Minimising the window is the application's minimise notification.
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();

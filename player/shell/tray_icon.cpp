@@ -27,4 +27,16 @@ void TJvTrayIcon::SetHint(const QString& hint) {
 void TJvTrayIcon::BalloonHint(const QString& title, const QString& text, int timeoutMs) {
   if (!active_) return;
   icon_->showMessage(title, text, QSystemTrayIcon::NoIcon, timeoutMs);
+  emit BalloonShown(title, text);
 }
+
+namespace {
+// UI thread only.
+std::optional<bool> areaAvailableForTests;
+}  // namespace
+
+bool TJvTrayIcon::AreaAvailable() {
+  return areaAvailableForTests.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TJvTrayIcon::SetAreaAvailableForTests(std::optional<bool> available) { areaAvailableForTests = available; }

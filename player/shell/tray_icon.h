@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QSystemTrayIcon;
 
 class TJvTrayIcon : public QObject {
@@ -24,9 +26,16 @@ class TJvTrayIcon : public QObject {
   // Shows a balloon at the icon for timeoutMs; nothing shows while the icon is not active.
   void BalloonHint(const QString& title, const QString& text, int timeoutMs);
 
+  // True when the desktop has a notification area to show the icon in.
+  static bool AreaAvailable();
+  // Tests decide whether there is a notification area; nullopt asks the desktop again.
+  static void SetAreaAvailableForTests(std::optional<bool> available);
+
  signals:
   void Click();
   void DblClick();
+  // A balloon was handed to the notification area.
+  void BalloonShown(const QString& title, const QString& text);
 
  private:
   QSystemTrayIcon* icon_;  // child of this object
