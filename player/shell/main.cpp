@@ -32,6 +32,8 @@ std::string WindowReport(const TForm1& form) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillon"));
+  // Lets the desktop match the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));
   QApplication::setWindowIcon(ProgramIcon());
 
   // Every file of the player lies beside its executable, never in the working folder.
