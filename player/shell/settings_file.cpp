@@ -139,6 +139,14 @@ std::optional<std::int64_t> ParseDecimal(std::string_view digits) {
   return value;
 }
 
+// What ends the last line of text with a whole line break, so that a line added
+// behind it stands on its own: nothing after LF, the LF of a lone CR, else CR LF.
+std::string_view LineBreakToEnd(std::string_view text) {
+  if (text.empty() || text.ends_with('\n')) return {};
+  if (text.ends_with('\r')) return "\n";
+  return kLineEnd;
+}
+
 std::string KeyLineText(Key key, std::int32_t value) {
   return std::string(Info(key).name) + "=" + std::to_string(value);
 }
@@ -207,7 +215,7 @@ std::string WithInteger(std::string_view text, Key key, std::int32_t value) {
   std::string result(text);
   const auto range = FindSection(text, lines, kSection);
   if (!range) {
-    if (!result.empty() && !result.ends_with('\n')) result += kLineEnd;
+    result += LineBreakToEnd(text);
     result.append("[").append(kSection).append("]").append(kLineEnd).append(line).append(kLineEnd);
     return result;
   }
@@ -224,7 +232,7 @@ std::string WithInteger(std::string_view text, Key key, std::int32_t value) {
   }
   const Line& after = lines[lastFilled];
   std::string insert = line + std::string(kLineEnd);
-  if (after.next == after.end) insert = std::string(kLineEnd) + insert;  // the file ended without a line break
+  if (after.next == text.size()) insert.insert(0, LineBreakToEnd(text));
   result.insert(after.next, insert);
   return result;
 }

@@ -130,8 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"OtherLinesByteForByte", "[MAIN]\nodd line \t\nLAST=9\n\xE4\xF6 ; x\n",
                   "[MAIN]\nodd line \t\nLAST=-1\n\xE4\xF6 ; x\nVOLUME=44\r\nDevice=2\r\n"},
         WriteCase{"Utf8MarkKept", "\xEF\xBB\xBF[MAIN]\r\nLAST=1\r\n",
-                  "\xEF\xBB\xBF[MAIN]\r\nLAST=-1\r\nVOLUME=44\r\nDevice=2\r\n"}),
+                  "\xEF\xBB\xBF[MAIN]\r\nLAST=-1\r\nVOLUME=44\r\nDevice=2\r\n"},
+        WriteCase{"SectionLineEndsInLoneCr", "[MAIN]\r", "[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"KeyLineEndsInLoneCr", "[MAIN]\r\nVOLUME=5\r", "[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"},
+        WriteCase{"NewSectionAfterLoneCr", "[Other]\r\nA=1\r",
+                  "[Other]\r\nA=1\r\n[MAIN]\r\nVOLUME=44\r\nLAST=-1\r\nDevice=2\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the file held, what was written reads back, and writing again changes nothing.
+class SettingsRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SettingsRoundTrip, WrittenValuesReadBackAndASecondWriteIsTheSame) {
+  const std::string once = settings::WithShutdownSettings(GetParam(), 73, 5, -1);
+  const settings::StartupSettings read = settings::ParseStartupSettings(once);
+  EXPECT_EQ(read.volume, 73);
+  EXPECT_EQ(read.last, 5);
+  EXPECT_EQ(read.device, -1);
+  EXPECT_EQ(settings::WithShutdownSettings(once, 73, 5, -1), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, SettingsRoundTrip,
+                         ::testing::Values(std::string(""), std::string("\r"), std::string("\n"),
+                                           std::string("\r\r"), std::string("[MAIN]"), std::string("[MAIN]\r"),
+                                           std::string("[MAIN]\n\r"), std::string("[MAIN]\r\nVOLUME=5\r"),
+                                           std::string("x\r\r"), std::string("[Other]\rA=1\r"),
+                                           std::string("\xEF\xBB\xBF"), std::string("[MAIN]\r\n[MAIN]\r\nVOLUME=1"),
+                                           std::string("[MAIN]\r\n\r\n\r\n"), std::string("[ MAIN ]\r\nlast = '9'")));
 
 class SettingsFileOnDisk : public ::testing::Test {
  protected:
