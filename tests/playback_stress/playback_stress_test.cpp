@@ -1,0 +1,284 @@
+// A user who clicks about quickly: a thousand Play/Stop presses, station clicks and
+// output device changes on the real window, over the real audio library, with two
+// icecast2 stations, stations that hang or fade or end, and one that refuses. Every
+// failure box is answered at once. Afterwards nothing may be left behind: no stream
+// handle, no stream object, no thread.
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/api/diagnostics.h"
+#include "platform/audio/include/quillaudio.h"
+#include "platform/ui/test_hooks.h"
+#include "player/playback/playback_state.h"
+#include "player/shell/Unit1.h"
+#include "tests/playback_stress/process_threads.h"
+#include "tests/playback_stress/scripted_station.h"
+#include "tests/playback_stress/user_actions.h"
+#include "tests/support/icecast_server.h"
+#include "tests/support/local_http.h"
+#include "tests/support/subprocess.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tone_source.h"
+#include "tests/support/wait_until.h"
+
+using namespace std::chrono_literals;
+using playback_stress::Script;
+
+namespace {
+
+constexpr int kDefaultActions = 1000;
+constexpr std::uint32_t kDefaultSeed = 0x5eed;
+// Short, so that hanging stations time out many times within the run.
+constexpr DWORD kNetTimeoutMs = 1000;
+// The scripted station's MP3: 128 kbit/s.
+constexpr std::size_t kMp3BytesPerSecond = 16000;
+// Threads and stream objects of freed streams wind down within this.
+constexpr auto kWindDown = 5s;
+
+// Error codes a failure box may show here: the end of a stream (0), the refusing
+// station, the hanging ones, and a connection cut off by a device change.
+const std::set<int> kExpectedFailureCodes = {0, BASS_ERROR_FILEOPEN, BASS_ERROR_INIT, BASS_ERROR_TIMEOUT};
+
+int EnvNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// What the desktop hooks saw. Written by whichever thread shows a box or beeps (the
+// UI thread in practice), read by the test; guarded by mutex.
+struct DesktopCalls {
+  std::mutex mutex;
+  std::map<int, int> failureCodes;  // "Can't play the stream" boxes by error code
+  QStringList otherBoxes;           // any other box
+  int beeps = 0;
+
+  void Box(const std::u16string& text) {
+    static const QRegularExpression failure(QStringLiteral("^Can't play the stream\r\n\\(error code: (-?\\d+)\\)$"));
+    const QString shown = QString::fromStdU16String(text);
+    const QRegularExpressionMatch match = failure.match(shown);
+    std::lock_guard lock(mutex);
+    if (match.hasMatch()) {
+      ++failureCodes[match.captured(1).toInt()];
+    } else {
+      otherBoxes.push_back(shown);
+    }
+  }
+  void Beep() {
+    std::lock_guard lock(mutex);
+    ++beeps;
+  }
+  // The first box that no station here should cause, or an empty text.
+  QString Unexpected() {
+    std::lock_guard lock(mutex);
+    if (!otherBoxes.empty()) return otherBoxes.front();
+    for (const auto& [code, count] : failureCodes) {
+      if (!kExpectedFailureCodes.contains(code))
+        return QStringLiteral("Can't play the stream, error code %1").arg(code);
+    }
+    return {};
+  }
+};
+
+struct Station {
+  QString name;
+  std::string url;
+  int weight;  // how often the mix clicks it, relative to the others
+};
+
+void WriteFavorites(const std::filesystem::path& folder, const std::vector<Station>& stations) {
+  std::ofstream out(folder / "favorites.m3u", std::ios::binary);
+  out << "#EXTM3U\r\n";
+  for (const Station& station : stations) {
+    out << "#EXTINF:-1 group-title=\"Stress\"," << station.name.toStdString() << "\r\n" << station.url << "\r\n";
+  }
+}
+
+std::string ToneMp3(const test_support::TempDir& dir) {
+  const std::string path = dir.File("tone.mp3");
+  const std::vector<std::string> argv = {"ffmpeg",    "-nostdin",    "-y",
+                                         "-loglevel", "error",       "-f",
+                                         "lavfi",     "-i",          "sine=frequency=660:sample_rate=44100:duration=6",
+                                         "-ac",       "2",           "-ar",
+                                         "44100",     "-c:a",        "libmp3lame",
+                                         "-b:a",      "128k",        "-id3v2_version",
+                                         "0",         "-write_xing", "0",
+                                         "-f",        "mp3",         path};
+  if (!test_support::RunToCompletion(argv, path + ".log")) return {};
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Playing() { return BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_PLAYING; }
+
+bool Connecting() { return ConnectThread != 0; }
+
+QString Describe(const playback_stress::UserAction& action) {
+  switch (action.kind) {
+    case playback_stress::ActionKind::PlayStop:
+      return QStringLiteral("Play/Stop");
+    case playback_stress::ActionKind::StationClick:
+      return QStringLiteral("click on row %1").arg(action.row);
+    case playback_stress::ActionKind::DeviceChange:
+      return QStringLiteral("device %1").arg(action.device);
+  }
+  return {};
+}
+
+}  // namespace
+
+class PlaybackStressTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The fixture belongs to the test's thread, which is also the window's UI thread.
+  test_support::TempDir folder_{"quillon-stress-"};
+  std::unique_ptr<test_support::IcecastServer> icecast_;
+  std::vector<std::unique_ptr<test_support::ToneSource>> tones_;
+  std::unique_ptr<playback_stress::ScriptedStation> scripted_;
+  std::vector<Station> stations_;
+  DesktopCalls desktop_;
+
+  void Perform(TForm1& form, const playback_stress::UserAction& action) {
+    switch (action.kind) {
+      case playback_stress::ActionKind::PlayStop:
+        form.Button1Click();
+        return;
+      case playback_stress::ActionKind::StationClick:
+        form.ListBox1->SetItemIndex(action.row);
+        form.ListBox1Click();
+        return;
+      case playback_stress::ActionKind::DeviceChange:
+        form.ComboBox1->setCurrentIndex(action.device);
+        form.ComboBox1Change();
+        return;
+    }
+  }
+
+  // The user presses Stop once the station plays; a connection under way ends first,
+  // and a station that has run dry is given time to come back.
+  bool StopPlayback(TForm1& form) {
+    const int netTimeout = static_cast<int>(BASS_GetConfig(BASS_CONFIG_NET_TIMEOUT));
+    const bool settled = QTest::qWaitFor(
+        [] { return !Connecting() && (Playing() || BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_STOPPED); },
+        4 * netTimeout + 15000);
+    if (!settled) return false;
+    if (Playing()) form.Button1Click();
+    return !Playing();
+  }
+
+ private slots:
+  void initTestCase() {
+    quillui::SetMessageBoxHook([this](HWND, const std::u16string& text, const std::u16string&, UINT) {
+      desktop_.Box(text);
+      return IDOK;
+    });
+    quillui::SetMessageBeepHook([this](UINT) { desktop_.Beep(); });
+
+    const std::string mp3 = ToneMp3(folder_);
+    QVERIFY2(mp3.size() > 5 * kMp3BytesPerSecond, "ffmpeg wrote no tone MP3");
+    scripted_ = std::make_unique<playback_stress::ScriptedStation>(mp3, kMp3BytesPerSecond);
+    icecast_ = std::make_unique<test_support::IcecastServer>();
+    for (const char* mount : {"/a.mp3", "/b.mp3"}) {
+      test_support::ToneOptions options;
+      options.iceName = std::string("Stress tone ") + mount;
+      tones_.push_back(
+          std::make_unique<test_support::ToneSource>(*icecast_, mount, test_support::ToneFormat::Mp3, options));
+      icecast_->UpdateTitle(mount, std::string("Tone on ") + mount);
+    }
+    const std::string refused = "http://127.0.0.1:" + std::to_string(test_support::FreeLocalPort()) + "/closed";
+    stations_ = {
+        {QStringLiteral("Icecast A"), tones_[0]->Url(), 3},
+        {QStringLiteral("Icecast B"), tones_[1]->Url(), 3},
+        {QStringLiteral("Silent"), scripted_->Url(Script::Silent), 2},
+        {QStringLiteral("Mute"), scripted_->Url(Script::Mute), 2},
+        {QStringLiteral("Fading"), scripted_->Url(Script::Fading), 2},
+        {QStringLiteral("Ending"), scripted_->Url(Script::Ending), 1},
+        {QStringLiteral("Refused"), refused, 1},
+    };
+    WriteFavorites(folder_.Path(), stations_);
+  }
+
+  void cleanupTestCase() {
+    quillui::SetMessageBoxHook({});
+    quillui::SetMessageBeepHook({});
+  }
+
+  void quickActionsLeaveNothingBehind() {
+    // The library's and Qt's long-lived threads start with the first window that
+    // plays; the count to return to is taken once that window is gone.
+    {
+      TForm1 form(folder_.Path());
+      form.ListBox1->SetItemIndex(0);
+      form.ListBox1Click();
+      QVERIFY2(QTest::qWaitFor(Playing, 15000), "the first window never played the icecast station");
+      QVERIFY(StopPlayback(form));
+    }
+    QVERIFY(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kWindDown));
+    const int baseline = playback_stress::SettledThreadCount(500ms, kWindDown);
+    const std::map<std::string, int> baselineNames = playback_stress::ThreadNames();
+
+    const int actions = EnvNumber("QUILLON_STRESS_ACTIONS", kDefaultActions);
+    const auto seed = static_cast<std::uint32_t>(EnvNumber("QUILLON_STRESS_SEED", kDefaultSeed));
+    qInfo("%d actions, seed %u (QUILLON_STRESS_ACTIONS, QUILLON_STRESS_SEED)", actions, seed);
+    std::vector<int> weights;
+    for (const Station& station : stations_) weights.push_back(station.weight);
+    playback_stress::ActionMix mix(seed, weights);
+    int playingSeen = 0;
+    int playingMoved = 0;  // device changes made while a station played
+    {
+      TForm1 form(folder_.Path());
+      QVERIFY2(form.ComboBox1->count() >= 2, "the device list lacks \"No sound\" or \"Default\"");
+      BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, kNetTimeoutMs);
+      for (int i = 0; i < actions; ++i) {
+        const playback_stress::UserAction action = mix.Next(form.ListBox1->ItemIndex(), form.ComboBox1->currentIndex());
+        if (action.kind == playback_stress::ActionKind::DeviceChange && Playing()) ++playingMoved;
+        Perform(form, action);
+        QTest::qWait(action.waitMs);
+        if (Playing()) ++playingSeen;
+        const QString unexpected = desktop_.Unexpected();
+        QVERIFY2(unexpected.isEmpty(),
+                 qPrintable(QStringLiteral("after action %1 (%2): %3").arg(i).arg(Describe(action), unexpected)));
+      }
+      QVERIFY2(StopPlayback(form), "the last station neither played nor stopped");
+      QVERIFY2(desktop_.Unexpected().isEmpty(), qPrintable(desktop_.Unexpected()));
+      QCOMPARE(quillaudio::open_stream_count(), std::size_t{0});
+    }
+    QCOMPARE(quillaudio::open_stream_count(), std::size_t{0});
+    QVERIFY2(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kWindDown),
+             qPrintable(QStringLiteral("%1 stream objects still alive").arg(quillaudio::live_stream_count())));
+    const bool threadsBack =
+        test_support::WaitUntil([&] { return playback_stress::ThreadCount() <= baseline; }, kWindDown);
+    QVERIFY2(threadsBack, qPrintable(QStringLiteral("%1 threads, %2 before the window; extra: %3")
+                                         .arg(playback_stress::ThreadCount())
+                                         .arg(baseline)
+                                         .arg(QString::fromStdString(playback_stress::ExtraThreads(
+                                             baselineNames, playback_stress::ThreadNames())))));
+
+    std::lock_guard lock(desktop_.mutex);
+    QString codes;
+    for (const auto& [code, count] : desktop_.failureCodes) codes += QStringLiteral(" %1:%2").arg(code).arg(count);
+    qInfo(
+        "beeps %d, playing after %d actions, %d playing stations moved, failure boxes by code:%s, "
+        "requests silent %d mute %d fading %d ending %d",
+        desktop_.beeps, playingSeen, playingMoved, qPrintable(codes), scripted_->Requests(Script::Silent),
+        scripted_->Requests(Script::Mute), scripted_->Requests(Script::Fading), scripted_->Requests(Script::Ending));
+    // The mix really did what it is for: stations played, and presses met connections that hung.
+    QVERIFY(playingSeen > 0);
+    QVERIFY(desktop_.beeps > 0);
+    QVERIFY(scripted_->Requests(Script::Silent) + scripted_->Requests(Script::Mute) > 0);
+  }
+};
+
+QTEST_MAIN(PlaybackStressTest)
+#include "playback_stress_test.moc"

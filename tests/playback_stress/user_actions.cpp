@@ -1,0 +1,65 @@
+#include "tests/playback_stress/user_actions.h"
+
+#include <numeric>
+#include <stdexcept>
+
+namespace playback_stress {
+
+namespace {
+
+// PlayStop, StationClick, DeviceChange.
+const std::vector<int> kActionWeights = {40, 40, 20};
+
+// Most actions follow each other within a few frames; some wait long enough for a
+// local station to connect; a few sit through a hanging station's time-out.
+struct WaitClass {
+  int weight;
+  int fromMs;
+  int toMs;
+};
+const WaitClass kWaits[] = {{85, 0, 30}, {12, 30, 250}, {3, 250, 1500}};
+
+}  // namespace
+
+ActionMix::ActionMix(std::uint32_t seed, std::vector<int> stationWeights)
+    : random_(seed), stationWeights_(std::move(stationWeights)) {
+  if (stationWeights_.size() < 2) throw std::invalid_argument("the mix needs two stations at least");
+}
+
+UserAction ActionMix::Next(int selectedRow, int chosenDevice) {
+  UserAction action;
+  action.kind = static_cast<ActionKind>(Weighted(kActionWeights));
+  if (action.kind == ActionKind::StationClick) action.row = OtherStation(selectedRow);
+  if (action.kind == ActionKind::DeviceChange) action.device = chosenDevice == 0 ? 1 : 0;
+  action.waitMs = WaitMs();
+  return action;
+}
+
+// Plain modulo of the engine's output, so that a seed gives the same actions with any
+// standard library.
+int ActionMix::Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
+
+int ActionMix::Weighted(const std::vector<int>& weights) {
+  int pick = Below(std::accumulate(weights.begin(), weights.end(), 0));
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    if (pick < weights[i]) return static_cast<int>(i);
+    pick -= weights[i];
+  }
+  return static_cast<int>(weights.size()) - 1;
+}
+
+int ActionMix::OtherStation(int selectedRow) {
+  for (;;) {
+    const int row = Weighted(stationWeights_);
+    if (row != selectedRow) return row;
+  }
+}
+
+int ActionMix::WaitMs() {
+  std::vector<int> weights;
+  for (const WaitClass& wait : kWaits) weights.push_back(wait.weight);
+  const WaitClass& wait = kWaits[Weighted(weights)];
+  return wait.fromMs + Below(wait.toMs - wait.fromMs + 1);
+}
+
+}  // namespace playback_stress
