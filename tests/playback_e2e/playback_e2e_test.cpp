@@ -1,0 +1,274 @@
+// The player end to end: the window built for real over the real audio library plays
+// stations from real servers on 127.0.0.1, and what its default device plays is read
+// back from SDL's disk driver. What a user sees (the labels, the failure box) and hears.
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "player/playback/playback_state.h"
+#include "tests/playback_e2e/player_run.h"
+#include "tests/support/hls_tone_writer.h"
+#include "tests/support/http_folder_server.h"
+#include "tests/support/icecast_server.h"
+#include "tests/support/local_http.h"
+#include "tests/support/ogg_tone.h"
+#include "tests/support/pcm_analysis.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tone_source.h"
+
+using namespace std::chrono_literals;
+using namespace test_support;
+
+namespace {
+
+// Waits for what a station does over the network; generous for a busy machine.
+constexpr int kNetworkWaitMs = 15000;
+// A title change waits for its audio behind the burst icecast gives a new listener.
+constexpr int kTitleWaitMs = 25000;
+
+const QString kConnecting = QStringLiteral("connecting...");
+const QString kNotPlaying = QStringLiteral("not playing");
+const QRegularExpression kBuffering(QStringLiteral("^buffering\\.\\.\\. (100|[1-9]?[0-9])%$"));
+
+// Frames of the output (44100 Hz) in that many seconds.
+std::size_t Seconds(double seconds) { return static_cast<std::size_t>(seconds * 44100); }
+
+QString CantPlay(int code) { return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code); }
+
+std::string ClosedAddress() { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/closed.mp3"; }
+
+// The level of a tone heard through gaps: the median of its 100 ms levels, so that a
+// short stall on a busy machine does not lower it.
+double MedianLevelDb(const std::vector<float>& mono, std::size_t begin, std::size_t end) {
+  std::vector<double> levels;
+  for (std::size_t at = begin; at + Seconds(0.1) <= end; at += Seconds(0.1))
+    levels.push_back(LevelDb(Window(mono, at, Seconds(0.1))));
+  if (levels.empty()) return -200;
+  std::nth_element(levels.begin(), levels.begin() + static_cast<long>(levels.size() / 2), levels.end());
+  return levels[levels.size() / 2];
+}
+
+// Label4's texts from "connecting..." to the first showing of the station's name:
+// only buffering figures come between them. (A stall later on may show more.)
+bool ConnectsThenNames(const QStringList& texts, const QString& name) {
+  const qsizetype named = texts.indexOf(name);
+  if (named < 1 || texts.front() != kConnecting) return false;
+  return std::all_of(texts.begin() + 1, texts.begin() + named,
+                     [](const QString& text) { return kBuffering.match(text).hasMatch(); });
+}
+
+}  // namespace
+
+class PlaybackEndToEndTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // One server for the whole run: starting icecast2 costs time.
+  std::unique_ptr<IcecastServer> server_;
+
+ private slots:
+  void initTestCase() { server_ = std::make_unique<IcecastServer>(); }
+  void cleanupTestCase() { server_.reset(); }
+
+  // Play: "connecting...", then the station's name, bitrate and title; a title changed
+  // at the server while playing; the station's tone at the slider's volume. Stop: the
+  // labels cleared and silence.
+  void mp3StationPlaysAndStops() {
+    const double kHz = 523.25;
+    const double kAmplitude = 0.5;
+    ToneOptions tone;
+    tone.frequencyHz = kHz;
+    tone.amplitude = kAmplitude;
+    tone.iceName = "Quillon Test FM";
+    tone.bitrateKbps = 128;
+    ToneSource source(*server_, "/play-stop.mp3", ToneFormat::Mp3, tone);
+    QVERIFY(server_->UpdateTitle(source.Mount(), "First Band - First Song"));
+    // A few seconds of history on the server: a new listener starts with a burst.
+    std::this_thread::sleep_for(2s);
+
+    PlayerRun run({{"Test FM", source.Url()}}, "[MAIN]\r\nVOLUME=30\r\n");
+    TForm1& form = run.Start();
+    QCOMPARE(form.ScrollBar1->value(), 30);
+    run.History().Clear();
+    run.ClickPlay();
+    QCOMPARE(form.Button1->text(), QStringLiteral("&Stop"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Test FM"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label5->text(), QStringLiteral("bitrate: 128"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("First Band - First Song"), kTitleWaitMs);
+    QVERIFY2(ConnectsThenNames(run.History().Of(form.Label4), "Quillon Test FM"),
+             qPrintable(run.History().Of(form.Label4).join(" | ")));
+    // While connecting, the server's status line.
+    const QStringList label5 = run.History().Of(form.Label5);
+    QVERIFY2(!label5.isEmpty() && label5.front().startsWith("HTTP/1.0 200"), qPrintable(label5.join(" | ")));
+
+    const QString second = QStringLiteral("Zoë Keating - Sun Will Set");
+    QVERIFY(server_->UpdateTitle(source.Mount(), second.toStdString()));
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), second, kTitleWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(3) < run.FramesPlayed(), kNetworkWaitMs);
+
+    // The button stops only a station that is heard; a stalled one it connects anew.
+    QTRY_COMPARE_WITH_TIMEOUT(BASS_ChannelIsActive(CurrentStream), DWORD{BASS_ACTIVE_PLAYING}, kNetworkWaitMs);
+    const std::size_t stopped = run.FramesPlayed();
+    run.ClickPlay();
+    QCOMPARE(form.Label4->text(), QString());
+    QCOMPARE(form.Label3->text(), QString());
+    QCOMPARE(form.Label5->text(), QString());
+    QCOMPARE(form.Button1->text(), QStringLiteral("&Play"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.FramesPlayed() > stopped + Seconds(1.5), kNetworkWaitMs);
+    QVERIFY(run.Boxes().isEmpty());
+    QCOMPARE(run.Beeps(), 0);
+
+    const std::vector<float> heard = run.Recording();
+    const std::size_t start = FirstSound(heard) + Seconds(0.3);
+    const std::size_t end = stopped - Seconds(0.5);
+    QVERIFY2(end > start + Seconds(2), "less than two seconds heard before Stop");
+    const double frequency = DominantFrequency(Window(heard, start, end - start));
+    QVERIFY2(std::abs(frequency - kHz) < 3, qPrintable(QString("heard %1 Hz").arg(frequency)));
+    const double expectedDb = LevelDb(SineWave(kHz, kAmplitude * 0.30, Seconds(1)));
+    const double levelDb = MedianLevelDb(heard, start, end);
+    QVERIFY2(std::abs(levelDb - expectedDb) < 1.5,
+             qPrintable(QString("heard %1 dB, the slider's 30% gives %2 dB").arg(levelDb).arg(expectedDb)));
+    const std::size_t quiet = stopped + Seconds(0.5);
+    QVERIFY2(LevelDb(Window(heard, quiet, heard.size() - quiet)) < -80, "sound after Stop");
+  }
+
+  // An address nobody answers at: the failure box with the library's code.
+  void refusedAddressShowsTheFailure() {
+    PlayerRun run({{"Closed", ClosedAddress()}});
+    TForm1& form = run.Start();
+    run.History().Clear();
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, kNetworkWaitMs);
+    // FILEOPEN: the connection was refused.
+    QCOMPARE(run.Boxes().front(), CantPlay(2));
+    QCOMPARE(form.Label4->text(), kNotPlaying);
+    QCOMPARE(run.History().Of(form.Label4), QStringList({kConnecting, kNotPlaying}));
+  }
+
+  // The source goes away for good: the library tries again for a while, the player
+  // shows the buffering figure meanwhile, and then the box with code 0.
+  void stationGoneForGoodEndsWithCodeZero() {
+    ToneOptions tone;
+    tone.iceName = "Quillon Gone FM";
+    ToneSource source(*server_, "/gone.mp3", ToneFormat::Mp3, tone);
+    PlayerRun run({{"Gone FM", source.Url()}});
+    TForm1& form = run.Start();
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Gone FM"), kNetworkWaitMs);
+
+    run.History().Clear();
+    source.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, 45000);
+    QCOMPARE(run.Boxes().front(), CantPlay(0));
+    QCOMPARE(form.Label4->text(), kNotPlaying);
+    // The buffer ran dry while the library tried again.
+    const QStringList label4 = run.History().Of(form.Label4);
+    const bool buffered = std::any_of(label4.begin(), label4.end(),
+                                      [](const QString& text) { return kBuffering.match(text).hasMatch(); });
+    QVERIFY2(buffered && label4.back() == kNotPlaying, qPrintable(label4.join(" | ")));
+  }
+
+  // Ogg stations carry their titles in the comments of each chained bitstream: each
+  // new one shows its "artist - title".
+  void oggStationShowsCommentTitles_data() {
+    QTest::addColumn<int>("codec");
+    QTest::newRow("Vorbis") << static_cast<int>(OggCodec::Vorbis);
+    QTest::newRow("Opus") << static_cast<int>(OggCodec::Opus);
+  }
+
+  void oggStationShowsCommentTitles() {
+    QFETCH(int, codec);
+    const auto oggCodec = static_cast<OggCodec>(codec);
+    const TempDir files("quillon-e2e-ogg-");
+    const OggToneSpec first{440, 3, 0.5, {{"TITLE", "First Song"}, {"ARTIST", "Ogg Band"}}};
+    const OggToneSpec second{660, 3, 0.5, {{"title", "Second Song"}, {"artist", "Ogg Band"}}};
+    ChainedOggSource source(*server_, std::string("/chain-") + QTest::currentDataTag() + ".ogg", oggCodec,
+                            {MakeOggTone(files.Path().string(), oggCodec, first),
+                             MakeOggTone(files.Path().string(), oggCodec, second)},
+                            true, "Quillon Ogg Radio");
+    // Ogg pages come about once a second: let icecast gather a burst for a new listener.
+    std::this_thread::sleep_for(2s);
+
+    PlayerRun run({{"Ogg Radio", source.Url()}});
+    TForm1& form = run.Start();
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Ogg Radio"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Ogg Band - First Song"), kTitleWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Ogg Band - Second Song"), kTitleWaitMs);
+    QVERIFY(run.Boxes().isEmpty());
+  }
+
+  // An HLS station's titles come from its "#EXTINF:" lines: everything after the first
+  // comma, commas in the title kept; each segment heard shows its own.
+  void hlsStationShowsExtinfTitles() {
+    const TempDir folder("quillon-e2e-hls-");
+    HlsToneOptions options;
+    options.title = [](long sequence) { return "Band, The - Song " + std::to_string(sequence); };
+    HlsToneWriter writer(folder.Path(), options);
+    HttpFolderServer web(folder.Path());
+    QVERIFY(writer.WaitForSequence(2, 20s));
+
+    PlayerRun run({{"HLS Radio", web.Url(writer.PlaylistPath())}});
+    TForm1& form = run.Start();
+    run.ClickPlay();
+    const QRegularExpression title(QStringLiteral("^Band, The - Song (\\d+)$"));
+    QTRY_VERIFY_WITH_TIMEOUT(title.match(form.Label3->text()).hasMatch(), kTitleWaitMs);
+    const long firstSegment = title.match(form.Label3->text()).captured(1).toLong();
+    QTRY_VERIFY_WITH_TIMEOUT(title.match(form.Label3->text()).captured(1).toLong() > firstSegment, kTitleWaitMs);
+    QVERIFY(title.match(form.Label3->text()).captured(1).toLong() <= writer.NewestSequence());
+    QVERIFY(run.Boxes().isEmpty());
+  }
+
+  // "PlayLast" 1 plays the saved station ("LAST") at start, without a click; any other
+  // value leaves the player waiting for one.
+  void playLastAtStart_data() {
+    QTest::addColumn<int>("playLast");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("1 plays the saved station") << 1 << true;
+    QTest::newRow("0 waits for Play") << 0 << false;
+  }
+
+  void playLastAtStart() {
+    QFETCH(int, playLast);
+    QFETCH(bool, plays);
+    const double kHz = 698.46;
+    ToneOptions tone;
+    tone.frequencyHz = kHz;
+    tone.iceName = "Quillon Last FM";
+    ToneSource source(*server_, "/last.mp3", ToneFormat::Mp3, tone);
+    // The first station would fail with a box if it were the one played.
+    PlayerRun run({{"Closed", ClosedAddress()}, {"Last FM", source.Url()}},
+                  "[MAIN]\r\nPlayLast=" + std::to_string(playLast) + "\r\nLAST=1\r\nVOLUME=100\r\n");
+    TForm1& form = run.Start();
+    QCOMPARE(form.ListBox1->ItemIndex(), 1);
+    if (!plays) {
+      // A Play command turns the button into Stop at once, before start-up returns.
+      QCOMPARE(form.Button1->text(), QStringLiteral("&Play"));
+      QCOMPARE(run.History().Of(form.Label4), QStringList({kNotPlaying}));
+      return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Last FM"), kNetworkWaitMs);
+    QCOMPARE(form.Button1->text(), QStringLiteral("&Stop"));
+    QVERIFY2(ConnectsThenNames(run.History().Of(form.Label4).mid(1), "Quillon Last FM"),
+             qPrintable(run.History().Of(form.Label4).join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(1.5) < run.FramesPlayed(), kNetworkWaitMs);
+    const std::vector<float> heard = run.Recording();
+    const double frequency = DominantFrequency(Window(heard, FirstSound(heard) + Seconds(0.3), Seconds(1)));
+    QVERIFY2(std::abs(frequency - kHz) < 3, qPrintable(QString("heard %1 Hz").arg(frequency)));
+    QVERIFY(run.Boxes().isEmpty());
+  }
+};
+
+int main(int argc, char** argv) {
+  LabelWatchingApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  PlaybackEndToEndTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "playback_e2e_test.moc"

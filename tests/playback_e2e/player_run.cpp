@@ -1,0 +1,64 @@
+#include "tests/playback_e2e/player_run.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/ui/test_hooks.h"
+#include "tests/support/pcm_analysis.h"
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Playlist(const std::vector<Station>& stations) {
+  std::string text = "#EXTM3U\r\n";
+  for (const Station& station : stations) text += "#EXTINF:-1," + station.name + "\r\n" + station.url + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+PlayerRun::PlayerRun(const std::vector<Station>& stations, const std::string& settings)
+    : folder_("quillon-e2e-"), recording_(folder_.File("output.raw")) {
+  WriteFile(folder_.Path() / "favorites.m3u", Playlist(stations));
+  if (!settings.empty()) WriteFile(folder_.Path() / "radio_config.cfg", settings);
+  quillui::SetMessageBoxHook([this](HWND, const std::u16string& text, const std::u16string&, UINT) {
+    boxes_.append(QString::fromStdU16String(text));
+    return IDOK;
+  });
+  quillui::SetMessageBeepHook([this](UINT) { ++beeps_; });
+}
+
+PlayerRun::~PlayerRun() {
+  history_.Forget();
+  form_.reset();
+  quillui::SetMessageBoxHook({});
+  quillui::SetMessageBeepHook({});
+}
+
+TForm1& PlayerRun::Start() {
+  setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
+  form_ = std::make_unique<TForm1>(folder_.Path());
+  for (const QLabel* label : {form_->Label3, form_->Label4, form_->Label5}) history_.Watch(label);
+  form_->show();
+  if (!QTest::qWaitForWindowExposed(form_.get())) throw std::runtime_error("the window was not shown");
+  return *form_;
+}
+
+void PlayerRun::ClickPlay() const { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+
+std::size_t PlayerRun::FramesPlayed() const {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(recording_, error);
+  return error ? 0 : static_cast<std::size_t>(bytes / 4);
+}
+
+std::vector<float> PlayerRun::Recording() const { return test_support::ReadDiskAudioFile(recording_).Mono(); }

@@ -1,0 +1,60 @@
+#pragma once
+// One run of the player for a test: a fresh program folder with its station list and
+// settings file, the default output device recorded into a file of its own, message
+// boxes and beeps answered by hooks, and the window built and destroyed as the program
+// does at start and at exit.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/shell/Unit1.h"
+#include "tests/playback_e2e/label_history.h"
+#include "tests/support/temp_dir.h"
+
+struct Station {
+  std::string name;
+  std::string url;
+};
+
+class PlayerRun {
+ public:
+  // Writes favorites.m3u (the stations in order) and, when settings is not empty,
+  // radio_config.cfg with that text.
+  PlayerRun(const std::vector<Station>& stations, const std::string& settings = "");
+  // Destroys the window (the program's shutdown) before the folder goes.
+  ~PlayerRun();
+  PlayerRun(const PlayerRun&) = delete;
+  PlayerRun& operator=(const PlayerRun&) = delete;
+
+  // Points the default device at this run's recording, then builds and shows the
+  // window: start-up opens the device, so the order matters. The history watches
+  // Label3, Label4 and Label5 from the end of start-up on.
+  TForm1& Start();
+  // Presses Play/Stop with the mouse.
+  void ClickPlay() const;
+
+  // The message boxes shown so far, by their text, and the beeps (a Play press while a
+  // connection is under way beeps).
+  const QStringList& Boxes() const { return boxes_; }
+  int Beeps() const { return beeps_; }
+  LabelHistory& History() { return history_; }
+
+  // Frames the default device has played so far.
+  std::size_t FramesPlayed() const;
+  // What it played, as mono samples (full scale 1.0).
+  std::vector<float> Recording() const;
+
+ private:
+  test_support::TempDir folder_;
+  std::string recording_;
+  LabelHistory history_;
+  // Filled by the hooks, which run on the UI thread; read on the UI thread.
+  QStringList boxes_;
+  int beeps_ = 0;
+  std::unique_ptr<TForm1> form_;
+};
