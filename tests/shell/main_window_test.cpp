@@ -13,7 +13,9 @@
 #include "platform/fileio/file_access.h"
 #include "platform/ui/test_hooks.h"
 #include "player/shell/Unit1.h"
+#include "player/playback/playback_state.h"
 #include "player/shell/program_state.h"
+#include "tests/scripted_audio/scripted_audio.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
+    scripted_audio::Reset();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     boxes_.clear();
@@ -238,9 +241,12 @@ class MainWindowTest : public QObject {
 
   void startTrayAndPlayLastAreRead() {
     Write("favorites.m3u", kTaggedStations);
-    Write("radio_config.cfg", "[MAIN]\r\nStartTray=2\r\nPlayLast=257\r\n");
+    Write("radio_config.cfg", "[MAIN]\r\nStartTray=2\r\nPlayLast=257\r\nLAST=1\r\n");
     const auto form = Start();
     QVERIFY(form->minimize);
+    // The saved station is played at start.
+    QTRY_VERIFY(ConnectThread == 0);
+    QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"https://127.0.0.1:1/b"});
   }
 
   void stationSource_data() {
@@ -309,7 +315,10 @@ class MainWindowTest : public QObject {
   void simpleFormFillsNamesAndAddresses() {
     Write("favorites.m3u", kThreeStations);
     const auto form = Start();
-    QCOMPARE(Items(form->ListBox1).size(), form->URLSender.size());
+    // Tagged entries in a simple-form file have no name of that form: their address stands in.
+    QCOMPARE(Items(form->ListBox1), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
+    QCOMPARE(form->URLSender,
+             QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
     QVERIFY(form->group.isEmpty());
     QVERIFY(boxes_.empty());
   }
