@@ -55,9 +55,11 @@ void TForm1::PlayCommand() {
     Button1->setText(QStringLiteral("&Play"));
     return;
   }
-  const std::u16string address = StationAddress(index, ListBox1->item(index)->text());
+  const QString name = ListBox1->item(index)->text();
+  const std::u16string address = StationAddress(index, name);
   if (address.empty()) return;
   playback::StartConnectionWorker(address);
+  connectedName_ = name;
 }
 
 void TForm1::StopPlayback() {

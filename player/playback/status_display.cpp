@@ -1,6 +1,9 @@
 // The window procedure's part in playback: the progress poll's ticks and the player
 // status messages, turned into label texts and the failure box.
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/audio/include/quillaudio.h"
 #include "player/playback/audio_error.h"
 #include "player/playback/now_playing.h"
@@ -40,9 +43,14 @@ void TForm1::ProgressTimerTick() {
   KillTimer(MainWindowHandle, ProgressTimer);
   const char* headers = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
   if (headers == nullptr) headers = BASS_ChannelGetTags(stream, BASS_TAG_HTTP);
-  for (const playback::StatusReport& report : playback::ReportsFromHeaders(headers)) {
+  const std::vector<playback::StatusReport> reports = playback::ReportsFromHeaders(headers);
+  for (const playback::StatusReport& report : reports) {
     SendMessageW(MainWindowHandle, WM_PLAYER_STATUS, report.code, reinterpret_cast<LPARAM>(report.text.c_str()));
   }
+  // A station that sends no name would go on showing "connecting..." while it plays:
+  // the name it has in the list stands in.
+  const bool named = std::ranges::any_of(reports, [](const auto& report) { return report.code == PS_STATION; });
+  if (!named) Label4->setText(connectedName_);
   playback::UpdateNowPlaying();
 }
 

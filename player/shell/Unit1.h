@@ -176,6 +176,9 @@ class TForm1 : public QWidget {
   std::int32_t lastindex = 0;
   // The output device of the last run ("Device"), when the settings file has it.
   std::optional<std::int32_t> savedDevice_;
+  // The listed name of the station last connected to, shown while it plays when the
+  // station sends no name of its own.
+  QString connectedName_;
   // The output device now open; -1 before audio start-up.
   int openDevice_ = -1;
 };

@@ -521,7 +521,8 @@ class PlayWindowTest : public QObject {
     form.ListBox1->SetItemIndex(1);
     PlayAndSettle(form);
     QTRY_COMPARE(form.Label3->text(), QString("Segment Title"));
-    QCOMPARE(form.Label4->text(), QString("connecting..."));
+    // Without a name of its own, the station shows the name it has in the list.
+    QCOMPARE(form.Label4->text(), QString("Beta"));
   }
 
   void failureBoxLetsTheWindowGoOn() {
