@@ -3,6 +3,9 @@
 // icecast2 stations, stations that hang or fade or end, and one that refuses. Every
 // failure box is answered at once. Afterwards nothing may be left behind: no stream
 // handle, no stream object, no thread.
+//
+// QUILLON_STRESS_ACTIONS and QUILLON_STRESS_SEED set the number of actions and the
+// seed of their mix (the seed is printed, so a failing mix can be run again).
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -118,7 +118,6 @@ class Client {
 
   int Socket() const { return fd_.get(); }
   bool Blocked() const { return blocked_; }
-  bool Answered() const { return answer_.has_value(); }
 
   // Reads what the listener sent; false once it has closed or the request is too long.
   bool Read() {
