@@ -166,7 +166,13 @@ void PostTimerSync(const std::shared_ptr<Window>& window) {
   QMetaObject::invokeMethod(
       window->endpoint,
       [weak] {
-        if (const auto strong = weak.lock()) SyncTimers(strong);
+        // weak was written under the registry's mutex by the posting thread.
+        std::shared_ptr<Window> strong;
+        {
+          std::lock_guard lock(Windows().mutex);
+          strong = weak.lock();
+        }
+        if (strong) SyncTimers(strong);
       },
       Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #include "player/playback/connection_worker.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,8 +36,10 @@ struct RunningWorkers {
 };
 
 RunningWorkers& Workers() {
-  static RunningWorkers workers;
-  return workers;
+  // Left alive at exit on purpose: a worker aborted at shutdown may still be counting
+  // itself out after the program's last wait for it has returned.
+  static RunningWorkers* const workers = std::make_unique<RunningWorkers>().release();
+  return *workers;
 }
 
 // Counts the worker out when its body returns, however it returns.
@@ -73,6 +76,24 @@ bool Adopt(std::int32_t request, HSTREAM stream) {
 }
 
 void* RequestValue(std::int32_t request) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(request)); }
+
+struct OpenResult {
+  HSTREAM stream;
+  int error;
+};
+
+OpenResult Open(const std::u16string& address, std::int32_t request) {
+  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc, RequestValue(request));
+  return {stream, BASS_ErrorGetCode()};
+}
+
+// A device change releases the device a connection was opening on; the station then
+// opens on the device now in use, unless a later request has taken over or no device
+// is open any more (the player is closing).
+bool DeviceChangedUnderway(const OpenResult& result, std::int32_t request) {
+  return result.stream == 0 && result.error == BASS_ERROR_INIT && request == RequestCounter &&
+         BASS_GetDevice() != static_cast<DWORD>(-1);
+}
 
 }  // namespace
 
@@ -113,15 +134,16 @@ unsigned ConnectThreadProc(std::u16string address) {
   BASS_StreamFree(CurrentStream);
   SendStatus(PS_CONNECTING, 0);
 
-  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc, RequestValue(request));
-  const int openError = BASS_ErrorGetCode();
+  OpenResult opened = Open(address, request);
+  if (DeviceChangedUnderway(opened, request)) opened = Open(address, request);
+  const HSTREAM stream = opened.stream;
   if (!Adopt(request, stream)) {
     if (stream != 0) BASS_StreamFree(stream);
     return 0;
   }
 
   if (stream == 0) {
-    SendStatus(PS_FAILED, openError);
+    SendStatus(PS_FAILED, opened.error);
   } else {
     SetTimer(MainWindowHandle, ProgressTimer, kConnectedPollMs);
   }

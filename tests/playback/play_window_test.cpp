@@ -619,6 +619,23 @@ class PlayWindowTest : public QObject {
     QVERIFY(sa::Calls().empty());
   }
 
+  void deviceChangeWhileConnectingOpensOnTheNewDevice() {
+    sa::SetStation(kAlpha, Hanging());
+    TForm1& form = Start();
+    form.Button1Click();
+    QTRY_COMPARE(sa::HangingOpens(), 1);
+    form.ComboBox1->setCurrentIndex(2);
+    form.ComboBox1Change();
+    // The open the release of the old device aborted starts again on the new one.
+    QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
+    QTRY_COMPARE(sa::HangingOpens(), 1);
+    sa::ReleaseHangingOpens(true);
+    QTRY_VERIFY(ConnectThread == 0);
+    QVERIFY(boxes_.empty());
+    QCOMPARE(CurrentStream.load(), sa::LastStream());
+    QCOMPARE(sa::DeviceOf(sa::LastStream()), 2);
+  }
+
   void closingWhileConnectingEndsAtOnce() {
     sa::SetStation(kAlpha, Hanging());
     TForm1& form = Start();
