@@ -1,5 +1,5 @@
-// A user who clicks about quickly: a thousand Play/Stop presses, station clicks and
-// output device changes on the real window, over the real audio library, with two
+// A user who clicks about quickly: a thousand Play/Stop presses, station clicks,
+// output device changes and volume moves on the real window, over the real audio library, with two
 // icecast2 stations, stations that hang or fade or end, and one that refuses. Every
 // failure box is answered at once. Afterwards nothing may be left behind: no stream
 // handle, no stream object, no thread.
@@ -134,6 +134,8 @@ QString Describe(const playback_stress::UserAction& action) {
       return QStringLiteral("click on row %1").arg(action.row);
     case playback_stress::ActionKind::DeviceChange:
       return QStringLiteral("device %1").arg(action.device);
+    case playback_stress::ActionKind::VolumeMove:
+      return QStringLiteral("volume %1").arg(action.volume);
   }
   return {};
 }
@@ -164,6 +166,10 @@ class PlaybackStressTest : public QObject {
       case playback_stress::ActionKind::DeviceChange:
         form.ComboBox1->setCurrentIndex(action.device);
         form.ComboBox1Change();
+        return;
+      case playback_stress::ActionKind::VolumeMove:
+        form.ScrollBar1->setValue(action.volume);
+        form.ScrollBar1Scroll();
         return;
     }
   }

@@ -7,8 +7,9 @@ namespace playback_stress {
 
 namespace {
 
-// PlayStop, StationClick, DeviceChange.
-const std::vector<int> kActionWeights = {40, 40, 20};
+// PlayStop, StationClick, DeviceChange, VolumeMove.
+const std::vector<int> kActionWeights = {35, 35, 15, 15};
+constexpr int kSliderPositions = 101;
 
 // Most actions follow each other within a few frames; some wait long enough for a
 // local station to connect; a few sit through a hanging station's time-out.
@@ -31,6 +32,7 @@ UserAction ActionMix::Next(int selectedRow, int chosenDevice) {
   action.kind = static_cast<ActionKind>(Weighted(kActionWeights));
   if (action.kind == ActionKind::StationClick) action.row = OtherStation(selectedRow);
   if (action.kind == ActionKind::DeviceChange) action.device = chosenDevice == 0 ? 1 : 0;
+  if (action.kind == ActionKind::VolumeMove) action.volume = Below(kSliderPositions);
   action.waitMs = WaitMs();
   return action;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The seeded mix of quick user actions the stress test performs on the window: Play/
-// Stop presses, clicks on another station, output device changes, each followed by a
+// Stop presses, clicks on another station, output device changes, volume moves, each followed by a
 // short stretch of the event loop (now and then a long one, so that connections
 // complete or time out while the user waits).
 
@@ -10,12 +10,13 @@
 
 namespace playback_stress {
 
-enum class ActionKind { PlayStop, StationClick, DeviceChange };
+enum class ActionKind { PlayStop, StationClick, DeviceChange, VolumeMove };
 
 struct UserAction {
   ActionKind kind = ActionKind::PlayStop;
   int row = -1;     // StationClick: the station row to select
   int device = -1;  // DeviceChange: the device to choose in the list
+  int volume = -1;  // VolumeMove: the slider's new position
   int waitMs = 0;   // event loop time after the action
 };
 
