@@ -473,6 +473,8 @@ class DesktopRun:
         def balloon():
             if player.poll() is not None:
                 raise Fatal(f"the player stopped with status {player.returncode}")
+            # Over an XEmbed tray Qt draws the balloon itself, as a tooltip window the
+            # window manager leaves alone (override-redirect).
             for w in self.display.windows_of(player.pid):
                 if w.viewable and w.top_level and w.override_redirect:
                     return w
