@@ -11,7 +11,12 @@ namespace {
 bool sdl_audio_ready() {
   static std::once_flag once;
   static bool ready = false;
-  std::call_once(once, [] { ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
+  std::call_once(once, [] {
+    // SDL would take over SIGINT and SIGTERM and turn them into quit events that no
+    // program of ours reads: a player asked to end must end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  });
   return ready;
 }
 
