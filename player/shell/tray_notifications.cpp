@@ -48,8 +48,10 @@ void TForm1::StartInTrayIfAsked() {
 }
 
 void TForm1::JvTrayIcon1Click() {
-  show();
+  // The minimised state goes first: shown while still minimised, the window would
+  // count as minimised again and go straight back into the tray.
   setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
   JvTrayIcon1->SetActive(true);
   raise();
   activateWindow();
