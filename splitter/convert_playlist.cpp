@@ -32,11 +32,14 @@ void CheckStationName(std::u16string_view name) {
   if (name.find(u'\0') != std::u16string_view::npos) fileio::RaiseInOutError(fileio::kInvalidFilename);
 }
 
-void WriteStationFile(const std::filesystem::path& file, std::u16string_view address) {
+// The station file is made in the program folder and moved into the station folder
+// whole, so that an interrupted run never leaves a station without its address there.
+void WriteStationFile(const std::filesystem::path& file, std::u16string_view address,
+                      const std::filesystem::path& appDir) {
   fileio::CheckPathLength(file);
   std::string bytes = codepage::EncodeAnsi(address);
   bytes += "\r\n";
-  fileio::WriteWholeFile(file, bytes);
+  fileio::WriteWholeFileByRename(file, bytes, appDir);
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
     const std::filesystem::path file = folder / codepage::EncodeAnsi(name);
     try {
       CheckStationName(name);
-      WriteStationFile(file, line);
+      WriteStationFile(file, line, appDir);
     } catch (...) {
       RethrowForStep("while writing " + Quoted(file));
     }

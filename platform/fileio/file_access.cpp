@@ -106,6 +106,20 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   if (fd.Close() != 0) RaiseLastOsError(errno);
 }
 
+void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view bytes,
+                            const std::filesystem::path& stagingFolder) {
+  // A folder is refused as a file is: writing it in place would fail the same way.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) RaiseLastOsError(EISDIR);
+  std::filesystem::path tempPath;
+  UniqueFd fd(CreateTempBeside(stagingFolder / path.filename(), tempPath));
+  TempFileGuard guard(tempPath);
+  WriteAll(fd.get(), bytes);
+  if (fd.Close() != 0) RaiseLastOsError(errno);
+  if (::rename(tempPath.c_str(), path.c_str()) != 0) RaiseLastOsError(errno);
+  guard.Release();
+}
+
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path target = ResolveLink(path);
   CheckWritable(target);

@@ -15,6 +15,15 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Throws EInOutError with the code of the step that failed.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes a file that appears whole or not at all, even when the process is killed
+// half-way: the bytes go to a temporary file in stagingFolder, which must lie on the
+// same file system, and the temporary is then renamed to path (replacing a file of
+// that name). A killed run leaves at most a temporary in stagingFolder, never a
+// half-written file at path. No flush to the disk: this is about the process, not
+// about power loss. Throws EInOutError with the code of the step that failed.
+void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view bytes,
+                            const std::filesystem::path& stagingFolder);
+
 // Replaces a file atomically: writes a temporary file in the same folder, flushes it
 // and renames it over the target, so a crash leaves either the old or the new file.
 // A file that cannot be opened for writing is left as it is. Throws EInOutError with

@@ -3,9 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "platform/codepage/codepage.h"
 #include "tests/splitter/split_run.h"
@@ -84,6 +93,39 @@ TEST(QuillsplitLimits, AbsolutePlaylistPathAndAFolderReachedThroughALink) {
   const RunResult run = program.Run({playlist.string()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Abs", "http://abs.example/\r\n"}}));
+}
+
+// A run killed at any moment leaves only whole station files: each one there holds
+// its address, none is empty or cut short.
+TEST(QuillsplitLimits, KilledRunLeavesOnlyWholeStationFiles) {
+  std::string playlist = "#EXTM3U\n";
+  for (int i = 0; i < 20000; ++i) {
+    playlist += "#EXTINF:-1,Station " + std::to_string(i) + "\nhttp://host.example/stream/" + std::to_string(i) + "\n";
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 6; ++round) {
+    ProgramFolder program;
+    program.WriteWorkFile("big.m3u", playlist);
+    const std::string binary = (program.AppDir() / "Quillsplit").string();
+    const std::string workDir = program.WorkDir().string();
+    std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("big.m3u"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 400));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+
+    for (const auto& [name, bytes] : ReadFolder(program.Stations())) {
+      const std::string number = name.substr(name.find(' ') + 1);
+      EXPECT_EQ(bytes, "http://host.example/stream/" + number + "\r\n") << "round " << round << ", file " << name;
+    }
+  }
 }
 
 }  // namespace
