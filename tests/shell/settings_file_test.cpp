@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/fileio/file_access.h"
@@ -170,6 +173,27 @@ class SettingsFileOnDisk : public ::testing::Test {
   std::filesystem::path File() const { return folder_ / settings::kFileName; }
   std::filesystem::path folder_;
 };
+
+// A player killed at any moment of its settings write leaves the old file or the new
+// one, whole: a writer that alternates two settings is killed at random moments.
+TEST_F(SettingsFileOnDisk, KilledWriteLeavesTheOldOrTheNewFile) {
+  settings::WriteSettingsFile(File(), 10, 1, 1);
+  std::mt19937 random(11);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int i = 0;; ++i) settings::WriteSettingsFile(File(), i % 2 == 0 ? 90 : 10, i % 2 == 0 ? 9 : 1, 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const std::string text = fileio::ReadWholeFile(File());
+    EXPECT_TRUE(text == "[MAIN]\r\nVOLUME=10\r\nLAST=1\r\nDevice=1\r\n" ||
+                text == "[MAIN]\r\nVOLUME=90\r\nLAST=9\r\nDevice=1\r\n")
+        << "round " << round << ": " << text;
+  }
+}
 
 TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {
   settings::WriteSettingsFile(File(), 73, 4, 1);
