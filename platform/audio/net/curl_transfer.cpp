@@ -31,6 +31,8 @@ bool set_request_options(CURL* easy, const std::string& url, int timeout_ms, con
          ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str())) &&
+         // A proxy's answer to the tunnel request is no answer of the station's.
+         ok(curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillon/0.1"));
 }
 

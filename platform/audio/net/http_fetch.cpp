@@ -11,7 +11,6 @@ namespace quillaudio {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
 
 // Network thread only.
 class Fetch {
@@ -27,43 +26,26 @@ class Fetch {
 
   const FetchRequest& request_;
   FetchResult result_;
-  size_t header_bytes_ = 0;
+  HeaderReader reader_;
   bool final_answer_ = false;
   int error_ = 0;
   Clock::time_point last_activity_ = Clock::now();
 };
 
 size_t Fetch::header_line(std::string_view line) {
-  const size_t size = line.size();
-  header_bytes_ += size;
   last_activity_ = Clock::now();
-  if (header_bytes_ > kMaxHeaderBytes) {
-    error_ = BASS_ERROR_FILEOPEN;
-    return 0;
+  switch (reader_.line(line)) {
+    case HeaderReader::Step::More:
+      return line.size();
+    case HeaderReader::Step::Failed:
+      error_ = BASS_ERROR_FILEOPEN;
+      return 0;
+    case HeaderReader::Step::Final:
+      break;
   }
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-  bool icy = false;
-  if (const int status = parse_status_code(line, &icy); status != 0) {
-    result_.headers = ResponseHeaders{};
-    result_.headers.status = status;
-    result_.headers.icy = icy;
-    result_.headers.lines.emplace_back(line);
-    return size;
-  }
-  if (result_.headers.status == 0) return size;
-  if (!line.empty()) {
-    result_.headers.lines.emplace_back(line);
-    return size;
-  }
-  const int status = result_.headers.status;
-  if (status >= 100 && status < 200) return size;
-  if (status >= 300 && status < 400 && result_.headers.value("Location")) return size;
-  if (status < 200 || status >= 300) {
-    error_ = BASS_ERROR_FILEOPEN;
-    return 0;
-  }
+  result_.headers = reader_.headers();
   final_answer_ = true;
-  return size;
+  return line.size();
 }
 
 size_t Fetch::body(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // HTTP, HTTPS and Shoutcast/Icecast streams over curl, with reconnection.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -24,11 +25,19 @@ constexpr auto kReconnectWindow = std::chrono::seconds(10);
 // A connection that delivered audio for this long counts as a recovery; shorter ones
 // (a server that keeps cutting off) use up the reconnection window.
 constexpr auto kHealthyConnection = std::chrono::seconds(3);
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
 // A first answer still undecided after this much of its body is taken for audio.
 constexpr size_t kMaxUndecidedBytes = 64 * 1024;
 
 enum class Outcome { Ended, Dropped, Failed, Aborted, Playlist };
+
+// A Content-Length value: digits only. Anything else says nothing about where the body
+// ends (a live station then counts as dropped when it closes, and is reconnected).
+std::optional<uint64_t> content_length(std::string_view text) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
 
 // One request and its answer, run to its end on the calling thread.
 // Network thread only: made, run and dropped by the stream's network thread; its
@@ -70,8 +79,8 @@ class Connection {
   std::string& last_meta_;
   const AnswerCheck* check_;
   CURL* easy_ = nullptr;
-  ResponseHeaders response_;
-  size_t header_bytes_ = 0;
+  HeaderReader reader_;
+  ResponseHeaders response_;  // the final answer's headers
   Mode mode_ = Mode::Headers;
   FirstAnswer first_;
   size_t max_playlist_bytes_ = 0;
@@ -81,7 +90,7 @@ class Connection {
   bool connected_ = false;  // ... and the answer is audio
   int error_code_ = BASS_OK;
   std::optional<IcyReader> icy_;
-  std::optional<curl_off_t> content_length_;
+  std::optional<uint64_t> content_length_;
   bool chunked_ = false;
   uint64_t body_bytes_ = 0;
   bool paused_ = false;
@@ -188,7 +197,7 @@ Outcome Connection::finish(CURLcode result) {
   }
   // A body sent in chunks that arrived with its closing chunk is whole; one closed by
   // the server (a live station) without a length is a drop.
-  const bool complete = (content_length_ && body_bytes_ >= static_cast<uint64_t>(*content_length_)) || chunked_;
+  const bool complete = (content_length_ && body_bytes_ >= *content_length_) || chunked_;
   return complete ? Outcome::Ended : Outcome::Dropped;
 }
 
@@ -202,50 +211,30 @@ size_t Connection::on_body(char* data, size_t size, size_t count, void* self) {
 }
 
 size_t Connection::header_line(std::string_view line) {
-  const size_t size = line.size();
-  header_bytes_ += size;
   last_activity_ = Clock::now();
-  if (header_bytes_ > kMaxHeaderBytes || context_.aborted()) {
+  if (context_.aborted()) {
     error_code_ = BASS_ERROR_FILEOPEN;
     return 0;
   }
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-  bool icy = false;
-  if (const int status = parse_status_code(line, &icy); status != 0) {
-    response_ = ResponseHeaders{};
-    response_.status = status;
-    response_.icy = icy;
-    response_.lines.emplace_back(line);
-    return size;
+  switch (reader_.line(line)) {
+    case HeaderReader::Step::More:
+      return line.size();
+    case HeaderReader::Step::Failed:
+      error_code_ = BASS_ERROR_FILEOPEN;
+      return 0;
+    case HeaderReader::Step::Final:
+      break;
   }
-  if (response_.status == 0) return size;  // stray text before any status line
-  if (!line.empty()) {
-    response_.lines.emplace_back(line);
-    return size;
-  }
-  // The blank line that closes one answer's headers.
-  const int status = response_.status;
-  if (status >= 100 && status < 200) return size;
-  if (status >= 300 && status < 400 && response_.value("Location")) return size;  // curl follows it
-  if (status < 200 || status >= 300) {
-    error_code_ = BASS_ERROR_FILEOPEN;
-    return 0;
-  }
+  response_ = reader_.headers();
   answered_ = true;
   const auto metaint = response_.value("icy-metaint");
   icy_.emplace(metaint ? parse_icy_metaint(*metaint).value_or(0) : 0);
-  if (const auto length = response_.value("Content-Length")) {
-    try {
-      content_length_ = std::stoll(*length);
-    } catch (...) {
-      content_length_.reset();
-    }
-  }
+  if (const auto length = response_.value("Content-Length")) content_length_ = content_length(*length);
   if (const auto coding = response_.value("Transfer-Encoding"))
     chunked_ = ascii_lower(*coding).find("chunked") != std::string::npos;
   if (!check_) {
     start_audio();
-    return size;
+    return line.size();
   }
   mode_ = Mode::Deciding;
   first_.headers = response_;
@@ -253,7 +242,7 @@ size_t Connection::header_line(std::string_view line) {
   const char* url = nullptr;
   first_.effective_url = curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url ? url : options_.url;
   decide(false);
-  return size;
+  return line.size();
 }
 
 void Connection::decide(bool ended) {

@@ -1,7 +1,5 @@
 #include "platform/audio/net/response_headers.h"
 
-#include <charconv>
-
 #include "platform/audio/net/ascii_case.h"
 
 namespace quillaudio {
@@ -26,11 +24,44 @@ int parse_status_code(std::string_view line, bool* icy) {
   }
   const size_t space = line.find(' ');
   if (space == std::string_view::npos) return 0;
-  std::string_view rest = trim(line.substr(space + 1));
+  const std::string_view rest = trim(line.substr(space + 1));
+  if (rest.size() < 3 || (rest.size() > 3 && rest[3] != ' ' && rest[3] != '\t')) return 0;
   int code = 0;
-  auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), code);
-  if (ec != std::errc{} || end - rest.data() != 3) return 0;
-  return code;
+  for (const char c : rest.substr(0, 3)) {
+    if (c < '0' || c > '9') return 0;
+    code = code * 10 + (c - '0');
+  }
+  // The first digit is the class of the answer: there is no class 0.
+  return code >= 100 ? code : 0;
+}
+
+HeaderReader::Step HeaderReader::line(std::string_view line) {
+  if (final_) return Step::More;
+  bytes_ += line.size();
+  if (bytes_ > kMaxHeaderBytes) return Step::Failed;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (status_expected_) {
+    headers_ = ResponseHeaders{};
+    headers_.status = parse_status_code(line, &headers_.icy);
+    if (headers_.status == 0) return Step::Failed;
+    headers_.lines.emplace_back(line);
+    status_expected_ = false;
+    return Step::More;
+  }
+  if (line.empty()) return blank_line();
+  headers_.lines.emplace_back(line);
+  return Step::More;
+}
+
+// The blank line that closes one answer's headers.
+HeaderReader::Step HeaderReader::blank_line() {
+  const int status = headers_.status;
+  status_expected_ = true;
+  if (status >= 100 && status < 200) return Step::More;
+  if (status >= 300 && status < 400 && headers_.value("Location")) return Step::More;  // curl follows it
+  if (status < 200 || status >= 300) return Step::Failed;
+  final_ = true;
+  return Step::Final;
 }
 
 std::optional<std::string> ResponseHeaders::value(std::string_view name) const {

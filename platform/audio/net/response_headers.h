@@ -1,6 +1,7 @@
 #pragma once
 // The header block of one HTTP or ICY answer, as the server sent it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,36 @@ struct ResponseHeaders {
   std::string block() const;
 };
 
-// Reads "HTTP/1.1 404 Not Found" or "ICY 200 OK"; 0 when it is neither.
+// Reads "HTTP/1.1 404 Not Found" or "ICY 200 OK": the code is three digits (100 to
+// 999) followed by a blank or the end of the line. 0 when the line is no status line.
 int parse_status_code(std::string_view status_line, bool* icy);
+
+// Reads the header lines curl passes for one transfer: those of interim answers (1xx)
+// and of redirects it follows come first, then the final answer's. A line that should
+// be a status line and is not one makes the answer malformed.
+// Owned by one transfer on its thread; no lock.
+class HeaderReader {
+ public:
+  // More: go on. Final: the final answer's headers are complete, with status 2xx.
+  // Failed: a malformed or refused answer (status not 2xx, headers too long); the
+  // open fails with FILEOPEN.
+  enum class Step { More, Final, Failed };
+
+  // One line as curl passes it, line end included. Lines after Final (trailers of a
+  // chunked body) change nothing.
+  Step line(std::string_view line);
+  // The answer read so far; the final one once line() gave Final.
+  const ResponseHeaders& headers() const { return headers_; }
+
+  static constexpr size_t kMaxHeaderBytes = 64 * 1024;
+
+ private:
+  Step blank_line();
+
+  ResponseHeaders headers_;
+  size_t bytes_ = 0;
+  bool status_expected_ = true;
+  bool final_ = false;
+};
 
 }  // namespace quillaudio
