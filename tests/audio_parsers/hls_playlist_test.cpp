@@ -120,6 +120,71 @@ TEST(HlsPlaylistTest, TellsHlsFromPlainM3u) {
   EXPECT_NE(parse_hls_playlist("<html>", "http://h/").error, "");
 }
 
+// Numbers out of their sane range count as absent, whatever else the line says: no
+// number a station sends can overflow the sequence arithmetic or a time conversion.
+struct NumberCase {
+  const char* name;
+  const char* tags;  // between "#EXTM3U" and the two segments
+  const char* extinf;  // after "#EXTINF:" of the first segment
+  double target;
+  long long first_sequence;
+  double first_duration;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class HlsNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(HlsNumbers, AreReadWithinTheirRange) {
+  const NumberCase& c = GetParam();
+  const std::string text = std::string("#EXTM3U\n") + c.tags + "#EXTINF:" + c.extinf + "\na.ts\n#EXTINF:2,\nb.ts\n";
+  const HlsPlaylist p = parse_hls_playlist(text, "http://h/l.m3u8");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.segments.size(), 2u);
+  EXPECT_EQ(p.target_duration, c.target);
+  EXPECT_EQ(p.media_sequence, c.first_sequence);
+  EXPECT_EQ(p.segments[0].sequence, c.first_sequence);
+  EXPECT_EQ(p.segments[1].sequence, c.first_sequence + 1);
+  EXPECT_EQ(p.segments[0].duration, c.first_duration);
+  EXPECT_EQ(p.segments[0].extinf, c.extinf);  // the text is kept as sent
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HlsNumbers,
+    ::testing::Values(
+        NumberCase{"Plain", "#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:253433315\n", "5.5,T", 6, 253433315, 5.5},
+        NumberCase{"SequenceAtTheBound", "#EXT-X-MEDIA-SEQUENCE:9007199254740992\n", "2,", 0, 9007199254740992LL, 2},
+        NumberCase{"SequencePastTheBound", "#EXT-X-MEDIA-SEQUENCE:9007199254740993\n", "2,", 0, 0, 2},
+        NumberCase{"SequenceAtSignedLimit", "#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n", "2,", 0, 0, 2},
+        NumberCase{"SequencePastUnsignedLimit", "#EXT-X-MEDIA-SEQUENCE:99999999999999999999\n", "2,", 0, 0, 2},
+        NumberCase{"NegativeSequence", "#EXT-X-MEDIA-SEQUENCE:-5\n", "2,", 0, 0, 2},
+        NumberCase{"SequenceWithLetters", "#EXT-X-MEDIA-SEQUENCE:12abc\n", "2,", 0, 0, 2},
+        NumberCase{"FractionalTarget", "#EXT-X-TARGETDURATION:2.5\n", "2,", 2.5, 0, 2},
+        NumberCase{"InfiniteTarget", "#EXT-X-TARGETDURATION:inf\n", "2,", 0, 0, 2},
+        NumberCase{"NanTarget", "#EXT-X-TARGETDURATION:nan\n", "2,", 0, 0, 2},
+        NumberCase{"HugeTarget", "#EXT-X-TARGETDURATION:1e300\n", "2,", 0, 0, 2},
+        NumberCase{"TargetPastDoubleRange", "#EXT-X-TARGETDURATION:1e400\n", "2,", 0, 0, 2},
+        NumberCase{"NegativeTarget", "#EXT-X-TARGETDURATION:-6\n", "2,", 0, 0, 2},
+        NumberCase{"DayLongSegment", "", "86400,Whole day", 0, 0, 86400},
+        NumberCase{"InfiniteDuration", "", "inf,Title", 0, 0, 0},
+        NumberCase{"NanDuration", "", "nan,Title", 0, 0, 0},
+        NumberCase{"HugeDuration", "", "1e300,Title", 0, 0, 0},
+        NumberCase{"NegativeDuration", "", "-1,Title", 0, 0, 0},
+        NumberCase{"DurationWithBlank", "", " 4.0 ,Title", 0, 0, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HlsPlaylistTest, BandwidthOutOfRangeCountsAsMissing) {
+  const HlsPlaylist p = parse_hls_playlist(
+      "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=-1\na.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=99999999999999999999\nb.m3u8\n"
+      "#EXT-X-STREAM-INF:BANDWIDTH=1e9\nc.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=128000\nd.m3u8\n",
+      "http://h/m.m3u8");
+  ASSERT_EQ(p.variants.size(), 4u);
+  EXPECT_EQ(p.variants[0].bandwidth, 0);
+  EXPECT_EQ(p.variants[1].bandwidth, 0);
+  EXPECT_EQ(p.variants[2].bandwidth, 0);
+  EXPECT_EQ(p.variants[3].bandwidth, 128000);
+}
+
 TEST(HlsPlaylistTest, ReadsQuotedAndBareAttributes) {
   const std::string attrs = "BANDWIDTH=96000,CODECS=\"mp4a.40.2,mp4a.40.5\",NAME=\"a=b\",X=1";
   EXPECT_EQ(hls_attribute(attrs, "BANDWIDTH"), "96000");

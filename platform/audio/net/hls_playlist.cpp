@@ -1,6 +1,8 @@
 #include "platform/audio/net/hls_playlist.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "platform/audio/net/playlist_text.h"
 #include "platform/audio/net/url_resolve.h"
@@ -29,8 +31,32 @@ bool for_each_line(std::string_view text, size_t max_line, Fn fn) {
   return true;
 }
 
-long long to_ll(std::string_view s) { return std::strtoll(std::string(s).c_str(), nullptr, 10); }
-double to_double(std::string_view s) { return std::strtod(std::string(s).c_str(), nullptr); }
+// Every number a playlist carries is read by one of these two, and one out of its sane
+// range counts as absent, as if the station had not sent it: the engine's arithmetic on
+// it can then never overflow, and a guessed value in place of a wrong one would say no
+// more about the stream than none.
+
+// A count written in decimal digits alone, at most max.
+std::optional<long long> read_count(std::string_view s, long long max) {
+  s = trim(s);
+  long long value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || s.front() == '-' || error != std::errc{} || end != s.data() + s.size() || value > max)
+    return std::nullopt;
+  return value;
+}
+
+// A duration in seconds: finite, not negative, at most a day (a whole programme in one
+// segment is the longest a station sends).
+std::optional<double> read_seconds(std::string_view s) {
+  s = trim(s);
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value) || value < 0 ||
+      value > kHlsMaxSeconds)
+    return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -100,7 +126,7 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
       if (line.starts_with("#EXT-X-STREAM-INF:")) {
         variant = HlsVariant{};
         const std::string_view attrs = line.substr(18);
-        variant.bandwidth = to_ll(hls_attribute(attrs, "BANDWIDTH"));
+        variant.bandwidth = read_count(hls_attribute(attrs, "BANDWIDTH"), kHlsMaxCount).value_or(0);
         variant.codecs = hls_attribute(attrs, "CODECS");
         variant.audio_group = hls_attribute(attrs, "AUDIO");
         pending_variant = true;
@@ -121,12 +147,19 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
       } else if (line.starts_with("#EXTINF:")) {
         segment = HlsSegment{};
         segment.extinf = std::string(line.substr(8));
-        segment.duration = to_double(segment.extinf);
+        // The title after the comma is kept as sent even when the duration is unreadable.
+        segment.duration = read_seconds(std::string_view(segment.extinf).substr(0, segment.extinf.find(','))).value_or(0);
         pending_segment = true;
       } else if (line.starts_with("#EXT-X-TARGETDURATION:")) {
-        out.target_duration = to_double(line.substr(22));
+        out.target_duration = read_seconds(line.substr(22)).value_or(0);
       } else if (line.starts_with("#EXT-X-MEDIA-SEQUENCE:")) {
-        out.media_sequence = to_ll(line.substr(22));
+        // Out of range, the tag is left unread and the segments are numbered from 0. A
+        // finished playlist plays as well without it; a live one then finds nothing
+        // new on its reloads and ends, where a number that wrapped round would have
+        // had it play the same segments again on every reload.
+        const std::optional<long long> sequence = read_count(line.substr(22), kHlsMaxSequence);
+        if (!sequence) return;
+        out.media_sequence = *sequence;
         if (!sequence_set) next_sequence = out.media_sequence;
         sequence_set = true;
       } else if (line.starts_with("#EXT-X-DISCONTINUITY") && !line.starts_with("#EXT-X-DISCONTINUITY-")) {

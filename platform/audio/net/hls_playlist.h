@@ -10,6 +10,14 @@
 
 namespace quillaudio {
 
+// The largest numbers read from a playlist; a larger one counts as absent. The format
+// allows sequence numbers up to 2^64-1, past any signed number; stations count one
+// segment every few seconds, from 0 or from a clock, and 2^53 leaves room for either
+// for ages while a sequence number plus any segment count stays far from overflow.
+inline constexpr long long kHlsMaxSequence = 1LL << 53;
+inline constexpr long long kHlsMaxCount = 1LL << 53;  // BANDWIDTH
+inline constexpr double kHlsMaxSeconds = 86400;       // durations: at most a day
+
 struct HlsLimits {
   size_t max_bytes = 4u << 20;     // a playlist larger than this is refused
   size_t max_line = 16u << 10;     // a longer line is refused
@@ -19,7 +27,7 @@ struct HlsLimits {
 
 struct HlsVariant {
   std::string uri;
-  long long bandwidth = 0;   // BANDWIDTH, bits per second (0 when missing)
+  long long bandwidth = 0;   // BANDWIDTH, bits per second (0 when missing or out of range)
   std::string codecs;        // CODECS without quotes, "" when missing
   std::string audio_group;   // AUDIO group id, "" when none
 };
@@ -33,7 +41,7 @@ struct HlsRendition {
 
 struct HlsSegment {
   std::string uri;
-  double duration = 0;
+  double duration = 0;        // seconds; 0 when missing or out of range
   std::string extinf;         // the "#EXTINF:" line's text after the colon, as sent
   long long sequence = 0;     // media sequence number
   bool discontinuity = false;  // "#EXT-X-DISCONTINUITY" before this segment
@@ -49,8 +57,8 @@ struct HlsPlaylist {
   std::vector<HlsVariant> variants;
   std::vector<HlsRendition> audio;  // TYPE=AUDIO renditions
   // Media playlist
-  double target_duration = 0;
-  long long media_sequence = 0;
+  double target_duration = 0;    // seconds; 0 when missing or out of range
+  long long media_sequence = 0;  // 0 when missing or out of range
   bool ended = false;  // "#EXT-X-ENDLIST"
   std::vector<HlsSegment> segments;
   // Entries dropped because their address was not http(s) or could not be resolved.

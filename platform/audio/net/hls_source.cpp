@@ -26,6 +26,14 @@ constexpr size_t kMaxInitSectionBytes = 1u << 20;
 constexpr size_t kRingChunk = 16 * 1024;
 // A live stream starts this many segments before the newest one.
 constexpr size_t kLiveStartSegments = 3;
+// A failed segment is asked once more before the next one is tried.
+constexpr int kSegmentTries = 2;
+// Failed requests in a row (segments and playlist reloads) after which the stream
+// ends: three segments, each tried twice.
+constexpr int kMaxFailuresInRow = 3 * kSegmentTries;
+// The pause after the first failure of a run; it doubles with each failure after it.
+constexpr milliseconds kFirstFailurePause(250);
+constexpr milliseconds kLongestFailurePause(4000);
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -99,6 +107,23 @@ size_t id3_prefix(const std::string& bytes) {
   return std::min(at, bytes.size());
 }
 
+// A run of failed requests: paces the next request so that a failing station is asked
+// less and less often, and says when the run is too long to go on.
+// Network thread only.
+class FailureRun {
+ public:
+  // Counts a failure; false once the run is too long: the stream ends.
+  bool add() { return ++count_ < kMaxFailuresInRow; }
+  void clear() { count_ = 0; }
+  // The pause before the next request.
+  milliseconds pause() const {
+    return count_ == 0 ? milliseconds(0) : std::min(kFirstFailurePause * (1 << (count_ - 1)), kLongestFailurePause);
+  }
+
+ private:
+  int count_ = 0;
+};
+
 class HlsSource : public Source {
  public:
   HlsSource(NetOptions options, const FormatRegistry& formats, std::optional<FirstAnswer> first)
@@ -112,6 +137,15 @@ class HlsSource : public Source {
   int open_media(SourceContext& context, HlsPlaylist& media);
   int load_media(SourceContext& context, HlsPlaylist& media);
   bool play_segment(SourceContext& context, const HlsSegment& segment);
+  enum class Tried { Played, Failed, EndStream };
+  // Plays the segment, trying again after a pause when it fails; a segment that played
+  // ends the run of failures.
+  Tried try_segment(SourceContext& context, const HlsSegment& segment);
+  // Waits the failure run's pause after counting a failure; false when the stream
+  // must end (the run is too long, or the stream was aborted).
+  bool pause_after_failure(SourceContext& context);
+  // The stream has ended for good: before any audio, the open fails.
+  void finish(SourceContext& context, bool played_any);
   bool write(SourceContext& context, std::string_view bytes);
 
   const NetOptions options_;
@@ -122,6 +156,7 @@ class HlsSource : public Source {
   std::string current_map_;
   bool announced_ = false;
   int last_error_ = BASS_ERROR_FILEOPEN;
+  FailureRun failures_;
 };
 
 FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, size_t max_bytes) {
@@ -218,6 +253,26 @@ bool HlsSource::play_segment(SourceContext& context, const HlsSegment& segment) 
   return write(context, std::string_view(answer.body).substr(skip));
 }
 
+bool HlsSource::pause_after_failure(SourceContext& context) {
+  if (!failures_.add()) return false;
+  return wait_until(context, Clock::now() + failures_.pause());
+}
+
+HlsSource::Tried HlsSource::try_segment(SourceContext& context, const HlsSegment& segment) {
+  for (int attempt = 0; attempt < kSegmentTries; ++attempt) {
+    if (play_segment(context, segment)) {
+      failures_.clear();
+      return Tried::Played;
+    }
+    if (context.aborted() || !pause_after_failure(context)) return Tried::EndStream;
+  }
+  return Tried::Failed;
+}
+
+void HlsSource::finish(SourceContext& context, bool played_any) {
+  if (!played_any && !context.aborted()) context.on_failed(last_error_);
+}
+
 void HlsSource::run(SourceContext& context) {
   HlsPlaylist media;
   if (const int error = open_media(context, media); error != BASS_OK || context.aborted()) {
@@ -229,7 +284,7 @@ void HlsSource::run(SourceContext& context) {
   Clock::time_point last_progress = Clock::now();
   while (!context.aborted()) {
     const Clock::time_point reload_start = Clock::now();
-    const auto target = milliseconds(std::clamp(static_cast<long long>(media.target_duration * 1000), 500LL, 30000LL));
+    const auto target = milliseconds(static_cast<long long>(std::clamp(media.target_duration, 0.5, 30.0) * 1000));
     // Nothing new for this long (and every retry failed): the stream has ended.
     const auto give_up = std::clamp(3 * target, milliseconds(6000), milliseconds(30000));
     bool found_new = false;
@@ -245,26 +300,23 @@ void HlsSource::run(SourceContext& context) {
     for (const HlsSegment& segment : media.segments) {
       if (segment.sequence < next) continue;
       found_new = true;
-      bool ok = play_segment(context, segment);
-      if (!ok && !context.aborted()) ok = play_segment(context, segment);
-      if (context.aborted()) return;
+      const Tried tried = try_segment(context, segment);
+      if (tried == Tried::EndStream) return finish(context, played_any);
       next = segment.sequence + 1;
-      if (ok) {
+      if (tried == Tried::Played) {
         played_any = true;
         last_progress = Clock::now();
       }
     }
     if (media.ended && played_any) return;
-    if (Clock::now() - last_progress > give_up || (media.ended && !found_new)) {
-      if (!played_any) context.on_failed(last_error_);
-      return;
-    }
+    if (Clock::now() - last_progress > give_up || (media.ended && !found_new)) return finish(context, played_any);
     if (!wait_until(context, reload_start + (found_new ? target : target / 2))) return;
     HlsPlaylist reloaded;
     const int error = load_media(context, reloaded);
     if (context.aborted()) return;
     if (error != BASS_OK) {
       last_error_ = error;
+      if (!pause_after_failure(context)) return finish(context, played_any);
       media.segments.clear();
       media.ended = false;
       continue;
