@@ -1,0 +1,53 @@
+// The player's playlist reader over the bytes of a playlist file: the loading rules
+// (byte-order mark, code page, line breaks), then the reader with its title and group
+// patterns and the name filter.
+
+#include <algorithm>
+
+#include "catalogue/name_filter.h"
+#include "catalogue/playlist_lines.h"
+#include "catalogue/playlist_reader.h"
+#include "fuzz/fuzz_check.h"
+
+using namespace catalogue;
+
+namespace {
+
+bool HasInvalidChar(std::u16string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char16_t c) { return InSet(InvalidNameChars, c); });
+}
+
+void CheckStation(const StationLists& lists, std::size_t i, PlaylistForm form) {
+  FUZZ_CHECK(IsAddressLine(lists.urls[i]));
+  FUZZ_CHECK(!lists.names[i].empty());
+  if (form == PlaylistForm::Simple) return;
+  // A tagged name went through the filter, unless the address stands in for it.
+  FUZZ_CHECK(lists.names[i] == lists.urls[i] || !HasInvalidChar(lists.names[i]));
+  FUZZ_CHECK(lists.groups[i].empty() || lists.groups[i].starts_with(u"Group Title: "));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::u16string> lines = SplitPlaylistText(fuzz::Text(data, size));
+  for (const std::u16string& line : lines) FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos);
+
+  const PlaylistReadResult result = ReadPlaylist(lines);
+  const StationLists& lists = result.lists;
+  FUZZ_CHECK(lists.names.size() == lists.urls.size());
+  switch (result.form) {
+    case PlaylistForm::WrongFormat:
+      FUZZ_CHECK(lists.names.empty() && lists.groups.empty());
+      return 0;
+    case PlaylistForm::Simple:
+      FUZZ_CHECK(lists.groups.empty());
+      break;
+    case PlaylistForm::Tagged:
+      FUZZ_CHECK(lists.groups.size() == lists.names.size());
+      break;
+  }
+  // Every address line is a station, whether or not a title came before it.
+  FUZZ_CHECK(lists.urls.size() == static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsAddressLine)));
+  for (std::size_t i = 0; i < lists.names.size(); ++i) CheckStation(lists, i, result.form);
+  return 0;
+}

@@ -1,0 +1,72 @@
+// Quillsplit's conversion of a playlist file into station files, in a fresh program
+// folder for every input: whatever the playlist holds, files land only inside the
+// station folder, and each holds one address line.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "catalogue/playlist_lines.h"
+#include "fuzz/fuzz_check.h"
+#include "splitter/convert_playlist.h"
+#include "splitter/error_report.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of this process under TMPDIR (fuzz/run points it into build-fuzz and
+// removes it afterwards).
+const fs::path& WorkFolder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "quillsplit-fuzz-XXXXXX").string();
+    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+    return fs::path(pattern);
+  }();
+  return folder;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CheckStationFile(const fs::directory_entry& entry) {
+  FUZZ_CHECK(entry.is_regular_file());
+  const std::string bytes = ReadBytes(entry.path());
+  FUZZ_CHECK(bytes.starts_with("http://") || bytes.starts_with("https://"));
+  FUZZ_CHECK(bytes.find_first_of("\r\n") == bytes.size() - 2 && bytes.ends_with("\r\n"));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fs::path& work = WorkFolder();
+  const fs::path playlist = work / "list.m3u";
+  const fs::path app = work / "app";
+  fs::remove_all(app);
+  fs::create_directory(app);
+  {
+    std::ofstream out(playlist, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+  try {
+    quillsplit::ConvertPlaylist(playlist, app, [](std::size_t, std::u16string_view address) {
+      FUZZ_CHECK(catalogue::IsAddressLine(address));
+    });
+  } catch (const quillsplit::RunError&) {
+    // A name the file system refuses ends the run; the files written so far stay.
+  }
+
+  FUZZ_CHECK(ReadBytes(playlist) == fuzz::Text(data, size));
+  for (const fs::directory_entry& entry : fs::directory_iterator(work)) {
+    FUZZ_CHECK(entry.path() == playlist || entry.path() == app);
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(app)) FUZZ_CHECK(entry.path().filename() == "stations");
+  for (const fs::directory_entry& entry : fs::directory_iterator(app / "stations")) CheckStationFile(entry);
+  return 0;
+}
