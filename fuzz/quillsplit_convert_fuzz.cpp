@@ -2,8 +2,10 @@
 // folder for every input: whatever the playlist holds, files land only inside the
 // station folder, and each holds one address line.
 
+#include <limits.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,8 @@
 
 #include "catalogue/playlist_lines.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/codepage/codepage.h"
+#include "platform/fileio/inout_error.h"
 #include "splitter/convert_playlist.h"
 #include "splitter/error_report.h"
 
@@ -32,6 +36,21 @@ const fs::path& WorkFolder() {
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A run ends early only at a station whose file cannot exist: a name with a zero
+// byte, "." or "..", a name longer than the file system allows or a full path over
+// the 259-character limit.
+void CheckRefusedStation(const quillsplit::RunError& error) {
+  const std::string_view step = error.Step();
+  constexpr std::string_view kWriting = "while writing \"";
+  FUZZ_CHECK(step.starts_with(kWriting) && step.ends_with('"'));
+  const fs::path file(step.substr(kWriting.size(), step.size() - kWriting.size() - 1));
+  const std::string name = file.filename().string();
+  const bool refused = name.find('\0') != std::string::npos || name == "." || name == ".." || name.size() > NAME_MAX ||
+                       codepage::DecodeAnsi(fs::absolute(file).string()).size() > fileio::kMaxPathChars;
+  if (!refused) std::fprintf(stderr, "station refused: %s (%s)\n", error.Step().c_str(), error.what());
+  FUZZ_CHECK(refused);
 }
 
 void CheckStationFile(const fs::directory_entry& entry) {
@@ -58,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillsplit::ConvertPlaylist(playlist, app, [](std::size_t, std::u16string_view address) {
       FUZZ_CHECK(catalogue::IsAddressLine(address));
     });
-  } catch (const quillsplit::RunError&) {
-    // A name the file system refuses ends the run; the files written so far stay.
+  } catch (const quillsplit::RunError& error) {
+    // The files written so far stay.
+    CheckRefusedStation(error);
   }
 
   FUZZ_CHECK(ReadBytes(playlist) == fuzz::Text(data, size));

@@ -112,7 +112,9 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) RaiseLastOsError(EISDIR);
   std::filesystem::path tempPath;
-  UniqueFd fd(CreateTempBeside(stagingFolder / path.filename(), tempPath));
+  // Not named after the file: a name near the file system's length limit would not
+  // fit with the temporary's suffix around it.
+  UniqueFd fd(CreateTempBeside(stagingFolder / "staged", tempPath));
   TempFileGuard guard(tempPath);
   WriteAll(fd.get(), bytes);
   if (fd.Close() != 0) RaiseLastOsError(errno);

@@ -54,6 +54,14 @@ std::string Expand(std::string text, const ProgramFolder& program) {
   return text;
 }
 
+// 255 bytes, the longest file name the file system takes (127 two-byte letters and
+// one more), yet only 128 of the path's 259 characters.
+const std::string kLongestName = [] {
+  std::string name;
+  for (int i = 0; i < 127; ++i) name += "\xD0\x96";
+  return name + "a";
+}();
+
 const std::vector<Case> kCases = {
     {.name = "tagged_form_crlf",
      .playlist = "#EXTM3U\r\n#EXTINF:-1 tvg-id=\"r1\" group-title=\"Rock\",Rock FM\r\nhttp://rock.example/live\r\n"
@@ -122,6 +130,9 @@ const std::vector<Case> kCases = {
     {.name = "tab_is_allowed_in_a_name",
      .playlist = "#EXTINF:-1,Tab\tName\nhttp://tab.example/\n",
      .stations = Files{{"Tab\tName", "http://tab.example/\r\n"}}},
+    {.name = "longest_file_name_is_written",
+     .playlist = "#EXTINF:-1," + kLongestName + "\nhttp://long.example/\n",
+     .stations = Files{{kLongestName, "http://long.example/\r\n"}}},
     {.name = "names_of_the_folder_itself_end_the_run",
      .playlist = "#EXTINF:-1,Before\nhttp://before.example/\n#EXTINF:-1,..\nhttp://dots.example/\n"
                  "#EXTINF:-1,After\nhttp://after.example/\n",
