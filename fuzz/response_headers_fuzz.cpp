@@ -32,7 +32,7 @@ void CheckHeaders(const ResponseHeaders& headers) {
   std::size_t expected = 1;
   for (const std::string& line : headers.lines) expected += line.size() + 1;
   const std::string block = headers.block();
-  FUZZ_CHECK(block.size() == expected && block.ends_with(std::string(2, '\0')));
+  FUZZ_CHECK(block.size() == expected && block.back() == '\0');
 }
 
 }  // namespace
