@@ -27,7 +27,18 @@ Paths:
                           MP3 looped forever; every request is counted under NAME, and
                           answered MS milliseconds late (a far-away station)
   /counted-link/NAME.m3u  an M3U link to /counted/NAME, counted under its own path
-  /requests/PATH          how many requests /PATH has had, as text
+  /status?line=L          the status line L, then audio/mpeg headers and the MP3 looped
+  /link/NAME.pls          a PLS from the LINKS table below, counted
+  /fan/NAME/...           a PLS of 64 entries, each another /fan/NAME address one
+                          level deeper (a station link that fans out without end)
+  /self/NAME.pls          a PLS of 64 entries that are all its own address
+  /hls/NAME/list.m3u8?segments=N&audio=K&sequence=S&live=1
+                          an HLS media playlist (target 3 s) of N segments from
+                          sequence S (0 when empty): the first K are 3 s of the MP3,
+                          the rest answer 404; ends with #EXT-X-ENDLIST unless live
+  /requests/PATH          how many requests /PATH has had, as text; the addresses of
+                          /counted..., /link, /fan, /self and /hls are also counted
+                          under their first two path segments (/fan/NAME, ...)
 """
 import os
 import random
@@ -38,6 +49,13 @@ import sys
 import threading
 import time
 import urllib.parse
+
+# Station links by name: the entries of /link/NAME.pls, in order.
+LINKS = {
+    # Three mirrors that accept and never answer, then one that plays.
+    "slow-mirrors": ["/silent?mirror=1", "/silent?mirror=2", "/silent?mirror=3", "/counted/mirror-good"],
+}
+COUNTED = ("/counted", "/link/", "/fan/", "/self/", "/hls/")
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -69,12 +87,57 @@ class Handler(socketserver.BaseRequestHandler):
         except (BrokenPipeError, ConnectionResetError, socket.timeout, ssl.SSLError, OSError):
             pass
 
+    def count(self, path):
+        group = "/".join(path.split("/")[:3])
+        with self.server.lock:
+            for key in {path, group}:
+                self.server.requests[key] = self.server.requests.get(key, 0) + 1
+
+    def send_text(self, content_type, body):
+        self.send("HTTP/1.0 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\n\r\n%s"
+                  % (content_type, len(body), body))
+
+    def send_pls(self, entries):
+        self.send_text("audio/x-scpls", "[playlist]\n" + "".join(
+            "File%d=%s\n" % (n + 1, entry) for n, entry in enumerate(entries)))
+
+    def hls(self, path, query):
+        folder, name = path.rsplit("/", 1)
+        if name != "list.m3u8":
+            if name.startswith("audio"):
+                self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: %d\r\n\r\n"
+                          % len(self.server.mp3))
+                self.send(self.server.mp3)
+            else:
+                self.send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
+            return
+        segments, audio = int(query.get("segments", "1")), int(query.get("audio", "0"))
+        lines = ["#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:3"]
+        if query.get("sequence"):
+            lines.append("#EXT-X-MEDIA-SEQUENCE:" + query["sequence"])
+        for n in range(segments):
+            lines += ["#EXTINF:3.0,Part %d" % n, "%s/%s%d.mp3" % (folder, "audio" if n < audio else "missing", n)]
+        if query.get("live") != "1":
+            lines.append("#EXT-X-ENDLIST")
+        self.send_text("application/vnd.apple.mpegurl", "\n".join(lines) + "\n")
+
     def route(self, path, query):
         mp3 = self.server.mp3
-        if path.startswith("/counted"):
-            with self.server.lock:
-                self.server.requests[path] = self.server.requests.get(path, 0) + 1
-        if path.startswith("/counted/"):
+        if path.startswith(COUNTED):
+            self.count(path)
+        if path.startswith("/link/"):
+            self.send_pls(LINKS.get(path[len("/link/"):].rsplit(".", 1)[0], []))
+        elif path.startswith("/fan/"):
+            self.send_pls(["%s/%d.pls" % (path.rsplit(".", 1)[0], n) for n in range(64)])
+        elif path.startswith("/self/"):
+            self.send_pls([path] * 64)
+        elif path.startswith("/hls/"):
+            self.hls(path, query)
+        elif path == "/status":
+            self.send("%s\r\nContent-Type: audio/mpeg\r\n\r\n" % query.get("line", ""))
+            while True:
+                self.send(mp3)
+        elif path.startswith("/counted/"):
             content_type = query.get("type", "audio/mpeg")
             time.sleep(int(query.get("delay", "0")) / 1000)
             self.send("HTTP/1.0 200 OK\r\n%s\r\n" % ("Content-Type: %s\r\n" % content_type if content_type else ""))

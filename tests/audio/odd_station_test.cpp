@@ -31,6 +31,7 @@ class OddEnvironment : public ::testing::Environment {
     tls_ = std::make_unique<OddStation>(true);
     g_station = plain_.get();
     g_tls_station = tls_.get();
+    ASSERT_NE(BASS_PluginLoad("basshls.dll", 0), 0u);
   }
   void TearDown() override {
     plain_.reset();
@@ -101,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Garbage", [] { return g_station->Url("/garbage"); }, BASS_ERROR_FILEFORM},
         FailureCase{"WebPage", [] { return g_station->Url("/html"); }, BASS_ERROR_FILEFORM},
         FailureCase{"EmptyBody", [] { return g_station->Url("/empty"); }, BASS_ERROR_FILEFORM},
+        FailureCase{"LettersAfterStatusCode", [] { return g_station->Url("/status?line=HTTP/1.1%20200abc"); },
+                    BASS_ERROR_FILEOPEN},
         FailureCase{"UntrustedCertificate", [] { return g_tls_station->Url("/file.mp3"); }, BASS_ERROR_SSL}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -145,6 +148,86 @@ INSTANTIATE_TEST_SUITE_P(
                       OneRequestCase{"AudioAtPlaylistAddress", "/counted/named.m3u", {"/counted/named.m3u"}},
                       OneRequestCase{"Link", "/counted-link/linked.m3u", {"/counted-link/linked.m3u", "/counted/linked"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// However a station misbehaves, one open and one stream ask its server a bounded
+// number of times, and then the open fails with its code or the stream ends.
+struct RequestBoundCase {
+  const char* name;
+  const char* address;  // on the station
+  const char* counted;  // the requests counted under this path
+  int max_requests;
+  int error;  // BASS_OK: the stream opens, plays and ends
+};
+
+void PrintTo(const RequestBoundCase& c, std::ostream* os) { *os << c.address; }
+
+class RequestBound : public OnNoSound, public ::testing::WithParamInterface<RequestBoundCase> {};
+
+TEST_P(RequestBound, OpenAndStreamAskABoundedNumberOfTimes) {
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
+  const RequestBoundCase& c = GetParam();
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url(c.address).c_str(), 0, 0, nullptr, nullptr);
+  EXPECT_EQ(BASS_ErrorGetCode(), c.error);
+  if (stream) {
+    SyncLog syncs;
+    syncs.SetAll(stream);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+    EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 60s));
+    BASS_StreamFree(stream);
+  }
+  std::this_thread::sleep_for(1s);  // requests still under way are counted too
+  const std::string count = HttpGet(g_station->Port(), std::string("/requests") + c.counted).body;
+  EXPECT_LE(std::stoi(count), c.max_requests);
+  EXPECT_GE(std::stoi(count), 1);
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, RequestBound,
+    ::testing::Values(
+        // 64 entries, each a link of 64 entries of its own: a few dozen requests, not 64^3.
+        RequestBoundCase{"LinkThatFansOut", "/fan/wide", "/fan/wide", 40, BASS_ERROR_FILEFORM},
+        // 64 entries that are the link itself: it is asked once.
+        RequestBoundCase{"LinkListingItself", "/self/loop.pls", "/self/loop.pls", 1, BASS_ERROR_FILEFORM},
+        // A finished playlist whose 19,999 segments all answer 404.
+        RequestBoundCase{"HlsSegmentsAllMissing", "/hls/missing/list.m3u8?segments=19999", "/hls/missing", 10,
+                         BASS_ERROR_FILEOPEN},
+        RequestBoundCase{"HlsSegmentsMissingAfterTheFirst", "/hls/after/list.m3u8?segments=19999&audio=1",
+                         "/hls/after", 12, BASS_OK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A live playlist that never changes, numbered from the largest signed 64-bit number:
+// its segments play once and the stream ends, instead of wrapping round and playing
+// them again on every reload.
+TEST_F(OnNoSound, LiveHlsWithHugeSequencePlaysEachSegmentOnce) {
+  SyncLog syncs;
+  HSTREAM stream = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      OpenAndPlay("/hls/huge/list.m3u8?segments=5&audio=5&live=1&sequence=9223372036854775807", syncs, stream));
+  EXPECT_TRUE(syncs.WaitFor(BASS_SYNC_END, 60s));
+  BASS_StreamFree(stream);
+  for (int n = 0; n < 5; ++n) {
+    const std::string path = "/requests/hls/huge/audio" + std::to_string(n) + ".mp3";
+    EXPECT_LE(std::stoi(HttpGet(g_station->Port(), path).body), 1) << path;
+  }
+  int segments = 0;
+  for (const SyncRecord& r : syncs.Records()) segments += r.type == BASS_SYNC_HLS_SEGMENT;
+  EXPECT_GE(segments, 1);
+  EXPECT_LE(segments, 5);
+}
+
+// A list of mirrors reaches its first one that plays, past three that accept and
+// never answer, within the opening cap that the default time-out gives.
+TEST_F(OnNoSound, LinkReachesItsFirstWorkingMirrorPastSilentOnes) {
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
+  const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/link/slow-mirrors.pls").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  EXPECT_EQ(HttpGet(g_station->Port(), "/requests/counted/mirror-good").body, "1");
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  EXPECT_TRUE(WaitPlaying(stream));
+  BASS_StreamFree(stream);
+  BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 0);
+}
 
 TEST(NoDevice, CallsBeforeInitFailWithInit) {
   const HSTREAM stream = BASS_StreamCreateURL(g_station->Url("/file.mp3").c_str(), 0, 0, nullptr, nullptr);

@@ -48,7 +48,7 @@ typedef DWORD HPLUGIN;
 /* Error codes (BASS_ErrorGetCode). */
 #define BASS_OK 0
 #define BASS_ERROR_MEM 1
-#define BASS_ERROR_FILEOPEN 2   /* refused, unresolvable, HTTP error, not http(s), unknown plug-in */
+#define BASS_ERROR_FILEOPEN 2   /* refused, unresolvable, HTTP error, malformed answer, not http(s), unknown plug-in */
 #define BASS_ERROR_DRIVER 3     /* the output device could not be opened */
 #define BASS_ERROR_HANDLE 5     /* unknown or freed handle */
 #define BASS_ERROR_FORMAT 6
@@ -73,10 +73,14 @@ typedef DWORD HPLUGIN;
 /* Options (BASS_SetConfig, BASS_GetConfig, BASS_SetConfigPtr). */
 #define BASS_CONFIG_BUFFER 0         /* decoded audio held ahead, in ms (10..10000, default 500; at least 300 is used) */
 #define BASS_CONFIG_FLOATDSP 9       /* accepted; the mix is 16-bit whatever its value */
-#define BASS_CONFIG_NET_TIMEOUT 11   /* connect and read time-out in ms (500..60000, default 5000) */
+/* Connect and read time-out in ms (500..60000, default 5000). A PLS/M3U entry with others
+   after it gets a third of it (at least 1 s) to connect and start sending. */
+#define BASS_CONFIG_NET_TIMEOUT 11
 #define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts after about 150 ms of decoded audio */
 #define BASS_CONFIG_NET_PROXY 17     /* pointer option: "host:port" proxy text, or NULL for none */
-#define BASS_CONFIG_NET_PLAYLIST 21  /* 1: addresses answering with a PLS/M3U playlist are followed */
+/* 1: addresses answering with a PLS/M3U playlist are followed: their entries in order, at
+   most 32 in one open, no address asked twice. */
+#define BASS_CONFIG_NET_PLAYLIST 21
 
 /* BASS_Init flags: accepted and not needed. */
 #define BASS_DEVICE_3D 4
@@ -218,8 +222,8 @@ BOOL BASS_Free(void);
  * device aborts it. proc (may be NULL) gets the response headers with
  * BASS_STREAM_STATUS, from a library thread, before this call returns.
  * Returns the stream's handle, or 0 with FILEOPEN (refused, unresolvable, HTTP
- * error, too many redirects, not http/https), TIMEOUT, SSL, FILEFORM (no audio, or
- * its plug-in not loaded), INIT (no device).
+ * error, malformed answer, too many redirects, not http/https), TIMEOUT, SSL,
+ * FILEFORM (no audio, or its plug-in not loaded), INIT (no device).
  * Must not be called from a SYNCPROC or DOWNLOADPROC: it would hold up the others.
  */
 HSTREAM BASS_StreamCreateURL(const void *url, DWORD offset, DWORD flags, DOWNLOADPROC *proc, void *user);

@@ -86,7 +86,7 @@ class Connection {
   size_t max_playlist_bytes_ = 0;
   // Body bytes read while deciding, to go to the ring once there is room.
   std::string held_;
-  bool answered_ = false;   // final headers with status 2xx
+  bool body_started_ = false;  // a byte of the final answer's body has come
   bool connected_ = false;  // ... and the answer is audio
   int error_code_ = BASS_OK;
   std::optional<IcyReader> icy_;
@@ -99,7 +99,7 @@ class Connection {
 
 bool Connection::configure(CURL* easy, curl_slist* aliases) {
   auto ok = [](CURLcode c) { return c == CURLE_OK; };
-  return set_request_options(easy, options_.url, options_.timeout_ms, options_.proxy, aliases) &&
+  return set_request_options(easy, options_.url, options_.answer_ms(), options_.proxy, aliases) &&
          ok(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Connection::on_header)) &&
          ok(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this)) &&
          ok(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Connection::on_body)) &&
@@ -125,6 +125,7 @@ Outcome Connection::run() {
   curl_multi_add_handle(multi.get(), easy.get());
 
   const milliseconds timeout(options_.timeout_ms);
+  const milliseconds answer_time(options_.answer_ms());
   const Clock::time_point start = Clock::now();
   last_activity_ = start;
   Outcome outcome = Outcome::Aborted;
@@ -156,7 +157,9 @@ Outcome Connection::run() {
       continue;
     }
     const bool stalled = !paused_ && now - last_activity_ > timeout;
-    const bool slow_answer = !answered_ && now - start > timeout;
+    // Headers alone are no answer yet: a station that sends them and then nothing is
+    // as dead as one that never answers.
+    const bool slow_answer = !body_started_ && now - start > answer_time;
     if (stalled && mode_ == Mode::Deciding) {
       // An answer that went quiet before it could be told apart is played.
       start_audio();
@@ -226,7 +229,6 @@ size_t Connection::header_line(std::string_view line) {
       break;
   }
   response_ = reader_.headers();
-  answered_ = true;
   const auto metaint = response_.value("icy-metaint");
   icy_.emplace(metaint ? parse_icy_metaint(*metaint).value_or(0) : 0);
   if (const auto length = response_.value("Content-Length")) content_length_ = content_length(*length);
@@ -283,6 +285,7 @@ bool Connection::flush_held() {
 
 size_t Connection::body(std::span<const uint8_t> bytes) {
   if (context_.aborted()) return 0;
+  if (mode_ != Mode::Headers && !bytes.empty()) body_started_ = true;
   switch (mode_) {
     case Mode::Headers:
       return bytes.size();  // the body of an answer curl is following on from
@@ -342,6 +345,8 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
   while (true) {
     // A reconnection gets no more time than what is left of the window.
     NetOptions options = base;
+    // The station has answered before: a reconnection waits for it as long as for any read.
+    if (ever_connected) options.answer_timeout_ms = 0;
     if (outage_start) {
       const auto left = std::chrono::duration_cast<milliseconds>(*outage_start + kReconnectWindow - Clock::now());
       options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, base.timeout_ms));

@@ -17,8 +17,16 @@ namespace quillaudio {
 
 struct NetOptions {
   std::string url;
-  int timeout_ms = 5000;
+  int timeout_ms = 5000;  // to connect, and longest silence while reading
+  // Longest wait for the connection and the first bytes of the answer's body; 0 (or
+  // more than timeout_ms): timeout_ms. Entries of a station link get less, so that a
+  // mirror that never answers does not hold up the ones after it.
+  int answer_timeout_ms = 0;
   std::string proxy;  // empty: direct connection
+
+  int answer_ms() const {
+    return answer_timeout_ms > 0 && answer_timeout_ms < timeout_ms ? answer_timeout_ms : timeout_ms;
+  }
 };
 
 // What a source reports to its stream. Called on the network thread, never

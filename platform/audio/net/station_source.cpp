@@ -1,6 +1,7 @@
 #include "platform/audio/net/station_source.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@ namespace {
 
 // A link may lead to another link this many times.
 constexpr int kMaxLinkNesting = 3;
+// Link entries tried in one open, over all its links: more than any list of mirrors
+// needs, and a bound on the requests of links whose entries are links again (64
+// entries nested three deep would otherwise be 64^3 requests).
+constexpr int kMaxLinkEntriesPerOpen = 32;
+// An entry with others after it gets this share of the time-out (at least the
+// minimum) to connect and start answering, so that several dead mirrors cost a few
+// seconds each and the first working one is reached within the opening cap. The last
+// entry has nothing to make way for: it gets the whole time-out.
+constexpr int kEntryAnswerShare = 3;
+constexpr int kMinEntryAnswerMs = 1000;
 // Enough of a body to tell a playlist from audio.
 constexpr size_t kPeekBytes = 4096;
 
@@ -90,22 +101,37 @@ class StationSource : public Source {
   void run(SourceContext& context) override;
 
  private:
-  // Plays url; on failure before the stream opened reports through context.on_failed.
-  void play(SourceContext& context, const std::string& url, int depth);
+  // Plays url, waiting answer_timeout_ms for its answer (0: the whole time-out); on
+  // failure before the stream opened reports through context.on_failed.
+  void play(SourceContext& context, const std::string& url, int depth, int answer_timeout_ms);
   void play_link(SourceContext& context, const FirstAnswer& answer, int depth);
+  int entry_answer_ms(bool more_follow) const;
 
   const StationOptions options_;
   const FormatRegistry& formats_;
+  // The open's link budget. Network thread only.
+  // Every address asked in this open, redirect targets of playlists too: asking one
+  // again could only repeat its answer (a link that lists itself, or a mirror twice).
+  std::set<std::string> asked_;
+  int entries_left_ = kMaxLinkEntriesPerOpen;
 };
+
+int StationSource::entry_answer_ms(bool more_follow) const {
+  if (!more_follow) return 0;
+  const int timeout = options_.net.timeout_ms;
+  return std::min(timeout, std::max(timeout / kEntryAnswerShare, kMinEntryAnswerMs));
+}
 
 void StationSource::play_link(SourceContext& context, const FirstAnswer& answer, int depth) {
   if (!options_.follow_playlist_links || depth >= kMaxLinkNesting) return context.on_failed(BASS_ERROR_FILEFORM);
   const std::vector<std::string> entries = playlist_link_entries(link_kind(answer), answer.body, answer.effective_url);
-  if (entries.empty()) return context.on_failed(BASS_ERROR_FILEFORM);
-  int error = BASS_ERROR_FILEOPEN;
-  for (const std::string& entry : entries) {
+  // Stays so when no entry is left to try: the link leads nowhere new.
+  int error = BASS_ERROR_FILEFORM;
+  for (size_t i = 0; i < entries.size() && entries_left_ > 0; ++i) {
+    if (asked_.contains(entries[i])) continue;
+    --entries_left_;
     EntryContext attempt(context);
-    play(attempt, entry, depth + 1);
+    play(attempt, entries[i], depth + 1, entry_answer_ms(i + 1 < entries.size() && entries_left_ > 0));
     if (context.aborted()) return;
     if (!attempt.failed()) return;  // it played, and has ended
     error = attempt.error();
@@ -113,9 +139,11 @@ void StationSource::play_link(SourceContext& context, const FirstAnswer& answer,
   context.on_failed(error);
 }
 
-void StationSource::play(SourceContext& context, const std::string& url, int depth) {
+void StationSource::play(SourceContext& context, const std::string& url, int depth, int answer_timeout_ms) {
+  asked_.insert(url);
   NetOptions net = options_.net;
   net.url = url;
+  net.answer_timeout_ms = answer_timeout_ms;
   const bool by_extension = playlist_extension(url);
   const AnswerCheck check = [by_extension](const FirstAnswer& answer, bool ended) {
     return verdict_on(answer, ended, by_extension);
@@ -123,13 +151,15 @@ void StationSource::play(SourceContext& context, const std::string& url, int dep
   // Audio plays inside this call; a playlist answer comes back to be followed here.
   std::optional<FirstAnswer> playlist = play_http_station(net, check, context);
   if (!playlist || context.aborted()) return;
+  asked_.insert(playlist->effective_url);
   if (!looks_like_hls(playlist->body)) return play_link(context, *playlist, depth);
   if (!formats_.enabled(FormatModule::Hls)) return context.on_failed(BASS_ERROR_FILEFORM);
   net.url = playlist->effective_url;
+  net.answer_timeout_ms = 0;  // the playlist has answered: its segments get the whole time-out
   return make_hls_source(std::move(net), formats_, std::move(playlist))->run(context);
 }
 
-void StationSource::run(SourceContext& context) { play(context, options_.net.url, 0); }
+void StationSource::run(SourceContext& context) { play(context, options_.net.url, 0, 0); }
 
 }  // namespace
 

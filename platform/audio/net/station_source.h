@@ -1,7 +1,9 @@
 #pragma once
 // The source of a station's address: a first look at the answer tells an audio stream
 // (played over HTTP/ICY), an HLS playlist (played segment by segment) and a station
-// link that is a PLS or M3U playlist (its entries tried in order) apart.
+// link that is a PLS or M3U playlist (its entries tried in order) apart. One open asks
+// no address twice and tries a bounded number of link entries in all; an entry with
+// others after it gets a share of the time-out to answer.
 
 #include <memory>
 
