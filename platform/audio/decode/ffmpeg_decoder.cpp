@@ -13,6 +13,7 @@ extern "C" {
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/decode/damage_run.h"
 #include "platform/audio/decode/decoder.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/include/quillaudio.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kAvioBufferSize = 4096;
 constexpr int64_t kProbeBytes = 64 * 1024;
-// A stream that yields no audio within this many bytes is no audio stream.
-constexpr uint64_t kMaxBytesBeforeAudio = 256 * 1024;
 
 struct AvioDeleter {
   void operator()(AVIOContext* io) const {
@@ -143,6 +142,10 @@ class Decoder {
   void fail(int code);
   bool decode(const AVPacket* packet);
   void place_markers(const AVPacket* packet);
+  // True when a failed read means that the input has ended (or was aborted), not
+  // that one packet or page of it was damaged.
+  bool input_ended(int read_error) const;
+  void note_damage() { damage_.note(avio_tell(io_.get())); }
 
   DecoderContext& context_;
   RingInput input_;
@@ -155,6 +158,7 @@ class Decoder {
   int audio_index_ = -1;
   bool opened_ = false;
   bool failed_ = false;
+  DamageRun damage_;
 };
 
 void Decoder::fail(int code) {
@@ -215,17 +219,30 @@ void Decoder::place_markers(const AVPacket* packet) {
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
 }
 
+bool Decoder::input_ended(int read_error) const {
+  return read_error == AVERROR_EOF || read_error == AVERROR_EXIT || avio_feof(io_.get()) || io_->error < 0;
+}
+
 bool Decoder::decode(const AVPacket* packet) {
-  if (avcodec_send_packet(codec_.get(), packet) < 0 && packet) return true;  // a bad packet is skipped
+  // To the decoder an empty packet means "no more input": it would stop decoding for good.
+  if (packet && packet->size == 0) return true;
+  if (avcodec_send_packet(codec_.get(), packet) < 0 && packet) {
+    note_damage();
+    return true;
+  }
   while (true) {
     const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
     if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
-    if (rc < 0) return true;
+    if (rc < 0) {
+      note_damage();
+      return true;
+    }
     const bool converted = converter_.convert(frame_.get(), converted_);
     av_frame_unref(frame_.get());
     if (!converted) continue;
     if (converted_.empty()) continue;
     if (!context_.append(converted_.data(), converted_.size() / kOutputChannels)) return false;
+    damage_.clear();
     if (!opened_) {
       opened_ = true;
       context_.on_opened();
@@ -237,16 +254,21 @@ void Decoder::run() {
   if (!open()) return;
   std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
   if (!packet) return fail(BASS_ERROR_MEM);
-  while (!context_.aborted()) {
+  while (!context_.aborted() && !damage_.beyond_bounds()) {
     const int rc = av_read_frame(format_.get(), packet.get());
     if (rc == AVERROR(EAGAIN)) continue;
-    if (rc < 0) break;
+    if (rc < 0) {
+      if (input_ended(rc)) break;
+      // One page or packet the demuxer could not use; it reads on from the next.
+      note_damage();
+      continue;
+    }
     if (packet->stream_index == audio_index_) {
       place_markers(packet.get());
       if (!decode(packet.get())) return;
     }
     av_packet_unref(packet.get());
-    if (!opened_ && context_.ring().read_position() > kMaxBytesBeforeAudio) return fail(BASS_ERROR_FILEFORM);
+    if (!opened_ && context_.ring().read_position() > kMaxBytesWithoutAudio) return fail(BASS_ERROR_FILEFORM);
   }
   if (context_.aborted()) return;
   decode(nullptr);

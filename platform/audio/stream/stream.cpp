@@ -149,8 +149,11 @@ void Stream::add_marker(MarkerKind kind, std::shared_ptr<const std::string> payl
 }
 
 void Stream::on_finished() {
-  std::lock_guard lock(play_mutex_);
-  decode_finished_ = true;
+  {
+    std::lock_guard lock(play_mutex_);
+    decode_finished_ = true;
+  }
+  bytes_unwanted_ = true;
 }
 
 bool Stream::play(int* error) {

@@ -102,7 +102,8 @@ class Stream : public MixSource,
 
   // SourceContext and DecoderContext.
   ByteRing& ring() override { return ring_; }
-  bool aborted() const override { return aborted_; }
+  // Once the decoder has finished nothing reads the bytes any more: the download stops too.
+  bool aborted() const override { return aborted_ || bytes_unwanted_; }
   void on_connected(const ResponseHeaders& headers) override;
   void on_failed(int error_code) override { fail_open(error_code); }
   bool opened() const override;
@@ -128,6 +129,8 @@ class Stream : public MixSource,
   std::atomic<bool> aborted_{false};
   // Set by the API caller that frees the stream; read by the audio and dispatcher threads. No lock.
   std::atomic<bool> freed_{false};
+  // Set by the decode thread once it reads no more bytes; polled by the network thread. No lock.
+  std::atomic<bool> bytes_unwanted_{false};
   // Written by the API caller; read by the audio thread while mixing. No lock.
   std::atomic<float> volume_{1.0f};
   ByteRing ring_;
