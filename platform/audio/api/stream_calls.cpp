@@ -56,7 +56,7 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   setup.formats = &e.formats;
   setup.follow_playlist_links = e.net_playlist != 0;
   setup.dispatcher = &e.dispatcher;
-  setup.auto_free = [](DWORD handle) { Engine::get().free_stream(handle); };
+  setup.auto_free = [](DWORD handle) { return Engine::get().free_stream(handle); };
   int error = BASS_OK;
   const HSTREAM handle = e.create_stream(std::move(setup), &error);
   if (!handle) return fail(error, HSTREAM{0});

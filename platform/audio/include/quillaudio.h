@@ -12,6 +12,8 @@
  *   while the library holds a lock, and the library never waits for a callback to
  *   return: a callback may block for as long as it likes, and it may call any
  *   function of this header, including BASS_StreamFree on its own channel.
+ * - Once BASS_StreamFree (or BASS_Free of its device) has returned, on whatever
+ *   thread, no callback of that stream starts; one that had started runs to its end.
  * - Error codes are kept per thread: BASS_ErrorGetCode reports the outcome of the
  *   calling thread's last call.
  *
@@ -152,7 +154,8 @@ typedef struct {
  * connects, with length 0 and buffer pointing at the response headers: a series of
  * zero-terminated lines, the status line first, closed by an empty line; the block
  * lives until the call returns. When the download has ended for good it is called
- * with buffer NULL. Runs on a library thread.
+ * with buffer NULL. Runs on a library thread; not called once the stream has been
+ * freed or its opening has failed.
  */
 typedef void DOWNLOADPROC(const void *buffer, DWORD length, void *user);
 
@@ -247,9 +250,10 @@ DWORD BASS_ChannelIsActive(DWORD handle);
 /*
  * Calls proc on the sync dispatcher thread when the event happens at the output:
  * BASS_SYNC_META, _OGG_CHANGE, _HLS_SEGMENT, _STALL, _END. param is not used.
- * Procedures run one at a time, in the order of the events, and none runs for a
- * stream after it has been freed (END of an auto-free stream is delivered while the
- * library frees it). Returns the sync's handle; 0 with HANDLE or ILLTYPE.
+ * Procedures run one at a time, in the order of the events, and none starts for a
+ * stream after it has been freed, not even the next procedure of the same event
+ * (END of an auto-free stream is delivered while the library frees it: BASS_StreamFree
+ * on it then fails with HANDLE). Returns the sync's handle; 0 with HANDLE or ILLTYPE.
  */
 HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD param, SYNCPROC *proc, void *user);
 

@@ -64,7 +64,7 @@ void Stream::run_network() {
   std::unique_ptr<Source> source = make_station_source({setup_.net, setup_.follow_playlist_links}, *setup_.formats);
   source->run(*this);
   ring_.close();
-  if (setup_.download_proc && !aborted_) setup_.download_proc(nullptr, 0, setup_.user);
+  if (setup_.download_proc && callbacks_.pass()) setup_.download_proc(nullptr, 0, setup_.user);
 }
 
 int Stream::wait_open(int deadline_ms) {
@@ -107,6 +107,7 @@ bool Stream::opened() const {
 }
 
 void Stream::abort() {
+  callbacks_.close();
   aborted_ = true;
   ring_.abort();
   { std::lock_guard lock(play_mutex_); }  // a waiting decoder sees the flag after this
@@ -125,9 +126,9 @@ void Stream::on_connected(const ResponseHeaders& headers) {
     if (headers_) return;  // a reconnection: the first answer's headers stay
     headers_ = headers;
   }
-  if (!setup_.download_proc || !(setup_.flags & BASS_STREAM_STATUS) || aborted_) return;
+  if (!setup_.download_proc || !(setup_.flags & BASS_STREAM_STATUS)) return;
   const std::string block = headers.block();
-  setup_.download_proc(block.data(), 0, setup_.user);
+  if (callbacks_.pass()) setup_.download_proc(block.data(), 0, setup_.user);
 }
 
 bool Stream::append(const int16_t* frames, size_t count) {
@@ -303,13 +304,23 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
 }
 
 void Stream::deliver(const SyncEvent& event) {
-  if (freed_) return;
+  if (!callbacks_.pass()) return;
   const DWORD handle = handle_;
-  const bool ending = event.type == SyncEvent::Type::End;
-  if (ending && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free) setup_.auto_free(handle);
   const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : 0;
-  for (const SyncEntry& entry : syncs_.of_type(sync_type_of(event))) {
-    if (freed_ && !ending) return;
+  const std::vector<SyncEntry> entries = syncs_.of_type(sync_type_of(event));
+  const bool auto_free = event.type == SyncEvent::Type::End && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free;
+  if (auto_free) {
+    // The END of an auto-free stream is delivered while the engine frees it: its
+    // procedures run although the gate is closed now, unless someone else freed the
+    // stream first (then their BASS_StreamFree returned TRUE and nothing may start).
+    if (!setup_.auto_free(handle)) return;
+    for (const SyncEntry& entry : entries) entry.proc(entry.handle, handle, data, entry.user);
+    return;
+  }
+  // Each procedure passes the gate itself, right before it is called: one that blocks
+  // may see its stream freed meanwhile, and the ones after it must not start then.
+  for (const SyncEntry& entry : entries) {
+    if (!callbacks_.pass()) return;
     entry.proc(entry.handle, handle, data, entry.user);
   }
 }

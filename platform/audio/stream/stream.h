@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/audio/decode/decoder.h"
+#include "platform/audio/events/call_gate.h"
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/events/sync_list.h"
 #include "platform/audio/fx/effect_chain.h"
@@ -38,8 +39,9 @@ struct StreamSetup {
   const FormatRegistry* formats = nullptr;
   bool follow_playlist_links = false;
   SyncDispatcher* dispatcher = nullptr;
-  // Dispatcher thread: frees an auto-free stream that has ended.
-  std::function<void(DWORD handle)> auto_free;
+  // Dispatcher thread: frees an auto-free stream that has ended; false when it was
+  // freed already.
+  std::function<bool(DWORD handle)> auto_free;
 };
 
 // Sound starts once this much audio is decoded (about 150 ms).
@@ -71,7 +73,8 @@ class Stream : public MixSource,
   int device() const { return device_; }
   void set_device(int device) { device_ = device; }
 
-  // The handle is dead: nothing more is delivered, the threads wind down.
+  // The handle is dead: no procedure of the stream starts from now on, the threads
+  // wind down.
   void mark_freed();
   bool freed() const { return freed_; }
 
@@ -127,10 +130,13 @@ class Stream : public MixSource,
   std::atomic<int> device_;
   // Set by any thread that fails, frees or aborts the stream; polled by the network and decode threads. No lock.
   std::atomic<bool> aborted_{false};
-  // Set by the API caller that frees the stream; read by the audio and dispatcher threads. No lock.
+  // Set by the API caller that frees the stream; read by the audio thread and API callers. No lock.
   std::atomic<bool> freed_{false};
   // Set by the decode thread once it reads no more bytes; polled by the network thread. No lock.
   std::atomic<bool> bytes_unwanted_{false};
+  // Closed by any thread that frees or aborts the stream; passed by the dispatcher and
+  // network threads right before each call of a procedure. Lock-free.
+  CallGate callbacks_;
   // Written by the API caller; read by the audio thread while mixing. No lock.
   std::atomic<float> volume_{1.0f};
   ByteRing ring_;
