@@ -10,7 +10,9 @@ thread_local int t_device = -1;
 }  // namespace
 
 Engine& Engine::get() {
-  // Left alive at exit on purpose: detached stream threads may still use it.
+  // Left alive at exit on purpose: a stream thread stuck in a program's procedure at
+  // exit is left running (StreamThreads), and the dispatcher and device threads are
+  // never joined; they may still use it.
   static Engine* const engine = std::make_unique<Engine>().release();
   return *engine;
 }

@@ -26,7 +26,7 @@ struct EffectEntry {
 
 class Engine {
  public:
-  // Never destroyed: detached stream threads may outlive main().
+  // Never destroyed: library threads may outlive main().
   static Engine& get();
   Engine() = default;
 

@@ -14,6 +14,9 @@
  *   function of this header, including BASS_StreamFree on its own channel.
  * - Once BASS_StreamFree (or BASS_Free of its device) has returned, on whatever
  *   thread, no callback of that stream starts; one that had started runs to its end.
+ * - A stream's threads end with the process: at exit the library stops the ones
+ *   still running and waits for them (2 s at most; one still inside a DOWNLOADPROC
+ *   then is left running).
  * - Error codes are kept per thread: BASS_ErrorGetCode reports the outcome of the
  *   calling thread's last call.
  *

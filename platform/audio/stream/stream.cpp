@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/net/station_source.h"
+#include "platform/audio/stream/stream_threads.h"
 
 namespace quillaudio {
 
@@ -56,8 +57,12 @@ int Stream::live_count() { return g_live_streams.load(); }
 
 void Stream::start() {
   std::shared_ptr<Stream> self = shared_from_this();
-  std::thread([self] { self->run_network(); }).detach();
-  std::thread([self] { run_decoder(*self); }).detach();
+  // At exit a stream still open is as good as freed.
+  auto stop = [weak = weak_from_this()] {
+    if (const std::shared_ptr<Stream> stream = weak.lock()) stream->mark_freed();
+  };
+  StreamThreads::get().start("quill-network", [self] { self->run_network(); }, stop);
+  StreamThreads::get().start("quill-decode", [self] { run_decoder(*self); }, stop);
 }
 
 void Stream::run_network() {

@@ -60,7 +60,8 @@ class Stream : public MixSource,
   explicit Stream(StreamSetup setup);
   ~Stream() override;
 
-  // Starts the network and decode threads.
+  // Starts the network and decode threads; at the process's exit they are stopped
+  // and joined (StreamThreads).
   void start();
   // Blocks until the first audio is decoded (BASS_OK) or the stream failed
   // (its error code), at most until deadline_ms has passed (TIMEOUT).

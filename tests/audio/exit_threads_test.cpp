@@ -1,0 +1,88 @@
+// The library's threads end with the process. A program that frees its stream just
+// before it returns from main, or leaves it open, or whose stream could not open,
+// leaves no thread of the stream running at the end of its exit; built with
+// AddressSanitizer, LeakSanitizer finds nothing either (a network thread that
+// outlived the exit used to leave OpenSSL's per-thread state behind).
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "tests/audio/audio_fixtures.h"
+
+using namespace audio_test;
+
+namespace {
+
+OddStation* g_station = nullptr;
+OddStation* g_tls_station = nullptr;
+
+class Environment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    plain_ = std::make_unique<OddStation>(false);
+    tls_ = std::make_unique<OddStation>(true);
+    g_station = plain_.get();
+    g_tls_station = tls_.get();
+  }
+  void TearDown() override {
+    plain_.reset();
+    tls_.reset();
+  }
+
+ private:
+  std::unique_ptr<OddStation> plain_, tls_;
+};
+
+struct ExitCase {
+  const char* name;
+  bool tls;
+  const char* path;
+  const char* mode;  // see exit_probe.cpp
+};
+
+class ExitWithStream : public ::testing::TestWithParam<ExitCase> {};
+
+// The probe's exit status and everything it printed.
+std::pair<int, std::string> RunProbe(const std::string& url, const std::string& mode) {
+  const std::string command =
+      std::string(QUILLON_BINARY_DIR) + "/tests/audio_exit_probe '" + url + "' " + mode + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST_P(ExitWithStream, LeavesNothingRunningOrLeaked) {
+  const OddStation& station = GetParam().tls ? *g_tls_station : *g_station;
+  // The threads' last moments and the exit race: a few runs each.
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const auto [code, output] = RunProbe(station.Url(GetParam().path), GetParam().mode);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
+    if (GetParam().tls) {
+      EXPECT_NE(output.find("open: 10"), std::string::npos) << output;  // BASS_ERROR_SSL
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ExitWithStream,
+                         ::testing::Values(ExitCase{"FreedJustBeforeExit", false, "/icy?metaint=4000&title=Exit", "freed"},
+                                           ExitCase{"OpenAtExit", false, "/icy?metaint=4000&title=Exit", "open"},
+                                           ExitCase{"UntrustedCertificate", true, "/file.mp3", "failed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new Environment);
+  return RUN_ALL_TESTS();
+}
