@@ -73,8 +73,11 @@ struct Registry {
 };
 
 Registry& Windows() {
-  static Registry registry;
-  return registry;
+  // Left alive at exit on purpose: a program may end at once with its window still
+  // registered, and a thread may still send or set a timer while the program ends;
+  // both then find a live lock and the windows (with their endpoints) as they were.
+  static Registry* const registry = new Registry();
+  return *registry;
 }
 
 std::shared_ptr<Window> FindWindow(HWND handle) {
