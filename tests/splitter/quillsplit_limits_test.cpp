@@ -18,6 +18,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "tests/splitter/split_run.h"
+#include "tests/support/wait_until.h"
 
 namespace splittest {
 namespace {
@@ -116,10 +117,14 @@ TEST(QuillsplitLimits, KilledRunLeavesOnlyWholeStationFiles) {
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 400));
+    // The kill lands while stations are being written, however slowly the build starts.
+    const bool writing = test_support::WaitUntil([&] { return fs::exists(program.Stations()); },
+                                                 std::chrono::seconds(30), std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(writing) << "round " << round << ": no station folder";
 
     for (const auto& [name, bytes] : ReadFolder(program.Stations())) {
       const std::string number = name.substr(name.find(' ') + 1);
