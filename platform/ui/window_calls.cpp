@@ -76,7 +76,7 @@ Registry& Windows() {
   // Left alive at exit on purpose: a program may end at once with its window still
   // registered, and a thread may still send or set a timer while the program ends;
   // both then find a live lock and the windows (with their endpoints) as they were.
-  static Registry* const registry = new Registry();
+  static Registry* const registry = std::make_unique<Registry>().release();
   return *registry;
 }
 
