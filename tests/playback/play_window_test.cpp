@@ -303,6 +303,8 @@ class PlayWindowTest : public QObject {
     QTRY_COMPARE(form.Label5->text(), QString("ICY 200 OK"));
     QCOMPARE(form.Label4->text(), QString("connecting..."));
     QCOMPARE(form.Label3->text(), QString());
+    // The status line arrives before the open starts to hang; only a hanging open can be released.
+    QTRY_COMPARE(sa::HangingOpens(), 1);
     sa::ReleaseHangingOpens();
     QTRY_COMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].text, QString("Can't play the stream\r\n(error code: 40)"));
