@@ -59,6 +59,23 @@ TEST(HlsPlaylistTest, LiveMediaPlaylistGivesSegmentsWithSequenceAndExtinfText) {
   EXPECT_EQ(p.segments[140].uri, "http://h/radio/live-audio=128000-253433455.ts");
 }
 
+TEST(HlsPlaylistTest, OnlyAFirstSequenceTagBeforeTheSegmentsNumbersThem) {
+  const HlsPlaylist late = parse_hls_playlist(
+      "#EXTM3U\n#EXTINF:10,\nhttp://h.example/a.aac\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10,\nhttp://h.example/b.aac\n",
+      "http://h.example/live.m3u8");
+  ASSERT_EQ(late.segments.size(), 2u);
+  EXPECT_EQ(late.segments[0].sequence, 0);
+  EXPECT_EQ(late.segments[1].sequence, 1);
+
+  const HlsPlaylist twice = parse_hls_playlist(
+      "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:5\n#EXT-X-MEDIA-SEQUENCE:2\n#EXTINF:10,\na.aac\n#EXTINF:10,\nb.aac\n",
+      "http://h.example/live.m3u8");
+  EXPECT_EQ(twice.media_sequence, 5);
+  ASSERT_EQ(twice.segments.size(), 2u);
+  EXPECT_EQ(twice.segments[0].sequence, 5);
+  EXPECT_EQ(twice.segments[1].sequence, 6);
+}
+
 TEST(HlsPlaylistTest, DiscontinuitiesMarkTheSegmentThatFollows) {
   const std::string text = ReadTestData("hls_media_audacy_abs_https.m3u");
   ASSERT_TRUE(looks_like_hls(text));

@@ -104,6 +104,30 @@ TEST_F(OggCommentsTest, StreamCutInsideTheCommentHeaderReportsNothingYet) {
   EXPECT_TRUE(Scan(a.substr(0, second_page + 30), 64).empty());
 }
 
+// Two pages read whole, then the tail of the second's header in a feed of its own:
+// the bytes left over from a page already read were once searched again and taken
+// for the start of the next page, which was then skipped with its comments.
+TEST(OggCommentScannerTest, CommentsAfterAPageThatEndsAFeedAreReported) {
+  const std::string hex =
+      "4f676753000200000000000000000700000000000000a481df8401144f707573486561640102380180bb000000004f67675300000000"
+      "000000000000000000000000000000000000ff4f676753000000000000000000000700000001000000acd66a6101234f707573546167"
+      "730100000076010000000e0000005449544c453d546f6e652054776f";
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  const auto whole = Scan(bytes, bytes.size());
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_TRUE(Has(whole[0], "TITLE=Tone Two"));
+
+  OggCommentScanner scanner;
+  std::vector<OggBitstreamComments> split;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto sink = [&](OggBitstreamComments c) { split.push_back(std::move(c)); };
+  scanner.feed({data, 48}, sink);
+  scanner.feed({data + 48, bytes.size() - 48}, sink);
+  ASSERT_EQ(split.size(), 1u);
+  EXPECT_TRUE(Has(split[0], "TITLE=Tone Two"));
+}
+
 struct BlockCase {
   const char* name;
   std::string bytes;

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"AudioWinsOverExtension", "audio/mpeg", "http://h/stream.m3u", "\xff\xfb", K::None},
         DetectCase{"OggIsAudio", "application/ogg", "http://h/stream.pls", "OggS", K::None},
         DetectCase{"PlainStream", "audio/aacp", "http://h/stream", "", K::None},
-        DetectCase{"DotInFolderOnly", "text/plain", "http://h/v1.pls/stream", "", K::None}),
+        DetectCase{"DotInFolderOnly", "text/plain", "http://h/v1.pls/stream", "", K::None},
+        DetectCase{"EmptyAnswerAtPlsAddress", "", "http://h/listen.pls", "", K::None},
+        DetectCase{"EmptyAnswerAtM3uAddress", "text/plain", "http://h/listen.m3u", "", K::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlaylistLinkTest, BinaryBodyIsNoPlaylist) {

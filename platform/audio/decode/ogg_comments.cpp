@@ -77,11 +77,13 @@ void OggCommentScanner::feed(std::span<const uint8_t> bytes, const Sink& sink) {
   const uint8_t pattern[] = {'O', 'g', 'g', 'S'};
   size_t at = 0;
   for (;;) {
+    const size_t from = at;
     auto it = std::search(buffer_.begin() + static_cast<std::ptrdiff_t>(at), buffer_.end(), pattern, pattern + 4);
     at = static_cast<size_t>(it - buffer_.begin());
     if (at == buffer_.size()) {
-      // Keep a tail that could be the start of a capture pattern.
-      at = buffer_.size() > 3 ? buffer_.size() - 3 : 0;
+      // Keep a tail that could be the start of a capture pattern, but never bytes of a
+      // page already read: read again, they could be taken for a page of their own.
+      at = std::max(from, buffer_.size() > 3 ? buffer_.size() - 3 : 0);
       break;
     }
     const size_t used = parse_page(at, sink);

@@ -112,6 +112,7 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
   std::string map_uri;
   long long next_sequence = 0;
   bool sequence_set = false;
+  bool numbered = false;  // a segment has taken its number
   bool too_many = false;
 
   auto resolve = [&](std::string_view ref) {
@@ -157,10 +158,13 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
         // finished playlist plays as well without it; a live one then finds nothing
         // new on its reloads and ends, where a number that wrapped round would have
         // had it play the same segments again on every reload.
+        // It numbers the segments that follow it; once one is numbered, or a first
+        // tag has been read, a further tag would number two segments alike.
+        if (sequence_set || numbered) return;
         const std::optional<long long> sequence = read_count(line.substr(22), kHlsMaxSequence);
         if (!sequence) return;
         out.media_sequence = *sequence;
-        if (!sequence_set) next_sequence = out.media_sequence;
+        next_sequence = out.media_sequence;
         sequence_set = true;
       } else if (line.starts_with("#EXT-X-DISCONTINUITY") && !line.starts_with("#EXT-X-DISCONTINUITY-")) {
         discontinuity = true;
@@ -188,6 +192,7 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
     if (!pending_segment) segment = HlsSegment{};
     pending_segment = false;
     segment.sequence = next_sequence++;
+    numbered = true;
     segment.discontinuity = discontinuity;
     discontinuity = false;
     segment.map_uri = map_uri;

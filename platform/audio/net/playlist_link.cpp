@@ -57,7 +57,8 @@ void for_each_line(std::string_view text, Fn fn) {
 }  // namespace
 
 PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string_view url, std::string_view body_start) {
-  if (body_start.find('\0') != std::string_view::npos) return PlaylistLinkKind::None;
+  // An empty answer lists nothing, whatever its address ends with.
+  if (body_start.empty() || body_start.find('\0') != std::string_view::npos) return PlaylistLinkKind::None;
   if (looks_like_hls(body_start)) return PlaylistLinkKind::None;
   const std::string type = ascii_lower(trim(content_type.substr(0, content_type.find(';'))));
   PlaylistLinkKind kind = kind_from_type(type);
@@ -89,7 +90,7 @@ std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::strin
       const std::string key = ascii_lower(trim(line.substr(0, eq)));
       if (key.rfind("file", 0) != 0 || key.size() > 12) return;
       const std::string number = key.substr(4);
-      if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return;
+      if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
       files.emplace(std::stol(number), std::string(trim(line.substr(eq + 1))));
     });
     for (const auto& [n, ref] : files) add(ref);
