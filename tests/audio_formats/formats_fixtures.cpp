@@ -14,6 +14,30 @@ bool LoadPlugins() {
   return all;
 }
 
+namespace {
+// Set by the environment's SetUp, read by the tests of the main thread.
+test_support::IcecastServer* g_icecast = nullptr;
+}  // namespace
+
+void IcecastEnvironment::SetUp() {
+  server_ = std::make_unique<test_support::IcecastServer>();
+  g_icecast = server_.get();
+  ASSERT_TRUE(LoadPlugins());
+}
+
+void IcecastEnvironment::TearDown() {
+  g_icecast = nullptr;
+  server_.reset();
+}
+
+test_support::IcecastServer& IcecastEnvironment::Server() { return *g_icecast; }
+
+int RunWithIcecast(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new IcecastEnvironment);
+  return RUN_ALL_TESTS();
+}
+
 HSTREAM OpenLikePlayer(const std::string& url) {
   const std::u16string wide(url.begin(), url.end());
   return BASS_StreamCreateURL(wide.c_str(), 0, kPlayerFlags, nullptr, nullptr);

@@ -2,8 +2,11 @@
 // Shared pieces of the format tests: plug-in loading, a sync log that reads the
 // title tags inside the callback, and measuring what was heard where.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/support/icecast_server.h"
 
 namespace formats_test {
 
@@ -20,6 +24,22 @@ inline constexpr DWORD kPlayerFlags = BASS_UNICODE | BASS_STREAM_STATUS | BASS_S
 
 // Loads the player's four plug-ins the way it does (UTF-16 names); false if one fails.
 bool LoadPlugins();
+
+// One icecast2 server for a whole test program, started before its first test with the
+// player's plug-ins loaded, and stopped after its last.
+class IcecastEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+  // The running server; only between SetUp and TearDown.
+  static test_support::IcecastServer& Server();
+
+ private:
+  std::unique_ptr<test_support::IcecastServer> server_;
+};
+
+// Runs the program's tests with an IcecastEnvironment around them.
+int RunWithIcecast(int argc, char** argv);
 
 // Opens url as the player does (UTF-16 address, its flags).
 HSTREAM OpenLikePlayer(const std::string& url);

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "tests/audio_formats/formats_fixtures.h"
-#include "tests/support/icecast_server.h"
 #include "tests/support/ogg_tone.h"
 #include "tests/support/pcm_analysis.h"
 #include "tests/support/temp_dir.h"
@@ -18,24 +17,6 @@ using namespace formats_test;
 using namespace test_support;
 
 namespace {
-
-IcecastServer* g_server = nullptr;
-
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server_ = std::make_unique<IcecastServer>();
-    g_server = server_.get();
-    ASSERT_TRUE(LoadPlugins());
-  }
-  void TearDown() override {
-    g_server = nullptr;
-    server_.reset();
-  }
-
- private:
-  std::unique_ptr<IcecastServer> server_;
-};
 
 struct FormatCase {
   const char* name;
@@ -50,7 +31,7 @@ TEST_P(FormatTone, ToneHeardIsToneSent) {
   const double kHz = 659.25;
   ToneOptions options;
   options.frequencyHz = kHz;
-  ToneSource source(*g_server, GetParam().mount, GetParam().format, options);
+  ToneSource source(IcecastEnvironment::Server(), GetParam().mount, GetParam().format, options);
   // Ogg pages come about once a second: let icecast gather a burst for a new listener.
   std::this_thread::sleep_for(2s);
   RecordedOutput output;
@@ -89,8 +70,8 @@ TEST_P(ChainedOgg, TitleChangesWhenNewBitstreamIsHeard) {
   OggToneSpec second{660, 3, 0.5, {{"title", "Second Song"}, {"Artist", "Mixed Case"}}};
   std::vector<std::string> links = {MakeOggTone(folder.Path().string(), GetParam().codec, first),
                                     MakeOggTone(folder.Path().string(), GetParam().codec, second)};
-  ChainedOggSource source(*g_server, std::string("/chain-") + GetParam().name + ".ogg", GetParam().codec,
-                          std::move(links));
+  ChainedOggSource source(IcecastEnvironment::Server(), std::string("/chain-") + GetParam().name + ".ogg",
+                          GetParam().codec, std::move(links));
   std::this_thread::sleep_for(1s);
   RecordedOutput output;
   const HSTREAM stream = OpenLikePlayer(source.Url());
@@ -140,8 +121,4 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ChainedOgg,
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new Environment);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }

@@ -13,7 +13,6 @@
 
 #include "tests/audio_formats/formats_fixtures.h"
 #include "tests/support/http_folder_server.h"
-#include "tests/support/icecast_server.h"
 #include "tests/support/ogg_link_end.h"
 #include "tests/support/ogg_tone.h"
 #include "tests/support/pcm_analysis.h"
@@ -26,24 +25,6 @@ using namespace formats_test;
 using namespace test_support;
 
 namespace {
-
-IcecastServer* g_server = nullptr;
-
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server_ = std::make_unique<IcecastServer>();
-    g_server = server_.get();
-    ASSERT_TRUE(LoadPlugins());
-  }
-  void TearDown() override {
-    g_server = nullptr;
-    server_.reset();
-  }
-
- private:
-  std::unique_ptr<IcecastServer> server_;
-};
 
 constexpr int kLinks = 3;
 constexpr double kLinkSeconds = 2;
@@ -107,8 +88,8 @@ class LiveChain : public ::testing::TestWithParam<EndCase> {};
 // icecast relays the links as the source sends them; the station never ends.
 TEST_P(LiveChain, PlaysOnAcrossEveryLink) {
   TempDir folder("quillon-link-end-");
-  ChainedOggSource source(*g_server, std::string("/ends-") + GetParam().name + ".ogg", GetParam().codec,
-                          MakeLinks(folder, GetParam().codec, GetParam().end));
+  ChainedOggSource source(IcecastEnvironment::Server(), std::string("/ends-") + GetParam().name + ".ogg",
+                          GetParam().codec, MakeLinks(folder, GetParam().codec, GetParam().end));
   std::this_thread::sleep_for(1s);
   RecordedOutput output;
   const HSTREAM stream = OpenLikePlayer(source.Url());
@@ -222,8 +203,4 @@ TEST(BrokenStation, NoiseForEverEnds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new Environment);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }

@@ -10,21 +10,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/unique_fd.h"
+
 namespace test_support {
 namespace {
 
-class Socket {
+// A TCP socket of its own, closed when it goes away.
+class Socket : public UniqueFd {
  public:
-  Socket() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-  ~Socket() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
+  Socket() : UniqueFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
 };
 
 sockaddr_in Loopback(int port) {

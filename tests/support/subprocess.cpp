@@ -13,24 +13,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/support/unique_fd.h"
+
 namespace test_support {
-namespace {
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
     : logPath_(std::move(logPath)) {
@@ -40,10 +25,10 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
-  Fd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  UniqueFd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
   if (log.get() < 0)
     throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
-  Fd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
+  UniqueFd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
   const pid_t parent = getpid();
 
   pid_ = fork();

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-namespace playback_stress {
+namespace test_support {
 
 class UniqueFd {
  public:
@@ -20,4 +20,4 @@ class UniqueFd {
   int fd_;
 };
 
-}  // namespace playback_stress
+}  // namespace test_support
