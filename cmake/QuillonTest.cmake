@@ -5,7 +5,12 @@
 # By default every GoogleTest case becomes its own CTest test. WHOLE registers the
 # executable as one test instead: integration tests that share a server per run use it.
 # QT makes a QtTest executable, run whole on Qt's offscreen platform; under
-# ThreadSanitizer it skips the reports that come from inside QtTest's own threads.
+# ThreadSanitizer it skips the reports that come from inside Qt's and QtTest's own
+# threads, added to whatever TSAN_OPTIONS the caller sets.
+# A folder's QUILLON_AREA_LABEL is added to the labels of each of its tests. Tests
+# registered case by case take one label at most: GoogleTest's discovery cannot carry
+# a list. The target tests_<label> builds every test executable of a label, so a run
+# of `ctest -L <label>` can build just what it needs.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -19,10 +24,16 @@ function(quillon_add_test)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
     set(T_WHOLE TRUE)
     list(APPEND T_ENV QT_QPA_PLATFORM=offscreen)
-    if(QUILLON_TSAN)
-      list(APPEND T_ENV TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/ui/qt_tsan.supp)
-    endif()
   endif()
+  if(QUILLON_AREA_LABEL)
+    list(APPEND T_LABELS ${QUILLON_AREA_LABEL})
+  endif()
+  foreach(label ${T_LABELS})
+    if(NOT TARGET tests_${label})
+      add_custom_target(tests_${label})
+    endif()
+    add_dependencies(tests_${label} ${T_NAME})
+  endforeach()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE
     QUILLON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -39,13 +50,25 @@ function(quillon_add_test)
     if(T_LABELS)
       set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
     endif()
+    if(T_QT AND QUILLON_TSAN)
+      # Qt is not instrumented, and its own threads (the raster engine's painting pool)
+      # hand work over through futex locks the sanitizer cannot see: the copies and
+      # allocations Qt's code makes are left unchecked, the project's own accesses and
+      # every lock taken through pthreads still are.
+      set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT_MODIFICATION
+        "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/tests/ui/qt_tsan.supp")
+    endif()
   else()
     set(props TIMEOUT ${T_TIMEOUT})
     if(T_ENV)
       list(APPEND props ENVIRONMENT "${T_ENV}")
     endif()
+    list(LENGTH T_LABELS label_count)
+    if(label_count GREATER 1)
+      message(FATAL_ERROR "${T_NAME}: a test registered case by case takes one label, not ${T_LABELS}")
+    endif()
     if(T_LABELS)
-      list(APPEND props LABELS "${T_LABELS}")
+      list(APPEND props LABELS ${T_LABELS})
     endif()
     gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
   endif()
