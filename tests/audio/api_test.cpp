@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/stream/effect.h"
 
 TEST(Library, VersionsAre24) {
   EXPECT_EQ(BASS_GetVersion() >> 16, 0x0204u);
@@ -119,5 +121,38 @@ TEST(Handles, DeadHandlesFailEverywhere) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     EXPECT_FALSE(BASS_FXGetParameters(h, &eq));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+  }
+}
+
+// A record outside an effect's ranges is refused and leaves the effect as it was: a
+// centre of 20 Hz was once taken and then played at 80 Hz.
+TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
+  const struct {
+    BASS_DX8_PARAMEQ record;
+    bool taken;
+  } eqCases[] = {{{80, 1, -15}, true},      {{16000, 36, 15}, true}, {{20, 18, 0}, false},
+                 {{16001, 18, 0}, false},   {{1000, 0.5f, 0}, false}, {{1000, 18, 15.5f}, false},
+                 {{NAN, 18, 0}, false}};
+  for (const auto& c : eqCases) {
+    quillaudio::Effect eq(BASS_FX_DX8_PARAMEQ, 1);
+    BASS_DX8_PARAMEQ before{};
+    ASSERT_TRUE(eq.get(&before));
+    int error = BASS_OK;
+    EXPECT_EQ(eq.set(&c.record, &error), c.taken) << c.record.fCenter << " Hz";
+    EXPECT_EQ(error, c.taken ? BASS_OK : BASS_ERROR_ILLPARAM);
+    BASS_DX8_PARAMEQ after{};
+    ASSERT_TRUE(eq.get(&after));
+    EXPECT_EQ(after.fCenter, c.taken ? c.record.fCenter : before.fCenter);
+  }
+  const struct {
+    BASS_DX8_REVERB record;
+    bool taken;
+  } reverbCases[] = {{{0, -96, 1500, 0.1f}, true}, {{-96, 0, 3000, 0.999f}, true}, {{1, 0, 1000, 0.1f}, false},
+                     {{0, 0, 0, 0.1f}, false},     {{0, 0, 1000, 1}, false},          {{0, 0, INFINITY, 0.1f}, false}};
+  for (const auto& c : reverbCases) {
+    quillaudio::Effect reverb(BASS_FX_DX8_REVERB, 1);
+    int error = BASS_OK;
+    EXPECT_EQ(reverb.set(&c.record, &error), c.taken) << c.record.fReverbTime << " ms";
+    EXPECT_EQ(error, c.taken ? BASS_OK : BASS_ERROR_ILLPARAM);
   }
 }

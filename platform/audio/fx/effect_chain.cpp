@@ -9,25 +9,22 @@ namespace {
 constexpr int kRate = 44100;
 constexpr size_t kChannels = 2;
 
-float clamp_finite(float v, float low, float high, float fallback) {
-  return std::isfinite(v) ? std::clamp(v, low, high) : fallback;
-}
 }  // namespace
 
 PeakingEqParams eq_params_of(const BASS_DX8_PARAMEQ& record) {
   PeakingEqParams p;
-  p.center_hz = clamp_finite(record.fCenter, 80.0f, 16000.0f, p.center_hz);
-  p.bandwidth_semitones = clamp_finite(record.fBandwidth, 1.0f, 36.0f, p.bandwidth_semitones);
-  p.gain_db = clamp_finite(record.fGain, -15.0f, 15.0f, 0.0f);
+  p.center_hz = kEqCenterHz.clamp(record.fCenter, p.center_hz);
+  p.bandwidth_semitones = kEqBandwidthSemitones.clamp(record.fBandwidth, p.bandwidth_semitones);
+  p.gain_db = kEqGainDb.clamp(record.fGain, 0.0f);
   return p;
 }
 
 ReverbParams reverb_params_of(const BASS_DX8_REVERB& record) {
   ReverbParams p;
-  p.in_gain_db = clamp_finite(record.fInGain, -96.0f, 0.0f, p.in_gain_db);
-  p.reverb_mix_db = clamp_finite(record.fReverbMix, -96.0f, 0.0f, p.reverb_mix_db);
-  p.reverb_time_ms = clamp_finite(record.fReverbTime, 0.001f, 3000.0f, p.reverb_time_ms);
-  p.high_freq_rt_ratio = clamp_finite(record.fHighFreqRTRatio, 0.001f, 0.999f, p.high_freq_rt_ratio);
+  p.in_gain_db = kReverbInGainDb.clamp(record.fInGain, p.in_gain_db);
+  p.reverb_mix_db = kReverbMixDb.clamp(record.fReverbMix, p.reverb_mix_db);
+  p.reverb_time_ms = kReverbTimeMs.clamp(record.fReverbTime, p.reverb_time_ms);
+  p.high_freq_rt_ratio = kReverbHighFreqRtRatio.clamp(record.fHighFreqRTRatio, p.high_freq_rt_ratio);
   return p;
 }
 

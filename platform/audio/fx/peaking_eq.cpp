@@ -7,9 +7,8 @@
 namespace quillaudio {
 
 bool valid(const PeakingEqParams& p) {
-  // Negated comparisons so that NaN fails too.
-  return !(p.center_hz < 80 || !(p.center_hz <= 16000) || p.bandwidth_semitones < 1 || !(p.bandwidth_semitones <= 36) ||
-           p.gain_db < -15 || !(p.gain_db <= 15));
+  return kEqCenterHz.holds(p.center_hz) && kEqBandwidthSemitones.holds(p.bandwidth_semitones) &&
+         kEqGainDb.holds(p.gain_db);
 }
 
 PeakingEq::PeakingEq(int sample_rate) : sample_rate_(sample_rate) { set_params(params_); }

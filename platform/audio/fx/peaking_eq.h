@@ -5,15 +5,21 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/audio/fx/param_range.h"
+
 namespace quillaudio {
 
+inline constexpr ParamRange kEqCenterHz{80, 16000};
+inline constexpr ParamRange kEqBandwidthSemitones{1, 36};
+inline constexpr ParamRange kEqGainDb{-15, 15};
+
 struct PeakingEqParams {
-  float center_hz = 8000;            // 80 .. 16000
-  float bandwidth_semitones = 12;    // 1 .. 36
-  float gain_db = 0;                 // -15 .. 15
+  float center_hz = 8000;
+  float bandwidth_semitones = 12;
+  float gain_db = 0;
 };
 
-// False when a value lies outside the ranges above (or is not a number).
+// False when a value lies outside its range (or is not a number).
 bool valid(const PeakingEqParams& params);
 
 class PeakingEq {

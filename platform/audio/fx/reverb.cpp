@@ -18,9 +18,8 @@ float db_to_gain(float db) { return std::pow(10.0f, db / 20.0f); }
 }  // namespace
 
 bool valid(const ReverbParams& p) {
-  return !(p.in_gain_db < -96 || !(p.in_gain_db <= 0) || p.reverb_mix_db < -96 || !(p.reverb_mix_db <= 0) ||
-           p.reverb_time_ms < 0.001f || !(p.reverb_time_ms <= 3000) || p.high_freq_rt_ratio < 0.001f ||
-           !(p.high_freq_rt_ratio <= 0.999f));
+  return kReverbInGainDb.holds(p.in_gain_db) && kReverbMixDb.holds(p.reverb_mix_db) &&
+         kReverbTimeMs.holds(p.reverb_time_ms) && kReverbHighFreqRtRatio.holds(p.high_freq_rt_ratio);
 }
 
 Reverb::Reverb(int sample_rate) : sample_rate_(sample_rate) {
@@ -39,7 +38,7 @@ void Reverb::set_params(const ReverbParams& params) {
   in_gain_ = db_to_gain(params.in_gain_db);
   wet_gain_ = db_to_gain(params.reverb_mix_db);
   const double rt = std::max(0.001, static_cast<double>(params.reverb_time_ms)) / 1000;
-  const double ratio = std::clamp(static_cast<double>(params.high_freq_rt_ratio), 0.001, 0.999);
+  const double ratio = static_cast<double>(kReverbHighFreqRtRatio.clamp(params.high_freq_rt_ratio, kReverbHighFreqRtRatio.low));
   for (auto& ch : channels_) {
     for (auto& comb : ch.combs) {
       const double delay = static_cast<double>(comb.line.size()) / sample_rate_;

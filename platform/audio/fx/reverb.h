@@ -6,15 +6,23 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/audio/fx/param_range.h"
+
 namespace quillaudio {
 
+inline constexpr ParamRange kReverbInGainDb{-96, 0};
+inline constexpr ParamRange kReverbMixDb{-96, 0};
+inline constexpr ParamRange kReverbTimeMs{0.001f, 3000};
+inline constexpr ParamRange kReverbHighFreqRtRatio{0.001f, 0.999f};
+
 struct ReverbParams {
-  float in_gain_db = 0;               // -96 .. 0: level of the signal entering the reverb and the dry path
-  float reverb_mix_db = 0;            // -96 .. 0: level of the reverberation added
-  float reverb_time_ms = 1000;        // 0.001 .. 3000: time for the tail to fall by 60 dB
-  float high_freq_rt_ratio = 0.001f;  // 0.001 .. 0.999: high-frequency tail time as a share of reverb_time_ms
+  float in_gain_db = 0;               // level of the signal entering the reverb and the dry path
+  float reverb_mix_db = 0;            // level of the reverberation added
+  float reverb_time_ms = 1000;        // time for the tail to fall by 60 dB
+  float high_freq_rt_ratio = 0.001f;  // high-frequency tail time as a share of reverb_time_ms
 };
 
+// False when a value lies outside its range (or is not a number).
 bool valid(const ReverbParams& params);
 
 class Reverb {

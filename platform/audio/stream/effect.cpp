@@ -1,13 +1,11 @@
 #include "platform/audio/stream/effect.h"
 
-#include <cmath>
 #include <cstring>
 
-namespace quillaudio {
+#include "platform/audio/fx/peaking_eq.h"
+#include "platform/audio/fx/reverb.h"
 
-namespace {
-bool within(float v, float low, float high) { return std::isfinite(v) && v >= low && v <= high; }
-}  // namespace
+namespace quillaudio {
 
 Effect::Effect(DWORD type, int priority) : type_(type), priority_(priority) {
   // A flat band and a reverb that adds nothing until the caller says otherwise.
@@ -33,7 +31,8 @@ bool Effect::set(const void* params, int* error) {
   if (type_ == BASS_FX_DX8_PARAMEQ) {
     BASS_DX8_PARAMEQ p;
     std::memcpy(&p, params, sizeof p);
-    if (!within(p.fCenter, 20.0f, 20000.0f) || !within(p.fBandwidth, 1.0f, 36.0f) || !within(p.fGain, -15.0f, 15.0f)) {
+    // A record the band cannot play as given is refused, never played as another.
+    if (!valid(PeakingEqParams{p.fCenter, p.fBandwidth, p.fGain})) {
       *error = BASS_ERROR_ILLPARAM;
       return false;
     }
@@ -43,8 +42,7 @@ bool Effect::set(const void* params, int* error) {
   }
   BASS_DX8_REVERB p;
   std::memcpy(&p, params, sizeof p);
-  if (!within(p.fInGain, -96.0f, 0.0f) || !within(p.fReverbMix, -96.0f, 0.0f) ||
-      !within(p.fReverbTime, 0.001f, 3000.0f) || !within(p.fHighFreqRTRatio, 0.001f, 0.999f)) {
+  if (!valid(ReverbParams{p.fInGain, p.fReverbMix, p.fReverbTime, p.fHighFreqRTRatio})) {
     *error = BASS_ERROR_ILLPARAM;
     return false;
   }
