@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 
 namespace quillaudio {
 

@@ -4,32 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/audio/net/playlist_text.h"
+#include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/url_resolve.h"
 
 namespace quillaudio {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-// Splits at LF, CRLF and lone CR.
-template <class Fn>
-bool for_each_line(std::string_view text, size_t max_line, Fn fn) {
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
-    if (end - pos > max_line) return false;
-    fn(trim(text.substr(pos, end - pos)));
-    pos = end + 1;
-    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-  }
-  return true;
-}
 
 // Every number a playlist carries is read by one of these two, and one out of its sane
 // range counts as absent, as if the station had not sent it: the engine's arithmetic on

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
 
@@ -34,12 +34,6 @@ constexpr int kMaxFailuresInRow = 3 * kSegmentTries;
 // The pause after the first failure of a run; it doubles with each failure after it.
 constexpr milliseconds kFirstFailurePause(250);
 constexpr milliseconds kLongestFailurePause(4000);
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 enum class CodecClass { Audio, Video, Unplayable };
 

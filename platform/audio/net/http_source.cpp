@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/curl_transfer.h"
 #include "platform/audio/net/icy_reader.h"
 #include "platform/audio/net/source.h"

@@ -4,19 +4,12 @@
 #include <cctype>
 #include <map>
 
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/hls_playlist.h"
-#include "platform/audio/net/playlist_text.h"
 #include "platform/audio/net/url_resolve.h"
 
 namespace quillaudio {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 
 // Lower-case extension of the address's path ("pls", "m3u"), "" when none.
 std::string url_extension(std::string_view url) {
@@ -41,17 +34,6 @@ PlaylistLinkKind kind_from_type(const std::string& type) {
 
 bool looks_like_pls(std::string_view body) {
   return ascii_lower(trim(strip_utf8_bom(body)).substr(0, 10)) == "[playlist]";
-}
-
-template <class Fn>
-void for_each_line(std::string_view text, Fn fn) {
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
-    fn(trim(text.substr(pos, end - pos)));
-    pos = end + 1;
-  }
 }
 
 }  // namespace
@@ -84,18 +66,18 @@ std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::strin
   if (kind == PlaylistLinkKind::Pls) {
     // FileN lines by number; a count that disagrees with NumberOfEntries is common.
     std::map<long, std::string> files;
-    for_each_line(text, [&](std::string_view line) {
+    for_each_line(text, std::string_view::npos, [&](std::string_view line) {
       const size_t eq = line.find('=');
       if (eq == std::string_view::npos || eq < 5) return;
       const std::string key = ascii_lower(trim(line.substr(0, eq)));
       if (key.rfind("file", 0) != 0 || key.size() > 12) return;
       const std::string number = key.substr(4);
-      if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+      if (number.empty() || !std::all_of(number.begin(), number.end(), ascii_digit)) return;
       files.emplace(std::stol(number), std::string(trim(line.substr(eq + 1))));
     });
     for (const auto& [n, ref] : files) add(ref);
   } else if (kind == PlaylistLinkKind::M3u) {
-    for_each_line(text, [&](std::string_view line) {
+    for_each_line(text, std::string_view::npos, [&](std::string_view line) {
       if (!line.empty() && line[0] != '#') add(line);
     });
   }

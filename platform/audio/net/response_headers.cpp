@@ -1,19 +1,8 @@
 #include "platform/audio/net/response_headers.h"
 
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 
 namespace quillaudio {
-
-namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 int parse_status_code(std::string_view line, bool* icy) {
   *icy = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/include/quillaudio.h"
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/hls_source.h"
 #include "platform/audio/net/playlist_link.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/audio/net/ascii_case.h"
+#include "platform/audio/base/ascii_text.h"
 
 namespace quillaudio {
 namespace {
