@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/api/engine.h"
 #include "platform/audio/api/error_state.h"
 #include "platform/audio/api/tag_buffer.h"
@@ -161,9 +162,9 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
   auto stream = live_stream(handle);
   if (!stream) return kFailed;
   if (!buffer) return fail(BASS_ERROR_ILLPARAM, kFailed);
-  const size_t frames = std::min<size_t>(length / 4, 8192);
+  const size_t frames = std::min<size_t>(length / kFrameBytes, 8192);
   stream->recent_frames(static_cast<int16_t*>(buffer), frames);
-  return ok(static_cast<DWORD>(frames * 4));
+  return ok(static_cast<DWORD>(frames * kFrameBytes));
 }
 
 HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {

@@ -1,5 +1,5 @@
 #pragma once
-// Turns the bytes of a stream's byte ring into 44100 Hz stereo 16-bit audio, on the
+// Turns the bytes of a stream's byte ring into the output format, on the
 // stream's decode thread.
 
 #include <cstddef>
@@ -7,14 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/decode/format_registry.h"
 #include "platform/audio/events/marker.h"
 #include "platform/audio/net/byte_ring.h"
 
 namespace quillaudio {
-
-inline constexpr int kOutputRate = 44100;
-inline constexpr int kOutputChannels = 2;
 
 // What the decoder reports to its stream, all on the decode thread.
 class DecoderContext {

@@ -84,7 +84,7 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
 
 int interrupted(void* opaque) { return static_cast<DecoderContext*>(opaque)->aborted() ? 1 : 0; }
 
-// Converts decoded frames to 44100 Hz stereo s16, set up anew when the input changes.
+// Converts decoded frames to the output format, set up anew when the input changes.
 class Converter {
  public:
   // False when the frame's format cannot be converted.

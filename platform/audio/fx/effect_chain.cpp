@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/base/output_format.h"
+
 namespace quillaudio {
-
-namespace {
-constexpr int kRate = 44100;
-constexpr size_t kChannels = 2;
-
-}  // namespace
 
 PeakingEqParams eq_params_of(const BASS_DX8_PARAMEQ& record) {
   PeakingEqParams p;
@@ -34,9 +30,9 @@ EffectChain::Unit& EffectChain::unit_for(const std::shared_ptr<Effect>& effect) 
   Unit unit;
   unit.effect = effect;
   if (effect->type() == BASS_FX_DX8_PARAMEQ)
-    unit.eq = std::make_unique<PeakingEq>(kRate);
+    unit.eq = std::make_unique<PeakingEq>(kOutputRate);
   else
-    unit.reverb = std::make_unique<Reverb>(kRate);
+    unit.reverb = std::make_unique<Reverb>(kOutputRate);
   units_.push_back(std::move(unit));
   return units_.back();
 }
@@ -51,7 +47,7 @@ const int16_t* EffectChain::run(const std::vector<std::shared_ptr<Effect>>& effe
                                 size_t count) {
   if (units_.size() != effects.size()) forget_removed(effects);
   if (effects.empty()) return frames;
-  const size_t n = count * kChannels;
+  const size_t n = count * kFrameSamples;
   samples_.resize(n);
   for (size_t i = 0; i < n; ++i) samples_[i] = static_cast<float>(frames[i]) / 32768.0f;
   for (const std::shared_ptr<Effect>& effect : effects) {

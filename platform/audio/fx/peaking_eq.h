@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/fx/param_range.h"
 
 namespace quillaudio {
@@ -24,7 +25,7 @@ bool valid(const PeakingEqParams& params);
 
 class PeakingEq {
  public:
-  explicit PeakingEq(int sample_rate = 44100);
+  explicit PeakingEq(int sample_rate = kOutputRate);
   // Takes effect from the next block; the filter's memory is kept, so no click.
   void set_params(const PeakingEqParams& params);
   const PeakingEqParams& params() const { return params_; }

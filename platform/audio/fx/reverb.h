@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/fx/param_range.h"
 
 namespace quillaudio {
@@ -27,7 +28,7 @@ bool valid(const ReverbParams& params);
 
 class Reverb {
  public:
-  explicit Reverb(int sample_rate = 44100);
+  explicit Reverb(int sample_rate = kOutputRate);
   void set_params(const ReverbParams& params);
   const ReverbParams& params() const { return params_; }
   void process(float* interleaved, size_t frames);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/audio/base/output_format.h"
+
 namespace quillaudio {
 
 void Mixer::add(std::shared_ptr<MixSource> source) {
@@ -20,7 +22,7 @@ void Mixer::remove(const MixSource* source) {
 }
 
 void Mixer::render(int16_t* out, size_t frames) {
-  const size_t samples = frames * 2;
+  const size_t samples = frames * kFrameSamples;
   std::unique_lock lock(mutex_, std::try_to_lock);
   if (!lock.owns_lock() || sources_.empty()) {
     std::memset(out, 0, samples * sizeof(int16_t));

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/output/output_device.h"
 
 namespace quillaudio {
@@ -21,18 +22,17 @@ class NullDevice : public OutputDevice {
  private:
   void run() {
     using Clock = std::chrono::steady_clock;
-    constexpr double kRate = 44100.0;
     const Clock::time_point start = Clock::now();
     uint64_t done = 0;
     std::vector<int16_t> scratch;
     while (!stop_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      const uint64_t due = static_cast<uint64_t>(seconds * kRate);
+      const uint64_t due = static_cast<uint64_t>(seconds * kOutputRate);
       const size_t frames = static_cast<size_t>(std::min<uint64_t>(due - done, 8192));
       done = due;
       if (frames == 0) continue;
-      scratch.resize(frames * 2);
+      scratch.resize(frames * kFrameSamples);
       mixer().render(scratch.data(), frames);
     }
   }

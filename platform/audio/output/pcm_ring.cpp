@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/audio/base/output_format.h"
+
 namespace quillaudio {
 
-namespace {
-constexpr size_t kChannels = 2;
-}
-
 PcmRing::PcmRing(size_t capacity, size_t history)
-    : capacity_(capacity), history_(history), data_((capacity + history) * kChannels) {}
+    : capacity_(capacity), history_(history), data_((capacity + history) * kFrameSamples) {}
 
 size_t PcmRing::write(const int16_t* frames, size_t count) {
   count = std::min(count, space());
@@ -18,7 +16,7 @@ size_t PcmRing::write(const int16_t* frames, size_t count) {
   for (size_t done = 0; done < count;) {
     const size_t at = (written_ + done) % slots;
     const size_t n = std::min(count - done, slots - at);
-    std::memcpy(&data_[at * kChannels], frames + done * kChannels, n * kChannels * sizeof(int16_t));
+    std::memcpy(&data_[at * kFrameSamples], frames + done * kFrameSamples, n * kFrameSamples * sizeof(int16_t));
     done += n;
   }
   written_ += count;
@@ -31,7 +29,7 @@ size_t PcmRing::read(int16_t* out, size_t count) {
   for (size_t done = 0; done < count;) {
     const size_t at = (read_ + done) % slots;
     const size_t n = std::min(count - done, slots - at);
-    std::memcpy(out + done * kChannels, &data_[at * kChannels], n * kChannels * sizeof(int16_t));
+    std::memcpy(out + done * kFrameSamples, &data_[at * kFrameSamples], n * kFrameSamples * sizeof(int16_t));
     done += n;
   }
   read_ += count;
@@ -42,11 +40,11 @@ void PcmRing::copy_recent(int16_t* out, size_t count) const {
   const size_t slots = capacity_ + history_;
   const size_t available = static_cast<size_t>(std::min<uint64_t>({read_, history_, count}));
   const size_t silent = count - available;
-  std::memset(out, 0, silent * kChannels * sizeof(int16_t));
+  std::memset(out, 0, silent * kFrameSamples * sizeof(int16_t));
   for (size_t i = 0; i < available; ++i) {
     const size_t at = static_cast<size_t>((read_ - available + i) % slots);
-    out[(silent + i) * kChannels] = data_[at * kChannels];
-    out[(silent + i) * kChannels + 1] = data_[at * kChannels + 1];
+    out[(silent + i) * kFrameSamples] = data_[at * kFrameSamples];
+    out[(silent + i) * kFrameSamples + 1] = data_[at * kFrameSamples + 1];
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/output/output_device.h"
 
 namespace quillaudio {
@@ -28,9 +29,9 @@ class SdlDevice : public OutputDevice {
 
   bool open(const std::string& name) {
     SDL_AudioSpec want{};
-    want.freq = 44100;
+    want.freq = kOutputRate;
     want.format = AUDIO_S16SYS;
-    want.channels = 2;
+    want.channels = kOutputChannels;
     want.samples = 1024;
     want.callback = &SdlDevice::callback;
     want.userdata = this;
@@ -44,7 +45,7 @@ class SdlDevice : public OutputDevice {
  private:
   static void callback(void* self, Uint8* stream, int length) {
     static_cast<SdlDevice*>(self)->mixer().render(reinterpret_cast<int16_t*>(stream),
-                                                  static_cast<size_t>(length) / 4);
+                                                  static_cast<size_t>(length) / kFrameBytes);
   }
 
   SDL_AudioDeviceID id_ = 0;
