@@ -236,6 +236,9 @@ class PlaybackStressTest : public QObject {
     QVERIFY(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kWindDown));
     const int baseline = playback_stress::SettledThreadCount(500ms, kWindDown);
     const std::map<std::string, int> baselineNames = playback_stress::ThreadNames();
+    // Memory is reported, not checked: a long run shows a rise a short one cannot.
+    const long residentBefore = playback_stress::ResidentKib();
+    long residentHalfway = 0;
 
     const int actions = EnvNumber("QUILLON_STRESS_ACTIONS", kDefaultActions);
     const auto seed = static_cast<std::uint32_t>(EnvNumber("QUILLON_STRESS_SEED", kDefaultSeed));
@@ -253,6 +256,7 @@ class PlaybackStressTest : public QObject {
         const playback_stress::UserAction action = mix.Next(form.ListBox1->ItemIndex(), form.ComboBox1->currentIndex());
         if (action.kind == playback_stress::ActionKind::DeviceChange && Playing()) ++playingMoved;
         Perform(form, action);
+        if (i == actions / 2) residentHalfway = playback_stress::ResidentKib();
         QTest::qWait(action.waitMs);
         if (Playing()) ++playingSeen;
         const QString unexpected = desktop_.Unexpected();
@@ -274,6 +278,8 @@ class PlaybackStressTest : public QObject {
                                          .arg(QString::fromStdString(playback_stress::ExtraThreads(
                                              baselineNames, playback_stress::ThreadNames())))));
 
+    qInfo("threads %d before and %d after; resident memory %ld KiB before, %ld half-way, %ld after", baseline,
+          playback_stress::ThreadCount(), residentBefore, residentHalfway, playback_stress::ResidentKib());
     std::lock_guard lock(desktop_.mutex);
     QString codes;
     for (const auto& [code, count] : desktop_.failureCodes) codes += QStringLiteral(" %1:%2").arg(code).arg(count);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace playback_stress {
 
@@ -56,6 +57,13 @@ int SettledThreadCount(std::chrono::milliseconds quiet, std::chrono::millisecond
     }
   }
   return count;
+}
+
+long ResidentKib() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace playback_stress

@@ -1,6 +1,6 @@
 #pragma once
 // The threads of this process as Linux lists them under /proc/self/task, for checks
-// that nothing started during a test is left running.
+// that nothing started during a test is left running, and its resident memory.
 
 #include <chrono>
 #include <map>
@@ -18,5 +18,8 @@ std::string ExtraThreads(const std::map<std::string, int>& before, const std::ma
 
 // Waits until the thread count has stayed the same for quiet, at most limit; returns it.
 int SettledThreadCount(std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
+
+// Resident memory of this process in KiB (/proc/self/statm), 0 when unreadable.
+long ResidentKib();
 
 }  // namespace playback_stress
