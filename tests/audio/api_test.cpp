@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/audio/include/quillaudio.h"
-#include "platform/audio/stream/effect.h"
+#include "platform/audio/fx/effect.h"
 
 TEST(Library, VersionsAre24) {
   EXPECT_EQ(BASS_GetVersion() >> 16, 0x0204u);

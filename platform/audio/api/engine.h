@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/audio/api/handle_table.h"
-#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/base/format_registry.h"
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/output/output_device.h"
-#include "platform/audio/stream/effect.h"
+#include "platform/audio/fx/effect.h"
 #include "platform/audio/stream/stream.h"
 
 namespace quillaudio {

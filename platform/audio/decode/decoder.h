@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/audio/base/output_format.h"
-#include "platform/audio/decode/format_registry.h"
-#include "platform/audio/events/marker.h"
-#include "platform/audio/net/byte_ring.h"
+#include "platform/audio/base/format_registry.h"
+#include "platform/audio/base/marker.h"
+#include "platform/audio/base/byte_ring.h"
 
 namespace quillaudio {
 

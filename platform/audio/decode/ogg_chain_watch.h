@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/audio/decode/ogg_comments.h"
-#include "platform/audio/events/marker.h"
+#include "platform/audio/base/marker.h"
 
 namespace quillaudio {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/events/marker.h"
+#include "platform/audio/base/marker.h"
 
 namespace quillaudio {
 

@@ -9,7 +9,7 @@
 
 #include "platform/audio/fx/peaking_eq.h"
 #include "platform/audio/fx/reverb.h"
-#include "platform/audio/stream/effect.h"
+#include "platform/audio/fx/effect.h"
 
 namespace quillaudio {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/audio/net/byte_ring.h"
+#include "platform/audio/base/byte_ring.h"
 #include "platform/audio/net/response_headers.h"
 
 namespace quillaudio {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/base/format_registry.h"
 #include "platform/audio/net/source.h"
 
 namespace quillaudio {

@@ -25,7 +25,7 @@
 #include "platform/audio/net/source.h"
 #include "platform/audio/output/mixer.h"
 #include "platform/audio/output/pcm_ring.h"
-#include "platform/audio/stream/effect.h"
+#include "platform/audio/fx/effect.h"
 
 namespace quillaudio {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/decode/format_registry.h"
+#include "platform/audio/base/format_registry.h"
 
 #include <string>
 

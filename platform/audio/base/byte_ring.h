@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/events/marker.h"
+#include "platform/audio/base/marker.h"
 
 namespace quillaudio {
 

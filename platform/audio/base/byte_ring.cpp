@@ -1,4 +1,4 @@
-#include "platform/audio/net/byte_ring.h"
+#include "platform/audio/base/byte_ring.h"
 
 #include <algorithm>
 #include <cstring>

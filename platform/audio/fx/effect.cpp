@@ -1,4 +1,4 @@
-#include "platform/audio/stream/effect.h"
+#include "platform/audio/fx/effect.h"
 
 #include <cstring>
 
