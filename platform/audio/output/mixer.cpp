@@ -28,10 +28,14 @@ void Mixer::render(int16_t* out, size_t frames) {
     std::memset(out, 0, samples * sizeof(int16_t));
     return;
   }
-  if (acc_.size() < samples) acc_.resize(samples);
-  std::fill_n(acc_.begin(), samples, 0);
-  for (const auto& source : sources_) source->mix_into(acc_.data(), frames);
-  for (size_t i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+  for (size_t done = 0; done < frames;) {
+    const size_t block = std::min(frames - done, kMaxMixFrames);
+    acc_.fill(0);
+    for (const auto& source : sources_) source->mix_into(acc_.data(), block);
+    int16_t* to = out + done * kFrameSamples;
+    for (size_t i = 0; i < block * kFrameSamples; ++i) to[i] = static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+    done += block;
+  }
 }
 
 }  // namespace quillaudio

@@ -2,17 +2,25 @@
 // Mixes the streams of one output device. render() runs on the device's audio
 // thread and never blocks: when the source list is being changed it plays silence.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/base/output_format.h"
+
 namespace quillaudio {
+
+// The most frames a mixer asks of a source at a time: the mix has a fixed home, so the
+// audio thread never allocates, whatever the device asks for.
+inline constexpr size_t kMaxMixFrames = 1024;
 
 class MixSource {
  public:
   virtual ~MixSource() = default;
-  // Audio thread: adds up to frames stereo frames of sound into acc. Never blocks.
+  // Audio thread: adds up to frames (at most kMaxMixFrames) stereo frames of sound into
+  // acc. Never blocks.
   virtual void mix_into(int32_t* acc, size_t frames) = 0;
 };
 
@@ -29,7 +37,7 @@ class Mixer {
   mutable std::mutex mutex_;
   std::vector<std::shared_ptr<MixSource>> sources_;
   // Audio thread only.
-  std::vector<int32_t> acc_;
+  std::array<int32_t, kMaxMixFrames * kFrameSamples> acc_{};
 };
 
 }  // namespace quillaudio

@@ -297,12 +297,12 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
     if (phase_ == Phase::Stalled) pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
     phase_ = Phase::Playing;
   }
-  if (scratch_.size() < frames * kOutputChannels) scratch_.resize(frames * kOutputChannels);
-  const size_t n = pcm_.read(scratch_.data(), frames);
+  const size_t wanted = std::min(frames, kMaxMixFrames);
+  const size_t n = pcm_.read(scratch_.data(), wanted);
   const float volume = volume_;
   for (size_t i = 0; i < n * kOutputChannels; ++i)
     acc[i] += static_cast<int32_t>(static_cast<float>(scratch_[i]) * volume);
-  advance_locked(n, frames);
+  advance_locked(n, wanted);
   flush_events_locked();
   lock.unlock();
   space_cv_.notify_one();

@@ -163,7 +163,7 @@ class Stream : public MixSource,
   Phase phase_ = Phase::Idle;
   bool decode_finished_ = false;
   std::vector<SyncEvent> pending_;
-  std::vector<int16_t> scratch_;
+  std::array<int16_t, kMaxMixFrames * kFrameSamples> scratch_{};
 
   // The effect chain, guarded by fx_mutex_.
   mutable std::mutex fx_mutex_;
