@@ -18,6 +18,7 @@ bool ByteRing::write(std::span<const uint8_t> bytes) {
     size_ += bytes.size();
     written_ += bytes.size();
   }
+  last_write_ = std::chrono::steady_clock::now().time_since_epoch().count();
   readable_.notify_all();
   return true;
 }
@@ -32,7 +33,12 @@ void ByteRing::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
   }
+  closed_flag_ = true;
   readable_.notify_all();
+}
+
+std::chrono::steady_clock::time_point ByteRing::last_write() const {
+  return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(last_write_.load()));
 }
 
 size_t ByteRing::free_space() const {
