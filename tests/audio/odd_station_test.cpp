@@ -128,7 +128,9 @@ TEST_F(OnNoSound, SlowConnectionStallsOnceThenPlaysOn) {
   SyncLog syncs;
   HSTREAM stream = 0;
   ASSERT_NO_FATAL_FAILURE(OpenAndPlay("/trickle", syncs, stream));
-  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 10s, 0));
+  // Sound starts only once the station has sent more after its first two seconds, or
+  // has kept quiet too long; running dry at 95 % of the speed takes ten seconds more.
+  ASSERT_TRUE(syncs.WaitFor(BASS_SYNC_STALL, 25s, 0));
   const auto missing = static_cast<int64_t>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING));
   EXPECT_GT(missing, 0);
   EXPECT_LE(missing, 100);

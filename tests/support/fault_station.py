@@ -26,6 +26,8 @@ Paths:
   /files/NAME             the file NAME, with Content-Length
   /paced/NAME             the Ogg file NAME with no head start: each page goes out
                           when the sound before it has been heard in real time
+  /noise/NAME             the file NAME at once, then random bytes at 64 KB/s until
+                          the listener goes away (an encoder that broke down)
   /redirect/N             N redirects, then /file.mp3
   /loop                   redirects to itself
   /to-file                redirects to a file:// address
@@ -229,6 +231,13 @@ class Handler(socketserver.BaseRequestHandler):
             self.send_file(path[len("/files/"):])
         elif path.startswith("/paced/"):
             self.send_paced(path[len("/paced/"):])
+        elif path.startswith("/noise/"):
+            name = path[len("/noise/"):]
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: %s\r\n\r\n" % content_type_of(name))
+            self.send(self.file_bytes(name))
+            while True:
+                self.send(os.urandom(8 * 1024))
+                time.sleep(1 / 8)
         elif path == "/icy-garbage":
             self.send("ICY 200 OK\r\nicy-metaint: 2000\r\n\r\n")
             noise = random.Random(11)

@@ -206,6 +206,7 @@ size_t Stream::threshold_locked() const {
 bool Stream::head_start_locked() const {
   using Clock = std::chrono::steady_clock;
   if (decode_finished_ || ring_.closed() || first_audio_ == 0) return true;
+  if (ring_.filled() >= ring_.capacity() / 2) return true;
   const Clock::time_point first_audio{Clock::duration(first_audio_.load())};
   return ring_.last_write() >= first_audio + kNextDeliveryGap || Clock::now() >= first_audio + kLongestStartHold;
 }

@@ -51,7 +51,8 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // its pages (a second or so of Ogg): sound started on the first piece would run dry as
 // each next one arrives. So sound first starts only once the network has delivered
 // again at least this long after the first audio was decoded, the network has
-// finished, or kLongestStartHold has passed (a station that is just slow to send more).
+// finished, the byte ring is half full (a head start it paused for), or
+// kLongestStartHold has passed (a station that is just slow to send more).
 inline constexpr auto kNextDeliveryGap = std::chrono::milliseconds(100);
 inline constexpr auto kLongestStartHold = std::chrono::milliseconds(1500);
 // After running dry, sound resumes only with about a second in hand (less when the
