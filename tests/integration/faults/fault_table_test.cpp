@@ -50,30 +50,52 @@ struct RowResult {
   std::map<std::string, int> requests;
 };
 
-// One row's run. Owns the sync log for the whole test program: the library drops the
-// syncs of a freed stream but may be inside one when the stream is freed.
-class RowRun {
+// One row's run on a thread of its own. The thread holds the run, its sync log
+// included, for as long as it lasts: the library drops the syncs of a freed stream
+// but may be inside one when the stream is freed, and a row that hangs must not take
+// the test program down with it.
+class RowRun : public std::enable_shared_from_this<RowRun> {
  public:
-  explicit RowRun(const FaultRow& row) : row_(row) {}
-  RowResult Run();
+  explicit RowRun(FaultRow row) : row_(std::move(row)) {}
+  void Start();
+  // The row's result, or nothing when the row is still running well past its bound.
+  std::optional<RowResult> Wait() const;
 
  private:
-  void Watch(HSTREAM stream, Clock::time_point start, RowResult& result);
+  RowResult Run();
+  void Watch(HSTREAM stream, RowResult& result);
 
-  const FaultRow& row_;
+  const FaultRow row_;
+  Clock::time_point start_;
+  std::promise<RowResult> promise_;
+  std::shared_future<RowResult> result_ = promise_.get_future().share();
   SyncLog syncs_;
 };
+
+// Past its bound, a row still has this long to finish (watching it play, counting
+// requests) before it counts as hung.
+constexpr auto kHungAfter = 15s;
+
+void RowRun::Start() {
+  start_ = Clock::now();
+  std::thread([self = shared_from_this()] { self->promise_.set_value(self->Run()); }).detach();
+}
+
+std::optional<RowResult> RowRun::Wait() const {
+  if (result_.wait_until(start_ + row_.bound + row_.steady_for + kHungAfter) != std::future_status::ready)
+    return std::nullopt;
+  return result_.get();
+}
 
 RowResult RowRun::Run() {
   BASS_SetDevice(0);
   RowResult result;
   const std::string address = row_.address();
-  const Clock::time_point start = Clock::now();
   const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK, nullptr, nullptr);
   result.open_error = stream ? BASS_OK : BASS_ErrorGetCode();
-  result.open_took = Clock::now() - start;
+  result.open_took = Clock::now() - start_;
   if (stream) {
-    Watch(stream, start, result);
+    Watch(stream, result);
     BASS_StreamFree(stream);
   }
   if (!row_.requests.empty()) std::this_thread::sleep_for(kLateRequests);
@@ -81,13 +103,15 @@ RowResult RowRun::Run() {
   return result;
 }
 
-void RowRun::Watch(HSTREAM stream, Clock::time_point start, RowResult& result) {
+void RowRun::Watch(HSTREAM stream, RowResult& result) {
   syncs_.SetAll(stream);
   BASS_ChannelPlay(stream, FALSE);
-  const auto left = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(start + row_.bound - Clock::now()); };
-  if (WaitPlaying(stream, std::max(left(), 0ms))) result.playing_after = Clock::now() - start;
-  if (row_.expect == Expect::Ends && syncs_.WaitFor(BASS_SYNC_END, std::max(left(), 0ms)))
-    result.ended_after = syncs_.Records().back().when - start;
+  const auto left = [&] {
+    return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(start_ + row_.bound - Clock::now()), 0ms);
+  };
+  if (WaitPlaying(stream, left())) result.playing_after = Clock::now() - start_;
+  if (row_.expect == Expect::Ends && syncs_.WaitFor(BASS_SYNC_END, left()))
+    result.ended_after = syncs_.Records().back().when - start_;
   if (row_.expect == Expect::Plays && result.playing_after) {
     std::this_thread::sleep_for(std::max<Clock::duration>(kKeepsPlaying, row_.steady_for));
     result.still_playing = BASS_ChannelIsActive(stream) == BASS_ACTIVE_PLAYING;
@@ -96,42 +120,43 @@ void RowRun::Watch(HSTREAM stream, Clock::time_point start, RowResult& result) {
   result.syncs = syncs_.Records();
 }
 
-// Starts every row at once (those with steady_for after the rest) and keeps their
-// results for the tests to look at.
+// Starts every row at once, then those that must play alone one after another, and
+// keeps the runs for the tests to look at.
 class TableRun : public ::testing::Environment {
  public:
   void SetUp() override;
   void TearDown() override;
-  static RowResult Result(const std::string& name);
+  static const RowRun& Of(const std::string& name);
+
+ private:
+  // Filled by SetUp on the main thread before the first test; read by the tests on
+  // the main thread.
+  static std::map<std::string, std::shared_ptr<RowRun>> runs_;
 };
 
-// Filled by TableRun::SetUp on the main thread before the first test; read by the
-// tests on the main thread.
-std::map<std::string, std::shared_future<RowResult>>* g_results = nullptr;
+std::map<std::string, std::shared_ptr<RowRun>> TableRun::runs_;
 
 void TableRun::SetUp() {
   ASSERT_TRUE(formats_test::LoadPlugins());
   BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
   ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   AddOggFiles();
-  static std::vector<FaultRow> rows = Rows();
-  static std::vector<std::unique_ptr<RowRun>> runs;
-  static std::map<std::string, std::shared_future<RowResult>> results;
-  g_results = &results;
-  std::vector<const FaultRow*> alone;
-  for (const FaultRow& row : rows) {
+  std::vector<FaultRow> alone;
+  for (FaultRow& row : Rows()) {
     if (row.steady_for > 0s) {
-      alone.push_back(&row);
+      alone.push_back(std::move(row));
       continue;
     }
-    RowRun* run = runs.emplace_back(std::make_unique<RowRun>(row)).get();
-    results[row.name] = std::async(std::launch::async, [run] { return run->Run(); }).share();
+    const std::string name = row.name;
+    runs_[name] = std::make_shared<RowRun>(std::move(row));
+    runs_[name]->Start();
   }
-  for (auto& [name, result] : results) result.wait();
-  for (const FaultRow* row : alone) {
-    RowRun* run = runs.emplace_back(std::make_unique<RowRun>(*row)).get();
-    results[row->name] = std::async(std::launch::async, [run] { return run->Run(); }).share();
-    results[row->name].wait();
+  for (const auto& [name, run] : runs_) run->Wait();
+  for (FaultRow& row : alone) {
+    const std::string name = row.name;
+    runs_[name] = std::make_shared<RowRun>(std::move(row));
+    runs_[name]->Start();
+    runs_[name]->Wait();
   }
 }
 
@@ -140,7 +165,7 @@ void TableRun::TearDown() {
   BASS_Free();
 }
 
-RowResult TableRun::Result(const std::string& name) { return g_results->at(name).get(); }
+const RowRun& TableRun::Of(const std::string& name) { return *runs_.at(name); }
 
 class FaultTable : public ::testing::TestWithParam<FaultRow> {};
 
@@ -174,7 +199,9 @@ void CheckEnds(const FaultRow& row, const RowResult& result) {
 
 TEST_P(FaultTable, EndsAsExpectedInTime) {
   const FaultRow& row = GetParam();
-  const RowResult result = TableRun::Result(row.name);
+  const std::optional<RowResult> run = TableRun::Of(row.name).Wait();
+  ASSERT_TRUE(run) << "still running " << (row.bound + kHungAfter).count() << " s after it started";
+  const RowResult& result = *run;
   switch (row.expect) {
     case Expect::OpenFails:
       CheckOpenFails(row, result);
