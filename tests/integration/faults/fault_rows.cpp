@@ -111,8 +111,9 @@ std::vector<FaultRow> Rows() {
           .Asks("/hls/lines", 1),
       Fails("HlsSegmentAddressOf100KB", Plain("/hls/long/list.m3u8?segments=3&audio=1&uri=long"), BASS_ERROR_FILEFORM)
           .Asks("/hls/long", 1),
+      // Segments on file:// addresses are never read: only the playlist is asked for.
       Fails("HlsFileSegments", Plain("/hls/file/list.m3u8?segments=3&uri=file"), BASS_ERROR_FILEOPEN, 40s)
-          .Asks("/hls/file", 10),
+          .Asks("/hls/file", 1),
       Fails("HlsListingItself", Plain("/hls/self/list.m3u8?segments=3&uri=self"), BASS_ERROR_FILEFORM, 40s)
           .Asks("/hls/self", 10),
       // A live playlist that never changes, numbered from the largest signed 64-bit

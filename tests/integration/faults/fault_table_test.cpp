@@ -50,10 +50,11 @@ struct RowResult {
   std::map<std::string, int> requests;
 };
 
-// One row's run on a thread of its own. The thread holds the run, its sync log
-// included, for as long as it lasts: the library drops the syncs of a freed stream
-// but may be inside one when the stream is freed, and a row that hangs must not take
-// the test program down with it.
+// One row's run. Started and waited for on the main thread; run on a thread of its
+// own, which alone touches the stream and hands its result over through promise_
+// (syncs_ guards itself). The thread holds the run for as long as it lasts: the
+// library drops the syncs of a freed stream but may be inside one when the stream is
+// freed, and a row that hangs must not take the test program down with it.
 class RowRun : public std::enable_shared_from_this<RowRun> {
  public:
   explicit RowRun(FaultRow row) : row_(std::move(row)) {}
