@@ -130,11 +130,6 @@ class FaultWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  LabelWatchingApplication app(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  FaultWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<FaultWindowTest>(argc, argv); }
 
 #include "fault_window_test.moc"
