@@ -32,7 +32,7 @@ class FaultStation {
   explicit FaultStation(bool tls = false);
   std::string Url(const std::string& path) const;
   int Port() const { return port_; }
-  // Puts a file where /files/NAME and /paced/NAME serve it.
+  // Puts a file where /files/NAME, /paced/NAME and /noise/NAME serve it.
   void AddFile(const std::string& name, const std::string& bytes) const;
   // How many requests the path has had (see /requests/ in the script).
   int Requests(const std::string& path) const;
