@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/local_http.h"
 #include "tests/support/wait_until.h"
 
 namespace audio_test {
@@ -18,11 +19,11 @@ void WriteToneMp3(const std::string& path, double frequencyHz, double seconds) {
     throw std::runtime_error("ffmpeg could not write " + path + ": " + test_support::ReadLogFile(path + ".log"));
 }
 
-OddStation::OddStation(bool tls) : dir_("quillon-odd-"), tls_(tls) {
+FaultStation::FaultStation(bool tls) : dir_("quillon-fault-"), tls_(tls) {
   const std::string mp3 = dir_.File("tone.mp3");
   WriteToneMp3(mp3, 440, 3);
   const std::string portFile = dir_.File("port");
-  std::vector<std::string> argv = {"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/audio/odd_station.py",
+  std::vector<std::string> argv = {"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/support/fault_station.py",
                                    portFile, mp3};
   if (tls) {
     const std::string cert = dir_.File("cert.pem"), key = dir_.File("key.pem");
@@ -35,13 +36,48 @@ OddStation::OddStation(bool tls) : dir_("quillon-odd-"), tls_(tls) {
   }
   process_ = std::make_unique<test_support::Subprocess>(argv, dir_.File("server.log"));
   const bool up = test_support::WaitUntil([&] { return std::filesystem::exists(portFile); }, 10s);
-  if (!up) throw std::runtime_error("odd_station.py did not start: " + process_->LogText());
+  if (!up) throw std::runtime_error("fault_station.py did not start: " + process_->LogText());
   std::ifstream(portFile) >> port_;
 }
 
-std::string OddStation::Url(const std::string& path) const {
+std::string FaultStation::Url(const std::string& path) const {
   return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
+
+void FaultStation::AddFile(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(dir_.File(name), std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + dir_.File(name));
+}
+
+int FaultStation::Requests(const std::string& path) const {
+  if (tls_) throw std::logic_error("requests are counted on the plain station only");
+  const std::string body = test_support::HttpGet(port_, "/requests" + path).body;
+  return body.empty() ? -1 : std::stoi(body);
+}
+
+namespace {
+// Set and cleared by the environment on the test program's main thread, before and
+// after every test; read by the tests.
+FaultStation* g_plain = nullptr;
+FaultStation* g_tls = nullptr;
+}  // namespace
+
+void FaultStations::SetUp() {
+  plain_ = std::make_unique<FaultStation>(false);
+  tls_ = std::make_unique<FaultStation>(true);
+  g_plain = plain_.get();
+  g_tls = tls_.get();
+}
+
+void FaultStations::TearDown() {
+  g_plain = g_tls = nullptr;
+  plain_.reset();
+  tls_.reset();
+}
+
+const FaultStation& FaultStations::Plain() { return *g_plain; }
+const FaultStation& FaultStations::Tls() { return *g_tls; }
 
 RecordedOutput::RecordedOutput() : dir_("quillon-out-"), path_(dir_.File("out.raw")) {
   setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);

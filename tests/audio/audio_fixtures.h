@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the audio library's tests: the odd station server, a recorded
+// Shared pieces of the audio library's tests: the fault station server, a recorded
 // output device, and a log of sync callbacks.
 
 #include <chrono>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/support/subprocess.h"
@@ -22,19 +24,38 @@ using namespace std::chrono_literals;
 // Writes a stereo 44100 Hz MP3 of a sine tone (raw frames, no tags).
 void WriteToneMp3(const std::string& path, double frequencyHz, double seconds);
 
-// odd_station.py: a station server that misbehaves on purpose (see the script).
-class OddStation {
+// tests/support/fault_station.py: a station server that misbehaves on purpose (see the
+// script for its paths).
+class FaultStation {
  public:
   // tls: speak HTTPS with a self-signed certificate.
-  explicit OddStation(bool tls = false);
+  explicit FaultStation(bool tls = false);
   std::string Url(const std::string& path) const;
   int Port() const { return port_; }
+  // Puts a file where /files/NAME, /paced/NAME and /noise/NAME serve it.
+  void AddFile(const std::string& name, const std::string& bytes) const;
+  // How many requests the path has had (see /requests/ in the script).
+  int Requests(const std::string& path) const;
 
  private:
   test_support::TempDir dir_;
   bool tls_;
   int port_ = 0;
   std::unique_ptr<test_support::Subprocess> process_;
+};
+
+// A plain and a TLS fault station for a whole test program, started before its first
+// test: add it with ::testing::AddGlobalTestEnvironment.
+class FaultStations : public ::testing::Environment {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+  // Only while the environment is set up.
+  static const FaultStation& Plain();
+  static const FaultStation& Tls();
+
+ private:
+  std::unique_ptr<FaultStation> plain_, tls_;
 };
 
 // Device 1 through SDL's disk driver into a file of its own, for one test.

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "tests/audio/audio_fixtures.h"
@@ -17,26 +16,6 @@
 using namespace audio_test;
 
 namespace {
-
-OddStation* g_station = nullptr;
-OddStation* g_tls_station = nullptr;
-
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    plain_ = std::make_unique<OddStation>(false);
-    tls_ = std::make_unique<OddStation>(true);
-    g_station = plain_.get();
-    g_tls_station = tls_.get();
-  }
-  void TearDown() override {
-    plain_.reset();
-    tls_.reset();
-  }
-
- private:
-  std::unique_ptr<OddStation> plain_, tls_;
-};
 
 struct ExitCase {
   const char* name;
@@ -60,7 +39,7 @@ std::pair<int, std::string> RunProbe(const std::string& url, const std::string& 
 }
 
 TEST_P(ExitWithStream, LeavesNothingRunningOrLeaked) {
-  const OddStation& station = GetParam().tls ? *g_tls_station : *g_station;
+  const FaultStation& station = GetParam().tls ? FaultStations::Tls() : FaultStations::Plain();
   // The threads' last moments and the exit race: a few runs each.
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -83,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExitWithStream,
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::AddGlobalTestEnvironment(new Environment);
+  ::testing::AddGlobalTestEnvironment(new FaultStations);
   return RUN_ALL_TESTS();
 }

@@ -67,7 +67,7 @@ int Iterations() {
 }  // namespace
 
 TEST(FreeStress, FreeWhileCallbacksBlock) {
-  OddStation station;
+  FaultStation station;
   const std::string url = station.Url("/icy?metaint=256&title=Stress");
   ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   Gate gate;

@@ -16,9 +16,7 @@
 #include "tests/support/ogg_link_end.h"
 #include "tests/support/ogg_tone.h"
 #include "tests/support/pcm_analysis.h"
-#include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/wait_until.h"
 
 using namespace audio_test;
 using namespace formats_test;
@@ -175,18 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BrokenStation, NoiseForEverEnds) {
   TempDir folder("quillon-noise-");
   const OggToneSpec spec{kTones[0], kLinkSeconds, 0.5, {{"TITLE", "Before The Noise"}}};
-  std::filesystem::create_directory(folder.Path() / "site");
-  WriteFile(folder.Path() / "site" / "live.ogg", MakeOggTone(folder.Path().string(), OggCodec::Opus, spec));
-  const std::string portFile = folder.File("port");
-  Subprocess station({"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/audio_formats/noise_station.py", portFile,
-                      (folder.Path() / "site").string()},
-                     folder.File("station.log"));
-  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(portFile); }, 10s)) << station.LogText();
-  int port = 0;
-  std::ifstream(portFile) >> port;
+  const FaultStation station;
+  station.AddFile("live.ogg", MakeOggTone(folder.Path().string(), OggCodec::Opus, spec));
 
   RecordedOutput output;
-  const HSTREAM stream = OpenLikePlayer("http://127.0.0.1:" + std::to_string(port) + "/live.ogg");
+  const HSTREAM stream = OpenLikePlayer(station.Url("/noise/live.ogg"));
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   TagSyncLog syncs(output);
   syncs.Set(stream, BASS_SYNC_END);

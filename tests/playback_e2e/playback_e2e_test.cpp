@@ -265,10 +265,5 @@ class PlaybackEndToEndTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  LabelWatchingApplication app(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  PlaybackEndToEndTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<PlaybackEndToEndTest>(argc, argv); }
 #include "playback_e2e_test.moc"

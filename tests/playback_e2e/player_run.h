@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cstddef>
 #include <memory>
@@ -58,3 +59,13 @@ class PlayerRun {
   int beeps_ = 0;
   std::unique_ptr<TForm1> form_;
 };
+
+// The main of a test program of the player's window: the label-watching application
+// at the pixel sizes the form's table gives, then the QtTest object's slots.
+template <class WindowTest>
+int RunWindowTest(int argc, char** argv) {
+  LabelWatchingApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}

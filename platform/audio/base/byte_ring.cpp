@@ -16,8 +16,10 @@ bool ByteRing::write(std::span<const uint8_t> bytes) {
     std::memcpy(data_.data() + tail, bytes.data(), first);
     std::memcpy(data_.data(), bytes.data() + first, bytes.size() - first);
     size_ += bytes.size();
+    filled_ = size_;
     written_ += bytes.size();
   }
+  last_write_ = std::chrono::steady_clock::now().time_since_epoch().count();
   readable_.notify_all();
   return true;
 }
@@ -32,7 +34,12 @@ void ByteRing::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
   }
+  closed_flag_ = true;
   readable_.notify_all();
+}
+
+std::chrono::steady_clock::time_point ByteRing::last_write() const {
+  return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(last_write_.load()));
 }
 
 size_t ByteRing::free_space() const {
@@ -51,6 +58,7 @@ long ByteRing::read(uint8_t* out, size_t size) {
   std::memcpy(out + first, data_.data(), n - first);
   head_ = (head_ + n) % capacity_;
   size_ -= n;
+  filled_ = size_;
   read_ += n;
   return static_cast<long>(n);
 }

@@ -4,6 +4,7 @@
 // ever written, so they stay valid across reconnects.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -28,6 +29,11 @@ class ByteRing {
 
   size_t free_space() const;
   size_t capacity() const { return capacity_; }
+  // Either side, without a lock (the audio thread asks): when the latest bytes were
+  // written, whether no more will come, and how many bytes wait to be read.
+  std::chrono::steady_clock::time_point last_write() const;
+  bool closed() const { return closed_flag_.load(); }
+  size_t filled() const { return filled_.load(); }
 
   // Consumer: blocks until bytes are there, the ring is closed or aborted.
   // Returns the count read, 0 at the end, -1 when aborted.
@@ -53,6 +59,11 @@ class ByteRing {
   bool closed_ = false;
   std::deque<Marker> markers_;
   std::atomic<bool> aborted_{false};
+  // Written by the producer; read by any thread. No lock.
+  std::atomic<std::chrono::steady_clock::rep> last_write_{0};
+  std::atomic<bool> closed_flag_{false};
+  // Mirrors size_; written under mutex_, read by any thread without it.
+  std::atomic<size_t> filled_{0};
 };
 
 }  // namespace quillaudio

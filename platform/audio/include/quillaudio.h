@@ -81,7 +81,7 @@ typedef DWORD HPLUGIN;
 /* Connect and read time-out in ms (500..60000, default 5000). A PLS/M3U entry with others
    after it gets a third of it (at least 1 s) to connect and start sending. */
 #define BASS_CONFIG_NET_TIMEOUT 11
-#define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts after about 150 ms of decoded audio */
+#define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts as BASS_ChannelPlay says */
 #define BASS_CONFIG_NET_PROXY 17     /* pointer option: "host:port" proxy text, or NULL for none */
 /* 1: addresses answering with a PLS/M3U playlist are followed: their entries in order, at
    most 32 in one open, no address asked twice. */
@@ -238,7 +238,11 @@ HSTREAM BASS_StreamCreateURL(const void *url, DWORD offset, DWORD flags, DOWNLOA
 BOOL BASS_StreamFree(HSTREAM handle);
 
 /*
- * Starts playback. Sound begins as soon as about 150 ms of audio are decoded.
+ * Starts playback. Sound begins once about 150 ms of audio are decoded and the
+ * station has shown it sends more than its first piece: more bytes came at least
+ * 100 ms after the first audio (a station with no head start, whose next page is
+ * due only as the first has been heard), its head start filled half the download
+ * buffer, or its download has ended; at the latest 1.5 s after the first audio.
  * restart is accepted and not needed (live streams cannot seek). ENDED after the end.
  */
 BOOL BASS_ChannelPlay(DWORD handle, BOOL restart);

@@ -99,6 +99,7 @@ void Stream::fail_open(int error_code) {
 }
 
 void Stream::on_opened() {
+  first_audio_ = std::chrono::steady_clock::now().time_since_epoch().count();
   {
     std::lock_guard lock(open_mutex_);
     if (open_state_ == OpenState::Connecting) open_state_ = OpenState::Open;
@@ -202,6 +203,14 @@ size_t Stream::threshold_locked() const {
   return std::max(kStartThresholdFrames, std::min(kResumeThresholdFrames, pcm_.capacity() - kStartThresholdFrames));
 }
 
+bool Stream::head_start_locked() const {
+  using Clock = std::chrono::steady_clock;
+  if (decode_finished_ || ring_.closed() || first_audio_ == 0) return true;
+  if (ring_.filled() >= ring_.capacity() / 2) return true;
+  const Clock::time_point first_audio{Clock::duration(first_audio_.load())};
+  return ring_.last_write() >= first_audio + kNextDeliveryGap || Clock::now() >= first_audio + kLongestStartHold;
+}
+
 void Stream::recent_frames(int16_t* out, size_t frames) {
   std::lock_guard lock(play_mutex_);
   pcm_.copy_recent(out, frames);
@@ -294,6 +303,7 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
       return;
     }
     if (have < threshold_locked() && !decode_finished_) return;
+    if (phase_ == Phase::Waiting && !head_start_locked()) return;
     if (phase_ == Phase::Stalled) pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
     phase_ = Phase::Playing;
   }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,14 @@ struct StreamSetup {
 
 // Sound starts once this much audio is decoded (about 150 ms).
 inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
+// A station without a head start sends its sound as it is due, in pieces as long as
+// its pages (a second or so of Ogg): sound started on the first piece would run dry as
+// each next one arrives. So sound first starts only once the network has delivered
+// again at least this long after the first audio was decoded, the network has
+// finished, the byte ring is half full (a head start it paused for), or
+// kLongestStartHold has passed (a station that is just slow to send more).
+inline constexpr auto kNextDeliveryGap = std::chrono::milliseconds(100);
+inline constexpr auto kLongestStartHold = std::chrono::milliseconds(1500);
 // After running dry, sound resumes only with about a second in hand (less when the
 // buffer option holds less), so that a marginal connection does not stall and resume
 // many times a second.
@@ -123,6 +132,8 @@ class Stream : public MixSource,
   void advance_locked(size_t frames_read, size_t frames_wanted);
   // Frames needed before sound starts (or resumes) in the present phase.
   size_t threshold_locked() const;
+  // The first start has more than the piece of sound it would begin with.
+  bool head_start_locked() const;
 
   const StreamSetup setup_;
   // Set once by the API caller that creates the stream; read by the dispatcher thread. No lock.
@@ -135,6 +146,8 @@ class Stream : public MixSource,
   std::atomic<bool> freed_{false};
   // Set by the decode thread once it reads no more bytes; polled by the network thread. No lock.
   std::atomic<bool> bytes_unwanted_{false};
+  // Set by the decode thread when the first audio is decoded; read by the audio thread. No lock.
+  std::atomic<std::chrono::steady_clock::rep> first_audio_{0};
   // Closed by any thread that frees or aborts the stream; passed by the dispatcher and
   // network threads right before each call of a procedure. Lock-free.
   CallGate callbacks_;

@@ -1,19 +1,36 @@
 #!/usr/bin/env python3
 """A station server on 127.0.0.1 that answers the way real and broken stations do.
 
-    odd_station.py PORT_FILE MP3_FILE [CERT KEY]
+    fault_station.py PORT_FILE MP3_FILE [CERT KEY]
 
-Writes the port it listens on to PORT_FILE. With CERT and KEY it speaks TLS.
+Writes the port it listens on to PORT_FILE. With CERT and KEY it speaks TLS. Files
+put beside MP3_FILE are served by /files/ and /paced/.
 Paths:
   /file.mp3               the MP3 file, with Content-Length (a finite stream)
-  /icy?metaint=N&title=T  "ICY 200 OK", the MP3 looped forever with a metadata
-                          block StreamTitle='T'; every N audio bytes
+  /icy?metaint=N&title=T&charset=C
+                          "ICY 200 OK", the MP3 looped forever with a metadata
+                          block StreamTitle='T'; (T encoded in C, UTF-8 when
+                          empty) every N audio bytes
   /icy-truncated          metadata announced longer than what comes, then closed
   /icy-oversized          metadata blocks of 4080 bytes without a zero byte
+  /icy-garbage            metadata blocks of 4080 random bytes, zero bytes and
+                          quotes among them
+  /error/N                the status N with an empty body
+  /dribble                an MP3 answer, status line and headers included, one byte
+                          every 100 ms
+  /short-length           the MP3 whole, announced with half its length
+  /lying-chunks/NAME      chunked: one honest chunk of the MP3, then chunks whose
+                          sizes claim more than they hold; counted
+  /headers?kb=N           N KB of header lines, then the MP3 (a server that never
+                          stops sending headers, as far as a client can tell)
+  /files/NAME             the file NAME, with Content-Length
+  /paced/NAME             the Ogg file NAME with no head start: each page goes out
+                          when the sound before it has been heard in real time
+  /noise/NAME             the file NAME at once, then random bytes at 64 KB/s until
+                          the listener goes away (an encoder that broke down)
   /redirect/N             N redirects, then /file.mp3
   /loop                   redirects to itself
   /to-file                redirects to a file:// address
-  /endless-headers        a status line and headers that never end
   /silent                 accepts and never answers
   /mute                   answers 200 audio/mpeg, then sends nothing
   /counted-chunked.mp3    the MP3 once, sent in chunks (no Content-Length), counted
@@ -32,10 +49,13 @@ Paths:
   /fan/NAME/...           a PLS of 64 entries, each another /fan/NAME address one
                           level deeper (a station link that fans out without end)
   /self/NAME.pls          a PLS of 64 entries that are all its own address
-  /hls/NAME/list.m3u8?segments=N&audio=K&sequence=S&live=1
+  /hls/NAME/list.m3u8?segments=N&audio=K&sequence=S&live=1&uri=U
                           an HLS media playlist (target 3 s) of N segments from
                           sequence S (0 when empty): the first K are 3 s of the MP3,
-                          the rest answer 404; ends with #EXT-X-ENDLIST unless live
+                          the rest answer 404; ends with #EXT-X-ENDLIST unless live.
+                          U gives the addresses of the segments after the first K
+                          instead: "file" a file:// address, "self" the playlist's
+                          own, "long" a 100 KB address on this server
   /requests/PATH          how many requests /PATH has had, as text; the addresses of
                           /counted..., /link, /fan, /self and /hls are also counted
                           under their first two path segments (/fan/NAME, ...)
@@ -54,8 +74,10 @@ import urllib.parse
 LINKS = {
     # Three mirrors that accept and never answer, then one that plays.
     "slow-mirrors": ["/silent?mirror=1", "/silent?mirror=2", "/silent?mirror=3", "/counted/mirror-good"],
+    # Mirrors that are all gone: missing, refused, a web page, a server error.
+    "dead-mirrors": ["/error/404", "http://127.0.0.1:1/closed.mp3", "/html", "/error/500"],
 }
-COUNTED = ("/counted", "/link/", "/fan/", "/self/", "/hls/")
+COUNTED = ("/counted", "/link/", "/fan/", "/self/", "/hls/", "/lying-chunks/")
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -81,6 +103,7 @@ class Handler(socketserver.BaseRequestHandler):
             target = self.read_request()
             if target is None:
                 return
+            self.target = target
             url = urllib.parse.urlsplit(target)
             query = dict(urllib.parse.parse_qsl(url.query))
             self.route(url.path, query)
@@ -115,8 +138,15 @@ class Handler(socketserver.BaseRequestHandler):
         lines = ["#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:3"]
         if query.get("sequence"):
             lines.append("#EXT-X-MEDIA-SEQUENCE:" + query["sequence"])
+        odd = {"file": "file:///etc/passwd",
+               "self": self.target,
+               "long": "%s/long-%s.mp3" % (folder, "a" * 100 * 1024)}.get(query.get("uri", ""))
         for n in range(segments):
-            lines += ["#EXTINF:3.0,Part %d" % n, "%s/%s%d.mp3" % (folder, "audio" if n < audio else "missing", n)]
+            if n < audio:
+                uri = "%s/audio%d.mp3" % (folder, n)
+            else:
+                uri = odd or "%s/missing%d.mp3" % (folder, n)
+            lines += ["#EXTINF:3.0,Part %d" % n, uri]
         if query.get("live") != "1":
             lines.append("#EXT-X-ENDLIST")
         self.send_text("application/vnd.apple.mpegurl", "\n".join(lines) + "\n")
@@ -158,7 +188,7 @@ class Handler(socketserver.BaseRequestHandler):
                       "Connection: close\r\n\r\n" % len(mp3))
             self.send(mp3)
         elif path == "/icy":
-            self.icy(query.get("metaint", "8192"), query.get("title", "Odd Song"))
+            self.icy(query.get("metaint", "8192"), query.get("title", "Odd Song"), query.get("charset") or "utf-8")
         elif path == "/icy-truncated":
             self.send("ICY 200 OK\r\nicy-metaint: 16000\r\n\r\n")
             self.send(mp3[:16000] + bytes([200]) + b"StreamTitle='cut")
@@ -176,12 +206,45 @@ class Handler(socketserver.BaseRequestHandler):
             self.send("HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
         elif path == "/to-file":
             self.send("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
-        elif path == "/endless-headers":
-            self.send("HTTP/1.1 200 OK\r\n")
-            n = 0
+        elif path == "/headers":
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\n")
+            line = "X-Junk: %s\r\n" % ("j" * 1016)
+            for _ in range(int(query.get("kb", "1024"))):
+                self.send(line)
+            self.send("\r\n")
             while True:
-                self.send("X-Junk-%d: %s\r\n" % (n, "j" * 100))
-                n += 1
+                self.send(mp3)
+        elif path.startswith("/error/"):
+            self.send("HTTP/1.1 %s Odd\r\nContent-Type: text/plain\r\nContent-Length: 0\r\n\r\n" % path[len("/error/"):])
+        elif path == "/dribble":
+            answer = b"HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n" + mp3
+            for at in range(len(answer)):
+                self.send(answer[at:at + 1])
+                time.sleep(0.1)
+        elif path == "/short-length":
+            self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: %d\r\n"
+                      "Connection: close\r\n\r\n" % (len(mp3) // 2))
+            self.send(mp3)
+        elif path.startswith("/lying-chunks/"):
+            self.lying_chunks()
+        elif path.startswith("/files/"):
+            self.send_file(path[len("/files/"):])
+        elif path.startswith("/paced/"):
+            self.send_paced(path[len("/paced/"):])
+        elif path.startswith("/noise/"):
+            name = path[len("/noise/"):]
+            self.send("HTTP/1.0 200 OK\r\nContent-Type: %s\r\n\r\n" % content_type_of(name))
+            self.send(self.file_bytes(name))
+            while True:
+                self.send(os.urandom(8 * 1024))
+                time.sleep(1 / 8)
+        elif path == "/icy-garbage":
+            self.send("ICY 200 OK\r\nicy-metaint: 2000\r\n\r\n")
+            noise = random.Random(11)
+            pos = 0
+            while True:
+                self.send(mp3[pos:pos + 2000] + bytes([255]) + noise.randbytes(4080).replace(b"\0", b"'"))
+                pos = (pos + 2000) % (len(mp3) - 2000)
         elif path == "/mute":
             self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n")
             time.sleep(60)
@@ -221,7 +284,43 @@ class Handler(socketserver.BaseRequestHandler):
         else:
             self.send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
 
-    def icy(self, metaint_text, title):
+    def lying_chunks(self):
+        mp3 = self.server.mp3
+        self.send("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nTransfer-Encoding: chunked\r\n\r\n")
+        first = mp3[:32 * 1024]
+        self.send(b"%x\r\n" % len(first) + first + b"\r\n")
+        # Each chunk claims twice its size: the reader takes the next size line as
+        # sound and then looks for a size in the middle of the audio.
+        at = len(first)
+        while at + 4096 <= len(mp3):
+            self.send(b"%x\r\n" % (2 * 4096) + mp3[at:at + 4096] + b"\r\n")
+            at += 4096
+            time.sleep(0.05)
+
+    def file_bytes(self, name):
+        folder = os.path.dirname(self.server.mp3_file)
+        path = os.path.join(folder, os.path.basename(name))
+        with open(path, "rb") as f:
+            return f.read()
+
+    def send_file(self, name):
+        data = self.file_bytes(name)
+        self.send("HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\nConnection: close\r\n\r\n"
+                  % (content_type_of(name), len(data)))
+        self.send(data)
+
+    def send_paced(self, name):
+        data = self.file_bytes(name)
+        self.send("HTTP/1.0 200 OK\r\nContent-Type: %s\r\n\r\n" % content_type_of(name))
+        start = time.monotonic()
+        for page, seconds_before in ogg_pages(data):
+            delay = start + seconds_before - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+            self.send(page)
+        time.sleep(60)
+
+    def icy(self, metaint_text, title, charset):
         self.send("ICY 200 OK\r\nicy-name: Odd Station\r\nicy-br: 64\r\nicy-metaint: %s\r\n\r\n" % metaint_text)
         mp3 = self.server.mp3
         try:
@@ -231,7 +330,7 @@ class Handler(socketserver.BaseRequestHandler):
         if metaint <= 0 or metaint > 1 << 20:
             while True:
                 self.send(mp3)
-        meta = ("StreamTitle='%s';" % title).encode()
+        meta = ("StreamTitle='%s';" % title).encode(charset)
         meta += b"\0" * (-len(meta) % 16)
         block = bytes([len(meta) // 16]) + meta
         stream = mp3
@@ -248,6 +347,23 @@ class Handler(socketserver.BaseRequestHandler):
             first = False
 
 
+def content_type_of(name):
+    return {"ogg": "audio/ogg", "opus": "audio/ogg", "mp3": "audio/mpeg"}.get(name.rsplit(".", 1)[-1], "")
+
+
+def ogg_pages(data):
+    """Each Ogg page with the seconds of sound that come before it (48 kHz granules)."""
+    at, heard = 0, 0.0
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        count = data[at + 26]
+        size = 27 + count + sum(data[at + 27:at + 27 + count])
+        granule = int.from_bytes(data[at + 6:at + 14], "little", signed=True)
+        yield data[at:at + size], heard
+        if granule > 0:
+            heard = granule / 48000.0
+        at += size
+
+
 class Server(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
@@ -258,6 +374,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     server.lock = threading.Lock()
     server.requests = {}
+    server.mp3_file = mp3_file
     with open(mp3_file, "rb") as f:
         server.mp3 = f.read()
     if len(sys.argv) > 4:

@@ -1,0 +1,135 @@
+// What a user sees of the fault table: a few of its rows played through the player's
+// window over the real audio library. A failing row ends in the failure box with the
+// row's code within the row's bound, a title shows its letters, and the window keeps
+// handling its events throughout: a click while a station hangs is answered at once.
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+
+#include "tests/audio/audio_fixtures.h"
+#include "tests/integration/faults/fault_rows.h"
+#include "tests/playback_e2e/player_run.h"
+
+using namespace std::chrono_literals;
+using audio_test::FaultStations;
+using faults::Expect;
+using faults::FaultRow;
+using faults::Row;
+
+namespace {
+
+// The longest the window may go without handling an event. Generous for a loaded
+// machine and AddressSanitizer: it catches a window that blocks on the network.
+constexpr qint64 kLongestPauseMs = 1500;
+// A box or a label is waited for this much past the row's own bound.
+constexpr auto kUiSlack = 10s;
+
+int WaitMs(std::chrono::seconds bound) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(bound + kUiSlack).count());
+}
+
+QString CantPlay(int code) { return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code); }
+
+// The longest time between two ticks of a short timer on the UI thread, from its
+// construction on.
+class EventLoopWatch {
+ public:
+  EventLoopWatch() {
+    clock_.start();
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, clock_.restart());
+    });
+    timer_.start();
+  }
+  qint64 LongestPauseMs() const { return std::max(longest_, clock_.elapsed()); }
+
+ private:
+  // UI thread only.
+  QElapsedTimer clock_;
+  QTimer timer_;
+  qint64 longest_ = 0;
+};
+
+void ClickStation(TForm1& form, int index) {
+  QListWidget* list = form.ListBox1;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+}
+
+}  // namespace
+
+class FaultWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FaultStations stations_;
+
+ private slots:
+  void initTestCase() { stations_.SetUp(); }
+  void cleanupTestCase() { stations_.TearDown(); }
+
+  // The failure box with the row's code, and "not playing".
+  void failureShowsItsCode_data() {
+    QTest::addColumn<QString>("row");
+    for (const char* row : {"OneBytePer100ms", "NotFound404", "WebPage", "SelfSignedCertificate", "PlsOfItself",
+                            "HlsSegmentsAllMissing", "ElevenRedirects"})
+      QTest::newRow(row) << QString(row);
+  }
+
+  void failureShowsItsCode() {
+    QFETCH(QString, row);
+    const FaultRow fault = Row(row.toStdString());
+    QCOMPARE(fault.expect, Expect::OpenFails);
+    PlayerRun run({{"Fault", fault.address()}});
+    TForm1& form = run.Start();
+    const EventLoopWatch watch;
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(fault.bound));
+    QCOMPARE(run.Boxes().front(), CantPlay(fault.code));
+    QCOMPARE(form.Label4->text(), QStringLiteral("not playing"));
+    QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
+  }
+
+  // While a station accepts and never answers, Play and a click on another station
+  // are answered at once (a beep: a connection is under way); the box then tells the
+  // time-out, and the other station plays.
+  void windowAnswersWhileAStationHangs() {
+    const FaultRow hang = Row("AcceptedNeverAnswered");
+    PlayerRun run({{"Hangs", hang.address()},
+                   {"Plays", FaultStations::Plain().Url("/icy?metaint=4000&title=After%20the%20Hang")}});
+    TForm1& form = run.Start();
+    const EventLoopWatch watch;
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("connecting..."), 5000);
+    QTest::qWait(1000);
+    run.ClickPlay();
+    QCOMPARE(run.Beeps(), 1);
+    ClickStation(form, 1);
+    QCOMPARE(run.Beeps(), 2);
+    QCOMPARE(run.Boxes().size(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(hang.bound));
+    QCOMPARE(run.Boxes().front(), CantPlay(hang.code));
+    ClickStation(form, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("After the Hang"), 20000);
+    QCOMPARE(run.Boxes().size(), 1);
+    QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
+  }
+
+  // A title sent in Latin-1 shows its letters.
+  void latin1TitleShowsItsLetters() {
+    const FaultRow latin1 = Row("TitleInLatin1");
+    PlayerRun run({{"Latin-1", latin1.address()}});
+    TForm1& form = run.Start();
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Zo\u00EB Keating"), WaitMs(latin1.bound));
+    QVERIFY(run.Boxes().isEmpty());
+  }
+};
+
+int main(int argc, char** argv) { return RunWindowTest<FaultWindowTest>(argc, argv); }
+
+#include "fault_window_test.moc"
