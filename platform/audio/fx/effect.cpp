@@ -36,8 +36,11 @@ bool Effect::set(const void* params, int* error) {
       *error = BASS_ERROR_ILLPARAM;
       return false;
     }
-    std::lock_guard lock(mutex_);
-    eq_ = p;
+    {
+      std::lock_guard lock(mutex_);
+      eq_ = p;
+    }
+    ++version_;
     return true;
   }
   BASS_DX8_REVERB p;
@@ -46,8 +49,11 @@ bool Effect::set(const void* params, int* error) {
     *error = BASS_ERROR_ILLPARAM;
     return false;
   }
-  std::lock_guard lock(mutex_);
-  reverb_ = p;
+  {
+    std::lock_guard lock(mutex_);
+    reverb_ = p;
+  }
+  ++version_;
   return true;
 }
 

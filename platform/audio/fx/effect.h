@@ -1,6 +1,8 @@
 #pragma once
 // One effect on a stream's chain: its type, priority and parameter record.
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/audio/include/quillaudio.h"
@@ -21,6 +23,9 @@ class Effect {
 
   BASS_DX8_PARAMEQ eq() const;
   BASS_DX8_REVERB reverb() const;
+  // Counts the records taken so far: the decode thread re-reads the record, and
+  // recomputes its filters, only when this has moved on.
+  uint64_t version() const { return version_.load(); }
 
  private:
   const DWORD type_;
@@ -29,6 +34,8 @@ class Effect {
   mutable std::mutex mutex_;
   BASS_DX8_PARAMEQ eq_{};
   BASS_DX8_REVERB reverb_{};
+  // Raised by API callers after each record taken; read by the decode thread. No lock.
+  std::atomic<uint64_t> version_{0};
 };
 
 }  // namespace quillaudio

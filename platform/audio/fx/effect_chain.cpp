@@ -52,11 +52,14 @@ const int16_t* EffectChain::run(const std::vector<std::shared_ptr<Effect>>& effe
   for (size_t i = 0; i < n; ++i) samples_[i] = static_cast<float>(frames[i]) / 32768.0f;
   for (const std::shared_ptr<Effect>& effect : effects) {
     Unit& unit = unit_for(effect);
+    const uint64_t version = effect->version();
+    const bool changed = version != unit.applied_version;
+    unit.applied_version = version;
     if (unit.eq) {
-      unit.eq->set_params(eq_params_of(effect->eq()));
+      if (changed) unit.eq->set_params(eq_params_of(effect->eq()));
       unit.eq->process(samples_.data(), count);
     } else {
-      unit.reverb->set_params(reverb_params_of(effect->reverb()));
+      if (changed) unit.reverb->set_params(reverb_params_of(effect->reverb()));
       unit.reverb->process(samples_.data(), count);
     }
   }

@@ -22,7 +22,8 @@ class EffectChain {
  public:
   // Runs effects (in the order given) over count interleaved stereo 16-bit frames.
   // Returns frames itself when there is nothing to run, else the processed copy,
-  // valid until the next call. Parameters are read afresh for every block.
+  // valid until the next call. An effect's record is read, and its filters set up,
+  // only when it has changed since the last block.
   const int16_t* run(const std::vector<std::shared_ptr<Effect>>& effects, const int16_t* frames, size_t count);
 
  private:
@@ -30,6 +31,7 @@ class EffectChain {
     std::shared_ptr<Effect> effect;
     std::unique_ptr<PeakingEq> eq;
     std::unique_ptr<Reverb> reverb;
+    uint64_t applied_version = UINT64_MAX;  // the effect's record the filters were set up from
   };
   Unit& unit_for(const std::shared_ptr<Effect>& effect);
   void forget_removed(const std::vector<std::shared_ptr<Effect>>& effects);

@@ -138,7 +138,11 @@ void Stream::on_connected(const ResponseHeaders& headers) {
 }
 
 bool Stream::append(const int16_t* frames, size_t count) {
-  frames = fx_chain_.run(effect_chain(), frames, count);
+  if (const uint64_t version = effects_version_.load(); version != chain_version_) {
+    chain_ = effect_chain();
+    chain_version_ = version;
+  }
+  frames = fx_chain_.run(chain_, frames, count);
   std::unique_lock lock(play_mutex_);
   while (count > 0) {
     space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() > 0; });
@@ -247,6 +251,7 @@ void Stream::add_effect(std::shared_ptr<Effect> effect, DWORD handle) {
   effects_.emplace_back(std::move(effect), handle);
   std::stable_sort(effects_.begin(), effects_.end(),
                    [](const auto& a, const auto& b) { return a.first->priority() > b.first->priority(); });
+  ++effects_version_;
 }
 
 std::vector<std::shared_ptr<Effect>> Stream::effect_chain() const {

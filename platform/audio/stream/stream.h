@@ -181,8 +181,13 @@ class Stream : public MixSource,
   // The effect chain, guarded by fx_mutex_.
   mutable std::mutex fx_mutex_;
   std::vector<std::pair<std::shared_ptr<Effect>, DWORD>> effects_;
-  // The effects' DSP state, decode thread only.
+  // Raised by API callers after each change of effects_; read by the decode thread. No lock.
+  std::atomic<uint64_t> effects_version_{0};
+  // The effects' DSP state and the chain it last read, decode thread only: the chain
+  // is read again only when effects_version_ has moved on.
   EffectChain fx_chain_;
+  std::vector<std::shared_ptr<Effect>> chain_;
+  uint64_t chain_version_ = 0;
   std::vector<std::shared_ptr<Effect>> effect_chain() const;
 };
 
