@@ -331,7 +331,14 @@ LRESULT SendMessageW(HWND handle, UINT msg, WPARAM wParam, LPARAM lParam) {
   window->pending.push_back(send);
   // Posted under the lock, so the endpoint cannot be deleted before the post is done.
   QMetaObject::invokeMethod(
-      window->endpoint, [window, send, msg, wParam, lParam] { DeliverSend(window, send, msg, wParam, lParam); },
+      window->endpoint,
+      [window, send, msg, wParam, lParam] {
+        // The captures were written under the registry's mutex by the sending thread;
+        // Qt hands the call over through locks of its own that thread checkers cannot
+        // see, so the mutex is taken before they are read.
+        { std::lock_guard seen(Windows().mutex); }
+        DeliverSend(window, send, msg, wParam, lParam);
+      },
       Qt::QueuedConnection);
   registry.sendDone.wait(lock, [&] { return send->done; });
   return send->result;
