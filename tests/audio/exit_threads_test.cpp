@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include "tests/audio/audio_fixtures.h"
+#include "tests/support/subprocess.h"
 
 using namespace audio_test;
 
@@ -28,14 +26,7 @@ class ExitWithStream : public ::testing::TestWithParam<ExitCase> {};
 
 // The probe's exit status and everything it printed.
 std::pair<int, std::string> RunProbe(const std::string& url, const std::string& mode) {
-  const std::string command =
-      std::string(QUILLON_BINARY_DIR) + "/tests/audio_exit_probe '" + url + "' " + mode + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return test_support::RunForOutput({std::string(QUILLON_BINARY_DIR) + "/tests/audio_exit_probe", url, mode});
 }
 
 TEST_P(ExitWithStream, LeavesNothingRunningOrLeaked) {

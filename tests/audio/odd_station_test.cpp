@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <atomic>
-#include <cstdio>
 #include <future>
 #include <thread>
 #include <vector>
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/support/subprocess.h"
 #include "tests/support/wait_until.h"
 
 using namespace audio_test;
@@ -207,16 +205,8 @@ TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
 namespace {
 // Runs quillplay on the station's path for the given seconds on the no-sound device.
 std::pair<int, std::string> RunQuillplay(const std::string& path, const std::string& seconds) {
-  std::string command = QUILLON_BINARY_DIR;
-  command += "/bin/quillplay '";
-  command += FaultStations::Plain().Url(path);
-  command += "' " + seconds + " 0 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return test_support::RunForOutput(
+      {std::string(QUILLON_BINARY_DIR) + "/bin/quillplay", FaultStations::Plain().Url(path), seconds, "0"});
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/support/temp_dir.h"
 #include "tests/support/unique_fd.h"
 
 namespace test_support {
@@ -115,6 +116,14 @@ bool RunToCompletion(const std::vector<std::string>& argv, const std::string& lo
     return false;
   }
   return WIFEXITED(p.ExitStatus()) && WEXITSTATUS(p.ExitStatus()) == 0;
+}
+
+std::pair<int, std::string> RunForOutput(const std::vector<std::string>& argv, int timeoutMs) {
+  const TempDir folder("quillon-run-");
+  Subprocess p(argv, (folder.Path() / "output.txt").string());
+  if (!p.WaitExit(timeoutMs)) p.Stop(500);
+  const int status = p.ExitStatus();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, p.LogText()};
 }
 
 }  // namespace test_support

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -51,5 +52,9 @@ bool RunToCompletion(const std::vector<std::string>& argv, const std::string& lo
 
 // The text of a log file ("" when it cannot be read).
 std::string ReadLogFile(const std::string& path);
+
+// Runs a command to its end (killed after timeoutMs) and returns its exit code, -1
+// when it did not exit by itself, with everything it wrote to stdout and stderr.
+std::pair<int, std::string> RunForOutput(const std::vector<std::string>& argv, int timeoutMs = 60000);
 
 }  // namespace test_support

@@ -16,7 +16,6 @@ bool ByteRing::write(std::span<const uint8_t> bytes) {
     std::memcpy(data_.data() + tail, bytes.data(), first);
     std::memcpy(data_.data(), bytes.data() + first, bytes.size() - first);
     size_ += bytes.size();
-    filled_ = size_;
     written_ += bytes.size();
   }
   last_write_ = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -34,7 +33,6 @@ void ByteRing::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
   }
-  closed_flag_ = true;
   readable_.notify_all();
 }
 
@@ -52,13 +50,12 @@ long ByteRing::read(uint8_t* out, size_t size) {
   readable_.wait(lock, [&] { return size_ > 0 || closed_ || aborted_.load(); });
   if (aborted_.load()) return -1;
   if (size_ == 0) return 0;
-  size_t n = std::min(size, size_);
+  size_t n = std::min(size, size_.load());
   size_t first = std::min(n, capacity_ - head_);
   std::memcpy(out, data_.data() + head_, first);
   std::memcpy(out + first, data_.data(), n - first);
   head_ = (head_ + n) % capacity_;
   size_ -= n;
-  filled_ = size_;
   read_ += n;
   return static_cast<long>(n);
 }

@@ -32,8 +32,8 @@ class ByteRing {
   // Either side, without a lock (the audio thread asks): when the latest bytes were
   // written, whether no more will come, and how many bytes wait to be read.
   std::chrono::steady_clock::time_point last_write() const;
-  bool closed() const { return closed_flag_.load(); }
-  size_t filled() const { return filled_.load(); }
+  bool closed() const { return closed_.load(); }
+  size_t filled() const { return size_.load(); }
 
   // Consumer: blocks until bytes are there, the ring is closed or aborted.
   // Returns the count read, 0 at the end, -1 when aborted.
@@ -53,17 +53,16 @@ class ByteRing {
   std::condition_variable readable_;
   std::vector<uint8_t> data_;
   size_t head_ = 0;  // next byte to read
-  size_t size_ = 0;
+  // size_ and closed_ change under mutex_ (the waits depend on them) and are read by
+  // any thread without it.
+  std::atomic<size_t> size_{0};
   uint64_t written_ = 0;
   uint64_t read_ = 0;
-  bool closed_ = false;
+  std::atomic<bool> closed_{false};
   std::deque<Marker> markers_;
   std::atomic<bool> aborted_{false};
   // Written by the producer; read by any thread. No lock.
   std::atomic<std::chrono::steady_clock::rep> last_write_{0};
-  std::atomic<bool> closed_flag_{false};
-  // Mirrors size_; written under mutex_, read by any thread without it.
-  std::atomic<size_t> filled_{0};
 };
 
 }  // namespace quillaudio
