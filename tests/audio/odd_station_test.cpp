@@ -141,6 +141,15 @@ TEST_F(OnNoSound, SlowConnectionStallsOnceThenPlaysOn) {
   BASS_StreamFree(stream);
 }
 
+// An MP3 answer that begins inside a frame (a station that cuts in mid-stream) is
+// recognised from its first kilobytes: it opens although nothing more comes.
+TEST_F(OnNoSound, Mp3BeginningInsideAFrameOpensFromItsFirstKilobytes) {
+  const HSTREAM stream =
+      BASS_StreamCreateURL(FaultStations::Plain().Url("/mid-frame.mp3?hold=24000").c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  EXPECT_TRUE(BASS_StreamFree(stream));
+}
+
 // A file sent in chunks ends when its closing chunk has come: END, no replay.
 TEST_F(OnNoSound, ChunkedFileEndsOnce) {
   SyncLog syncs;

@@ -23,7 +23,11 @@ Paths:
                           sizes claim more than they hold; counted
   /headers?kb=N           N KB of header lines, then the MP3 (a server that never
                           stops sending headers, as far as a client can tell)
-  /files/NAME             the file NAME, with Content-Length
+  /files/NAME?type=T      the file NAME, with Content-Length (and Content-Type T
+                          when given: a mislabelled stream)
+  /mid-frame.mp3?hold=N   the MP3 from inside its first frame, no ICY, in real time
+                          with no head start, looped; with N, only its first N bytes
+                          at once and then nothing while the listener stays
   /paced/NAME             the Ogg file NAME with no head start: each page goes out
                           when the sound before it has been heard in real time
   /noise/NAME             the file NAME at once, then random bytes at 64 KB/s until
@@ -228,7 +232,9 @@ class Handler(socketserver.BaseRequestHandler):
         elif path.startswith("/lying-chunks/"):
             self.lying_chunks()
         elif path.startswith("/files/"):
-            self.send_file(path[len("/files/"):])
+            self.send_file(path[len("/files/"):], query.get("type"))
+        elif path == "/mid-frame.mp3":
+            self.send_mid_frame(int(query.get("hold", "0")))
         elif path.startswith("/paced/"):
             self.send_paced(path[len("/paced/"):])
         elif path.startswith("/noise/"):
@@ -303,11 +309,30 @@ class Handler(socketserver.BaseRequestHandler):
         with open(path, "rb") as f:
             return f.read()
 
-    def send_file(self, name):
+    def send_file(self, name, content_type=None):
         data = self.file_bytes(name)
         self.send("HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\nConnection: close\r\n\r\n"
-                  % (content_type_of(name), len(data)))
+                  % (content_type or content_type_of(name), len(data)))
         self.send(data)
+
+    def send_mid_frame(self, hold):
+        # 100 bytes into the first frame: no frame header at the start of the answer.
+        mp3 = self.server.mp3
+        self.send("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n")
+        if hold:
+            self.send(mp3[100:100 + hold])
+            time.sleep(60)
+            return
+        stream, start, sent = mp3[100:], time.monotonic(), 0
+        piece = 128000 // 8 // 10  # a tenth of a second at 128 kbit/s
+        while True:
+            if len(stream) < piece:
+                stream += mp3
+            delay = start + sent / (128000 // 8) - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+            self.send(stream[:piece])
+            stream, sent = stream[piece:], sent + piece
 
     def send_paced(self, name):
         data = self.file_bytes(name)

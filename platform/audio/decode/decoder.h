@@ -21,6 +21,8 @@ class DecoderContext {
   virtual ByteRing& ring() = 0;
   virtual bool aborted() const = 0;
   virtual const FormatRegistry& formats() const = 0;
+  // The answer's media type, lower case without parameters; empty when unknown.
+  virtual std::string content_type() const = 0;
   // The first audio has been decoded: the stream is open.
   virtual void on_opened() = 0;
   // The stream cannot be decoded; code is the error to report.

@@ -24,6 +24,46 @@ namespace {
 
 constexpr int kAvioBufferSize = 4096;
 constexpr int64_t kProbeBytes = 64 * 1024;
+// A first look that settles the format when it agrees with the answer's media type.
+constexpr unsigned kQuickProbeBytes = 2048;
+
+// The demuxer each media type names. Stations label their streams loosely (AAC sent as
+// audio/mpeg is common), so a label only confirms what the bytes already suggest.
+struct MediaLabel {
+  std::string_view content_type;
+  std::string_view format;
+};
+constexpr MediaLabel kMediaLabels[] = {
+    {"audio/mpeg", "mp3"},     {"audio/mp3", "mp3"},         {"audio/mpeg3", "mp3"},
+    {"audio/x-mpeg", "mp3"},   {"audio/aac", "aac"},         {"audio/aacp", "aac"},
+    {"audio/x-aac", "aac"},    {"audio/ogg", "ogg"},         {"application/ogg", "ogg"},
+    {"audio/opus", "ogg"},     {"audio/vorbis", "ogg"},      {"audio/x-ogg", "ogg"},
+    {"audio/flac", "flac"},    {"audio/x-flac", "flac"},
+};
+
+bool labelled_as(const AVInputFormat* format, std::string_view content_type) {
+  for (const MediaLabel& label : kMediaLabels)
+    if (label.content_type == content_type && label.format == format->name) return true;
+  return false;
+}
+
+// An answer that does not begin on a frame boundary (an MP3 station that starts its
+// answer in the middle of an encoder header) scores too low for FFmpeg's probe to
+// settle before it has read all kProbeBytes: seconds of a station that sends in real
+// time. The first few kilobytes are enough when their best guess is what the answer
+// says it is; otherwise (no label, or a wrong one) the full probe decides. Either way
+// the bytes read stay in io's buffer for the demuxer.
+const AVInputFormat* quick_format(AVIOContext* io, const DecoderContext& context) {
+  // The answer's headers come before its first byte: wait for that byte (kept in io's
+  // buffer) before asking for the media type.
+  avio_r8(io);
+  if (avio_seek(io, 0, SEEK_SET) != 0) return nullptr;
+  const std::string content_type = context.content_type();
+  if (content_type.empty()) return nullptr;
+  const AVInputFormat* guess = nullptr;
+  if (av_probe_input_buffer2(io, &guess, nullptr, nullptr, 0, kQuickProbeBytes) < 0 || !guess) return nullptr;
+  return labelled_as(guess, content_type) ? guess : nullptr;
+}
 
 struct AvioDeleter {
   void operator()(AVIOContext* io) const {
@@ -80,6 +120,17 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
   if (n == 0) return AVERROR_EOF;
   input->ogg.observe(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
   return static_cast<int>(n);
+}
+
+// The first audio stream whose codec the container names, even without its rate and
+// channels (which av_find_best_stream asks for); -1 when there is none.
+int named_audio_stream(const AVFormatContext* format) {
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVCodecParameters* parameters = format->streams[i]->codecpar;
+    if (parameters->codec_type == AVMEDIA_TYPE_AUDIO && parameters->codec_id != AV_CODEC_ID_NONE)
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 int interrupted(void* opaque) { return static_cast<DecoderContext*>(opaque)->aborted() ? 1 : 0; }
@@ -187,14 +238,19 @@ bool Decoder::open() {
   // Everything comes through the ring: a body that names other resources (an HLS or
   // concat list read by FFmpeg itself) must not make FFmpeg open files or addresses.
   raw->protocol_whitelist = av_strdup("none");
-  if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) {
+  const AVInputFormat* format = quick_format(io_.get(), context_);
+  if (avformat_open_input(&raw, nullptr, format, nullptr) < 0) {
     // avformat_open_input frees the context on failure.
     return fail(BASS_ERROR_FILEFORM), false;
   }
   format_.reset(raw);
   if (std::string_view(raw->iformat->name) != "ogg") input_.ogg.stop();
+  // The decoder learns the rate and channels from the frames themselves: reading ahead
+  // to fill them in (half a second of a station that sends in real time) is needed only
+  // when the container has not even named the codec.
   int index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (index < 0 || raw->streams[index]->codecpar->sample_rate <= 0) {
+  if (index < 0) index = named_audio_stream(raw);
+  if (index < 0) {
     raw->max_analyze_duration = 500000;
     if (avformat_find_stream_info(raw, nullptr) < 0) return fail(BASS_ERROR_FILEFORM), false;
     index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);

@@ -239,10 +239,11 @@ BOOL BASS_StreamFree(HSTREAM handle);
 
 /*
  * Starts playback. Sound begins once about 150 ms of audio are decoded and the
- * station has shown it sends more than its first piece: more bytes came at least
- * 100 ms after the first audio (a station with no head start, whose next page is
- * due only as the first has been heard), its head start filled half the download
- * buffer, or its download has ended; at the latest 1.5 s after the first audio.
+ * station has shown it sends more than its first piece: its head start gave 2 s of
+ * decoded audio at once (with a buffer of 2 s or more) or filled half the download
+ * buffer, more bytes came at least 50 ms after the first audio (a station with no
+ * head start, whose next page is due only as the first has been heard), or its
+ * download has ended; at the latest 1.5 s after the first audio.
  * restart is accepted and not needed (live streams cannot seek). ENDED after the end.
  */
 BOOL BASS_ChannelPlay(DWORD handle, BOOL restart);

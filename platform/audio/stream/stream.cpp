@@ -137,6 +137,11 @@ void Stream::on_connected(const ResponseHeaders& headers) {
   if (callbacks_.pass()) setup_.download_proc(block.data(), 0, setup_.user);
 }
 
+std::string Stream::content_type() const {
+  std::lock_guard lock(info_mutex_);
+  return headers_ ? headers_->media_type() : std::string();
+}
+
 bool Stream::append(const int16_t* frames, size_t count) {
   if (const uint64_t version = effects_version_.load(); version != chain_version_) {
     chain_ = effect_chain();
@@ -211,6 +216,7 @@ bool Stream::head_start_locked() const {
   using Clock = std::chrono::steady_clock;
   if (decode_finished_ || ring_.closed() || first_audio_ == 0) return true;
   if (ring_.filled() >= ring_.capacity() / 2) return true;
+  if (pcm_.buffered() >= kHeadStartFrames) return true;
   const Clock::time_point first_audio{Clock::duration(first_audio_.load())};
   return ring_.last_write() >= first_audio + kNextDeliveryGap || Clock::now() >= first_audio + kLongestStartHold;
 }

@@ -52,8 +52,12 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // each next one arrives. So sound first starts only once the network has delivered
 // again at least this long after the first audio was decoded, the network has
 // finished, the byte ring is half full (a head start it paused for), or
-// kLongestStartHold has passed (a station that is just slow to send more).
-inline constexpr auto kNextDeliveryGap = std::chrono::milliseconds(100);
+// kLongestStartHold has passed (a station that is just slow to send more). A head
+// start shows at once as kHeadStartFrames decoded (when the buffer option holds that
+// much): more than any page a station sends in one piece, so sound starts without
+// waiting. A full smaller buffer proves nothing: one page can fill it.
+inline constexpr auto kNextDeliveryGap = std::chrono::milliseconds(50);
+inline constexpr size_t kHeadStartFrames = kOutputRate * 2;
 inline constexpr auto kLongestStartHold = std::chrono::milliseconds(1500);
 // After running dry, sound resumes only with about a second in hand (less when the
 // buffer option holds less), so that a marginal connection does not stall and resume
@@ -121,6 +125,7 @@ class Stream : public MixSource,
   void on_failed(int error_code) override { fail_open(error_code); }
   bool opened() const override;
   const FormatRegistry& formats() const override { return *setup_.formats; }
+  std::string content_type() const override;
   void on_opened() override;
   bool append(const int16_t* frames, size_t count) override;
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
@@ -163,7 +168,7 @@ class Stream : public MixSource,
   int open_error_ = BASS_OK;
 
   // Answer of the first connection, written by the network thread, guarded by info_mutex_.
-  std::mutex info_mutex_;
+  mutable std::mutex info_mutex_;
   std::optional<ResponseHeaders> headers_;
 
   // Playback: decode thread writes, audio thread reads (try-lock only), API callers

@@ -130,6 +130,10 @@ std::vector<FaultRow> Rows() {
       // Pages sent only as their sound is due, with no head start: once it plays it
       // never runs dry.
       Plays("RealTimePagesWithoutHeadStart", Plain("/paced/live.opus"), 30s).SteadyFor(5s),
+      // The same for an MP3 station whose answer begins inside a frame.
+      Plays("RealTimeMp3FromInsideAFrame", Plain("/mid-frame.mp3"), 30s).SteadyFor(5s),
+      // A label that the bytes contradict: the bytes decide.
+      Ends("OggLabelledAsMpeg", Plain("/files/chain.opus?type=audio/mpeg"), 40s),
   };
 }
 
