@@ -101,6 +101,6 @@ done
 
 ours_ms=$(median "${ours[@]}")
 base_ms=$(median "${base[@]}")
-ratio=$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+ratio=$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
 met=$(awk -v r="$ratio" -v g="$GOAL" 'BEGIN { print (r <= g) ? "yes" : "no" }')
 echo "| Quillsplit, playlist of 100,000 stations | $ours_ms ms | $base_ms ms (plain C++ writing the same files) | $ratio | <= $GOAL | $met |"

@@ -189,7 +189,7 @@ dir_big=$median_ms
 
 row() {  # what ours_ms reference_ms reference_label
   local ratio met
-  ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+  ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   met=$(awk -v r="$ratio" -v g="$GOAL" 'BEGIN { print (r <= g) ? "yes" : "no" }')
   echo "| $1 | $2 ms | $3 ms ($4) | $ratio | <= $GOAL | $met |"
 }
