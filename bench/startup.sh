@@ -71,7 +71,7 @@ else
   say "no network namespace available; only proxies that lead nowhere keep the player off the network"
 fi
 export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 HTTP_PROXY=http://127.0.0.1:9 \
-  HTTPS_PROXY=http://127.0.0.1:9 ALL_PROXY=http://127.0.0.1:9 no_proxy= NO_PROXY=
+  HTTPS_PROXY=http://127.0.0.1:9 ALL_PROXY=http://127.0.0.1:9 no_proxy='' NO_PROXY=''
 
 # --- the inputs ---------------------------------------------------------------------------
 say "writing playlists of $SMALL and $BIG stations"
@@ -109,7 +109,8 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 [ -s "$work/xvfb.display" ] || fail "Xvfb did not start within 10 s"
-export DISPLAY=":$(tr -dc 0-9 <"$work/xvfb.display")"
+DISPLAY=":$(tr -dc 0-9 <"$work/xvfb.display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
@@ -163,29 +164,33 @@ start_once() {  # folder
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-median_ms=0
-start_median() {  # folder label: sets median_ms
-  local times=() i
-  for ((i = 1; i <= runs; i++)); do
-    start_once "$1"
-    times+=("$last_ms")
-    say "$2, run $i: $last_ms ms"
-  done
-  median_ms=$(median "${times[@]}")
-}
+# The cases take turns, run after run, so that load from other work on the machine
+# falls on the 10-station references as much as on the 100,000-station cases.
+cases=(fav-small fav-big dir-small dir-big)
+declare -A label=(
+  [fav-small]="favorites.m3u, $SMALL stations" [fav-big]="favorites.m3u, $BIG stations"
+  [dir-small]="stations folder, $SMALL files" [dir-big]="stations folder, $BIG files")
+declare -A times=()
 
 # Fonts and libraries come from disk on the very first start only.
 say "warm-up start"
 start_once "$work/fav-small"
 
-start_median "$work/fav-small" "favorites.m3u, $SMALL stations"
-fav_small=$median_ms
-start_median "$work/fav-big" "favorites.m3u, $BIG stations"
-fav_big=$median_ms
-start_median "$work/dir-small" "stations folder, $SMALL files"
-dir_small=$median_ms
-start_median "$work/dir-big" "stations folder, $BIG files"
-dir_big=$median_ms
+for ((i = 1; i <= runs; i++)); do
+  for case in "${cases[@]}"; do
+    start_once "$work/$case"
+    times[$case]+=" $last_ms"
+    say "${label[$case]}, run $i: $last_ms ms"
+  done
+done
+median_of() {  # case
+  # shellcheck disable=SC2086  # a list of numbers, split on purpose
+  median ${times[$1]}
+}
+fav_small=$(median_of fav-small)
+fav_big=$(median_of fav-big)
+dir_small=$(median_of dir-small)
+dir_big=$(median_of dir-big)
 
 row() {  # what ours_ms reference_ms reference_label
   local ratio met
