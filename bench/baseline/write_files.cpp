@@ -43,7 +43,8 @@ class Fd {
 };
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw std::runtime_error(what + " \"" + path + "\": " + std::strerror(errno));
+  const int error = errno;
+  throw std::runtime_error(what + " \"" + path + "\": " + std::strerror(error));
 }
 
 std::string ReadWhole(const std::string& path) {
