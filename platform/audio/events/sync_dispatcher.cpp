@@ -1,6 +1,6 @@
 #include "platform/audio/events/sync_dispatcher.h"
 
-#include <chrono>
+#include <cstddef>
 
 namespace quillaudio {
 
@@ -19,28 +19,30 @@ void SyncDispatcher::try_post(const std::shared_ptr<SyncTarget>& target, std::ve
   if (events.empty()) return;
   std::unique_lock lock(mutex_, std::try_to_lock);
   if (!lock.owns_lock()) return;
-  for (const SyncEvent& e : events) queue_.push_back(Item{target, e});
-  events.clear();
+  size_t posted = 0;
+  for (; posted < events.size() && count_ < kQueueSize; ++posted, ++count_)
+    queue_[(head_ + count_) % kQueueSize] = Item{target, events[posted]};
   lock.unlock();
-  // notify without the lock: the dispatcher also wakes by itself every few ms.
-  poked_ = true;
-  wake_.notify_one();
+  events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(posted));
+  // The queue changed under the lock, so the dispatcher either saw it or is waiting:
+  // a notify after unlocking is not lost.
+  if (posted > 0) wake_.notify_one();
 }
 
 void SyncDispatcher::drain() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+  idle_.wait(lock, [&] { return count_ == 0 && !busy_; });
 }
 
 void SyncDispatcher::run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait_for(lock, std::chrono::milliseconds(20), [&] { return stop_ || !queue_.empty() || poked_.load(); });
-    poked_ = false;
+    wake_.wait(lock, [&] { return stop_ || count_ > 0; });
     if (stop_) return;
-    while (!queue_.empty()) {
-      Item item = std::move(queue_.front());
-      queue_.pop_front();
+    while (count_ > 0) {
+      Item item = std::move(queue_[head_]);
+      head_ = (head_ + 1) % kQueueSize;
+      --count_;
       busy_ = true;
       lock.unlock();
       item.target->deliver(item.event);

@@ -3,10 +3,9 @@
 // the output threads (without blocking) and delivered one at a time, in order,
 // outside every engine lock.
 
-#include <atomic>
+#include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -34,8 +33,8 @@ class SyncDispatcher {
   SyncDispatcher();
   ~SyncDispatcher();
 
-  // Audio threads: hands the events over when that is possible without waiting;
-  // otherwise leaves them in events for the next try.
+  // Audio threads: hands over as many of events as fit when that is possible without
+  // waiting, and leaves the rest in events for the next try. Allocates nothing.
   void try_post(const std::shared_ptr<SyncTarget>& target, std::vector<SyncEvent>& events);
 
   // Blocks until every event posted so far has been delivered (tests, shutdown).
@@ -48,14 +47,19 @@ class SyncDispatcher {
   };
   void run();
 
+  // A fixed ring, so that posting from the audio callback never allocates; a slot's
+  // target is moved out (and released) by the dispatcher thread, never by a poster.
+  static constexpr size_t kQueueSize = 256;
+
   // Shared by posting threads and the dispatcher thread, guarded by mutex_.
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Item> queue_;
+  std::array<Item, kQueueSize> queue_;
+  size_t head_ = 0;   // oldest queued item
+  size_t count_ = 0;  // items queued
   bool busy_ = false;
   bool stop_ = false;
-  std::atomic<bool> poked_{false};
   std::thread thread_;
 };
 

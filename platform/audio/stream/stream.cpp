@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kByteRingSize = 256 * 1024;
 constexpr size_t kHistoryFrames = 8192;
+constexpr size_t kPendingEvents = 64;
 std::atomic<int> g_live_streams{0};
 
 size_t pcm_capacity(int buffer_ms) {
@@ -48,6 +49,8 @@ Stream::Stream(StreamSetup setup)
       device_(setup_.device),
       ring_(kByteRingSize),
       pcm_(pcm_capacity(setup_.buffer_ms), kHistoryFrames) {
+  // Room enough that queuing events on the audio callback does not allocate.
+  pending_.reserve(kPendingEvents);
   ++g_live_streams;
 }
 
