@@ -17,6 +17,7 @@ into PORT_FILE once it listens) answers:
 Runs until SIGTERM or SIGINT.
 """
 
+import http.server
 import os
 import signal
 import socketserver
@@ -25,7 +26,6 @@ import sys
 import tempfile
 import threading
 import time
-import http.server
 
 SECONDS = 120
 SEGMENT_SECONDS = 2
