@@ -16,7 +16,7 @@ for ((i = 1; i <= runs; i++)); do
   connecting=$(sed -n 's/^\[ *\([0-9]*\) ms\] connecting to.*/\1/p' <<<"$out" | head -1)
   open=$(sed -n 's/^\[ *\([0-9]*\) ms\] stream open/\1/p' <<<"$out" | head -1)
   playing=$(sed -n 's/^\[ *\([0-9]*\) ms\] state: playing/\1/p' <<<"$out" | head -1)
-  [ -n "$open" ] && [ -n "$playing" ] || { echo "run $i never played:"; echo "$out"; exit 1; }
+  if [ -z "$open" ] || [ -z "$playing" ]; then echo "run $i never played:"; echo "$out"; exit 1; fi
   open_ms+=($((open - connecting)))
   playing_ms+=($((playing - connecting)))
   echo "run $i: open after $((open - connecting)) ms, playing after $((playing - connecting)) ms"
