@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
         last_tags[i] = text;
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Fine steps while the start is timed; once sound runs, less often, so that the
+    // tool does not cost more than the playback it watches.
+    std::this_thread::sleep_for(std::chrono::milliseconds(state == BASS_ACTIVE_PLAYING ? 100 : 20));
   }
   BASS_StreamFree(stream);
   BASS_Free();

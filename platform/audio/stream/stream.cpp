@@ -153,7 +153,7 @@ bool Stream::append(const int16_t* frames, size_t count) {
   frames = fx_chain_.run(chain_, frames, count);
   std::unique_lock lock(play_mutex_);
   while (count > 0) {
-    space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() > 0; });
+    if (pcm_.space() < count) space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() >= refill_frames(); });
     if (aborted_) return false;
     const size_t n = pcm_.write(frames, count);
     frames += n * kOutputChannels;
@@ -328,8 +328,9 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
     acc[i] += static_cast<int32_t>(static_cast<float>(scratch_[i]) * volume);
   advance_locked(n, wanted);
   flush_events_locked();
+  const bool refill = pcm_.space() >= refill_frames();
   lock.unlock();
-  space_cv_.notify_one();
+  if (refill) space_cv_.notify_one();
 }
 
 void Stream::deliver(const SyncEvent& event) {

@@ -4,6 +4,7 @@
 // sync dispatcher calls its syncs. Held by shared_ptr from the handle table, the
 // mixer, its own threads and queued events; freeing only cuts it loose.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -137,6 +138,9 @@ class Stream : public MixSource,
   void advance_locked(size_t frames_read, size_t frames_wanted);
   // Frames needed before sound starts (or resumes) in the present phase.
   size_t threshold_locked() const;
+  // A decoder that found the playback buffer full sleeps until this much of it is
+  // free again, instead of waking for every block the output takes.
+  size_t refill_frames() const { return std::max<size_t>(pcm_.capacity() / 4, 1); }
   // The first start has more than the piece of sound it would begin with.
   bool head_start_locked() const;
 
