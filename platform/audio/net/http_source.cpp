@@ -38,6 +38,12 @@ std::optional<uint64_t> content_length(std::string_view text) {
   return value;
 }
 
+// The earlier of two times, either of which may be none.
+std::optional<Clock::time_point> earliest(std::optional<Clock::time_point> a, std::optional<Clock::time_point> b) {
+  if (!a || !b) return a ? a : b;
+  return std::min(*a, *b);
+}
+
 // One request and its answer, run to its end on the calling thread.
 // Network thread only: made, run and dropped by the stream's network thread; its
 // members (and the curl handle's callbacks) need no lock.
@@ -150,8 +156,7 @@ CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
     loop_.fail(BASS_ERROR_TIMEOUT);
     return CurlLoop::Round::stop_now();
   }
-  if (!quiet_until) return CurlLoop::Round::check_at(answer_until);
-  return CurlLoop::Round::check_at(answer_until ? std::min(*quiet_until, *answer_until) : *quiet_until);
+  return CurlLoop::Round::check_at(earliest(quiet_until, answer_until));
 }
 
 Outcome Connection::finish() {
