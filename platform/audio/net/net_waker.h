@@ -17,6 +17,7 @@
 
 namespace quillaudio {
 
+// Made on the network thread and slept on only there; woken from any thread.
 class NetWaker {
  public:
   using Clock = std::chrono::steady_clock;
