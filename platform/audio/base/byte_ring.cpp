@@ -57,6 +57,10 @@ long ByteRing::read(uint8_t* out, size_t size) {
   head_ = (head_ + n) % capacity_;
   size_ -= n;
   read_ += n;
+  const bool room_made = room_wanted_ > 0 && capacity_ - size_ >= room_wanted_;
+  if (room_made) room_wanted_ = 0;
+  lock.unlock();
+  if (room_made) wake_writer();
   return static_cast<long>(n);
 }
 
@@ -81,6 +85,25 @@ void ByteRing::abort() {
     aborted_.store(true);
   }
   readable_.notify_all();
+  wake_writer();
+}
+
+std::function<void()> ByteRing::set_writer_waker(std::function<void()> wake) {
+  std::lock_guard lock(waker_mutex_);
+  std::swap(writer_waker_, wake);
+  return wake;
+}
+
+bool ByteRing::wake_writer_when_room(size_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (capacity_ - size_ >= bytes) return true;
+  room_wanted_ = bytes;
+  return false;
+}
+
+void ByteRing::wake_writer() {
+  std::lock_guard lock(waker_mutex_);
+  if (writer_waker_) writer_waker_();
 }
 
 }  // namespace quillaudio

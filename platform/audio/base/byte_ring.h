@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -42,9 +43,21 @@ class ByteRing {
   std::vector<Marker> take_markers(uint64_t position);
   uint64_t read_position() const;
 
-  // Either side: wakes and ends every wait.
+  // Either side: wakes and ends every wait, the writer's too.
   void abort();
   bool aborted() const { return aborted_.load(); }
+
+  // Producer: the call that wakes the producer's thread from its own sleep (null:
+  // none), so that it need not poll for a stop or for room. Called from any thread,
+  // never under mutex_; once set_writer_waker returns, the previous one is no longer
+  // called. Returns the previous one.
+  std::function<void()> set_writer_waker(std::function<void()> wake);
+  // Producer: true when that many more bytes fit now; otherwise the writer's waker is
+  // called once as soon as a read leaves that much room.
+  bool wake_writer_when_room(size_t bytes);
+  // Any thread: something the producer waits on has changed (the bytes are no longer
+  // wanted); calls the writer's waker.
+  void wake_writer();
 
  private:
   const size_t capacity_;
@@ -61,6 +74,14 @@ class ByteRing {
   std::atomic<bool> closed_{false};
   std::deque<Marker> markers_;
   std::atomic<bool> aborted_{false};
+  // Free space the producer waits for (0: none); set by the producer, cleared by the
+  // consumer's read that makes the room. Guarded by mutex_.
+  size_t room_wanted_ = 0;
+  // Set by the producer's thread, called by any thread that wakes it. Guarded by
+  // waker_mutex_, held during the call so that a waker replaced is never called again.
+  // Taken after mutex_ is released, never together with it.
+  std::mutex waker_mutex_;
+  std::function<void()> writer_waker_;
   // Written by the producer; read by any thread. No lock.
   std::atomic<std::chrono::steady_clock::rep> last_write_{0};
 };

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/base/ascii_text.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
+#include "platform/audio/net/net_waker.h"
 
 namespace quillaudio {
 
@@ -125,6 +125,7 @@ class HlsSource : public Source {
   void run(SourceContext& context) override;
 
  private:
+  void play(SourceContext& context);
   FetchResult fetch(SourceContext& context, const std::string& url, size_t max_bytes);
   FetchResult first_answer();
   // Follows master playlists to a media playlist; error code on failure.
@@ -138,6 +139,7 @@ class HlsSource : public Source {
   // Waits the failure run's pause after counting a failure; false when the stream
   // must end (the run is too long, or the stream was aborted).
   bool pause_after_failure(SourceContext& context);
+  bool wait_until(SourceContext& context, Clock::time_point until);
   // The stream has ended for good: before any audio, the open fails.
   void finish(SourceContext& context, bool played_any);
   bool write(SourceContext& context, std::string_view bytes);
@@ -151,6 +153,8 @@ class HlsSource : public Source {
   bool announced_ = false;
   int last_error_ = BASS_ERROR_FILEOPEN;
   FailureRun failures_;
+  // Made by run() on the network thread for as long as it runs.
+  NetWaker* waker_ = nullptr;
 };
 
 FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, size_t max_bytes) {
@@ -160,6 +164,7 @@ FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, siz
   request.proxy = options_.proxy;
   request.max_bytes = max_bytes;
   request.aborted = [&context] { return context.aborted(); };
+  request.waker = waker_;
   return http_fetch(request);
 }
 
@@ -211,10 +216,7 @@ bool HlsSource::write(SourceContext& context, std::string_view bytes) {
   ByteRing& ring = context.ring();
   while (!bytes.empty()) {
     const size_t n = std::min(bytes.size(), kRingChunk);
-    while (ring.free_space() < n) {
-      if (context.aborted()) return false;
-      std::this_thread::sleep_for(milliseconds(10));
-    }
+    if (!wait_for_room(*waker_, ring, n, [&context] { return context.aborted(); })) return false;
     if (!ring.write(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), n))) return false;
     bytes.remove_prefix(n);
   }
@@ -247,6 +249,10 @@ bool HlsSource::play_segment(SourceContext& context, const HlsSegment& segment) 
   return write(context, std::string_view(answer.body).substr(skip));
 }
 
+bool HlsSource::wait_until(SourceContext& context, Clock::time_point until) {
+  return quillaudio::wait_until(*waker_, until, [&context] { return context.aborted(); });
+}
+
 bool HlsSource::pause_after_failure(SourceContext& context) {
   if (!failures_.add()) return false;
   return wait_until(context, Clock::now() + failures_.pause());
@@ -268,6 +274,13 @@ void HlsSource::finish(SourceContext& context, bool played_any) {
 }
 
 void HlsSource::run(SourceContext& context) {
+  NetWaker waker(context.ring());
+  waker_ = &waker;
+  play(context);
+  waker_ = nullptr;
+}
+
+void HlsSource::play(SourceContext& context) {
   HlsPlaylist media;
   if (const int error = open_media(context, media); error != BASS_OK || context.aborted()) {
     if (error != BASS_OK) context.on_failed(error);

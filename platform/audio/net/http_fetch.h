@@ -1,11 +1,13 @@
 #pragma once
-// One HTTP(S) GET read into memory, for HLS playlists and segments. Runs on the calling (network) thread; the abort flag, the
+// One HTTP(S) GET read into memory, for HLS playlists and segments. Runs on the calling
+// (network) thread; the abort flag (acted on as soon as the waker is woken), the
 // time-out and the size limit each end it promptly.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
+#include "platform/audio/net/net_waker.h"
 #include "platform/audio/net/response_headers.h"
 
 namespace quillaudio {
@@ -16,6 +18,7 @@ struct FetchRequest {
   std::string proxy;
   size_t max_bytes = 1u << 20;  // a longer answer is FILEFORM
   std::function<bool()> aborted;
+  NetWaker* waker = nullptr;  // the network thread's; required
 };
 
 struct FetchResult {

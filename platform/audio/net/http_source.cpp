@@ -5,11 +5,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/base/ascii_text.h"
-#include "platform/audio/net/curl_transfer.h"
+#include "platform/audio/net/curl_loop.h"
 #include "platform/audio/net/icy_reader.h"
 #include "platform/audio/net/source.h"
 
@@ -39,47 +38,58 @@ std::optional<uint64_t> content_length(std::string_view text) {
   return value;
 }
 
+// The earlier of two times, either of which may be none.
+std::optional<Clock::time_point> earliest(std::optional<Clock::time_point> a, std::optional<Clock::time_point> b) {
+  if (!a || !b) return a ? a : b;
+  return std::min(*a, *b);
+}
+
 // One request and its answer, run to its end on the calling thread.
 // Network thread only: made, run and dropped by the stream's network thread; its
 // members (and the curl handle's callbacks) need no lock.
-class Connection {
+class Connection : private CurlLoop::Handler {
  public:
   // last_meta: the last metadata block passed on, kept across reconnections so that
   // a repeated title is not reported again. check: shown the answer before it is
   // taken for audio (null: audio at once).
-  Connection(const NetOptions& options, SourceContext& context, std::string& last_meta, const AnswerCheck* check)
-      : options_(options), context_(context), last_meta_(last_meta), check_(check) {}
+  Connection(const NetOptions& options, SourceContext& context, NetWaker& waker, std::string& last_meta,
+             const AnswerCheck* check)
+      : options_(options),
+        context_(context),
+        waker_(waker),
+        last_meta_(last_meta),
+        check_(check),
+        loop_(waker, [&context] { return context.aborted(); }) {}
 
   Outcome run();
   bool connected() const { return connected_; }
   bool got_audio() const { return body_bytes_ > 0; }
-  int error_code() const { return error_code_; }
+  int error_code() const { return loop_.error(); }
   FirstAnswer take_playlist() { return std::move(first_); }
 
  private:
   // Deciding: the body is kept in first_ until check_ tells what it is.
   enum class Mode { Headers, Deciding, Audio, Playlist };
 
-  static size_t on_header(char* data, size_t size, size_t count, void* self);
-  static size_t on_body(char* data, size_t size, size_t count, void* self);
-  size_t header_line(std::string_view line);
-  size_t body(std::span<const uint8_t> bytes);
+  void on_headers(const ResponseHeaders& headers) override;
+  size_t on_body(std::span<const uint8_t> bytes) override;
+  CurlLoop::Round between_rounds(Clock::time_point now) override;
   size_t audio(std::span<const uint8_t> bytes);
   size_t playlist(std::span<const uint8_t> bytes);
   void decide(bool ended);
   void start_audio();
   bool flush_held();
-  bool configure(CURL* easy, curl_slist* aliases);
-  Outcome finish(CURLcode result);
+  Outcome finish();
 
   const NetOptions& options_;
   // Shared with the stream's other threads; thread-safe itself.
   SourceContext& context_;
+  NetWaker& waker_;
   // Owned by play() on the same thread, kept across its connections.
   std::string& last_meta_;
   const AnswerCheck* check_;
-  CURL* easy_ = nullptr;
-  HeaderReader reader_;
+  CurlLoop loop_;
+  CurlList request_headers_;
   ResponseHeaders response_;  // the final answer's headers
   Mode mode_ = Mode::Headers;
   FirstAnswer first_;
@@ -88,114 +98,86 @@ class Connection {
   std::string held_;
   bool body_started_ = false;  // a byte of the final answer's body has come
   bool connected_ = false;  // ... and the answer is audio
-  int error_code_ = BASS_OK;
   std::optional<IcyReader> icy_;
   std::optional<uint64_t> content_length_;
   bool chunked_ = false;
   uint64_t body_bytes_ = 0;
   bool paused_ = false;
-  Clock::time_point last_activity_ = Clock::now();
+  Clock::time_point start_;
 };
 
-bool Connection::configure(CURL* easy, curl_slist* aliases) {
-  auto ok = [](CURLcode c) { return c == CURLE_OK; };
-  return set_request_options(easy, options_.url, options_.answer_ms(), options_.proxy, aliases) &&
-         ok(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Connection::on_header)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Connection::on_body)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_WRITEDATA, this));
-}
-
 Outcome Connection::run() {
-  curl_init_once();
-  CurlEasy easy(curl_easy_init());
-  easy_ = easy.get();
-  CurlMulti multi(curl_multi_init());
-  CurlList aliases = icy_status_aliases();
-  CurlList request_headers(curl_slist_append(nullptr, "Icy-MetaData: 1"));
-  if (!easy || !multi || !aliases || !request_headers) {
-    error_code_ = BASS_ERROR_MEM;
+  request_headers_.reset(curl_slist_append(nullptr, "Icy-MetaData: 1"));
+  if (!request_headers_) {
+    loop_.fail(BASS_ERROR_MEM);
     return Outcome::Failed;
   }
-  if (!configure(easy.get(), aliases.get()) ||
-      curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, request_headers.get()) != CURLE_OK) {
-    error_code_ = BASS_ERROR_FILEOPEN;
+  if (!loop_.prepare(options_.url, options_.answer_ms(), options_.proxy)) return Outcome::Failed;
+  if (curl_easy_setopt(loop_.easy(), CURLOPT_HTTPHEADER, request_headers_.get()) != CURLE_OK) {
+    loop_.fail(BASS_ERROR_FILEOPEN);
     return Outcome::Failed;
   }
-  curl_multi_add_handle(multi.get(), easy.get());
-
-  const milliseconds timeout(options_.timeout_ms);
-  const milliseconds answer_time(options_.answer_ms());
-  const Clock::time_point start = Clock::now();
-  last_activity_ = start;
-  Outcome outcome = Outcome::Aborted;
-  bool done = false;
-  while (!done) {
-    int running = 0;
-    curl_multi_perform(multi.get(), &running);
-    if (running == 0) {
-      CURLcode result = CURLE_OK;
-      int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left))
-        if (msg->msg == CURLMSG_DONE) result = msg->data.result;
-      outcome = finish(result);
+  start_ = Clock::now();
+  switch (loop_.run(*this)) {
+    case CurlLoop::End::Aborted:
+      return Outcome::Aborted;
+    case CurlLoop::End::Stopped:
+      return connected_ ? Outcome::Dropped : Outcome::Failed;
+    case CurlLoop::End::Done:
       break;
-    }
-    const Clock::time_point now = Clock::now();
-    if (context_.aborted()) {
-      outcome = Outcome::Aborted;
-      break;
-    }
-    if (!flush_held()) {
-      curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
-      continue;
-    }
-    if (paused_ && context_.ring().free_space() >= context_.ring().capacity() / 2) {
-      paused_ = false;
-      last_activity_ = now;
-      curl_easy_pause(easy.get(), CURLPAUSE_CONT);
-      continue;
-    }
-    const bool stalled = !paused_ && now - last_activity_ > timeout;
-    // Headers alone are no answer yet: a station that sends them and then nothing is
-    // as dead as one that never answers.
-    const bool slow_answer = !body_started_ && now - start > answer_time;
-    if (stalled && mode_ == Mode::Deciding) {
-      // An answer that went quiet before it could be told apart is played.
-      start_audio();
-      last_activity_ = now;
-      continue;
-    }
-    if (stalled || slow_answer) {
-      error_code_ = BASS_ERROR_TIMEOUT;
-      outcome = connected_ ? Outcome::Dropped : Outcome::Failed;
-      break;
-    }
-    curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
   }
-  curl_multi_remove_handle(multi.get(), easy.get());
-  easy_ = nullptr;
-  return outcome;
+  return finish();
 }
 
-Outcome Connection::finish(CURLcode result) {
+CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
+  // Held bytes go first: nothing else is looked at until the ring has room for them.
+  if (!flush_held()) return CurlLoop::Round::when_woken();
+  if (paused_ && context_.ring().wake_writer_when_room(context_.ring().capacity() / 2)) {
+    paused_ = false;
+    loop_.touch(now);
+    loop_.resume();
+    return CurlLoop::Round::check_at(now);
+  }
+  // A paused transfer is quiet because the ring is full, not because the station is.
+  const std::optional<Clock::time_point> quiet_until =
+      paused_ ? std::nullopt : std::optional(loop_.last_activity() + milliseconds(options_.timeout_ms));
+  // Headers alone are no answer yet: a station that sends them and then nothing is
+  // as dead as one that never answers.
+  const std::optional<Clock::time_point> answer_until =
+      body_started_ ? std::nullopt : std::optional(start_ + milliseconds(options_.answer_ms()));
+  const bool stalled = quiet_until && now > *quiet_until;
+  if (stalled && mode_ == Mode::Deciding) {
+    // An answer that went quiet before it could be told apart is played.
+    start_audio();
+    loop_.touch(now);
+    return CurlLoop::Round::check_at(now);
+  }
+  if (stalled || (answer_until && now > *answer_until)) {
+    loop_.fail(BASS_ERROR_TIMEOUT);
+    return CurlLoop::Round::stop_now();
+  }
+  return CurlLoop::Round::check_at(earliest(quiet_until, answer_until));
+}
+
+Outcome Connection::finish() {
+  const CURLcode result = loop_.result();
   if (context_.aborted()) return Outcome::Aborted;
-  if (error_code_ != BASS_OK) return connected_ ? Outcome::Dropped : Outcome::Failed;
+  if (loop_.error() != BASS_OK) return connected_ ? Outcome::Dropped : Outcome::Failed;
   if (mode_ == Mode::Playlist && first_.cut) return Outcome::Playlist;
   if (mode_ == Mode::Deciding && result == CURLE_OK) decide(true);
-  if (error_code_ != BASS_OK) return Outcome::Failed;
+  if (loop_.error() != BASS_OK) return Outcome::Failed;
   if (mode_ == Mode::Playlist && result == CURLE_OK) return Outcome::Playlist;
   // The end of a short answer: its bytes go to the ring before the ring is closed.
   while (!flush_held()) {
     if (context_.aborted()) return Outcome::Aborted;
-    std::this_thread::sleep_for(milliseconds(10));
+    waker_.sleep_until(std::nullopt);
   }
   if (result != CURLE_OK) {
-    error_code_ = error_of(result);
+    loop_.fail(error_of(result));
     return connected_ ? Outcome::Dropped : Outcome::Failed;
   }
   if (!connected_) {
-    error_code_ = BASS_ERROR_FILEOPEN;
+    loop_.fail(BASS_ERROR_FILEOPEN);
     return Outcome::Failed;
   }
   // A body sent in chunks that arrived with its closing chunk is whole; one closed by
@@ -204,53 +186,25 @@ Outcome Connection::finish(CURLcode result) {
   return complete ? Outcome::Ended : Outcome::Dropped;
 }
 
-size_t Connection::on_header(char* data, size_t size, size_t count, void* self) {
-  return static_cast<Connection*>(self)->header_line(std::string_view(data, size * count));
-}
-
-size_t Connection::on_body(char* data, size_t size, size_t count, void* self) {
-  return static_cast<Connection*>(self)->body(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data), size * count));
-}
-
-size_t Connection::header_line(std::string_view line) {
-  last_activity_ = Clock::now();
-  if (context_.aborted()) {
-    error_code_ = BASS_ERROR_FILEOPEN;
-    return 0;
-  }
-  switch (reader_.line(line)) {
-    case HeaderReader::Step::More:
-      return line.size();
-    case HeaderReader::Step::Failed:
-      error_code_ = BASS_ERROR_FILEOPEN;
-      return 0;
-    case HeaderReader::Step::Final:
-      break;
-  }
-  response_ = reader_.headers();
+void Connection::on_headers(const ResponseHeaders& headers) {
+  response_ = headers;
   const auto metaint = response_.value("icy-metaint");
   icy_.emplace(metaint ? parse_icy_metaint(*metaint).value_or(0) : 0);
   if (const auto length = response_.value("Content-Length")) content_length_ = content_length(*length);
   if (const auto coding = response_.value("Transfer-Encoding"))
     chunked_ = ascii_lower(*coding).find("chunked") != std::string::npos;
-  if (!check_) {
-    start_audio();
-    return line.size();
-  }
+  if (!check_) return start_audio();
   mode_ = Mode::Deciding;
   first_.headers = response_;
   first_.content_type = response_.media_type();
-  const char* url = nullptr;
-  first_.effective_url = curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url ? url : options_.url;
+  first_.effective_url = loop_.effective_url();
   decide(false);
-  return line.size();
 }
 
 void Connection::decide(bool ended) {
   const AnswerVerdict verdict = (*check_)(first_, ended);
   if (verdict.kind == AnswerVerdict::Kind::NotAudio) {
-    error_code_ = BASS_ERROR_FILEFORM;
+    loop_.fail(BASS_ERROR_FILEFORM);
     return;
   }
   if (verdict.kind == AnswerVerdict::Kind::Playlist) {
@@ -276,26 +230,24 @@ void Connection::start_audio() {
 
 bool Connection::flush_held() {
   if (held_.empty()) return true;
-  if (context_.ring().free_space() < held_.size()) return false;
+  if (!context_.ring().wake_writer_when_room(held_.size())) return false;
   const std::string bytes = std::move(held_);
   held_.clear();
   audio(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   return true;
 }
 
-size_t Connection::body(std::span<const uint8_t> bytes) {
-  if (context_.aborted()) return 0;
-  if (mode_ != Mode::Headers && !bytes.empty()) body_started_ = true;
+size_t Connection::on_body(std::span<const uint8_t> bytes) {
+  if (!bytes.empty()) body_started_ = true;
   switch (mode_) {
     case Mode::Headers:
-      return bytes.size();  // the body of an answer curl is following on from
+      return bytes.size();  // not reached: the loop passes on the final answer's body only
     case Mode::Playlist:
       return playlist(bytes);
     case Mode::Deciding:
-      last_activity_ = Clock::now();
       first_.body.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
       decide(false);
-      if (error_code_ != BASS_OK || (mode_ == Mode::Playlist && first_.cut)) return 0;
+      if (loop_.error() != BASS_OK || (mode_ == Mode::Playlist && first_.cut)) return 0;
       return bytes.size();
     case Mode::Audio:
       break;
@@ -308,7 +260,6 @@ size_t Connection::body(std::span<const uint8_t> bytes) {
 }
 
 size_t Connection::playlist(std::span<const uint8_t> bytes) {
-  last_activity_ = Clock::now();
   const size_t room = max_playlist_bytes_ - first_.body.size();
   first_.body.append(reinterpret_cast<const char*>(bytes.data()), std::min(room, bytes.size()));
   if (bytes.size() <= room) return bytes.size();
@@ -330,7 +281,7 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
         ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta)));
       });
   body_bytes_ += bytes.size();
-  last_activity_ = Clock::now();
+  loop_.touch(Clock::now());
   return bytes.size();
 }
 
@@ -339,6 +290,7 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
 std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check, SourceContext& context) {
   // Network thread only.
   std::string last_meta;
+  NetWaker waker(context.ring());
   bool ever_connected = false;
   std::optional<Clock::time_point> outage_start;
   int tries = 0;
@@ -351,7 +303,7 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
       const auto left = std::chrono::duration_cast<milliseconds>(*outage_start + kReconnectWindow - Clock::now());
       options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, base.timeout_ms));
     }
-    Connection connection(options, context, last_meta, ever_connected ? nullptr : check);
+    Connection connection(options, context, waker, last_meta, ever_connected ? nullptr : check);
     const Clock::time_point began = Clock::now();
     const Outcome outcome = connection.run();
     if (outcome == Outcome::Aborted) return std::nullopt;
@@ -377,7 +329,7 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
     if (now - *outage_start >= kReconnectWindow) return std::nullopt;
     const milliseconds delay = std::min(milliseconds(250) * (1 << std::min(tries, 3)), milliseconds(2000));
     ++tries;
-    if (!wait_until(context, Clock::now() + delay)) return std::nullopt;
+    if (!wait_until(waker, Clock::now() + delay, [&context] { return context.aborted(); })) return std::nullopt;
   }
 }
 

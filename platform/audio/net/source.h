@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/audio/base/byte_ring.h"
 #include "platform/audio/net/response_headers.h"
@@ -43,16 +42,6 @@ class SourceContext {
   // The first audio has been decoded. Until then a dropped connection is not renewed.
   virtual bool opened() const = 0;
 };
-
-// Network thread: waits until the time given, or less when the stream is aborted;
-// false when it was.
-inline bool wait_until(const SourceContext& context, std::chrono::steady_clock::time_point until) {
-  while (std::chrono::steady_clock::now() < until) {
-    if (context.aborted()) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return !context.aborted();
-}
 
 class Source {
  public:

@@ -173,6 +173,7 @@ void Stream::on_finished() {
     decode_finished_ = true;
   }
   bytes_unwanted_ = true;
+  ring_.wake_writer();
 }
 
 bool Stream::play(int* error) {

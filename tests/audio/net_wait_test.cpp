@@ -1,0 +1,158 @@
+// The network thread sleeps until something it waits for happens, with no periodic
+// look in between: each thing it waits for must wake it, or it sleeps for good. The
+// waker and the ring on their own, then a stream freed while its network thread
+// waits for room in a full ring.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/api/diagnostics.h"
+#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/curl_transfer.h"
+#include "platform/audio/net/net_waker.h"
+#include "tests/audio/audio_fixtures.h"
+#include "tests/support/wait_until.h"
+
+using namespace audio_test;
+using namespace std::chrono_literals;
+using quillaudio::ByteRing;
+using quillaudio::NetWaker;
+
+namespace {
+
+// Far longer than any wake-up takes: a sleep still going by then was never woken.
+constexpr auto kLost = 10s;
+
+std::vector<uint8_t> Bytes(size_t count) { return std::vector<uint8_t>(count, 0x55); }
+
+// Runs sleeper on a thread of its own; true when it has ended within kLost. Otherwise
+// ends it by waking the waker until it returns, so that the test can go on.
+template <class Sleeper>
+bool EndsWhenWoken(NetWaker& waker, Sleeper sleeper, const std::function<void()>& wake_it) {
+  std::future<void> sleeping = std::async(std::launch::async, sleeper);
+  wake_it();
+  if (sleeping.wait_for(kLost) == std::future_status::ready) return true;
+  while (sleeping.wait_for(10ms) != std::future_status::ready) waker.wake();
+  return false;
+}
+
+struct SleepCase {
+  const char* name;
+  bool in_curl_poll;  // a transfer runs: the thread sleeps in curl_multi_poll
+};
+
+class WakerSleep : public ::testing::TestWithParam<SleepCase> {};
+
+// Whether the wake comes before or after the thread lies down, the sleep ends.
+TEST_P(WakerSleep, EndsWhenTheRingWakesItsWriter) {
+  quillaudio::curl_init_once();
+  ByteRing ring(16);
+  NetWaker waker(ring);
+  quillaudio::CurlMulti multi(curl_multi_init());
+  ASSERT_TRUE(multi);
+  std::optional<NetWaker::Transfer> transfer;
+  if (GetParam().in_curl_poll) transfer.emplace(waker, multi.get());
+  for (int round = 0; round < 20; ++round) {
+    EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }))
+        << "round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sleeps, WakerSleep,
+                         ::testing::Values(SleepCase{"OnItsOwn", false}, SleepCase{"InCurlPoll", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NetWaker, SleepEndsAtItsDeadlineUnwoken) {
+  ByteRing ring(16);
+  NetWaker waker(ring);
+  const auto until = NetWaker::Clock::now() + 50ms;
+  EXPECT_TRUE(quillaudio::wait_until(waker, until, [] { return false; }));
+  EXPECT_GE(NetWaker::Clock::now(), until);
+}
+
+struct RoomCase {
+  const char* name;
+  bool abort;     // the ring is aborted instead of read
+  bool expected;  // what wait_for_room returns
+};
+
+class RoomWait : public ::testing::TestWithParam<RoomCase> {};
+
+// A writer waiting for room in a full ring is woken by the read that makes the room
+// it asked for, or by an abort.
+TEST_P(RoomWait, WriterWakesWhenItsWaitIsOver) {
+  ByteRing ring(16);
+  ASSERT_TRUE(ring.write(Bytes(16)));
+  NetWaker waker(ring);
+  ASSERT_FALSE(ring.wake_writer_when_room(8));
+  std::vector<uint8_t> out(4);
+  ring.read(out.data(), out.size());  // not yet enough
+  if (GetParam().abort)
+    ring.abort();
+  else
+    ring.read(out.data(), out.size());
+  EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [] {}));
+  EXPECT_EQ(quillaudio::wait_for_room(waker, ring, 8, [&] { return ring.aborted(); }), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RoomWait,
+                         ::testing::Values(RoomCase{"ReadMakesRoom", false, true}, RoomCase{"Aborted", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A waker made while another one is the ring's hands the ring back when it goes, and
+// the ring calls none once the last has gone.
+TEST(NetWaker, GivesTheRingBackItsPreviousWaker) {
+  ByteRing ring(16);
+  {
+    NetWaker outer(ring);
+    { NetWaker inner(ring); }
+    EXPECT_TRUE(EndsWhenWoken(outer, [&] { outer.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }));
+  }
+  ring.wake_writer();
+  ring.abort();
+}
+
+struct FreeCase {
+  const char* name;
+  const char* path;  // a fault station address that sends far more than the ring holds
+};
+
+class FreeWhileWaitingForRoom : public ::testing::TestWithParam<FreeCase> {
+ protected:
+  void SetUp() override {
+    static const bool hls_loaded = BASS_PluginLoad(u"basshls.dll", BASS_UNICODE) != 0;
+    ASSERT_TRUE(hls_loaded);
+    ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
+  }
+  void TearDown() override { BASS_Free(); }
+};
+
+// A stream that is never played fills its ring, and its network thread waits for room
+// that will not come (HTTP: a paused transfer; HLS: between two fetches). Freeing the
+// stream must end that wait: nothing else would.
+TEST_P(FreeWhileWaitingForRoom, EndsTheNetworkThread) {
+  FaultStation station;
+  const std::string url = station.Url(GetParam().path);
+  const HSTREAM stream = BASS_StreamCreateURL(url.c_str(), 0, 0, nullptr, nullptr);
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  // Time for the ring to fill; the free ends the wait whenever it began.
+  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(BASS_StreamFree(stream));
+  EXPECT_TRUE(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kLost))
+      << "the network thread slept on after the free";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, FreeWhileWaitingForRoom,
+                         ::testing::Values(FreeCase{"IcyLoop", "/icy?metaint=8192&title=Full"},
+                                           FreeCase{"HlsSegments", "/hls/full/list.m3u8?segments=40&audio=40"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
