@@ -13,7 +13,6 @@
 #include "platform/codepage/codepage.h"
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
-#include "platform/fileio/whole_file_writer.h"
 #include "splitter/error_report.h"
 
 namespace quillsplit {

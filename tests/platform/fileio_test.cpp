@@ -14,7 +14,6 @@
 
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
-#include "platform/fileio/whole_file_writer.h"
 
 namespace fs = std::filesystem;
 using namespace fileio;
