@@ -26,6 +26,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& stagingFolder);
 
+// Owned by the thread that made it; no lock, not to be shared.
 // Writes files into one folder as WriteWholeFileByRename does, with its guarantees,
 // results and errors, at little more than the cost of a plain write: each file is
 // written unnamed in the folder and then linked in under its name, so a killed
@@ -33,7 +34,6 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
 // already (the file is replaced) and a file system that makes no unnamed files go
 // the staged way of WriteWholeFileByRename, as does any file this way fails to
 // write, so that the errors reported are that way's.
-// Owned by the thread that made it; no lock, not to be shared.
 class WholeFileWriter {
  public:
   // folder must exist; stagingFolder lies on the same file system.
