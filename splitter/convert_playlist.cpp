@@ -32,14 +32,15 @@ void CheckStationName(std::u16string_view name) {
   if (name.find(u'\0') != std::u16string_view::npos) fileio::RaiseInOutError(fileio::kInvalidFilename);
 }
 
-// The station file is made in the program folder and moved into the station folder
-// whole, so that an interrupted run never leaves a station without its address there.
-void WriteStationFile(const std::filesystem::path& file, std::u16string_view address,
-                      const std::filesystem::path& appDir) {
+// The station file shows up in the station folder only whole, so that an interrupted
+// run never leaves a station without its address there; a repeated station's file is
+// staged in the program folder.
+void WriteStationFile(fileio::WholeFileWriter& writer, const std::filesystem::path& file,
+                      const std::string& name, std::u16string_view address) {
   fileio::CheckPathLength(file);
   std::string bytes = codepage::EncodeAnsi(address);
   bytes += "\r\n";
-  fileio::WriteWholeFileByRename(file, bytes, appDir);
+  writer.Write(name, bytes);
 }
 
 }  // namespace
@@ -52,6 +53,8 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
   } catch (...) {
     RethrowForStep("while creating the folder " + Quoted(folder));
   }
+
+  fileio::WholeFileWriter writer(folder, appDir);
 
   std::vector<std::u16string> lines;
   try {
@@ -77,10 +80,11 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
     }
     // Written under the name's ANSI bytes; the reader's fallback to older single-byte
     // names has nothing to find in a folder this run created.
-    const std::filesystem::path file = folder / codepage::EncodeAnsi(name);
+    const std::string fileName = codepage::EncodeAnsi(name);
+    const std::filesystem::path file = folder / fileName;
     try {
       CheckStationName(name);
-      WriteStationFile(file, line, appDir);
+      WriteStationFile(writer, file, fileName, line);
     } catch (...) {
       RethrowForStep("while writing " + Quoted(file));
     }

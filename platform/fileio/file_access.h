@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fileio/unique_fd.h"
+
 namespace fileio {
 
 // Reads a file whole, opened for reading while others may read it too.
@@ -23,6 +25,35 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 // about power loss. Throws EInOutError with the code of the step that failed.
 void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& stagingFolder);
+
+// Owned by the thread that made it; no lock, not to be shared.
+// Writes files into one folder as WriteWholeFileByRename does, with its guarantees,
+// results and errors, at little more than the cost of a plain write: each file is
+// written unnamed in the folder and then linked in under its name, so a killed
+// process leaves no half-written file and no temporary there. A name that exists
+// already (the file is replaced) and a file system that makes no unnamed files go
+// the staged way of WriteWholeFileByRename, as does any file this way fails to
+// write, so that the errors reported are that way's.
+class WholeFileWriter {
+ public:
+  // folder must exist; stagingFolder lies on the same file system.
+  WholeFileWriter(std::filesystem::path folder, std::filesystem::path stagingFolder);
+
+  // Writes folder / name. Throws EInOutError with the code of the step that failed.
+  void Write(const std::string& name, std::string_view bytes);
+
+ private:
+  bool WriteUnnamedThenLink(const std::string& name, std::string_view bytes);
+  bool Link(int fd, const std::string& name);
+
+  std::filesystem::path folder_;
+  std::filesystem::path stagingFolder_;
+  // The folder as it was opened once: names are made relative to it, without a walk
+  // along the whole path per file. Negative when it could not be opened.
+  UniqueFd dir_;
+  bool unnamedRefused_ = false;
+  bool emptyPathRefused_ = false;
+};
 
 // Replaces a file atomically: writes a temporary file in the same folder, flushes it
 // and renames it over the target, so a crash leaves either the old or the new file.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "platform/fileio/file_access.h"
@@ -255,6 +256,99 @@ TEST_F(TempFolder, AtomicReplaceLeavesAReadOnlyFileAlone) {
   EXPECT_EQ(ReplaceAsOrdinaryUser(dir_), 5);
   EXPECT_EQ(Slurp(cfg), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
+}
+
+// Every file of a tree with its bytes ("<folder>" for a folder), and the mode of
+// each file: what a writer leaves behind, temporaries included.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).string();
+    if (e.is_directory()) {
+      tree[name] = "<folder>";
+      continue;
+    }
+    std::ifstream in(e.path(), std::ios::binary);
+    tree[name] = std::string(std::istreambuf_iterator<char>(in), {}) + " mode " +
+                 std::to_string(static_cast<unsigned>(e.status().permissions()));
+  }
+  return tree;
+}
+
+// The error code of a write, 0 when it succeeded.
+template <typename Write>
+int CodeOf(Write write) {
+  try {
+    write();
+    return 0;
+  } catch (const EInOutError& e) {
+    return e.ErrorCode();
+  }
+}
+
+// The writer is a quicker way to the same result as WriteWholeFileByRename: for new
+// names, names that exist, names of folders and names the file system refuses, both
+// leave the same files, modes and error codes, and no temporary.
+TEST_F(TempFolder, WholeFileWriterEndsAsTheStagedWriteDoes) {
+  const std::string longest(255, 'n');
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {{"new", "Radio One"},       {"empty content", "Empty"},  {"existing file", "Old"},
+               {"existing folder", "Sub"}, {"dot", "."},                {"dots", ".."},
+               {"longest name", longest},  {"too long", longest + "x"}, {"missing folder", "Gone/x"}};
+  const mode_t savedMask = ::umask(027);
+  for (const auto& c : cases) {
+    const std::string bytes = c.what == std::string("empty content") ? "" : "http://x.example/\r\n";
+    std::map<std::string, std::string> results[2];
+    int codes[2] = {-1, -1};
+    for (int way = 0; way < 2; ++way) {
+      const fs::path root = dir_ / std::to_string(way);
+      fs::remove_all(root);
+      fs::create_directories(root / "prog" / "stations" / "Sub");
+      std::ofstream(root / "prog" / "stations" / "Old", std::ios::binary) << "old";
+      fs::permissions(root / "prog" / "stations" / "Old", fs::perms::owner_read | fs::perms::owner_write);
+      const fs::path folder = root / "prog" / "stations";
+      codes[way] = way == 0 ? CodeOf([&] { WholeFileWriter(folder, root / "prog").Write(c.name, bytes); })
+                            : CodeOf([&] { WriteWholeFileByRename(folder / c.name, bytes, root / "prog"); });
+      results[way] = Tree(root);
+    }
+    EXPECT_EQ(codes[0], codes[1]) << c.what;
+    EXPECT_EQ(results[0], results[1]) << c.what;
+    if (c.name == "Radio One") {
+      EXPECT_EQ(results[0]["prog/stations/Radio One"], "http://x.example/\r\n mode " + std::to_string(0640));
+    }
+  }
+  ::umask(savedMask);
+}
+
+// Many files through one writer, a name repeated among them: the last bytes win.
+TEST_F(TempFolder, WholeFileWriterWritesManyFilesAndReplacesRepeatedOnes) {
+  fs::create_directory(dir_ / "stations");
+  WholeFileWriter writer(dir_ / "stations", dir_);
+  for (int i = 0; i < 50; ++i) writer.Write(std::to_string(i % 20), std::to_string(i));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Slurp(dir_ / "stations" / std::to_string(i)), std::to_string(i + (i < 10 ? 40 : 20)));
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"stations"});
+}
+
+// A write cut short (over the file-size limit, which holds for root too) shows no
+// file under the name and leaves no temporary anywhere.
+TEST_F(TempFolder, WholeFileWriterShowsNoFileWhenTheWriteFails) {
+  fs::create_directory(dir_ / "stations");
+  WholeFileWriter writer(dir_ / "stations", dir_);
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int code = CodeOf([&] { writer.Write("Big", std::string(100000, 'x')); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(code, EFBIG);
+  EXPECT_EQ(Tree(dir_), (std::map<std::string, std::string>{{"stations", "<folder>"}}));
 }
 
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
