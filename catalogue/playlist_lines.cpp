@@ -6,32 +6,45 @@
 namespace catalogue {
 namespace {
 
-std::u16string DecodePlaylistText(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return codepage::DecodeUtf8(bytes.substr(3));
-  if (bytes.starts_with("\xFF\xFE")) return codepage::DecodeUtf16LE(bytes.substr(2));
-  if (bytes.starts_with("\xFE\xFF")) return codepage::DecodeUtf16BE(bytes.substr(2));
-  return codepage::DecodeAnsi(bytes);
-}
-
-}  // namespace
-
-std::vector<std::u16string> SplitPlaylistText(std::string_view bytes) {
-  const std::u16string text = DecodePlaylistText(bytes);
+// Cuts text at CR LF, LF and lone CR; decode turns each piece into a line. A break at
+// the very end adds no empty last line.
+template <typename Text, typename Decode>
+std::vector<std::u16string> CutLines(Text text, Decode decode) {
   std::vector<std::u16string> lines;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
+    const auto c = text[i];
+    if (c != '\r' && c != '\n') {
       ++i;
       continue;
     }
-    lines.emplace_back(text, start, i - start);
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+    lines.push_back(decode(text.substr(start, i - start)));
+    i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
     start = i;
   }
-  if (start < text.size()) lines.emplace_back(text, start, text.size() - start);
+  if (start < text.size()) lines.push_back(decode(text.substr(start)));
   return lines;
+}
+
+std::vector<std::u16string> CutDecodedLines(std::u16string_view text) {
+  return CutLines(text, [](std::u16string_view line) { return std::u16string(line); });
+}
+
+}  // namespace
+
+// In UTF-8 and in Windows-1252 a line break is a byte of its own: every byte of a
+// longer UTF-8 sequence is 0x80 or above, and a broken sequence ends before the first
+// byte that is not. So those bytes are cut into lines first and each line is decoded
+// alone, which gives the same lines as decoding the whole file without ever holding a
+// UTF-16 copy of it.
+std::vector<std::u16string> SplitPlaylistText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return CutLines(bytes.substr(3), codepage::DecodeUtf8);
+  if (bytes.starts_with("\xFF\xFE")) return CutDecodedLines(codepage::DecodeUtf16LE(bytes.substr(2)));
+  if (bytes.starts_with("\xFE\xFF")) return CutDecodedLines(codepage::DecodeUtf16BE(bytes.substr(2)));
+  // The code page is chosen for the file as a whole, as DecodeAnsi chooses it.
+  const unsigned codePage = codepage::ReadingCodePage(bytes);
+  return CutLines(bytes, [codePage](std::string_view line) { return codepage::DecodeAnsi(line, codePage); });
 }
 
 std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <utility>
+#include <vector>
 
 #include "catalogue/playlist_lines.h"
 #include "catalogue/playlist_reader.h"
@@ -69,6 +70,13 @@ QFont WindowFont() {
   }();
   (void)substituted;
   return QFont(QStringLiteral("Segoe UI"), 9);
+}
+
+QStringList ToQStrings(const std::vector<std::u16string>& texts) {
+  QStringList strings;
+  strings.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::u16string& text : texts) strings.append(QString::fromStdU16String(text));
+  return strings;
 }
 
 }  // namespace
@@ -261,9 +269,7 @@ void TForm1::WriteSettings() {
 }
 
 void TForm1::ScanStationFolder(const std::filesystem::path& folder) {
-  for (const std::u16string& name : catalogue::ScanStationNames(folder)) {
-    ListBox1->addItem(QString::fromStdU16String(name));
-  }
+  ListBox1->addItems(ToQStrings(catalogue::ScanStationNames(folder)));
 }
 
 void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
@@ -284,9 +290,13 @@ void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
 void TForm1::LoadSimplePlaylist(const catalogue::StationLists& lists) { AppendStations(lists); }
 
 void TForm1::AppendStations(const catalogue::StationLists& lists) {
-  for (const std::u16string& name : lists.names) ListBox1->addItem(QString::fromStdU16String(name));
-  for (const std::u16string& url : lists.urls) URLSender.append(QString::fromStdU16String(url));
-  for (const std::u16string& caption : lists.groups) group.append(QString::fromStdU16String(caption));
+  // The list box takes the stations in one insertion and is drawn once they are all in,
+  // as a stations folder is.
+  ListBox1->setUpdatesEnabled(false);
+  ListBox1->addItems(ToQStrings(lists.names));
+  ListBox1->setUpdatesEnabled(true);
+  URLSender.append(ToQStrings(lists.urls));
+  group.append(ToQStrings(lists.groups));
 }
 
 void TForm1::ShowErrorBox(const QString& text) {
