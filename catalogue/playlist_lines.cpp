@@ -1,5 +1,7 @@
 #include "catalogue/playlist_lines.h"
 
+#include <algorithm>
+
 #include "platform/codepage/codepage.h"
 #include "platform/fileio/file_access.h"
 
@@ -11,6 +13,10 @@ namespace {
 template <typename Text, typename Decode>
 std::vector<std::u16string> CutLines(Text text, Decode decode) {
   std::vector<std::u16string> lines;
+  // Room for a line per break (twice the lines of a CR LF file, which costs only
+  // address space): the list is never copied while it grows.
+  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                       [](auto c) { return c == '\r' || c == '\n'; })) + 1);
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {

@@ -35,7 +35,10 @@ PendingEntry ReadEntryLine(std::u16string_view line, PlaylistForm form) {
     return entry;
   }
   if (auto title = MatchTitle(line)) entry.name = StripInvalidChars(*title, InvalidNameChars);
-  if (auto group = MatchGroup(line)) entry.caption = std::u16string(kGroupCaption) + *group;
+  if (auto group = MatchGroup(line)) {
+    entry.caption.reserve(kGroupCaption.size() + group->size());
+    entry.caption.append(kGroupCaption).append(*group);
+  }
   return entry;
 }
 
@@ -49,6 +52,12 @@ PlaylistReadResult ReadPlaylist(const std::vector<std::u16string>& lines) {
                                   [](const std::u16string& l) { return l.starts_with(kSimpleEntry); });
   result.form = simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
   StationLists& lists = result.lists;
+  // Every address line is a station: the lists are made their final size at once,
+  // which spares a large playlist the copies of growing them.
+  const auto stations = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsAddressLine));
+  lists.names.reserve(stations);
+  lists.urls.reserve(stations);
+  if (!simple) lists.groups.reserve(stations);
 
   PendingEntry pending;
   for (const std::u16string& line : lines) {
