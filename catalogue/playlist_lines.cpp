@@ -11,8 +11,8 @@ namespace {
 // Cuts text at CR LF, LF and lone CR; decode turns each piece into a line. A break at
 // the very end adds no empty last line.
 template <typename Text, typename Decode>
-std::vector<std::u16string> CutLines(Text text, Decode decode) {
-  std::vector<std::u16string> lines;
+auto CutLines(Text text, Decode decode) {
+  std::vector<decltype(decode(text))> lines;
   // Room for a line per break (twice the lines of a CR LF file, which costs only
   // address space): the list is never copied while it grows.
   lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
@@ -39,18 +39,37 @@ std::vector<std::u16string> CutDecodedLines(std::u16string_view text) {
 
 }  // namespace
 
+std::u16string PlaylistByteLines::Decode(std::string_view line) const {
+  return utf8Mark ? codepage::DecodeUtf8(line) : codepage::DecodeAnsi(line, codePage);
+}
+
 // In UTF-8 and in Windows-1252 a line break is a byte of its own: every byte of a
 // longer UTF-8 sequence is 0x80 or above, and a broken sequence ends before the first
 // byte that is not. So those bytes are cut into lines first and each line is decoded
 // alone, which gives the same lines as decoding the whole file without ever holding a
 // UTF-16 copy of it.
+std::optional<PlaylistByteLines> CutPlaylistBytes(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return std::nullopt;
+  PlaylistByteLines cut;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+    cut.utf8Mark = true;
+  } else {
+    // The code page is chosen for the file as a whole, as DecodeAnsi chooses it.
+    cut.codePage = codepage::ReadingCodePage(bytes);
+  }
+  cut.lines = CutLines(bytes, [](std::string_view line) { return line; });
+  return cut;
+}
+
 std::vector<std::u16string> SplitPlaylistText(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return CutLines(bytes.substr(3), codepage::DecodeUtf8);
   if (bytes.starts_with("\xFF\xFE")) return CutDecodedLines(codepage::DecodeUtf16LE(bytes.substr(2)));
   if (bytes.starts_with("\xFE\xFF")) return CutDecodedLines(codepage::DecodeUtf16BE(bytes.substr(2)));
-  // The code page is chosen for the file as a whole, as DecodeAnsi chooses it.
-  const unsigned codePage = codepage::ReadingCodePage(bytes);
-  return CutLines(bytes, [codePage](std::string_view line) { return codepage::DecodeAnsi(line, codePage); });
+  const PlaylistByteLines cut = *CutPlaylistBytes(bytes);
+  std::vector<std::u16string> lines;
+  lines.reserve(cut.lines.size());
+  for (std::string_view line : cut.lines) lines.push_back(cut.Decode(line));
+  return lines;
 }
 
 std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path) {

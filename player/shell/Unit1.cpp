@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/playlist_lines.h"
 #include "catalogue/playlist_reader.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/inout_error.h"
@@ -273,7 +272,7 @@ void TForm1::ScanStationFolder(const std::filesystem::path& folder) {
 }
 
 void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
-  const catalogue::PlaylistReadResult result = catalogue::ReadPlaylist(catalogue::LoadPlaylistLines(fileName));
+  const catalogue::PlaylistReadResult result = catalogue::ReadPlaylistFile(fileName);
   switch (result.form) {
     case catalogue::PlaylistForm::WrongFormat:
       MessageBoxW(MainWindowHandle, u"Wrong format m3u", kProgramTitle, MB_OK);
