@@ -2,6 +2,7 @@
 // The loading rules of a playlist file, shared by the player and the splitter.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,21 @@ namespace catalogue {
 // is skipped) or else with the ANSI code page, then cuts lines at CR LF, LF and lone
 // CR. A break at the very end adds no empty last line.
 std::vector<std::u16string> SplitPlaylistText(std::string_view bytes);
+
+// The lines of a playlist that is read byte by byte (no UTF-16 mark), kept as pieces
+// of its bytes and decoded one at a time: line i of SplitPlaylistText is
+// Decode(lines[i]). The pieces point into the bytes, which must outlive them.
+struct PlaylistByteLines {
+  std::vector<std::string_view> lines;
+  bool utf8Mark = false;  // decoded as UTF-8 with U+FFFD for broken pieces, else in codePage
+  unsigned codePage = 0;
+
+  std::u16string Decode(std::string_view line) const;
+};
+
+// The byte lines of a playlist, or nullopt when it carries a UTF-16 mark and has to be
+// decoded whole.
+std::optional<PlaylistByteLines> CutPlaylistBytes(std::string_view bytes);
 
 // Reads the file whole and applies SplitPlaylistText. Throws fileio::EFOpenError when
 // the file cannot be opened.

@@ -1,25 +1,48 @@
 #include "catalogue/playlist_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "catalogue/name_filter.h"
 #include "catalogue/playlist_lines.h"
 #include "catalogue/title_pattern.h"
+#include "platform/fileio/file_access.h"
 
 namespace catalogue {
 namespace {
 
-constexpr std::u16string_view kHeader = u"#EXTM3U";
-constexpr std::u16string_view kSimpleEntry = u"#EXTINF:-1,";
+constexpr std::string_view kHeader = "#EXTM3U";
+constexpr std::string_view kEntry = "#EXTINF:";
+constexpr std::string_view kSimpleEntry = "#EXTINF:-1,";
 constexpr std::u16string_view kGroupCaption = u"Group Title: ";
 
+// The reader takes decoded lines and undecoded byte lines alike. Every marker it looks
+// for is ASCII, which each decoding keeps as it is and which no other byte decodes to,
+// so a byte line begins with a marker exactly when its decoded line does.
+bool StartsWith(std::u16string_view line, std::string_view ascii) {
+  return line.size() >= ascii.size() &&
+         std::equal(ascii.begin(), ascii.end(), line.begin(), [](char a, char16_t c) { return c == a; });
+}
+bool StartsWith(std::string_view line, std::string_view ascii) { return line.starts_with(ascii); }
+
+template <typename Line>
+bool IsEntry(const Line& line) {
+  return StartsWith(line, kEntry);
+}
+
+template <typename Line>
+bool IsAddress(const Line& line) {
+  return StartsWith(line, "http://") || StartsWith(line, "https://");
+}
+
 // "#EXTM3U" alone, or followed by a blank and the playlist's attributes.
-bool IsHeaderLine(std::u16string_view line) {
-  if (!line.starts_with(kHeader)) return false;
+template <typename Line>
+bool IsHeaderLine(const Line& line) {
+  if (!StartsWith(line, kHeader)) return false;
   if (line.size() == kHeader.size()) return true;
-  const char16_t next = line[kHeader.size()];
-  return next == u' ' || next == u'\t';
+  const auto next = line[kHeader.size()];
+  return next == ' ' || next == '\t';
 }
 
 // The "#EXTINF:" line seen last, waiting for its address line.
@@ -31,39 +54,67 @@ struct PendingEntry {
 PendingEntry ReadEntryLine(std::u16string_view line, PlaylistForm form) {
   PendingEntry entry;
   if (form == PlaylistForm::Simple) {
-    if (line.starts_with(kSimpleEntry)) entry.name = line.substr(kSimpleEntry.size());
+    if (StartsWith(line, kSimpleEntry)) entry.name = line.substr(kSimpleEntry.size());
     return entry;
   }
   if (auto title = MatchTitle(line)) entry.name = StripInvalidChars(*title, InvalidNameChars);
-  if (auto group = MatchGroup(line)) entry.caption = std::u16string(kGroupCaption) + *group;
+  if (auto group = MatchGroup(line)) {
+    entry.caption.reserve(kGroupCaption.size() + group->size());
+    entry.caption.append(kGroupCaption).append(*group);
+  }
   return entry;
+}
+
+// decode gives the text of a line: only entry and address lines are decoded.
+template <typename Line, typename Decode>
+PlaylistReadResult ReadLines(const std::vector<Line>& lines, Decode decode) {
+  PlaylistReadResult result;
+  if (lines.empty() || !IsHeaderLine(lines.front())) return result;
+
+  const bool simple =
+      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return StartsWith(l, kSimpleEntry); });
+  result.form = simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
+  StationLists& lists = result.lists;
+  // Every address line is a station: the lists are made their final size at once,
+  // which spares a large playlist the copies of growing them.
+  const auto stations = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsAddress<Line>));
+  lists.names.reserve(stations);
+  lists.urls.reserve(stations);
+  if (!simple) lists.groups.reserve(stations);
+
+  PendingEntry pending;
+  for (const Line& line : lines) {
+    if (IsEntry(line)) {
+      // An entry whose address never came is replaced by the next one.
+      pending = ReadEntryLine(decode(line), result.form);
+      continue;
+    }
+    if (!IsAddress(line)) continue;
+    std::u16string url = decode(line);
+    lists.names.push_back(pending.name.empty() ? url : std::move(pending.name));
+    lists.urls.push_back(std::move(url));
+    if (!simple) lists.groups.push_back(std::move(pending.caption));
+    pending = PendingEntry{};
+  }
+  return result;
 }
 
 }  // namespace
 
 PlaylistReadResult ReadPlaylist(const std::vector<std::u16string>& lines) {
-  PlaylistReadResult result;
-  if (lines.empty() || !IsHeaderLine(lines.front())) return result;
+  return ReadLines(lines, [](const std::u16string& line) -> const std::u16string& { return line; });
+}
 
-  const bool simple = std::any_of(lines.begin(), lines.end(),
-                                  [](const std::u16string& l) { return l.starts_with(kSimpleEntry); });
-  result.form = simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
-  StationLists& lists = result.lists;
+// The lines stay in the file's bytes: a large playlist is never held as a list of
+// decoded lines beside its stations.
+PlaylistReadResult ReadPlaylistText(std::string_view bytes) {
+  const std::optional<PlaylistByteLines> cut = CutPlaylistBytes(bytes);
+  if (!cut) return ReadPlaylist(SplitPlaylistText(bytes));
+  return ReadLines(cut->lines, [&cut](std::string_view line) { return cut->Decode(line); });
+}
 
-  PendingEntry pending;
-  for (const std::u16string& line : lines) {
-    if (IsEntryLine(line)) {
-      // An entry whose address never came is replaced by the next one.
-      pending = ReadEntryLine(line, result.form);
-      continue;
-    }
-    if (!IsAddressLine(line)) continue;
-    lists.names.push_back(pending.name.empty() ? line : std::move(pending.name));
-    lists.urls.push_back(line);
-    if (!simple) lists.groups.push_back(std::move(pending.caption));
-    pending = PendingEntry{};
-  }
-  return result;
+PlaylistReadResult ReadPlaylistFile(const std::filesystem::path& path) {
+  return ReadPlaylistText(fileio::ReadWholeFile(path));
 }
 
 }  // namespace catalogue

@@ -1,7 +1,9 @@
 #pragma once
 // The player's playlist reader, as a plain function over the lines of a playlist.
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catalogue {
@@ -25,5 +27,12 @@ struct PlaylistReadResult {
 // An entry is an "#EXTINF:" line and the first address line after it; a name that
 // comes out empty is replaced by the address.
 PlaylistReadResult ReadPlaylist(const std::vector<std::u16string>& lines);
+
+// ReadPlaylist over the lines of a playlist file's bytes, as SplitPlaylistText cuts them.
+PlaylistReadResult ReadPlaylistText(std::string_view bytes);
+
+// Reads the file whole and applies ReadPlaylistText. Throws fileio::EFOpenError when
+// the file cannot be opened.
+PlaylistReadResult ReadPlaylistFile(const std::filesystem::path& path);
 
 }  // namespace catalogue

@@ -22,7 +22,7 @@ constexpr char16_t kTitlePattern[] =
     u"|(?=(?:[^,\"]++|\"[^\"]*+\")*+\"[^\"]*+\\z)[^,]++)"
     u",([^\"]+)";
 
-constexpr char16_t kGroupPattern[] = u"group-title=\"([^\"]+)\"";
+constexpr std::u16string_view kGroupAttribute = u"group-title=\"";
 
 struct CodeDeleter {
   void operator()(pcre2_code* code) const { pcre2_code_free(code); }
@@ -41,32 +41,55 @@ UniqueCode Compile(const char16_t* pattern) {
   UniqueCode code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, 0, &error,
                                 &offset, nullptr));
   if (!code) throw std::logic_error("playlist pattern does not compile");
+  // Machine code matches several times faster. Where the library has no JIT or the
+  // system refuses executable memory, the interpreter gives the same matches, so a
+  // refusal is no error.
+  pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
   return code;
 }
 
-// Group 1 of the first non-empty match of code in line.
-std::optional<std::u16string> FirstGroup(const pcre2_code* code, std::u16string_view line) {
+UniqueMatchData CreateMatchData(const pcre2_code* code) {
   UniqueMatchData data(pcre2_match_data_create_from_pattern(code, nullptr));
   if (!data) throw std::bad_alloc();
-  const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(line.data()), line.size(), 0,
-                             PCRE2_NOTEMPTY, data.get(), nullptr);
+  return data;
+}
+
+// Group 1 of the first non-empty match of code in line.
+std::optional<std::u16string> FirstGroup(const pcre2_code* code, pcre2_match_data* data, std::u16string_view line) {
+  const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+  int rc = pcre2_match(code, subject, line.size(), 0, PCRE2_NOTEMPTY, data, nullptr);
+  // The machine code has limits of its own (its stack): a line that reaches one is
+  // matched again by the interpreter, so every line reads as it would without JIT.
+  if (rc < 0 && rc != PCRE2_ERROR_NOMATCH) {
+    rc = pcre2_match(code, subject, line.size(), 0, PCRE2_NOTEMPTY | PCRE2_NO_JIT, data, nullptr);
+  }
   if (rc < 2) return std::nullopt;
-  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
   return std::u16string(line.substr(ovector[2], ovector[3] - ovector[2]));
 }
 
 }  // namespace
 
-// Both compiled patterns are built once, on first use, and only read afterwards;
-// matching allocates its own match data, so any thread may call these.
 std::optional<std::u16string> MatchTitle(std::u16string_view line) {
+  // Shared by every thread: built once on first use, only read afterwards; no lock.
   static const UniqueCode code = Compile(kTitlePattern);
-  return FirstGroup(code.get(), line);
+  // Owned by the calling thread, reused for each of its lines; no lock.
+  thread_local const UniqueMatchData data = CreateMatchData(code.get());
+  return FirstGroup(code.get(), data.get(), line);
 }
 
+// The first group-title=" after which a value of at least one character closes with a
+// quote; an empty or unclosed value is passed over for the next attribute.
 std::optional<std::u16string> MatchGroup(std::u16string_view line) {
-  static const UniqueCode code = Compile(kGroupPattern);
-  return FirstGroup(code.get(), line);
+  for (std::size_t at = line.find(kGroupAttribute); at != std::u16string_view::npos;
+       at = line.find(kGroupAttribute, at + 1)) {
+    const std::size_t value = at + kGroupAttribute.size();
+    const std::size_t close = line.find(u'"', value);
+    // Without a closing quote here, no later attribute has one either.
+    if (close == std::u16string_view::npos) return std::nullopt;
+    if (close > value) return std::u16string(line.substr(value, close - value));
+  }
+  return std::nullopt;
 }
 
 }  // namespace catalogue

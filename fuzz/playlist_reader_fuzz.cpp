@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const PlaylistReadResult result = ReadPlaylist(lines);
   const StationLists& lists = result.lists;
+  // The player reads straight from the bytes, without the list of decoded lines.
+  const PlaylistReadResult direct = ReadPlaylistText(fuzz::Text(data, size));
+  FUZZ_CHECK(direct.form == result.form);
+  FUZZ_CHECK(direct.lists.names == lists.names && direct.lists.urls == lists.urls &&
+             direct.lists.groups == lists.groups);
   FUZZ_CHECK(lists.names.size() == lists.urls.size());
   switch (result.form) {
     case PlaylistForm::WrongFormat:

@@ -1,7 +1,9 @@
 #include "platform/codepage/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace codepage {
@@ -24,10 +26,25 @@ char16_t Decode1252Byte(unsigned char b) {
 }
 
 std::u16string Decode1252(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) out.push_back(Decode1252Byte(static_cast<unsigned char>(c)));
+  std::u16string out(bytes.size(), u'\0');
+  std::transform(bytes.begin(), bytes.end(), out.begin(),
+                 [](char c) { return Decode1252Byte(static_cast<unsigned char>(c)); });
   return out;
+}
+
+// The number of bytes from i on that are below 0x80. Playlists and names are mostly
+// plain ASCII, so whole words of it are passed over at once.
+std::size_t AsciiRunLength(std::string_view bytes, std::size_t i) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t end = i;
+  while (end + sizeof(std::uint64_t) <= bytes.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + end, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    end += sizeof word;
+  }
+  while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+  return end - i;
 }
 
 // The byte that stands for c in Windows-1252, or -1 when the code page has none.
@@ -53,14 +70,16 @@ char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
   return u;
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+// Writes c at out and returns the position after it.
+char16_t* PutUtf16(char16_t* out, char32_t c) {
   if (c < 0x10000) {
-    out.push_back(static_cast<char16_t>(c));
-    return;
+    *out++ = static_cast<char16_t>(c);
+    return out;
   }
   c -= 0x10000;
-  out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-  out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+  *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+  *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return out;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -123,13 +142,22 @@ Utf8Step DecodeUtf8Step(std::string_view bytes, std::size_t i) {
 // Decodes UTF-8 into out. With strict, stops at the first malformed sequence and
 // returns false; otherwise each broken piece becomes U+FFFD.
 bool DecodeUtf8Into(std::string_view bytes, std::u16string& out, bool strict) {
-  out.reserve(bytes.size());
+  // No sequence, whole or broken, takes more UTF-16 units than it has bytes, so the
+  // text is written into one block of the bytes' length and cut to size at the end.
+  out.assign(bytes.size(), u'\0');
+  char16_t* const begin = out.data();
+  char16_t* next = begin;
   for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t ascii = AsciiRunLength(bytes, i);
+    next = std::copy_n(bytes.data() + i, ascii, next);
+    i += ascii;
+    if (i == bytes.size()) break;
     const Utf8Step step = DecodeUtf8Step(bytes, i);
     if (strict && !step.valid) return false;
-    AppendUtf16(out, step.codePoint);
+    next = PutUtf16(next, step.codePoint);
     i += step.length;
   }
+  out.resize(static_cast<std::size_t>(next - begin));
   return true;
 }
 
@@ -153,6 +181,8 @@ unsigned AnsiCodePage() { return kUtf8; }
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    i += AsciiRunLength(bytes, i);
+    if (i == bytes.size()) break;
     const Utf8Step step = DecodeUtf8Step(bytes, i);
     if (!step.valid) return false;
     i += step.length;
@@ -178,6 +208,11 @@ std::string ToUtf8(std::u16string_view text) {
     AppendUtf8(out, c);
   }
   return out;
+}
+
+unsigned ReadingCodePage(std::string_view bytes, unsigned codePage) {
+  if (codePage == kUtf8 && !IsValidUtf8(bytes)) return kWindows1252;
+  return codePage;
 }
 
 std::u16string DecodeAnsi(std::string_view bytes, unsigned codePage) {

@@ -22,6 +22,11 @@ unsigned AnsiCodePage();
 // decoded as Windows-1252 as a whole.
 std::u16string DecodeAnsi(std::string_view bytes, unsigned codePage = AnsiCodePage());
 
+// The code page DecodeAnsi reads the bytes in: codePage itself, or Windows-1252 when
+// codePage is UTF-8 and the bytes are not. Decoding pieces of a text in the code page
+// of the whole keeps them as they stand in the whole text's decoding.
+unsigned ReadingCodePage(std::string_view bytes, unsigned codePage = AnsiCodePage());
+
 // Encodes UTF-16 text in the given code page. A character the code page cannot hold
 // becomes '?', the code page's default replacement; a lone surrogate becomes U+FFFD
 // in UTF-8.

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
-#include "catalogue/playlist_lines.h"
 #include "catalogue/playlist_reader.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/inout_error.h"
@@ -69,6 +71,26 @@ QFont WindowFont() {
   }();
   (void)substituted;
   return QFont(QStringLiteral("Segoe UI"), 9);
+}
+
+constexpr std::size_t kStationBatch = 8192;
+
+// Moves up to count entries of each list, from index from on, into lists of their own.
+catalogue::StationLists TakeStations(catalogue::StationLists& lists, std::size_t from, std::size_t count) {
+  const auto take = [from, count](std::vector<std::u16string>& texts) {
+    const std::size_t begin = std::min(from, texts.size());
+    const std::size_t end = std::min(from + count, texts.size());
+    return std::vector<std::u16string>(std::make_move_iterator(texts.begin() + static_cast<std::ptrdiff_t>(begin)),
+                                       std::make_move_iterator(texts.begin() + static_cast<std::ptrdiff_t>(end)));
+  };
+  return {take(lists.names), take(lists.urls), take(lists.groups)};
+}
+
+QStringList ToQStrings(const std::vector<std::u16string>& texts) {
+  QStringList strings;
+  strings.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::u16string& text : texts) strings.append(QString::fromStdU16String(text));
+  return strings;
 }
 
 }  // namespace
@@ -261,32 +283,38 @@ void TForm1::WriteSettings() {
 }
 
 void TForm1::ScanStationFolder(const std::filesystem::path& folder) {
-  for (const std::u16string& name : catalogue::ScanStationNames(folder)) {
-    ListBox1->addItem(QString::fromStdU16String(name));
-  }
+  ListBox1->addItems(ToQStrings(catalogue::ScanStationNames(folder)));
 }
 
 void TForm1::LoadPlaylist(const std::filesystem::path& fileName) {
-  const catalogue::PlaylistReadResult result = catalogue::ReadPlaylist(catalogue::LoadPlaylistLines(fileName));
-  switch (result.form) {
-    case catalogue::PlaylistForm::WrongFormat:
-      MessageBoxW(MainWindowHandle, u"Wrong format m3u", kProgramTitle, MB_OK);
-      return;
-    case catalogue::PlaylistForm::Simple:
-      LoadSimplePlaylist(result.lists);
-      return;
-    case catalogue::PlaylistForm::Tagged:
-      AppendStations(result.lists);
-      return;
+  catalogue::PlaylistReadResult result = catalogue::ReadPlaylistFile(fileName);
+  if (result.form == catalogue::PlaylistForm::WrongFormat) {
+    MessageBoxW(MainWindowHandle, u"Wrong format m3u", kProgramTitle, MB_OK);
+    return;
+  }
+  // The stations are handed over in batches, each released before the next is
+  // converted, so the list box's strings take the memory of the ones read instead of
+  // growing the heap by all of them.
+  for (std::size_t from = 0; from < result.lists.urls.size(); from += kStationBatch) {
+    const catalogue::StationLists batch = TakeStations(result.lists, from, kStationBatch);
+    if (result.form == catalogue::PlaylistForm::Simple) {
+      LoadSimplePlaylist(batch);
+    } else {
+      AppendStations(batch);
+    }
   }
 }
 
 void TForm1::LoadSimplePlaylist(const catalogue::StationLists& lists) { AppendStations(lists); }
 
 void TForm1::AppendStations(const catalogue::StationLists& lists) {
-  for (const std::u16string& name : lists.names) ListBox1->addItem(QString::fromStdU16String(name));
-  for (const std::u16string& url : lists.urls) URLSender.append(QString::fromStdU16String(url));
-  for (const std::u16string& caption : lists.groups) group.append(QString::fromStdU16String(caption));
+  // The list box takes the stations in one insertion and is drawn once they are all in,
+  // as a stations folder is.
+  ListBox1->setUpdatesEnabled(false);
+  ListBox1->addItems(ToQStrings(lists.names));
+  ListBox1->setUpdatesEnabled(true);
+  URLSender.append(ToQStrings(lists.urls));
+  group.append(ToQStrings(lists.groups));
 }
 
 void TForm1::ShowErrorBox(const QString& text) {

@@ -68,6 +68,12 @@ TEST_P(Corpus, LoadsWithEveryEntryPaired) {
   const auto lines = LoadPlaylistLines(kData / c.file);
   const PlaylistReadResult result = ReadPlaylist(lines);
   const StationLists& lists = result.lists;
+  // The player reads the file straight from its bytes, and must find the same.
+  const PlaylistReadResult direct = ReadPlaylistFile(kData / c.file);
+  EXPECT_EQ(direct.form, result.form);
+  EXPECT_EQ(direct.lists.names, lists.names);
+  EXPECT_EQ(direct.lists.urls, lists.urls);
+  EXPECT_EQ(direct.lists.groups, lists.groups);
   ASSERT_EQ(result.form, c.form);
   ASSERT_EQ(lists.names.size(), c.entries);
   ASSERT_EQ(lists.urls.size(), c.entries);

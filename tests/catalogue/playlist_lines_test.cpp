@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Utf8Bom", "\xEF\xBB\xBF#EXTM3U\n\xD0\x96", {u"#EXTM3U", u"Ж"}},
         SplitCase{"Utf8WithoutBomIsAnsi", "#EXTM3U\n\xD0\x96", {u"#EXTM3U", u"Ж"}},
         SplitCase{"Windows1252WithoutBom", "#EXTM3U\r\nCaf\xE9\r\n", {u"#EXTM3U", u"Café"}},
+        // The code page is chosen for the whole file, not line by line.
+        SplitCase{"LaterLineMakesTheFileWindows1252", "#EXTM3U\n\xD0\x96\nCaf\xE9", {u"#EXTM3U", u"\u00D0\u2013", u"Café"}},
+        SplitCase{"BrokenSequenceBeforeABreak", "\xEF\xBB\xBF\xE2\x82\r\nx\xF0", {u"\uFFFD", u"x\uFFFD"}},
         SplitCase{"Utf16LE", std::string("\xFF\xFE#\0\r\0\n\0\x16\x04\n\0", 12), {u"#", u"Ж"}},
         SplitCase{"Utf16BE", std::string("\xFE\xFF\0#\0\r\x04\x16", 8), {u"#", u"Ж"}},
         // A mark is recognised at the very start only.

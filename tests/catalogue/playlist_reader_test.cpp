@@ -9,7 +9,17 @@ using Lines = std::vector<std::u16string>;
 
 namespace {
 
-PlaylistReadResult Read(const std::string& text) { return ReadPlaylist(SplitPlaylistText(text)); }
+// Every case is read both ways: from the decoded lines, and straight from the bytes as
+// the player reads its favourites.
+PlaylistReadResult Read(const std::string& text) {
+  PlaylistReadResult result = ReadPlaylist(SplitPlaylistText(text));
+  const PlaylistReadResult direct = ReadPlaylistText(text);
+  EXPECT_EQ(direct.form, result.form);
+  EXPECT_EQ(direct.lists.names, result.lists.names);
+  EXPECT_EQ(direct.lists.urls, result.lists.urls);
+  EXPECT_EQ(direct.lists.groups, result.lists.groups);
+  return result;
+}
 
 struct HeaderCase {
   const char* name;
@@ -108,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "#PLAYLIST:x\n#extinf:-1,lower\nHTTP://upper/\nrtmp://r/\n# comment\n"
                  "#EXTINF:0,A\n#EXTVLCOPT:x\n\nhttp://a/  \n",
                  {u"A"}, {u"http://a/  "}, {u""}},
+        // One byte that is not UTF-8 makes the whole file Windows-1252, earlier lines too.
+        PairCase{"Windows1252File",
+                 "#EXTINF:0,\xD0\x96\nhttp://a/\n#EXTINF:0 group-title=\"Caf\xE9\",\x93X\x94\nhttp://b/\xE9\n",
+                 {u"\u00D0\u2013", u"\u201CX\u201D"}, {u"http://a/", u"http://b/é"}, {u"", u"Group Title: Café"}},
         // An entry line seen while another waits replaces it, even without a title.
         PairCase{"UntitledEntryReplacesPending", "#EXTINF:0,A\n#EXTINF:5\nhttp://a/\n",
                  {u"http://a/"}, {u"http://a/"}, {u""}}),

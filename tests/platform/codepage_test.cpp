@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"UndefinedBytesAreC1Controls", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
         DecodeCase{"OverlongSlash", "\xC0\xAF", u"\u00C0\u00AF"},
         DecodeCase{"EncodedSurrogate", "\xED\xA0\x80", u"\u00ED\u00A0\u20AC"},
-        DecodeCase{"TruncatedSequence", "ab\xE2\x82", u"ab\u00E2\u201A"}),
+        DecodeCase{"TruncatedSequence", "ab\xE2\x82", u"ab\u00E2\u201A"},
+        // ASCII is passed over eight bytes at a time: what stands on either side of a
+        // whole word, or in its last byte, is still read.
+        DecodeCase{"SequenceAfterWholeWords", "0123456789abcdef\xD0\x96z", u"0123456789abcdefЖz"},
+        DecodeCase{"SequenceInTheLastByteOfAWord", "0123456\xD0\x96", u"0123456Ж"},
+        DecodeCase{"StrayByteAfterWholeWords", "\xD0\x96" "0123456789abcdef\xE9", u"\u00D0\u20130123456789abcdefé"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Windows1252, EveryByteDecodesAndEncodesBackToItself) {
@@ -94,5 +99,12 @@ TEST(Utf16, BothByteOrders) {
 }
 
 TEST(AnsiCodePage, IsUtf8) { EXPECT_EQ(AnsiCodePage(), kUtf8); }
+
+TEST(ReadingCodePage, Windows1252OnlyForTextThatIsNotUtf8) {
+  EXPECT_EQ(ReadingCodePage("Caf\xC3\xA9"), kUtf8);
+  EXPECT_EQ(ReadingCodePage(""), kUtf8);
+  EXPECT_EQ(ReadingCodePage("0123456789abcdef\xE9"), kWindows1252);
+  EXPECT_EQ(ReadingCodePage("Caf\xC3\xA9", kWindows1252), kWindows1252);
+}
 
 }  // namespace

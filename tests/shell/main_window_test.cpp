@@ -194,6 +194,34 @@ class MainWindowTest : public QObject {
     QVERIFY(IsWindow(MainWindowHandle));
   }
 
+  // A playlist far longer than one batch of the hand-over, in both forms: every
+  // station arrives once, in order, with its own address and caption.
+  void largePlaylistKeepsEveryStationInOrder_data() {
+    QTest::addColumn<bool>("simple");
+    QTest::newRow("tagged") << false;
+    QTest::newRow("simple") << true;
+  }
+
+  void largePlaylistKeepsEveryStationInOrder() {
+    QFETCH(bool, simple);
+    constexpr int kStations = 20000;
+    QString text = "#EXTM3U\n";
+    QStringList names, urls, groups;
+    for (int i = 0; i < kStations; ++i) {
+      const QString n = QString::number(i);
+      text += simple ? "#EXTINF:-1,S" + n + "\n" : "#EXTINF:-1 group-title=\"G" + n + "\",S" + n + "\n";
+      text += "http://127.0.0.1:1/" + n + "\n";
+      names << "S" + n;
+      urls << "http://127.0.0.1:1/" + n;
+      if (!simple) groups << "Group Title: G" + n;
+    }
+    Write("favorites.m3u", text.toStdString());
+    const auto form = Start();
+    QCOMPARE(Items(form->ListBox1), names);
+    QCOMPARE(form->URLSender, urls);
+    QCOMPARE(form->group, groups);
+  }
+
   void savedStationIndex_data() {
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("selected");
