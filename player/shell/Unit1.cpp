@@ -23,7 +23,6 @@ namespace {
 constexpr int kClientWidth = 608;
 constexpr int kClientHeight = 535;
 constexpr int kTimer1IntervalMs = 20000;
-constexpr int kTimerRenderIntervalMs = 33;
 constexpr int kImageSize = 16;
 constexpr char kFavoritesFileName[] = "favorites.m3u";
 // The title of the program's own message boxes.

@@ -30,6 +30,10 @@ class TOcilloScope;
 
 // The web page that Download Radiolist opens: ready-made M3U station lists.
 inline constexpr char16_t PlaylistDownloadPage[] = u"https://www.radio-browser.info/";
+// The render tick: about 30 pictures a second while the window is seen; hidden or
+// minimised it only keeps the volume applied, which a few ticks a second do.
+inline constexpr int kTimerRenderIntervalMs = 33;
+inline constexpr int kHiddenRenderIntervalMs = 250;
 
 // The main window. Everything in it runs on the UI thread.
 class TForm1 : public QWidget {

@@ -17,11 +17,14 @@ constexpr std::int32_t kZeroLine = 50;
 void TForm1::CreateOscilloscope() { Osc = std::make_unique<TOcilloScope>(PaintFrame->width(), PaintFrame->height()); }
 
 void TForm1::TimerRenderTimer() {
-  const HSTREAM stream = CurrentStream;
-  if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) return;
   // Nobody sees the picture of a hidden or minimised window: a player in the tray
   // costs next to nothing.
-  if (Osc && isVisible() && !isMinimized()) {
+  const bool seen = isVisible() && !isMinimized();
+  const int interval = seen ? kTimerRenderIntervalMs : kHiddenRenderIntervalMs;
+  if (TimerRender && TimerRender->interval() != interval) TimerRender->setInterval(interval);
+  const HSTREAM stream = CurrentStream;
+  if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) return;
+  if (Osc && seen) {
     // Words the library does not fill are silence, never the last tick's samples.
     TWaveData samples{};
     BASS_ChannelGetData(stream, samples.data(), kScopeBytes);
