@@ -19,13 +19,13 @@ Runs until SIGTERM or SIGINT.
 
 import http.server
 import os
-import signal
-import socketserver
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+
+from serving import serve
 
 SECONDS = 120
 SEGMENT_SECONDS = 2
@@ -106,30 +106,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-# TCPServer, not HTTPServer: that one looks up the host's full name, which can wait
-# for a DNS timeout on a machine without network.
-class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: hls.py PORT_FILE")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     with tempfile.TemporaryDirectory(prefix="quillon-bench-hls.") as folder:
         Handler.segments = make_segments(folder)
-    server = Server(("127.0.0.1", 0), Handler)
-    with open(sys.argv[1], "w") as f:
-        f.write(f"{server.server_address[1]}\n")
-    try:
-        server.serve_forever()
-    finally:
-        server.server_close()
+    serve(sys.argv[1], Handler)
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except KeyboardInterrupt:
-        pass
+    main()

@@ -23,12 +23,12 @@ sample it holds. The answer ends with the file. Runs until SIGTERM or SIGINT.
 
 import http.server
 import os
-import signal
-import socketserver
 import subprocess
 import sys
 import tempfile
 import time
+
+from serving import serve
 
 SECONDS = 90
 TONE = "aevalsrc='0.5*sin(2*PI*440*t)':sample_rate=44100,pan=stereo|c0=c0|c1=c0"
@@ -151,31 +151,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-# TCPServer, not HTTPServer: that one looks up the host's full name, which can wait
-# for a DNS timeout on a machine without network.
-class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: no_head_start.py PORT_FILE")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     with tempfile.TemporaryDirectory(prefix="quillon-bench-nohs.") as folder:
         for path, (content_type, codec) in FORMATS.items():
             Handler.streams[path] = (content_type, SCHEDULES[path](encode(folder, path, codec)))
-    server = Server(("127.0.0.1", 0), Handler)
-    with open(sys.argv[1], "w") as f:
-        f.write(f"{server.server_address[1]}\n")
-    try:
-        server.serve_forever()
-    finally:
-        server.server_close()
+    serve(sys.argv[1], Handler)
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except KeyboardInterrupt:
-        pass
+    main()

@@ -175,25 +175,51 @@ TEST_F(TempFolder, AtomicReplaceThroughALinkKeepsTheLink) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"radio_config.cfg", "real.cfg"}));
 }
 
+// Holds the process's file-size limit at a few bytes while it lives, with SIGXFSZ
+// ignored: a write past it fails halfway, for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : bytes_(bytes) {
+    saved_valid_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    if (saved_valid_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  // False when the limit could not be set.
+  bool Set() {
+    if (!saved_valid_) return false;
+    struct rlimit small = saved_;
+    small.rlim_cur = bytes_;
+    return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+
+ private:
+  rlim_t bytes_;
+  struct rlimit saved_ {};
+  bool saved_valid_ = false;
+  sighandler_t old_handler_ = SIG_DFL;
+};
+
 // A write that fails halfway (here: over the file-size limit, which holds for root
 // too) keeps the old file whole and leaves no temporary behind.
 TEST_F(TempFolder, AtomicReplaceKeepsOldContentWhenTheWriteFails) {
   const fs::path cfg = dir_ / "radio_config.cfg";
   WriteWholeFile(cfg, "old content");
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   int code = 0;
-  try {
-    ReplaceFileAtomically(cfg, std::string(100000, 'x'));
-  } catch (const EInOutError& e) {
-    code = e.ErrorCode();
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    try {
+      ReplaceFileAtomically(cfg, std::string(100000, 'x'));
+    } catch (const EInOutError& e) {
+      code = e.ErrorCode();
+    }
   }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(code, EFBIG);
   EXPECT_EQ(Slurp(cfg), "old content");
   EXPECT_EQ(Entries(), std::vector<std::string>{"radio_config.cfg"});
@@ -338,15 +364,12 @@ TEST_F(TempFolder, WholeFileWriterWritesManyFilesAndReplacesRepeatedOnes) {
 TEST_F(TempFolder, WholeFileWriterShowsNoFileWhenTheWriteFails) {
   fs::create_directory(dir_ / "stations");
   WholeFileWriter writer(dir_ / "stations", dir_);
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int code = CodeOf([&] { writer.Write("Big", std::string(100000, 'x')); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, oldHandler);
+  int code = 0;
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    code = CodeOf([&] { writer.Write("Big", std::string(100000, 'x')); });
+  }
   EXPECT_EQ(code, EFBIG);
   EXPECT_EQ(Tree(dir_), (std::map<std::string, std::string>{{"stations", "<folder>"}}));
 }
