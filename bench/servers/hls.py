@@ -17,7 +17,6 @@ into PORT_FILE once it listens) answers:
 Runs until SIGTERM or SIGINT.
 """
 
-import http.server
 import os
 import subprocess
 import sys
@@ -25,7 +24,7 @@ import tempfile
 import threading
 import time
 
-from serving import serve
+from serving import QuietHandler, serve
 
 SECONDS = 120
 SEGMENT_SECONDS = 2
@@ -53,7 +52,7 @@ def make_segments(folder):
     return segments
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
+class Handler(QuietHandler):
     protocol_version = "HTTP/1.0"
     segments = []
     starts = {}  # stream name -> monotonic time of its first request; guarded by lock
@@ -101,9 +100,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
         except (BrokenPipeError, ConnectionResetError):
             pass
-
-    def log_message(self, *args):
-        pass
 
 
 def main():

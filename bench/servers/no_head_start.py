@@ -21,14 +21,13 @@ A chunk is due when a live encoder would have finished it: the time of the last
 sample it holds. The answer ends with the file. Runs until SIGTERM or SIGINT.
 """
 
-import http.server
 import os
 import subprocess
 import sys
 import tempfile
 import time
 
-from serving import serve
+from serving import QuietHandler, serve
 
 SECONDS = 90
 TONE = "aevalsrc='0.5*sin(2*PI*440*t)':sample_rate=44100,pan=stereo|c0=c0|c1=c0"
@@ -123,7 +122,7 @@ SCHEDULES = {"/tone.mp3": mp3_schedule, "/tone.aac": adts_schedule,
              "/tone.ogg": ogg_schedule, "/tone.opus": ogg_schedule}
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
+class Handler(QuietHandler):
     protocol_version = "HTTP/1.0"
     streams = {}
 
@@ -146,9 +145,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
-
-    def log_message(self, *args):
-        pass
 
 
 def main():

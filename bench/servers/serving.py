@@ -1,9 +1,17 @@
 """What the benchmark's Python stations share: a threaded server on 127.0.0.1 whose
 port goes into a file, serving until SIGTERM or Ctrl-C."""
 
+import http.server
 import signal
 import socketserver
 import sys
+
+
+class QuietHandler(http.server.BaseHTTPRequestHandler):
+    """A request handler that keeps the benchmark's output free of request logs."""
+
+    def log_message(self, *args):
+        pass
 
 
 # TCPServer, not HTTPServer: that one looks up the host's full name, which can wait
