@@ -77,9 +77,11 @@ std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path)
 }
 
 bool IsEntryLine(std::u16string_view line) { return line.starts_with(u"#EXTINF:"); }
+bool IsEntryLine(std::string_view line) { return line.starts_with("#EXTINF:"); }
 
 bool IsAddressLine(std::u16string_view line) {
   return line.starts_with(u"http://") || line.starts_with(u"https://");
 }
+bool IsAddressLine(std::string_view line) { return line.starts_with("http://") || line.starts_with("https://"); }
 
 }  // namespace catalogue

@@ -33,10 +33,14 @@ std::optional<PlaylistByteLines> CutPlaylistBytes(std::string_view bytes);
 // the file cannot be opened.
 std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path);
 
-// An entry line: begins with "#EXTINF:" (case-sensitive).
+// An entry line: begins with "#EXTINF:" (case-sensitive). The markers are ASCII,
+// which every decoding keeps as it is, so a byte line of CutPlaylistBytes is one
+// exactly when its decoded line is.
 bool IsEntryLine(std::u16string_view line);
+bool IsEntryLine(std::string_view line);
 
 // An address line: begins with "http://" or "https://" (case-sensitive).
 bool IsAddressLine(std::u16string_view line);
+bool IsAddressLine(std::string_view line);
 
 }  // namespace catalogue

@@ -13,7 +13,6 @@ namespace catalogue {
 namespace {
 
 constexpr std::string_view kHeader = "#EXTM3U";
-constexpr std::string_view kEntry = "#EXTINF:";
 constexpr std::string_view kSimpleEntry = "#EXTINF:-1,";
 constexpr std::u16string_view kGroupCaption = u"Group Title: ";
 
@@ -25,16 +24,6 @@ bool StartsWith(std::u16string_view line, std::string_view ascii) {
          std::equal(ascii.begin(), ascii.end(), line.begin(), [](char a, char16_t c) { return c == a; });
 }
 bool StartsWith(std::string_view line, std::string_view ascii) { return line.starts_with(ascii); }
-
-template <typename Line>
-bool IsEntry(const Line& line) {
-  return StartsWith(line, kEntry);
-}
-
-template <typename Line>
-bool IsAddress(const Line& line) {
-  return StartsWith(line, "http://") || StartsWith(line, "https://");
-}
 
 // "#EXTM3U" alone, or followed by a blank and the playlist's attributes.
 template <typename Line>
@@ -77,19 +66,19 @@ PlaylistReadResult ReadLines(const std::vector<Line>& lines, Decode decode) {
   StationLists& lists = result.lists;
   // Every address line is a station: the lists are made their final size at once,
   // which spares a large playlist the copies of growing them.
-  const auto stations = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsAddress<Line>));
+  const auto stations = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const Line& l) { return IsAddressLine(l); }));
   lists.names.reserve(stations);
   lists.urls.reserve(stations);
   if (!simple) lists.groups.reserve(stations);
 
   PendingEntry pending;
   for (const Line& line : lines) {
-    if (IsEntry(line)) {
+    if (IsEntryLine(line)) {
       // An entry whose address never came is replaced by the next one.
       pending = ReadEntryLine(decode(line), result.form);
       continue;
     }
-    if (!IsAddress(line)) continue;
+    if (!IsAddressLine(line)) continue;
     std::u16string url = decode(line);
     lists.names.push_back(pending.name.empty() ? url : std::move(pending.name));
     lists.urls.push_back(std::move(url));
