@@ -32,16 +32,25 @@ class TempFileGuard {
   std::filesystem::path path_;
 };
 
-void WriteAll(int fd, std::string_view bytes) {
+// A write that took nothing: the disk is full.
+constexpr int kWroteNothing = -1;
+
+// Writes all of bytes; 0, the errno of the write that failed, or kWroteNothing.
+int WriteAllBytes(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseLastOsError(errno);
-    }
-    if (n == 0) RaiseInOutError(kDiskFull);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return kWroteNothing;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return 0;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  const int failure = WriteAllBytes(fd, bytes);
+  if (failure == kWroteNothing) RaiseInOutError(kDiskFull);
+  if (failure != 0) RaiseLastOsError(failure);
 }
 
 // Creates a new, empty temporary file beside target; the mode follows the umask.
@@ -78,18 +87,6 @@ void CheckWritable(const std::filesystem::path& target) {
 
 // The answers of a file system (or kernel) that makes no unnamed files at all.
 bool RefusesUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL; }
-
-// Writes everything or reports false; the caller then takes the staged way, which
-// meets the same error and reports it.
-bool WriteAllOrFail(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -157,7 +154,8 @@ bool WholeFileWriter::WriteUnnamedThenLink(const std::string& name, std::string_
     unnamedRefused_ = RefusesUnnamedFiles(errno);
     return false;
   }
-  if (!WriteAllOrFail(fd.get(), bytes)) return false;
+  // A failed write leaves the staged way to meet the same error and report it.
+  if (WriteAllBytes(fd.get(), bytes) != 0) return false;
   // A name that exists is never replaced by a link: the staged way replaces it.
   if (!Link(fd.get(), name)) return false;
   if (fd.Close() == 0) return true;
