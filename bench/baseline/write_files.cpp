@@ -20,27 +20,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fileio/unique_fd.h"
+
 namespace {
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing reports the write errors a file system may hold back until then.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   const int error = errno;
@@ -54,7 +36,7 @@ std::string ReadWhole(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  fileio::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0) Fail("cannot create", path);
   if (::write(fd.get(), content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
     Fail("cannot write", path);
