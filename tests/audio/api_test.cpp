@@ -8,6 +8,7 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/fx/effect_chain.h"
 
 TEST(Library, VersionsAre24) {
   EXPECT_EQ(BASS_GetVersion() >> 16, 0x0204u);
@@ -155,4 +156,19 @@ TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
     EXPECT_EQ(reverb.set(&c.record, &error), c.taken) << c.record.fReverbTime << " ms";
     EXPECT_EQ(error, c.taken ? BASS_OK : BASS_ERROR_ILLPARAM);
   }
+}
+
+// What a new effect reports before a record was set is what the chain plays with it.
+TEST(Effects, NewEffectsReportTheSettingsTheyPlay) {
+  quillaudio::Effect eq(BASS_FX_DX8_PARAMEQ, 1);
+  const quillaudio::PeakingEqParams band = quillaudio::eq_params_of(eq.eq()), flat;
+  EXPECT_EQ(band.center_hz, flat.center_hz);
+  EXPECT_EQ(band.bandwidth_semitones, flat.bandwidth_semitones);
+  EXPECT_EQ(band.gain_db, flat.gain_db);
+  quillaudio::Effect reverb(BASS_FX_DX8_REVERB, 1);
+  const quillaudio::ReverbParams room = quillaudio::reverb_params_of(reverb.reverb()), none;
+  EXPECT_EQ(room.in_gain_db, none.in_gain_db);
+  EXPECT_EQ(room.reverb_mix_db, none.reverb_mix_db);
+  EXPECT_EQ(room.reverb_time_ms, none.reverb_time_ms);
+  EXPECT_EQ(room.high_freq_rt_ratio, none.high_freq_rt_ratio);
 }

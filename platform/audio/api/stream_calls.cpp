@@ -27,11 +27,14 @@ std::shared_ptr<Stream> live_stream(DWORD handle) {
   return stream;
 }
 
+// The effect of a handle while its stream lives, or null with HANDLE set.
 std::shared_ptr<Effect> live_effect(HFX handle) {
   std::shared_ptr<EffectEntry> entry = Engine::get().effects.find(handle);
-  if (!entry) return nullptr;
-  std::shared_ptr<Stream> stream = entry->stream.lock();
-  if (!stream || stream->freed()) return nullptr;
+  std::shared_ptr<Stream> stream = entry ? entry->stream.lock() : nullptr;
+  if (!stream || stream->freed()) {
+    set_error(BASS_ERROR_HANDLE);
+    return nullptr;
+  }
   return entry->effect;
 }
 
@@ -184,14 +187,14 @@ HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {
 
 BOOL BASS_FXGetParameters(HFX handle, void* params) {
   auto effect = live_effect(handle);
-  if (!effect) return fail(BASS_ERROR_HANDLE, FALSE);
+  if (!effect) return FALSE;
   if (!effect->get(params)) return fail(BASS_ERROR_ILLPARAM, FALSE);
   return ok(TRUE);
 }
 
 BOOL BASS_FXSetParameters(HFX handle, const void* params) {
   auto effect = live_effect(handle);
-  if (!effect) return fail(BASS_ERROR_HANDLE, FALSE);
+  if (!effect) return FALSE;
   int error = BASS_OK;
   if (!effect->set(params, &error)) return fail(error, FALSE);
   return ok(TRUE);

@@ -8,9 +8,13 @@
 namespace quillaudio {
 
 Effect::Effect(DWORD type, int priority) : type_(type), priority_(priority) {
-  // A flat band and a reverb that adds nothing until the caller says otherwise.
-  eq_ = BASS_DX8_PARAMEQ{1000.0f, 12.0f, 0.0f};
-  reverb_ = BASS_DX8_REVERB{0.0f, 0.0f, 1000.0f, 0.001f};
+  // A flat band and a reverb that adds nothing until the caller says otherwise. The
+  // records start from the filters' own defaults, so that a record read back before any
+  // was set describes what the chain plays.
+  const PeakingEqParams band;
+  eq_ = BASS_DX8_PARAMEQ{band.center_hz, band.bandwidth_semitones, band.gain_db};
+  const ReverbParams room;
+  reverb_ = BASS_DX8_REVERB{room.in_gain_db, room.reverb_mix_db, room.reverb_time_ms, room.high_freq_rt_ratio};
 }
 
 bool Effect::get(void* params) const {

@@ -15,7 +15,7 @@ inline constexpr ParamRange kEqBandwidthSemitones{1, 36};
 inline constexpr ParamRange kEqGainDb{-15, 15};
 
 struct PeakingEqParams {
-  float center_hz = 8000;
+  float center_hz = 8000;  // also the centre a new equaliser effect reports
   float bandwidth_semitones = 12;
   float gain_db = 0;
 };
