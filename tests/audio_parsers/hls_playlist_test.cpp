@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/audio_parsers/test_data.h"
+#include "tests/support/test_playlists.h"
 
 namespace quillaudio {
 namespace {
 
 TEST(HlsPlaylistTest, MasterPlaylistGivesVariantsResolvedAgainstItsAddress) {
-  const std::string text = ReadTestData("hls_master_quortex_audio_only.m3u8");
+  const std::string text = test_support::ReadTestPlaylist("hls_master_quortex_audio_only.m3u8");
   ASSERT_TRUE(looks_like_hls(text));
   HlsPlaylist p = parse_hls_playlist(text, "https://radio.example/live/index.m3u8");
   EXPECT_EQ(p.error, "");
@@ -45,7 +45,7 @@ TEST(HlsPlaylistTest, MasterPlaylistWithAudioRenditions) {
 }
 
 TEST(HlsPlaylistTest, LiveMediaPlaylistGivesSegmentsWithSequenceAndExtinfText) {
-  HlsPlaylist p = parse_hls_playlist(ReadTestData("hls_media_usp_live_audio128k.m3u8"),
+  HlsPlaylist p = parse_hls_playlist(test_support::ReadTestPlaylist("hls_media_usp_live_audio128k.m3u8"),
                                      "http://h/radio/live-audio=128000.m3u8");
   ASSERT_EQ(p.kind, HlsKind::Media);
   EXPECT_EQ(p.target_duration, 6);
@@ -77,7 +77,7 @@ TEST(HlsPlaylistTest, OnlyAFirstSequenceTagBeforeTheSegmentsNumbersThem) {
 }
 
 TEST(HlsPlaylistTest, DiscontinuitiesMarkTheSegmentThatFollows) {
-  const std::string text = ReadTestData("hls_media_audacy_abs_https.m3u");
+  const std::string text = test_support::ReadTestPlaylist("hls_media_audacy_abs_https.m3u");
   ASSERT_TRUE(looks_like_hls(text));
   HlsPlaylist p = parse_hls_playlist(text, "http://h/x.m3u");
   ASSERT_EQ(p.segments.size(), 7u);
@@ -130,8 +130,8 @@ TEST(HlsPlaylistTest, RefusesOversizedPlaylistsAndTooManyEntries) {
 }
 
 TEST(HlsPlaylistTest, TellsHlsFromPlainM3u) {
-  EXPECT_FALSE(looks_like_hls(ReadTestData("simple_comments_bbc_hls.m3u8")));
-  EXPECT_FALSE(looks_like_hls(ReadTestData("tagged_kz_cyrillic_blanklines.m3u8")));
+  EXPECT_FALSE(looks_like_hls(test_support::ReadTestPlaylist("simple_comments_bbc_hls.m3u8")));
+  EXPECT_FALSE(looks_like_hls(test_support::ReadTestPlaylist("tagged_kz_cyrillic_blanklines.m3u8")));
   EXPECT_FALSE(looks_like_hls("[playlist]\nFile1=http://h/\n"));
   EXPECT_EQ(parse_hls_playlist("<html>", "http://h/").kind, HlsKind::NotHls);
   EXPECT_NE(parse_hls_playlist("<html>", "http://h/").error, "");

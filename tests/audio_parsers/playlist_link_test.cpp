@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/audio_parsers/test_data.h"
+#include "tests/support/test_playlists.h"
 
 namespace quillaudio {
 namespace {
@@ -51,11 +51,11 @@ TEST(PlaylistLinkTest, BinaryBodyIsNoPlaylist) {
 
 TEST(PlaylistLinkTest, PlsEntriesInNumberOrderDespiteCountMismatch) {
   const auto entries =
-      playlist_link_entries(K::Pls, ReadTestData("pls_hardfm_crlf_countmismatch.pls"), "http://h/hard.pls");
+      playlist_link_entries(K::Pls, test_support::ReadTestPlaylist("pls_hardfm_crlf_countmismatch.pls"), "http://h/hard.pls");
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0], "http://192.mp3.streams.lsw.evo.hard.fm:8000");
   EXPECT_EQ(entries[3], "http://128.aac.streams.lsw.evo.hard.fm:8000");
-  EXPECT_EQ(playlist_link_entries(K::Pls, ReadTestData("pls_somafm_groovesalad_lf.pls"), "http://h/gs.pls").back(),
+  EXPECT_EQ(playlist_link_entries(K::Pls, test_support::ReadTestPlaylist("pls_somafm_groovesalad_lf.pls"), "http://h/gs.pls").back(),
             "http://ice.somafm.com/groovesalad");
 }
 
@@ -72,7 +72,7 @@ TEST(PlaylistLinkTest, M3uEntriesSkipCommentsAndBlankLinesAndKeepOrder) {
                           "rtsp://three/\r\n#EXTINF:-1,Four\r\nhttps://four/x\r\n";
   const auto entries = playlist_link_entries(K::M3u, m3u, "http://h/a/list.m3u");
   EXPECT_EQ(entries, (std::vector<std::string>{"http://one/", "http://h/two.mp3", "https://four/x"}));
-  EXPECT_EQ(playlist_link_entries(K::M3u, ReadTestData("simple_comments_bbc_hls.m3u8"), "http://h/").size(), 26u);
+  EXPECT_EQ(playlist_link_entries(K::M3u, test_support::ReadTestPlaylist("simple_comments_bbc_hls.m3u8"), "http://h/").size(), 26u);
 }
 
 TEST(PlaylistLinkTest, EntryCountIsBounded) {

@@ -1,5 +1,5 @@
-// Real playlists from public repositories (data/, byte-exact; data/SOURCES.md says where
-// each one comes from). Every entry's name and address are checked against the lines
+// Real playlists from public repositories (tests/playlists, byte-exact; its SOURCES.md
+// says where each one comes from). Every entry's name and address are checked against the lines
 // of the file itself.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,14 @@
 #include "catalogue/name_filter.h"
 #include "catalogue/playlist_lines.h"
 #include "catalogue/playlist_reader.h"
+#include "tests/support/test_playlists.h"
 
 namespace fs = std::filesystem;
 using namespace catalogue;
 
 namespace {
 
-const fs::path kData = fs::path(QUILLON_SOURCE_DIR) / "tests/catalogue/data";
+const fs::path kData = test_support::PlaylistFolder();
 
 struct CorpusCase {
   const char* file;

@@ -15,6 +15,7 @@
 #include "catalogue/title_pattern.h"
 #include "platform/codepage/codepage.h"
 #include "tests/splitter/split_run.h"
+#include "tests/support/test_playlists.h"
 
 namespace splittest {
 namespace {
@@ -98,7 +99,7 @@ class QuillsplitCorpus : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(QuillsplitCorpus, WritesExactlyTheStationsOfThePlaylist) {
   const CorpusCase& c = GetParam();
-  const fs::path playlist = fs::path(PLAYLIST_CORPUS_DIR) / c.file;
+  const fs::path playlist = test_support::PlaylistFolder() / c.file;
   ASSERT_TRUE(fs::is_regular_file(playlist)) << playlist;
   ProgramFolder program;
 
