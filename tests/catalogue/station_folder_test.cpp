@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/fileio/inout_error.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace catalogue;
@@ -16,15 +17,6 @@ namespace {
 
 class StationFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quillon-stations-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
   fs::path Write(const fs::path& name, const std::string& bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -35,7 +27,8 @@ class StationFolder : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir_;
+  const test_support::TempDir temp_{"quillon-stations-"};
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(StationFolder, OnlyFoldersAndLinksToFoldersCount) {

@@ -14,6 +14,7 @@
 
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace fileio;
@@ -23,15 +24,6 @@ namespace {
 // A fresh folder per test, removed afterwards.
 class TempFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quillon-fileio-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
   static std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -43,7 +35,8 @@ class TempFolder : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir_;
+  const test_support::TempDir temp_{"quillon-fileio-"};
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST(InOutError, MessageTable) {

@@ -12,20 +12,11 @@
 namespace splittest {
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quillsplit-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
-  appDir_ = root_ / "prog dir \xC3\xBC";
-  workDir_ = root_ / "work";
+ProgramFolder::ProgramFolder()
+    : root_("quillsplit-"), appDir_(root_.Path() / "prog dir \xC3\xBC"), workDir_(root_.Path() / "work") {
   fs::create_directories(appDir_);
   fs::create_directories(workDir_);
   fs::copy_file(QUILLSPLIT_EXE, appDir_ / "Quillsplit");
-}
-
-ProgramFolder::~ProgramFolder() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 fs::path ProgramFolder::WriteWorkFile(const fs::path& relative, std::string_view bytes) const {
@@ -36,8 +27,8 @@ fs::path ProgramFolder::WriteWorkFile(const fs::path& relative, std::string_view
 }
 
 RunResult ProgramFolder::Run(const std::vector<std::string>& args) const {
-  const fs::path outFile = root_ / "stdout.txt";
-  const fs::path errFile = root_ / "stderr.txt";
+  const fs::path outFile = root_.Path() / "stdout.txt";
+  const fs::path errFile = root_.Path() / "stderr.txt";
   const std::string exe = (appDir_ / "Quillsplit").string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(exe.c_str()));

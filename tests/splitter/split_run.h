@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace splittest {
 
 struct RunResult {
@@ -21,9 +23,6 @@ struct RunResult {
 class ProgramFolder {
  public:
   ProgramFolder();
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   const std::filesystem::path& AppDir() const { return appDir_; }
   const std::filesystem::path& WorkDir() const { return workDir_; }
@@ -35,7 +34,7 @@ class ProgramFolder {
   RunResult Run(const std::vector<std::string>& args) const;
 
  private:
-  std::filesystem::path root_;
+  test_support::TempDir root_;
   std::filesystem::path appDir_;
   std::filesystem::path workDir_;
 };

@@ -10,13 +10,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "tests/support/unique_fd.h"
+#include "platform/fileio/unique_fd.h"
 
 namespace test_support {
 namespace {
 
 // A TCP socket of its own, closed when it goes away.
-class Socket : public UniqueFd {
+class Socket : public fileio::UniqueFd {
  public:
   Socket() : UniqueFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
 };

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "tests/support/temp_dir.h"
-#include "tests/support/unique_fd.h"
+#include "platform/fileio/unique_fd.h"
 
 namespace test_support {
 
@@ -26,10 +26,10 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
-  UniqueFd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  fileio::UniqueFd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
   if (log.get() < 0)
     throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
-  UniqueFd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
+  fileio::UniqueFd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
   const pid_t parent = getpid();
 
   pid_ = fork();

@@ -19,8 +19,16 @@ TempDir::TempDir(const std::string& prefix) {
 }
 
 TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  namespace fs = std::filesystem;
+  // Tests take rights away from folders; as a user other than root, what lies in such
+  // a folder could not be removed. A folder's rights come back before it is entered.
+  std::error_code walk, ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (fs::recursive_directory_iterator it(path_, walk), end; !walk && it != end; it.increment(walk)) {
+    if (!it->is_symlink(ignored) && it->is_directory(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
 }
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 #pragma once
-// A temporary folder that is removed with everything in it when the object goes away.
+// A temporary folder that is removed with everything in it when the object goes away,
+// also what a test made read-only.
 
 #include <filesystem>
 #include <string>

@@ -1,23 +1,11 @@
 #pragma once
-// A file descriptor that is closed when the object goes away.
+// Tests own their descriptors through the program's own fileio::UniqueFd; this name
+// stays only for the test code that still spells it test_support::UniqueFd.
 
-#include <unistd.h>
+#include "platform/fileio/unique_fd.h"
 
 namespace test_support {
 
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  ~UniqueFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+using fileio::UniqueFd;
 
 }  // namespace test_support
