@@ -16,6 +16,8 @@ export LC_ALL=C
 
 build=${1:?usage: bench/startup.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib/processes.sh
+source "$here/../scripts/lib/processes.sh"
 runs=3
 [ "${QUICK:-0}" = 1 ] && runs=1
 readonly BIG=100000
@@ -37,17 +39,6 @@ xvfb_pid=""
 player_pid=""
 
 say() { echo "startup.sh: $*" >&2; }
-stop_process() {  # pid: TERM, then KILL after 3 s
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 30; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 cleanup() {
   stop_process "$player_pid"
   stop_process "$xvfb_pid"

@@ -8,6 +8,8 @@
 set -euo pipefail
 
 readonly source_dir=$1 build_dir=$2
+# shellcheck source=scripts/lib/processes.sh
+source "$source_dir/scripts/lib/processes.sh"
 readonly APP_ID=io.github.quillon.Quillon
 readonly ICON_SIZES=(16 24 32 48 64 128 256)
 
@@ -18,17 +20,6 @@ readonly program=$prefix/lib/quillon
 xvfb_pid=""
 player_pid=""
 
-stop_process() {
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for _ in $(seq 30); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 cleanup() {
   stop_process "$player_pid"
   stop_process "$xvfb_pid"

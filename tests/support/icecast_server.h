@@ -15,7 +15,7 @@ struct IcecastOptions {
   // Character set of titles sent through the admin interface for every mount; empty
   // leaves icecast's default (it then converts titles to Latin-1).
   std::string charset = "UTF-8";
-  // Bytes a new listener gets at once (icecast's burst-on-connect).
+  // Bytes a new listener gets at once (icecast's burst-on-connect); 0 for none.
   int burstSize = 65536;
   // Seconds icecast waits for a silent source before dropping it.
   int sourceTimeoutSeconds = 10;
@@ -48,8 +48,6 @@ class IcecastServer {
   const std::filesystem::path& WorkDir() const { return dir_.Path(); }
 
  private:
-  void WriteConfig(const IcecastOptions& options) const;
-
   TempDir dir_;
   int port_ = 0;
   std::string sourcePassword_;
