@@ -1,5 +1,6 @@
 # quillon_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
-#                  [WHOLE] [QT] [ENV <VAR=value...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+#                  [WHOLE] [QT] [SERIAL] [ENV <VAR=value...>] [TIMEOUT <seconds>]
+#                  [LABELS <labels...>])
 #
 # Builds one GoogleTest or QtTest executable and registers it with CTest.
 # By default every GoogleTest case becomes its own CTest test. WHOLE registers the
@@ -7,6 +8,9 @@
 # QT makes a QtTest executable, run whole on Qt's offscreen platform; under
 # ThreadSanitizer it skips the reports that come from inside Qt's and QtTest's own
 # threads, added to whatever TSAN_OPTIONS the caller sets.
+# SERIAL runs the test alone: ctest runs the others side by side (scripts/test), and a
+# test that judges wall-clock time or listens to sound played in real time would fail
+# on the machine they load. A folder sets QUILLON_AREA_SERIAL when all of its tests do.
 # A folder's QUILLON_AREA_LABEL is added to the labels of each of its tests. Tests
 # registered case by case take one label at most: GoogleTest's discovery cannot carry
 # a list. The target tests_<label> builds every test executable of a label, so a run
@@ -15,7 +19,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quillon_add_test)
-  cmake_parse_arguments(T "WHOLE;QT" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE;QT;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   if(T_QT)
@@ -41,9 +45,12 @@ function(quillon_add_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  if(QUILLON_AREA_SERIAL)
+    set(T_SERIAL TRUE)
+  endif()
   if(T_WHOLE)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
     if(T_ENV)
       set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
     endif()
@@ -59,7 +66,7 @@ function(quillon_add_test)
         "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/tests/ui/qt_tsan.supp")
     endif()
   else()
-    set(props TIMEOUT ${T_TIMEOUT})
+    set(props TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
     if(T_ENV)
       list(APPEND props ENVIRONMENT "${T_ENV}")
     endif()
