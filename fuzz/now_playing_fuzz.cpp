@@ -7,8 +7,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "platform/codepage/codepage.h"
-#include "player/playback/now_playing.h"
 #include "player/playback/status_text.h"
+#include "player/playback/stream_titles.h"
 
 using namespace playback;
 
@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the input left open.
   const std::string block = std::string(fields) + std::string(2, '\0');
 
-  const std::vector<std::string> titles = TitlesFromTags((present & 1) ? metadata.c_str() : nullptr,
+  const std::vector<std::u16string> titles = TitlesFromTags((present & 1) ? metadata.c_str() : nullptr,
                                                          (present & 2) ? block.c_str() : nullptr,
                                                          (present & 4) ? extinf.c_str() : nullptr);
   FUZZ_CHECK(titles.size() <= 2);
 
   const std::vector<std::string_view> lines = BlockLines(block.c_str());
-  FUZZ_CHECK(codepage::IsValidUtf8(TitleFromOggComments(lines)));
+  FUZZ_CHECK(codepage::IsValidUtf8(codepage::ToUtf8(TitleFromOggComments(lines))));
   FUZZ_CHECK(ReportsFromHeaders(block.c_str()).size() <= lines.size());
 
   const std::u16string name = StationNameText(metadata);

@@ -1,4 +1,4 @@
-// One oscilloscope picture, composed and copied into the paint box the window shows,
+// One oscilloscope picture, composed and copied into the view the window shows,
 // at the window's size and zero line, for each draw mode.
 
 #include <benchmark/benchmark.h>
@@ -7,20 +7,20 @@
 #include <numbers>
 #include <string>
 
-#include "player/shell/controls.h"
-#include "player/visual/osc_vis.h"
+#include "player/visual/oscilloscope.h"
+#include "player/visual/scope_view.h"
 
 namespace {
 
-// The paint box of the window: 265 x 73 pixels, zero line on row 50.
+// The oscilloscope view of the window: 265 x 73 pixels, zero line on row 50.
 constexpr int kWidth = 265;
 constexpr int kHeight = 73;
 constexpr int kZeroLine = 50;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // A loud chord, left and right a little apart, as BASS_ChannelGetData fills it.
-TWaveData Chord() {
-  TWaveData data{};
+visual::WaveData Chord() {
+  visual::WaveData data{};
   for (std::size_t i = 0; i < data.size(); ++i) {
     const double t = static_cast<double>(i) / 44100.0;
     const double left = 0.5 * std::sin(kTwoPi * 440 * t) + 0.3 * std::sin(kTwoPi * 660 * t);
@@ -34,9 +34,9 @@ TWaveData Chord() {
 
 const char* ModeName(std::int32_t mode) {
   switch (mode) {
-    case kScopeBars:
+    case visual::kScopeBars:
       return "bars";
-    case kScopeDots:
+    case visual::kScopeDots:
       return "dots";
     default:
       return "lines";
@@ -45,18 +45,22 @@ const char* ModeName(std::int32_t mode) {
 
 void BM_OscilloscopeDraw(benchmark::State& state) {
   const auto mode = static_cast<std::int32_t>(state.range(0));
-  TPaintBox box;
-  box.resize(kWidth, kHeight);
-  TOcilloScope scope(kWidth, kHeight);
-  scope.SetMode(mode);
-  const TWaveData data = Chord();
+  visual::ScopeView view;
+  view.resize(kWidth, kHeight);
+  visual::Oscilloscope scope(kWidth, kHeight);
+  scope.setMode(mode);
+  const visual::WaveData data = Chord();
   for (auto _ : state) {
-    scope.Draw(box, data, 0, kZeroLine);
+    scope.draw(view, data, 0, kZeroLine);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(std::string("Oscilloscope picture, ") + ModeName(mode));
 }
-BENCHMARK(BM_OscilloscopeDraw)->Arg(kScopeLines)->Arg(kScopeBars)->Arg(kScopeDots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OscilloscopeDraw)
+    ->Arg(visual::kScopeLines)
+    ->Arg(visual::kScopeBars)
+    ->Arg(visual::kScopeDots)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "player/playback/now_playing.h"
+#include "player/playback/stream_titles.h"
 
 namespace {
 

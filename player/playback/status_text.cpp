@@ -15,11 +15,6 @@ std::u16string Ascii(std::string_view text) { return std::u16string(text.begin()
 
 }  // namespace
 
-std::string_view MessageText(LPARAM param) {
-  const char* text = reinterpret_cast<const char*>(param);
-  return text == nullptr ? std::string_view() : std::string_view(text);
-}
-
 std::u16string DecodeStreamText(std::string_view bytes) { return codepage::DecodeAnsi(bytes, codepage::kUtf8); }
 
 std::u16string StationNameText(std::string_view name) {
@@ -33,7 +28,7 @@ std::u16string BufferingText(std::int32_t percent) {
   return u"buffering... " + Ascii(std::to_string(percent)) + u"%";
 }
 
-std::optional<std::int32_t> BufferingProgress(QWORD figure) {
+std::optional<std::int32_t> BufferingProgress(std::uint64_t figure) {
   const auto missing = static_cast<std::int64_t>(figure);
   if (missing <= 0) return std::nullopt;
   return static_cast<std::int32_t>(100 - missing);
@@ -46,13 +41,17 @@ std::vector<std::string_view> BlockLines(const char* block) {
   return lines;
 }
 
-std::vector<StatusReport> ReportsFromHeaders(const char* block) {
-  std::vector<StatusReport> reports;
+std::u16string ServerStatusText(const char* block) {
+  return DecodeStreamText(block == nullptr ? std::string_view() : std::string_view(block));
+}
+
+std::vector<HeaderReport> ReportsFromHeaders(const char* block) {
+  std::vector<HeaderReport> reports;
   for (const std::string_view line : BlockLines(block)) {
     if (line.starts_with(kStationHeader)) {
-      reports.push_back({PS_STATION, std::string(line.substr(kStationHeader.size()))});
+      reports.push_back({HeaderField::StationName, std::string(line.substr(kStationHeader.size()))});
     } else if (line.starts_with(kBitrateHeader)) {
-      reports.push_back({PS_BITRATE, "bitrate: " + std::string(line.substr(kBitrateHeader.size()))});
+      reports.push_back({HeaderField::Bitrate, "bitrate: " + std::string(line.substr(kBitrateHeader.size()))});
     }
   }
   return reports;

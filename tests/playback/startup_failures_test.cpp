@@ -14,8 +14,8 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/fileio/file_access.h"
-#include "platform/ui/test_hooks.h"
-#include "player/shell/Unit1.h"
+#include "player/shell/main_window.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
 
 namespace {
@@ -49,13 +49,15 @@ class StartupFailure : public testing::Test {
     return line;
   }
 
-  static void PrintBoxes() {
-    quillui::SetMessageBoxHook([](HWND owner, const std::u16string& text, const std::u16string& caption, UINT type) {
-      std::fprintf(stderr, "box owner=%d caption=[%s] type=%u text=[%s]\n", owner != 0,
-                   codepage::ToUtf8(caption).c_str(), type, OneLine(text).c_str());
-      return IDOK;
-    });
-  }
+  // Prints every box, so that a death test can see it.
+  class PrintingDesktop : public RecordingDesktop {
+   public:
+    void showMessage(QWidget* owner, const Message& message) override {
+      std::fprintf(stderr, "box owner=%d caption=[%s] icon=%d text=[%s]\n", owner != nullptr,
+                   message.title.toStdString().c_str(), message.icon == Message::Icon::Error,
+                   OneLine(message.text.toStdU16String()).c_str());
+    }
+  };
 
   // Runs the program's start-up and message loop in this process.
   int RunProgram() {
@@ -63,9 +65,9 @@ class StartupFailure : public testing::Test {
     char name[] = "Quillon";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    PrintBoxes();
-    TForm1 form(Folder());
-    form.show();
+    PrintingDesktop desktop;
+    MainWindow window(Folder(), desktop);
+    window.show();
     // A loop that does not end by itself fails the test instead of hanging it.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
     return QApplication::exec();
@@ -83,7 +85,7 @@ TEST_F(StartupFailureDeathTest, WrongLibraryVersionEndsAtOnce) {
         RunProgram();
       },
       testing::ExitedWithCode(EXIT_FAILURE),
-      R"(box owner=0 caption=\[Error\] type=16 text=\[An incorrect version of BASS.DLL was loaded\])");
+      R"(box owner=0 caption=\[Error\] icon=1 text=\[An incorrect version of BASS.DLL was loaded\])");
 }
 
 TEST_F(StartupFailureDeathTest, OutputThatCannotOpenEndsAtOnceWithTheLibrarysCode) {
@@ -93,7 +95,7 @@ TEST_F(StartupFailureDeathTest, OutputThatCannotOpenEndsAtOnceWithTheLibrarysCod
         RunProgram();
       },
       testing::ExitedWithCode(EXIT_FAILURE),
-      R"(box owner=1 caption=\[Error\] type=0 text=\[Can't initialize device\\r\\n\(error code: 3\)\])");
+      R"(box owner=1 caption=\[Error\] icon=0 text=\[Can't initialize device\\r\\n\(error code: 3\)\])");
 }
 
 TEST_F(StartupFailure, WrongEffectsVersionEndsWhenTheLoopStarts) {

@@ -39,7 +39,7 @@ TEST(BufferingFigure, ReportsTheShareAlreadyBuffered) {
   EXPECT_EQ(playback::BufferingProgress(100), 0);
   EXPECT_EQ(playback::BufferingProgress(1), 99);
   EXPECT_EQ(playback::BufferingProgress(0), std::nullopt);
-  EXPECT_EQ(playback::BufferingProgress(static_cast<QWORD>(-1)), std::nullopt);
+  EXPECT_EQ(playback::BufferingProgress(static_cast<std::uint64_t>(-1)), std::nullopt);
   EXPECT_EQ(playback::BufferingText(63), u"buffering... 63%");
   EXPECT_EQ(playback::BufferingText(-5), u"buffering... -5%");
 }
@@ -56,14 +56,14 @@ TEST(ResponseHeaders, GiveStationAndBitrateInHeaderOrder) {
                                    "icy-name", "icy-br:", "icy-name:Second"});
   const auto reports = playback::ReportsFromHeaders(block.c_str());
   ASSERT_EQ(reports.size(), 4u);
-  EXPECT_EQ(reports[0].code, PS_STATION);
+  EXPECT_EQ(reports[0].field, playback::HeaderField::StationName);
   EXPECT_EQ(reports[0].text, " Jazz FM");
-  EXPECT_EQ(reports[1].code, PS_BITRATE);
+  EXPECT_EQ(reports[1].field, playback::HeaderField::Bitrate);
   EXPECT_EQ(reports[1].text, "bitrate: 128");
-  EXPECT_EQ(reports[2].code, PS_BITRATE);
+  EXPECT_EQ(reports[2].field, playback::HeaderField::Bitrate);
   EXPECT_EQ(reports[2].text, "bitrate: ");
   // A repeated header is reported again, so the last one stays shown.
-  EXPECT_EQ(reports[3].code, PS_STATION);
+  EXPECT_EQ(reports[3].field, playback::HeaderField::StationName);
   EXPECT_EQ(reports[3].text, "Second");
 }
 

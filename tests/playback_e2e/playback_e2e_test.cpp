@@ -2,7 +2,9 @@
 // stations from real servers on 127.0.0.1, and what its default device plays is read
 // back from SDL's disk driver. What a user sees (the labels, the failure box) and hears.
 
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -10,7 +12,8 @@
 #include <memory>
 #include <thread>
 
-#include "player/playback/playback_state.h"
+#include "player/playback/session.h"
+#include "player/shell/widgets.h"
 #include "tests/playback_e2e/player_run.h"
 #include "tests/support/hls_tone_writer.h"
 #include "tests/support/http_folder_server.h"
@@ -53,8 +56,8 @@ double MedianLevelDb(const std::vector<float>& mono, std::size_t begin, std::siz
   return levels[levels.size() / 2];
 }
 
-// Label4's texts from "connecting..." to the first showing of the station's name:
-// only buffering figures come between them. (A stall later on may show more.)
+// The station label's texts from "connecting..." to the first showing of the station's
+// name: only buffering figures come between them. (A stall later on may show more.)
 bool ConnectsThenNames(const QStringList& texts, const QString& name) {
   const qsizetype named = texts.indexOf(name);
   if (named < 1 || texts.front() != kConnecting) return false;
@@ -92,34 +95,35 @@ class PlaybackEndToEndTest : public QObject {
     std::this_thread::sleep_for(2s);
 
     PlayerRun run({{"Test FM", source.Url()}}, "[MAIN]\r\nVOLUME=30\r\n");
-    TForm1& form = run.Start();
-    QCOMPARE(form.ScrollBar1->value(), 30);
+    MainWindow& window = run.Start();
+    const MainWindowWidgets& widgets = window.widgets();
+    QCOMPARE(widgets.volumeBar->value(), 30);
     run.History().Clear();
     run.ClickPlay();
-    QCOMPARE(form.Button1->text(), QStringLiteral("&Stop"));
+    QCOMPARE(widgets.playButton->text(), QStringLiteral("&Stop"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Test FM"), kNetworkWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label5->text(), QStringLiteral("bitrate: 128"), kNetworkWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("First Band - First Song"), kTitleWaitMs);
-    QVERIFY2(ConnectsThenNames(run.History().Of(form.Label4), "Quillon Test FM"),
-             qPrintable(run.History().Of(form.Label4).join(" | ")));
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Test FM"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.bitrateLabel->text(), QStringLiteral("bitrate: 128"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("First Band - First Song"), kTitleWaitMs);
+    QVERIFY2(ConnectsThenNames(run.History().Of(widgets.stationLabel), "Quillon Test FM"),
+             qPrintable(run.History().Of(widgets.stationLabel).join(" | ")));
     // While connecting, the server's status line.
-    const QStringList label5 = run.History().Of(form.Label5);
-    QVERIFY2(!label5.isEmpty() && label5.front().startsWith("HTTP/1.0 200"), qPrintable(label5.join(" | ")));
+    const QStringList details = run.History().Of(widgets.bitrateLabel);
+    QVERIFY2(!details.isEmpty() && details.front().startsWith("HTTP/1.0 200"), qPrintable(details.join(" | ")));
 
     const QString second = QStringLiteral("Zoë Keating - Sun Will Set");
     QVERIFY(server_->UpdateTitle(source.Mount(), second.toStdString()));
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), second, kTitleWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), second, kTitleWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(3) < run.FramesPlayed(), kNetworkWaitMs);
 
     // The button stops only a station that is heard; a stalled one it connects anew.
-    QTRY_COMPARE_WITH_TIMEOUT(BASS_ChannelIsActive(CurrentStream), DWORD{BASS_ACTIVE_PLAYING}, kNetworkWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.session().isPlaying(), kNetworkWaitMs);
     const std::size_t stopped = run.FramesPlayed();
     run.ClickPlay();
-    QCOMPARE(form.Label4->text(), QString());
-    QCOMPARE(form.Label3->text(), QString());
-    QCOMPARE(form.Label5->text(), QString());
-    QCOMPARE(form.Button1->text(), QStringLiteral("&Play"));
+    QCOMPARE(widgets.stationLabel->text(), QString());
+    QCOMPARE(widgets.titleLabel->text(), QString());
+    QCOMPARE(widgets.bitrateLabel->text(), QString());
+    QCOMPARE(widgets.playButton->text(), QStringLiteral("&Play"));
     QTRY_VERIFY_WITH_TIMEOUT(run.FramesPlayed() > stopped + Seconds(1.5), kNetworkWaitMs);
     QVERIFY(run.Boxes().isEmpty());
     QCOMPARE(run.Beeps(), 0);
@@ -141,14 +145,14 @@ class PlaybackEndToEndTest : public QObject {
   // An address nobody answers at: the failure box with the library's code.
   void refusedAddressShowsTheFailure() {
     PlayerRun run({{"Closed", ClosedAddress()}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     run.History().Clear();
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, kNetworkWaitMs);
     // FILEOPEN: the connection was refused.
     QCOMPARE(run.Boxes().front(), CantPlay(2));
-    QCOMPARE(form.Label4->text(), kNotPlaying);
-    QCOMPARE(run.History().Of(form.Label4), QStringList({kConnecting, kNotPlaying}));
+    QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
+    QCOMPARE(run.History().Of(widgets.stationLabel), QStringList({kConnecting, kNotPlaying}));
   }
 
   // The source goes away for good: the library tries again for a while, the player
@@ -158,20 +162,20 @@ class PlaybackEndToEndTest : public QObject {
     tone.iceName = "Quillon Gone FM";
     ToneSource source(*server_, "/gone.mp3", ToneFormat::Mp3, tone);
     PlayerRun run({{"Gone FM", source.Url()}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Gone FM"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Gone FM"), kNetworkWaitMs);
 
     run.History().Clear();
     source.Stop();
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, 45000);
     QCOMPARE(run.Boxes().front(), CantPlay(0));
-    QCOMPARE(form.Label4->text(), kNotPlaying);
+    QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
     // The buffer ran dry while the library tried again.
-    const QStringList label4 = run.History().Of(form.Label4);
-    const bool buffered = std::any_of(label4.begin(), label4.end(),
+    const QStringList shown = run.History().Of(widgets.stationLabel);
+    const bool buffered = std::any_of(shown.begin(), shown.end(),
                                       [](const QString& text) { return kBuffering.match(text).hasMatch(); });
-    QVERIFY2(buffered && label4.back() == kNotPlaying, qPrintable(label4.join(" | ")));
+    QVERIFY2(buffered && shown.back() == kNotPlaying, qPrintable(shown.join(" | ")));
   }
 
   // Ogg stations carry their titles in the comments of each chained bitstream: each
@@ -196,11 +200,11 @@ class PlaybackEndToEndTest : public QObject {
     std::this_thread::sleep_for(2s);
 
     PlayerRun run({{"Ogg Radio", source.Url()}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Ogg Radio"), kNetworkWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Ogg Band - First Song"), kTitleWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Ogg Band - Second Song"), kTitleWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Ogg Radio"), kNetworkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Ogg Band - First Song"), kTitleWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Ogg Band - Second Song"), kTitleWaitMs);
     QVERIFY(run.Boxes().isEmpty());
   }
 
@@ -215,13 +219,13 @@ class PlaybackEndToEndTest : public QObject {
     QVERIFY(writer.WaitForSequence(2, 20s));
 
     PlayerRun run({{"HLS Radio", web.Url(writer.PlaylistPath())}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     run.ClickPlay();
     const QRegularExpression title(QStringLiteral("^Band, The - Song (\\d+)$"));
-    QTRY_VERIFY_WITH_TIMEOUT(title.match(form.Label3->text()).hasMatch(), kTitleWaitMs);
-    const long firstSegment = title.match(form.Label3->text()).captured(1).toLong();
-    QTRY_VERIFY_WITH_TIMEOUT(title.match(form.Label3->text()).captured(1).toLong() > firstSegment, kTitleWaitMs);
-    QVERIFY(title.match(form.Label3->text()).captured(1).toLong() <= writer.NewestSequence());
+    QTRY_VERIFY_WITH_TIMEOUT(title.match(widgets.titleLabel->text()).hasMatch(), kTitleWaitMs);
+    const long firstSegment = title.match(widgets.titleLabel->text()).captured(1).toLong();
+    QTRY_VERIFY_WITH_TIMEOUT(title.match(widgets.titleLabel->text()).captured(1).toLong() > firstSegment, kTitleWaitMs);
+    QVERIFY(title.match(widgets.titleLabel->text()).captured(1).toLong() <= writer.NewestSequence());
     QVERIFY(run.Boxes().isEmpty());
   }
 
@@ -245,18 +249,18 @@ class PlaybackEndToEndTest : public QObject {
     // The first station would fail with a box if it were the one played.
     PlayerRun run({{"Closed", ClosedAddress()}, {"Last FM", source.Url()}},
                   "[MAIN]\r\nPlayLast=" + std::to_string(playLast) + "\r\nLAST=1\r\nVOLUME=100\r\n");
-    TForm1& form = run.Start();
-    QCOMPARE(form.ListBox1->ItemIndex(), 1);
+    const MainWindowWidgets& widgets = run.Start().widgets();
+    QCOMPARE(widgets.stationList->selectedRow(), 1);
     if (!plays) {
       // A Play command turns the button into Stop at once, before start-up returns.
-      QCOMPARE(form.Button1->text(), QStringLiteral("&Play"));
-      QCOMPARE(run.History().Of(form.Label4), QStringList({kNotPlaying}));
+      QCOMPARE(widgets.playButton->text(), QStringLiteral("&Play"));
+      QCOMPARE(run.History().Of(widgets.stationLabel), QStringList({kNotPlaying}));
       return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("Quillon Last FM"), kNetworkWaitMs);
-    QCOMPARE(form.Button1->text(), QStringLiteral("&Stop"));
-    QVERIFY2(ConnectsThenNames(run.History().Of(form.Label4).mid(1), "Quillon Last FM"),
-             qPrintable(run.History().Of(form.Label4).join(" | ")));
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Last FM"), kNetworkWaitMs);
+    QCOMPARE(widgets.playButton->text(), QStringLiteral("&Stop"));
+    QVERIFY2(ConnectsThenNames(run.History().Of(widgets.stationLabel).mid(1), "Quillon Last FM"),
+             qPrintable(run.History().Of(widgets.stationLabel).join(" | ")));
     QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(1.5) < run.FramesPlayed(), kNetworkWaitMs);
     const std::vector<float> heard = run.Recording();
     const double frequency = DominantFrequency(Window(heard, FirstSound(heard) + Seconds(0.3), Seconds(1)));

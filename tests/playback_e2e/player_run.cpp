@@ -1,5 +1,6 @@
 #include "tests/playback_e2e/player_run.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/ui/test_hooks.h"
 #include "tests/support/pcm_analysis.h"
 
 namespace {
@@ -30,30 +30,25 @@ PlayerRun::PlayerRun(const std::vector<Station>& stations, const std::string& se
     : folder_("quillon-e2e-"), recording_(folder_.File("output.raw")) {
   WriteFile(folder_.Path() / "favorites.m3u", Playlist(stations));
   if (!settings.empty()) WriteFile(folder_.Path() / "radio_config.cfg", settings);
-  quillui::SetMessageBoxHook([this](HWND, const std::u16string& text, const std::u16string&, UINT) {
-    boxes_.append(QString::fromStdU16String(text));
-    return IDOK;
-  });
-  quillui::SetMessageBeepHook([this](UINT) { ++beeps_; });
+  desktop_.onMessage = [this](const Message& message) { boxes_.append(message.text); };
 }
 
 PlayerRun::~PlayerRun() {
   history_.Forget();
-  form_.reset();
-  quillui::SetMessageBoxHook({});
-  quillui::SetMessageBeepHook({});
+  window_.reset();
 }
 
-TForm1& PlayerRun::Start() {
+MainWindow& PlayerRun::Start() {
   setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
-  form_ = std::make_unique<TForm1>(folder_.Path());
-  for (const QLabel* label : {form_->Label3, form_->Label4, form_->Label5}) history_.Watch(label);
-  form_->show();
-  if (!QTest::qWaitForWindowExposed(form_.get())) throw std::runtime_error("the window was not shown");
-  return *form_;
+  window_ = std::make_unique<MainWindow>(folder_.Path(), desktop_);
+  const MainWindowWidgets& widgets = window_->widgets();
+  for (const QLabel* label : {widgets.titleLabel, widgets.stationLabel, widgets.bitrateLabel}) history_.Watch(label);
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("the window was not shown");
+  return *window_;
 }
 
-void PlayerRun::ClickPlay() const { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+void PlayerRun::ClickPlay() const { QTest::mouseClick(window_->widgets().playButton, Qt::LeftButton); }
 
 std::size_t PlayerRun::FramesPlayed() const {
   std::error_code error;

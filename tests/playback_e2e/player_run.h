@@ -1,8 +1,8 @@
 #pragma once
 // One run of the player for a test: a fresh program folder with its station list and
 // settings file, the default output device recorded into a file of its own, message
-// boxes and beeps answered by hooks, and the window built and destroyed as the program
-// does at start and at exit.
+// boxes and beeps recorded by a stand-in desktop, and the window built and destroyed
+// as the program does at start and at exit.
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "player/shell/Unit1.h"
+#include "player/shell/main_window.h"
 #include "tests/playback_e2e/label_history.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/support/temp_dir.h"
 
 struct Station {
@@ -33,16 +34,16 @@ class PlayerRun {
   PlayerRun& operator=(const PlayerRun&) = delete;
 
   // Points the default device at this run's recording, then builds and shows the
-  // window: start-up opens the device, so the order matters. The history watches
-  // Label3, Label4 and Label5 from the end of start-up on.
-  TForm1& Start();
+  // window: start-up opens the device, so the order matters. The history watches the
+  // title, station and bitrate labels from the end of start-up on.
+  MainWindow& Start();
   // Presses Play/Stop with the mouse.
   void ClickPlay() const;
 
   // The message boxes shown so far, by their text, and the beeps (a Play press while a
   // connection is under way beeps).
   const QStringList& Boxes() const { return boxes_; }
-  int Beeps() const { return beeps_; }
+  int Beeps() const { return desktop_.beeps; }
   LabelHistory& History() { return history_; }
 
   // Frames the default device has played so far.
@@ -54,14 +55,14 @@ class PlayerRun {
   test_support::TempDir folder_;
   std::string recording_;
   LabelHistory history_;
-  // Filled by the hooks, which run on the UI thread; read on the UI thread.
+  // Filled by the desktop, which the window calls on the UI thread; read there.
   QStringList boxes_;
-  int beeps_ = 0;
-  std::unique_ptr<TForm1> form_;
+  RecordingDesktop desktop_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 // The main of a test program of the player's window: the label-watching application
-// at the pixel sizes the form's table gives, then the QtTest object's slots.
+// at the pixel sizes the window is laid out for, then the QtTest object's slots.
 template <class WindowTest>
 int RunWindowTest(int argc, char** argv) {
   LabelWatchingApplication app(argc, argv);

@@ -8,6 +8,7 @@
 // seed of their mix (the seed is printed, so a failing mix can be run again).
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 #include <chrono>
 #include <cstdlib>
@@ -15,16 +16,16 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio/api/diagnostics.h"
 #include "platform/audio/include/quillaudio.h"
-#include "platform/ui/test_hooks.h"
-#include "player/playback/playback_state.h"
-#include "player/shell/Unit1.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/widgets.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/playback_stress/process_threads.h"
 #include "tests/playback_stress/scripted_station.h"
 #include "tests/playback_stress/user_actions.h"
@@ -58,32 +59,26 @@ int EnvNumber(const char* name, int fallback) {
   return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
 
-// What the desktop hooks saw. Written by whichever thread shows a box or beeps (the
-// UI thread in practice), read by the test; guarded by mutex.
-struct DesktopCalls {
-  std::mutex mutex;
+// The desktop of the window: every box answered at once, sorted as it is shown. The
+// window shows boxes and beeps on the UI thread, which is also the test's.
+struct StressDesktop : RecordingDesktop {
   std::map<int, int> failureCodes;  // "Can't play the stream" boxes by error code
   QStringList otherBoxes;           // any other box
-  int beeps = 0;
 
-  void Box(const std::u16string& text) {
-    static const QRegularExpression failure(QStringLiteral("^Can't play the stream\r\n\\(error code: (-?\\d+)\\)$"));
-    const QString shown = QString::fromStdU16String(text);
-    const QRegularExpressionMatch match = failure.match(shown);
-    std::lock_guard lock(mutex);
-    if (match.hasMatch()) {
-      ++failureCodes[match.captured(1).toInt()];
-    } else {
-      otherBoxes.push_back(shown);
-    }
-  }
-  void Beep() {
-    std::lock_guard lock(mutex);
-    ++beeps;
+  StressDesktop() {
+    onMessage = [this](const Message& message) {
+      static const QRegularExpression failure(
+          QStringLiteral("^Can't play the stream\r\n\\(error code: (-?\\d+)\\)$"));
+      const QRegularExpressionMatch match = failure.match(message.text);
+      if (match.hasMatch()) {
+        ++failureCodes[match.captured(1).toInt()];
+      } else {
+        otherBoxes.push_back(message.text);
+      }
+    };
   }
   // The first box that no station here should cause, or an empty text.
-  QString Unexpected() {
-    std::lock_guard lock(mutex);
+  QString Unexpected() const {
     if (!otherBoxes.empty()) return otherBoxes.front();
     for (const auto& [code, count] : failureCodes) {
       if (!kExpectedFailureCodes.contains(code))
@@ -122,10 +117,6 @@ std::string ToneMp3(const test_support::TempDir& dir) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool Playing() { return BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_PLAYING; }
-
-bool Connecting() { return ConnectThread != 0; }
-
 QString Describe(const playback_stress::UserAction& action) {
   switch (action.kind) {
     case playback_stress::ActionKind::PlayStop:
@@ -152,48 +143,48 @@ class PlaybackStressTest : public QObject {
   std::vector<std::unique_ptr<test_support::ToneSource>> tones_;
   std::unique_ptr<playback_stress::ScriptedStation> scripted_;
   std::vector<Station> stations_;
-  DesktopCalls desktop_;
+  // Outlives every window of the run.
+  StressDesktop desktop_;
 
-  void Perform(TForm1& form, const playback_stress::UserAction& action) {
+  static void Perform(MainWindow& window, const playback_stress::UserAction& action) {
+    const MainWindowWidgets& widgets = window.widgets();
     switch (action.kind) {
       case playback_stress::ActionKind::PlayStop:
-        form.Button1Click();
+        window.playOrStop();
         return;
       case playback_stress::ActionKind::StationClick:
-        form.ListBox1->SetItemIndex(action.row);
-        form.ListBox1Click();
+        // A click on a station is the Play command for it.
+        widgets.stationList->selectRow(action.row);
+        window.playOrStop();
         return;
       case playback_stress::ActionKind::DeviceChange:
-        form.ComboBox1->setCurrentIndex(action.device);
-        form.ComboBox1Change();
+        widgets.deviceBox->setCurrentIndex(action.device);
+        window.changeDevice();
         return;
       case playback_stress::ActionKind::VolumeMove:
-        form.ScrollBar1->setValue(action.volume);
-        form.ScrollBar1Scroll();
+        widgets.volumeBar->setValue(action.volume);
         return;
     }
   }
 
   // The user presses Stop once the station plays; a connection under way ends first,
   // and a station that has run dry is given time to come back.
-  bool StopPlayback(TForm1& form) {
+  static bool StopPlayback(MainWindow& window) {
+    const playback::Session& session = window.session();
     const int netTimeout = static_cast<int>(BASS_GetConfig(BASS_CONFIG_NET_TIMEOUT));
     const bool settled = QTest::qWaitFor(
-        [] { return !Connecting() && (Playing() || BASS_ChannelIsActive(CurrentStream) == BASS_ACTIVE_STOPPED); },
+        [&] {
+          return !session.isConnecting() &&
+                 (session.isPlaying() || BASS_ChannelIsActive(session.stream()) == BASS_ACTIVE_STOPPED);
+        },
         4 * netTimeout + 15000);
     if (!settled) return false;
-    if (Playing()) form.Button1Click();
-    return !Playing();
+    if (session.isPlaying()) window.playOrStop();
+    return !session.isPlaying();
   }
 
  private slots:
   void initTestCase() {
-    quillui::SetMessageBoxHook([this](HWND, const std::u16string& text, const std::u16string&, UINT) {
-      desktop_.Box(text);
-      return IDOK;
-    });
-    quillui::SetMessageBeepHook([this](UINT) { desktop_.Beep(); });
-
     const std::string mp3 = ToneMp3(folder_);
     QVERIFY2(mp3.size() > 5 * kMp3BytesPerSecond, "ffmpeg wrote no tone MP3");
     scripted_ = std::make_unique<playback_stress::ScriptedStation>(mp3, kMp3BytesPerSecond);
@@ -218,20 +209,16 @@ class PlaybackStressTest : public QObject {
     WriteFavorites(folder_.Path(), stations_);
   }
 
-  void cleanupTestCase() {
-    quillui::SetMessageBoxHook({});
-    quillui::SetMessageBeepHook({});
-  }
-
   void quickActionsLeaveNothingBehind() {
     // The library's and Qt's long-lived threads start with the first window that
     // plays; the count to return to is taken once that window is gone.
     {
-      TForm1 form(folder_.Path());
-      form.ListBox1->SetItemIndex(0);
-      form.ListBox1Click();
-      QVERIFY2(QTest::qWaitFor(Playing, 15000), "the first window never played the icecast station");
-      QVERIFY(StopPlayback(form));
+      MainWindow window(folder_.Path(), desktop_);
+      window.widgets().stationList->selectRow(0);
+      window.playOrStop();
+      QVERIFY2(QTest::qWaitFor([&] { return window.session().isPlaying(); }, 15000),
+               "the first window never played the icecast station");
+      QVERIFY(StopPlayback(window));
     }
     QVERIFY(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kWindDown));
     const int baseline = playback_stress::SettledThreadCount(500ms, kWindDown);
@@ -249,21 +236,24 @@ class PlaybackStressTest : public QObject {
     int playingSeen = 0;
     int playingMoved = 0;  // device changes made while a station played
     {
-      TForm1 form(folder_.Path());
-      QVERIFY2(form.ComboBox1->count() >= 2, "the device list lacks \"No sound\" or \"Default\"");
+      MainWindow window(folder_.Path(), desktop_);
+      const MainWindowWidgets& widgets = window.widgets();
+      const playback::Session& session = window.session();
+      QVERIFY2(widgets.deviceBox->count() >= 2, "the device list lacks \"No sound\" or \"Default\"");
       BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, kNetTimeoutMs);
       for (int i = 0; i < actions; ++i) {
-        const playback_stress::UserAction action = mix.Next(form.ListBox1->ItemIndex(), form.ComboBox1->currentIndex());
-        if (action.kind == playback_stress::ActionKind::DeviceChange && Playing()) ++playingMoved;
-        Perform(form, action);
+        const playback_stress::UserAction action =
+            mix.Next(widgets.stationList->selectedRow(), widgets.deviceBox->currentIndex());
+        if (action.kind == playback_stress::ActionKind::DeviceChange && session.isPlaying()) ++playingMoved;
+        Perform(window, action);
         if (i == actions / 2) residentHalfway = playback_stress::ResidentKib();
         QTest::qWait(action.waitMs);
-        if (Playing()) ++playingSeen;
+        if (session.isPlaying()) ++playingSeen;
         const QString unexpected = desktop_.Unexpected();
         QVERIFY2(unexpected.isEmpty(),
                  qPrintable(QStringLiteral("after action %1 (%2): %3").arg(i).arg(Describe(action), unexpected)));
       }
-      QVERIFY2(StopPlayback(form), "the last station neither played nor stopped");
+      QVERIFY2(StopPlayback(window), "the last station neither played nor stopped");
       QVERIFY2(desktop_.Unexpected().isEmpty(), qPrintable(desktop_.Unexpected()));
       QCOMPARE(quillaudio::open_stream_count(), std::size_t{0});
     }
@@ -280,7 +270,6 @@ class PlaybackStressTest : public QObject {
 
     qInfo("threads %d before and %d after; resident memory %ld KiB before, %ld half-way, %ld after", baseline,
           playback_stress::ThreadCount(), residentBefore, residentHalfway, playback_stress::ResidentKib());
-    std::lock_guard lock(desktop_.mutex);
     QString codes;
     for (const auto& [code, count] : desktop_.failureCodes) codes += QStringLiteral(" %1:%2").arg(code).arg(count);
     qInfo(

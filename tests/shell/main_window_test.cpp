@@ -1,6 +1,9 @@
 // The main window built for real in a temporary program folder: its controls, what
 // start-up does with the settings and the station sources, and what closing writes.
 
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,20 +14,16 @@
 #include <vector>
 
 #include "platform/fileio/file_access.h"
-#include "platform/ui/test_hooks.h"
-#include "player/shell/Unit1.h"
-#include "player/playback/playback_state.h"
-#include "player/shell/program_state.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/title_balloons.h"
+#include "player/shell/tray_icon.h"
+#include "player/shell/widgets.h"
+#include "player/stations/station_list_model.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
 
 namespace {
-
-struct ShownBox {
-  HWND owner;
-  QString text;
-  QString caption;
-  UINT type;
-};
 
 const char kThreeStations[] =
     "#EXTM3U\r\n"
@@ -38,10 +37,28 @@ const char kTaggedStations[] =
     "#EXTINF:-1 group-title=\"Rock\",Beta\r\nhttps://127.0.0.1:1/b\r\n"
     "#EXTINF:-1 group-title=\"Pop\",Gamma\r\nhttp://127.0.0.1:1/c\r\n";
 
-QStringList Items(const QListWidget* list) {
+QStringList Items(const StationListView* list) {
   QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  for (int i = 0; i < list->rowCount(); ++i) items << list->model()->index(i, 0).data().toString();
   return items;
+}
+
+const stations::StationListModel& Stations(const MainWindow& window) {
+  return *static_cast<const stations::StationListModel*>(window.widgets().stationList->model());
+}
+
+QStringList Addresses(const MainWindow& window) {
+  QStringList addresses;
+  for (int i = 0; i < Stations(window).rowCount(); ++i) addresses << Stations(window).station(i).address;
+  return addresses;
+}
+
+QStringList Groups(const MainWindow& window) {
+  QStringList groups;
+  for (int i = 0; i < Stations(window).rowCount(); ++i) {
+    if (const auto group = Stations(window).station(i).group) groups << *group;
+  }
+  return groups;
 }
 
 }  // namespace
@@ -51,8 +68,8 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
-  std::vector<ShownBox> boxes_;
-  std::vector<std::pair<QString, QString>> shellCalls_;
+  RecordingDesktop desktop_;
+  const std::vector<ShownMessage>& boxes_ = desktop_.messages;
 
   std::filesystem::path Folder() const { return dir_->path().toStdString(); }
 
@@ -61,29 +78,15 @@ class MainWindowTest : public QObject {
     fileio::WriteWholeFile(Folder() / name, bytes);
   }
 
-  std::unique_ptr<TForm1> Start() const { return std::make_unique<TForm1>(Folder()); }
+  std::unique_ptr<MainWindow> Start() { return std::make_unique<MainWindow>(Folder(), desktop_); }
 
  private slots:
   void init() {
     scripted_audio::Reset();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    boxes_.clear();
-    shellCalls_.clear();
-    quillui::SetMessageBoxHook([this](HWND owner, const std::u16string& text, const std::u16string& caption,
-                                      UINT type) {
-      boxes_.push_back({owner, QString::fromStdU16String(text), QString::fromStdU16String(caption), type});
-      return IDOK;
-    });
-    quillui::SetShellExecuteHook([this](const std::u16string& verb, const std::u16string& file) {
-      shellCalls_.emplace_back(QString::fromStdU16String(verb), QString::fromStdU16String(file));
-      return SE_OPENED;
-    });
-  }
-
-  void cleanup() {
-    quillui::SetMessageBoxHook({});
-    quillui::SetShellExecuteHook({});
+    desktop_.messages.clear();
+    desktop_.opened.clear();
   }
 
   void controlsStandAtTheirPlaces_data() {
@@ -92,21 +95,23 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("sizesToText");
-    QTest::newRow("Label1") << "Label1" << "Form1" << QRect(0, 0, 40, 15) << "Volume: 48%" << true;
-    QTest::newRow("ScrollBar1") << "ScrollBar1" << "Form1" << QRect(75, 0, 121, 19) << "" << false;
-    QTest::newRow("ComboBox1") << "ComboBox1" << "Form1" << QRect(336, 0, 201, 23) << "" << false;
-    QTest::newRow("ListBox1") << "ListBox1" << "Form1" << QRect(16, 27, 313, 305) << "" << false;
-    QTest::newRow("Label2") << "Label2" << "Form1" << QRect(336, 95, 3, 15) << "" << true;
-    QTest::newRow("Button4") << "Button4" << "Form1" << QRect(415, 307, 122, 25) << "Download Radiolist" << false;
-    QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(16, 338, 497, 101) << "Currently playing"
-                               << false;
-    QTest::newRow("Label3") << "Label3" << "GroupBox2" << QRect(8, 16, 483, 25) << "" << false;
-    QTest::newRow("Label4") << "Label4" << "GroupBox2" << QRect(3, 33, 491, 41) << "not playing" << false;
-    QTest::newRow("Label5") << "Label5" << "GroupBox2" << QRect(8, 80, 486, 13) << "" << false;
-    QTest::newRow("PaintFrame") << "PaintFrame" << "Form1" << QRect(16, 462, 265, 73) << "" << false;
-    QTest::newRow("Button1") << "Button1" << "Form1" << QRect(304, 510, 75, 25) << "&Play" << false;
-    QTest::newRow("Button3") << "Button3" << "Form1" << QRect(415, 510, 75, 25) << "&About" << false;
-    QTest::newRow("Button2") << "Button2" << "Form1" << QRect(533, 510, 75, 25) << "&Close" << false;
+    QTest::newRow("volumeLabel") << "volumeLabel" << "mainWindow" << QRect(0, 0, 40, 15) << "Volume: 48%" << true;
+    QTest::newRow("volumeBar") << "volumeBar" << "mainWindow" << QRect(75, 0, 121, 19) << "" << false;
+    QTest::newRow("deviceBox") << "deviceBox" << "mainWindow" << QRect(336, 0, 201, 23) << "" << false;
+    QTest::newRow("stationList") << "stationList" << "mainWindow" << QRect(16, 27, 313, 305) << "" << false;
+    QTest::newRow("groupLabel") << "groupLabel" << "mainWindow" << QRect(336, 95, 3, 15) << "" << true;
+    QTest::newRow("downloadButton") << "downloadButton" << "mainWindow" << QRect(415, 307, 122, 25)
+                                    << "Download Radiolist" << false;
+    QTest::newRow("nowPlayingFrame") << "nowPlayingFrame" << "mainWindow" << QRect(16, 338, 497, 101)
+                                     << "Currently playing" << false;
+    QTest::newRow("titleLabel") << "titleLabel" << "nowPlayingFrame" << QRect(8, 16, 483, 25) << "" << false;
+    QTest::newRow("stationLabel") << "stationLabel" << "nowPlayingFrame" << QRect(3, 33, 491, 41) << "not playing"
+                                  << false;
+    QTest::newRow("bitrateLabel") << "bitrateLabel" << "nowPlayingFrame" << QRect(8, 80, 486, 13) << "" << false;
+    QTest::newRow("scopeView") << "scopeView" << "mainWindow" << QRect(16, 462, 265, 73) << "" << false;
+    QTest::newRow("playButton") << "playButton" << "mainWindow" << QRect(304, 510, 75, 25) << "&Play" << false;
+    QTest::newRow("aboutButton") << "aboutButton" << "mainWindow" << QRect(415, 510, 75, 25) << "&About" << false;
+    QTest::newRow("closeButton") << "closeButton" << "mainWindow" << QRect(533, 510, 75, 25) << "&Close" << false;
   }
 
   void controlsStandAtTheirPlaces() {
@@ -145,53 +150,46 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->font().family(), QString("Segoe UI"));
     QCOMPARE(form->font().pointSize(), 9);
 
-    QCOMPARE(form->ScrollBar1->minimum(), 0);
-    QCOMPARE(form->ScrollBar1->maximum(), 100);
-    QCOMPARE(form->ComboBox1->isEditable(), false);
-    QCOMPARE(form->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(form->ListBox1->visualItemRect(form->ListBox1->item(0)).height(), 15);
+    const MainWindowWidgets& w = form->widgets();
+    QCOMPARE(w.volumeBar->minimum(), 0);
+    QCOMPARE(w.volumeBar->maximum(), 100);
+    QCOMPARE(w.deviceBox->isEditable(), false);
+    QCOMPARE(w.stationList->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(w.stationList->visualRect(w.stationList->model()->index(0, 0)).height(), 15);
 
-    QCOMPARE(form->ImageList1->Count(), 3);
-    for (int i = 0; i < 3; ++i) {
-      QCOMPARE(form->ImageList1->GetBitmap(i).size(), QSize(16, 16));
-      QVERIFY(!form->ImageList1->GetBitmap(i).toImage().allGray());
-    }
-    QVERIFY(!form->Button1->icon().isNull());
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->Timer1->interval(), 20000);
-    QVERIFY(form->TimerRender->isActive());
-    QCOMPARE(form->TimerRender->interval(), 33);
-    QVERIFY(!form->JvTrayIcon1->Active());
+    const QPixmap play = w.playButton->icon().pixmap(16, 16);
+    QCOMPARE(play.size(), QSize(16, 16));
+    QVERIFY(!play.toImage().allGray());
+    QVERIFY(form->renderTimer().isActive());
+    QCOMPARE(form->renderTimer().interval(), 33);
+    QVERIFY(!form->tray().isActive());
   }
 
   void tabOrder() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    const QStringList expected{"ListBox1", "ComboBox1", "Button3", "Button1",
-                               "GroupBox2", "ScrollBar1", "Button2", "Button4"};
+    const QStringList expected{"stationList", "deviceBox",  "aboutButton", "playButton",
+                               "nowPlayingFrame", "volumeBar", "closeButton", "downloadButton"};
     QStringList chain;
-    QWidget* widget = form->ListBox1;
+    QWidget* widget = form->widgets().stationList;
     do {
       if (expected.contains(widget->objectName())) chain << widget->objectName();
       widget = widget->nextInFocusChain();
-    } while (widget != form->ListBox1 && chain.size() < 20);
+    } while (widget != form->widgets().stationList && chain.size() < 20);
     QCOMPARE(chain, expected);
   }
 
   void startWithoutSettings() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    QCOMPARE(form->ScrollBar1->value(), 48);
-    QCOMPARE(int(VolumePercent), 48);
-    QCOMPARE(Items(form->ListBox1), QStringList({"Alpha", "Beta", "Gamma"}));
-    QCOMPARE(form->ListBox1->ItemIndex(), 0);
-    QCOMPARE(form->URLSender,
+    QCOMPARE(form->widgets().volumeBar->value(), 48);
+    QCOMPARE(Items(form->widgets().stationList), QStringList({"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
+    QCOMPARE(Addresses(*form),
              QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
-    QCOMPARE(form->group, QStringList({"Group Title: Jazz", "Group Title: Rock", "Group Title: Pop"}));
-    QVERIFY(!form->minimize);
+    QCOMPARE(Groups(*form), QStringList({"Group Title: Jazz", "Group Title: Rock", "Group Title: Pop"}));
+    QVERIFY(!form->isMinimized());
     QVERIFY(boxes_.empty());
-    QVERIFY(MainWindowHandle != 0);
-    QVERIFY(IsWindow(MainWindowHandle));
   }
 
   // A playlist far longer than one batch of the hand-over, in both forms: every
@@ -217,9 +215,9 @@ class MainWindowTest : public QObject {
     }
     Write("favorites.m3u", text.toStdString());
     const auto form = Start();
-    QCOMPARE(Items(form->ListBox1), names);
-    QCOMPARE(form->URLSender, urls);
-    QCOMPARE(form->group, groups);
+    QCOMPARE(Items(form->widgets().stationList), names);
+    QCOMPARE(Addresses(*form), urls);
+    QCOMPARE(Groups(*form), groups);
   }
 
   void savedStationIndex_data() {
@@ -239,41 +237,38 @@ class MainWindowTest : public QObject {
     Write("favorites.m3u", kTaggedStations);
     Write("radio_config.cfg", "[MAIN]\r\nLAST=" + last.toStdString() + "\r\n");
     const auto form = Start();
-    QCOMPARE(form->ListBox1->ItemIndex(), selected);
+    QCOMPARE(form->widgets().stationList->selectedRow(), selected);
     // Start-up went on past the selection.
-    QCOMPARE(form->ScrollBar1->value(), 48);
-    QVERIFY(IsWindow(MainWindowHandle));
+    QCOMPARE(form->widgets().volumeBar->value(), 48);
   }
 
   void savedVolume_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<int>("slider");
-    QTest::addColumn<int>("volumePercent");
-    QTest::newRow("300 keeps the low 8 bits") << "300" << 44 << 44;
-    QTest::newRow("150 is clamped by the slider") << "150" << 100 << 150;
-    QTest::newRow("-1 is 255") << "-1" << 100 << 255;
-    QTest::newRow("hex") << "$1E" << 30 << 30;
-    QTest::newRow("not a number") << "abc" << 48 << 48;
+    QTest::newRow("300 keeps the low 8 bits") << "300" << 44;
+    QTest::newRow("150 is clamped by the bar") << "150" << 100;
+    QTest::newRow("-1 is 255") << "-1" << 100;
+    QTest::newRow("hex") << "$1E" << 30;
+    QTest::newRow("not a number") << "abc" << 48;
   }
 
   void savedVolume() {
     QFETCH(QString, volume);
     QFETCH(int, slider);
-    QFETCH(int, volumePercent);
     Write("favorites.m3u", kTaggedStations);
     Write("radio_config.cfg", "[main]\r\nvolume=" + volume.toStdString() + "\r\n");
     const auto form = Start();
-    QCOMPARE(form->ScrollBar1->value(), slider);
-    QCOMPARE(int(VolumePercent), volumePercent);
+    QCOMPARE(form->widgets().volumeBar->value(), slider);
+    QCOMPARE(form->session().volume(), slider);
   }
 
   void startTrayAndPlayLastAreRead() {
     Write("favorites.m3u", kTaggedStations);
     Write("radio_config.cfg", "[MAIN]\r\nStartTray=2\r\nPlayLast=257\r\nLAST=1\r\n");
     const auto form = Start();
-    QVERIFY(form->minimize);
+    QVERIFY(form->isMinimized());
     // The saved station is played at start.
-    QTRY_VERIFY(ConnectThread == 0);
+    QTRY_VERIFY(!form->session().isConnecting());
     QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"https://127.0.0.1:1/b"});
   }
 
@@ -299,10 +294,11 @@ class MainWindowTest : public QObject {
     }
     if (stationsIsFile) Write("stations", "not a folder\r\n");
     const auto form = Start();
-    QStringList listed = Items(form->ListBox1);
+    QStringList listed = Items(form->widgets().stationList);
     listed.sort();  // the folder lists in the order the file system returns
     QCOMPARE(listed, names);
-    QCOMPARE(form->URLSender.size(), addresses);
+    // The playlist's addresses and groups are read only when there is no folder.
+    QCOMPARE(Groups(*form).size(), addresses);
     QVERIFY(boxes_.empty());
   }
 
@@ -311,14 +307,13 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     QCOMPARE(boxes_.size(), std::size_t{1});
     const QString path = QString::fromStdString((Folder() / "favorites.m3u").string());
-    QVERIFY2(boxes_[0].text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(boxes_[0].text));
-    QVERIFY(boxes_[0].text.size() > QString("Cannot open file \"" + path + "\". ").size());
-    QCOMPARE(boxes_[0].caption, QString("Quillon"));
-    QCOMPARE(boxes_[0].type & 0xF0, MB_ICONERROR);
-    QCOMPARE(form->ListBox1->count(), 0);
-    QCOMPARE(form->ListBox1->ItemIndex(), -1);
-    QCOMPARE(form->ScrollBar1->value(), 30);
-    QVERIFY(IsWindow(MainWindowHandle));
+    QVERIFY2(boxes_[0].message.text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(boxes_[0].message.text));
+    QVERIFY(boxes_[0].message.text.size() > QString("Cannot open file \"" + path + "\". ").size());
+    QCOMPARE(boxes_[0].message.title, QString("Quillon"));
+    QCOMPARE(boxes_[0].message.icon, Message::Icon::Error);
+    QCOMPARE(form->widgets().stationList->rowCount(), 0);
+    QCOMPARE(form->widgets().stationList->selectedRow(), -1);
+    QCOMPARE(form->widgets().volumeBar->value(), 30);
   }
 
   void wrongFormat_data() {
@@ -333,21 +328,20 @@ class MainWindowTest : public QObject {
     Write("favorites.m3u", playlist.toStdString());
     const auto form = Start();
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(boxes_[0].text, QString("Wrong format m3u"));
-    QCOMPARE(boxes_[0].type & 0x0F, MB_OK);
-    QCOMPARE(form->ListBox1->count(), 0);
-    QVERIFY(form->URLSender.isEmpty());
-    QVERIFY(IsWindow(MainWindowHandle));
+    QCOMPARE(boxes_[0].message.text, QString("Wrong format m3u"));
+    QCOMPARE(boxes_[0].message.title, QString("Quillon"));
+    QCOMPARE(boxes_[0].message.icon, Message::Icon::None);
+    QCOMPARE(form->widgets().stationList->rowCount(), 0);
   }
 
   void simpleFormFillsNamesAndAddresses() {
     Write("favorites.m3u", kThreeStations);
     const auto form = Start();
     // Tagged entries in a simple-form file have no name of that form: their address stands in.
-    QCOMPARE(Items(form->ListBox1), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
-    QCOMPARE(form->URLSender,
+    QCOMPARE(Items(form->widgets().stationList), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
+    QCOMPARE(Addresses(*form),
              QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
-    QVERIFY(form->group.isEmpty());
+    QVERIFY(Groups(*form).isEmpty());
     QVERIFY(boxes_.empty());
   }
 
@@ -356,22 +350,21 @@ class MainWindowTest : public QObject {
     {
       const auto form = Start();
       form->show();
-      form->ScrollBar1->setValue(73);
-      form->ListBox1->SetItemIndex(2);
-      form->Button2Click();
+      form->widgets().volumeBar->setValue(73);
+      form->widgets().stationList->selectRow(2);
+      QTest::mouseClick(form->widgets().closeButton, Qt::LeftButton);
       QVERIFY(!form->isVisible());
     }
     QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
              QString("[MAIN]\r\nVOLUME=73\r\nLAST=2\r\nDevice=1\r\n"));
-    QCOMPARE(MainWindowHandle.load(), HWND{0});
     {
       const auto form = Start();
-      QCOMPARE(form->ScrollBar1->value(), 73);
-      QCOMPARE(form->ListBox1->ItemIndex(), 2);
-      form->ListBox1->SetItemIndex(-1);  // nothing selected at the end of this run
+      QCOMPARE(form->widgets().volumeBar->value(), 73);
+      QCOMPARE(form->widgets().stationList->selectedRow(), 2);
+      form->widgets().stationList->selectRow(-1);  // nothing selected at the end of this run
     }
     const auto form = Start();
-    QCOMPARE(form->ListBox1->ItemIndex(), 0);
+    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
     QVERIFY(boxes_.empty());
   }
 
@@ -388,35 +381,33 @@ class MainWindowTest : public QObject {
     std::filesystem::create_directory(Folder() / "radio_config.cfg");  // cannot be read or replaced
     Start().reset();
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(boxes_[0].text,
+    QCOMPARE(boxes_[0].message.text,
              "Unable to write to " + QString::fromStdString((Folder() / "radio_config.cfg").string()));
-    QCOMPARE(boxes_[0].type & 0xF0, MB_ICONERROR);
+    QCOMPARE(boxes_[0].message.icon, Message::Icon::Error);
   }
 
   void aboutAndDownloadCommands() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QTest::mouseClick(form->widgets().aboutButton, Qt::LeftButton);
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(boxes_[0].owner, HWND{0});  // centred on the screen
-    QCOMPARE(boxes_[0].caption, QString("Quillon"));
-    QVERIFY(boxes_[0].text.contains("Quillon"));
-    QCOMPARE(boxes_[0].type, MB_OK);
+    QCOMPARE(boxes_[0].owner, nullptr);  // centred on the screen
+    QCOMPARE(boxes_[0].message.title, QString("Quillon"));
+    QVERIFY(boxes_[0].message.text.contains("Quillon"));
+    QCOMPARE(boxes_[0].message.icon, Message::Icon::None);
 
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
-    QCOMPARE(shellCalls_.size(), std::size_t{1});
-    QCOMPARE(shellCalls_[0].first, QString("OPEN"));
-    QCOMPARE(shellCalls_[0].second, QString("https://www.radio-browser.info/"));
+    QTest::mouseClick(form->widgets().downloadButton, Qt::LeftButton);
+    QCOMPARE(desktop_.opened, std::vector<QUrl>{QUrl("https://www.radio-browser.info/")});
   }
 
   // A group caption from a playlist is shown as written: markup in it is text.
   void groupCaptionShowsMarkupAsText() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    form->Label2->setText("Group Title: <i></i>Rock");
-    const int withTags = form->Label2->width();
-    form->Label2->setText("Group Title: Rock");
-    QVERIFY2(withTags > form->Label2->width(), "the tags were taken for markup");
+    form->widgets().groupLabel->setText("Group Title: <i></i>Rock");
+    const int withTags = form->widgets().groupLabel->width();
+    form->widgets().groupLabel->setText("Group Title: Rock");
+    QVERIFY2(withTags > form->widgets().groupLabel->width(), "the tags were taken for markup");
   }
 
   void deviceListOpensWhenTypedInto() {
@@ -424,18 +415,18 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->ComboBox1->clear();
-    form->ComboBox1->addItems({"No sound", "Default", "Speakers"});
-    form->ComboBox1->setCurrentIndex(1);
-    QSignalSpy choices(form->ComboBox1, &QComboBox::activated);
-    form->ComboBox1->setFocus();
-    QTest::keyClick(form->ComboBox1, Qt::Key_S);
-    QTRY_VERIFY(form->ComboBox1->view()->isVisible());
-    QCOMPARE(form->ComboBox1->currentIndex(), 1);
+    form->widgets().deviceBox->clear();
+    form->widgets().deviceBox->addItems({"No sound", "Default", "Speakers"});
+    form->widgets().deviceBox->setCurrentIndex(1);
+    QSignalSpy choices(form->widgets().deviceBox, &QComboBox::activated);
+    form->widgets().deviceBox->setFocus();
+    QTest::keyClick(form->widgets().deviceBox, Qt::Key_S);
+    QTRY_VERIFY(form->widgets().deviceBox->view()->isVisible());
+    QCOMPARE(form->widgets().deviceBox->currentIndex(), 1);
     QCOMPARE(choices.count(), 0);
-    QTest::keyClick(form->ComboBox1->view(), Qt::Key_Return);
+    QTest::keyClick(form->widgets().deviceBox->view(), Qt::Key_Return);
     QCOMPARE(choices.count(), 1);
-    QCOMPARE(form->ComboBox1->currentIndex(), 2);
+    QCOMPARE(form->widgets().deviceBox->currentIndex(), 2);
   }
 
   void stationListRaisesClickOnlyForTheUser() {
@@ -443,17 +434,17 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QSignalSpy clicks(form->ListBox1, &TListBox::Click);
-    form->ListBox1->SetItemIndex(1);
+    QSignalSpy clicks(form->widgets().stationList, &StationListView::chosen);
+    form->widgets().stationList->selectRow(1);
     QCOMPARE(clicks.count(), 0);
-    form->ListBox1->setFocus();
-    QTest::keyClick(form->ListBox1, Qt::Key_Down);
+    form->widgets().stationList->setFocus();
+    QTest::keyClick(form->widgets().stationList, Qt::Key_Down);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(form->ListBox1->ItemIndex(), 2);
-    const QRect first = form->ListBox1->visualItemRect(form->ListBox1->item(0));
-    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(form->widgets().stationList->selectedRow(), 2);
+    const QRect first = form->widgets().stationList->visualRect(form->widgets().stationList->model()->index(0, 0));
+    QTest::mouseClick(form->widgets().stationList->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(clicks.count(), 2);
-    QCOMPARE(form->ListBox1->ItemIndex(), 0);
+    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
   }
 };
 

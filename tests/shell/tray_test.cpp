@@ -1,6 +1,10 @@
 // The notification area: minimising to the tray icon, clicks that bring the window
 // back, and the title balloons with their 20-second gate.
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,9 +14,11 @@
 #include <string>
 
 #include "platform/fileio/file_access.h"
-#include "player/playback/status_text.h"
-#include "player/shell/Unit1.h"
-#include "player/shell/program_state.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/title_balloons.h"
+#include "player/shell/tray_icon.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
 
 class TrayTest : public QObject {
@@ -20,29 +26,32 @@ class TrayTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<TForm1> form_;
+  RecordingDesktop desktop_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QSignalSpy> balloons_;
 
-  TForm1& Start(const std::string& settings = "") {
+  MainWindow& Start(const std::string& settings = "") {
     const std::filesystem::path folder = dir_->path().toStdString();
     fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     if (!settings.empty()) fileio::WriteWholeFile(folder / "radio_config.cfg", settings);
-    form_ = std::make_unique<TForm1>(folder);
-    balloons_ = std::make_unique<QSignalSpy>(form_->JvTrayIcon1, &TJvTrayIcon::BalloonShown);
+    form_ = std::make_unique<MainWindow>(folder, desktop_);
+    balloons_ = std::make_unique<QSignalSpy>(&form_->tray(), &TrayIcon::balloonShown);
     return *form_;
   }
 
   // The icon stands in the notification area from the first minimise on.
-  TForm1& StartMinimisedOnce() {
-    TForm1& form = Start();
+  MainWindow& StartMinimisedOnce() {
+    MainWindow& form = Start();
     form.show();
     form.setWindowState(Qt::WindowMinimized);
-    form.JvTrayIcon1Click();
+    form.showFromTray();
     return form;
   }
 
-  static void Title(const std::string& text) {
-    SendMessageW(MainWindowHandle, WM_PLAYER_STATUS, PS_TITLE, reinterpret_cast<LPARAM>(text.c_str()));
+  // A title as the session announces it.
+  void Title(const QString& text) const {
+    emit form_->session().titleChanged(text);
+    emit form_->session().titleHeard(text);
   }
 
   QStringList BalloonTexts() const {
@@ -56,75 +65,74 @@ class TrayTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     scripted_audio::Reset();
-    TJvTrayIcon::SetAreaAvailableForTests(true);
+    desktop_.notificationArea = true;
   }
 
   void cleanup() {
     balloons_.reset();
     form_.reset();
-    TJvTrayIcon::SetAreaAvailableForTests(std::nullopt);
   }
 
   void minimiseHidesBehindTheIconAndAClickBringsItBack() {
-    TForm1& form = Start();
+    MainWindow& form = Start();
     form.show();
-    QVERIFY(!form.JvTrayIcon1->Active());
+    QVERIFY(!form.tray().isActive());
     form.setWindowState(Qt::WindowMinimized);
     QVERIFY(!form.isVisible());
     QVERIFY(form.isMinimized());
-    QVERIFY(form.JvTrayIcon1->Active());
-    emit form.JvTrayIcon1->Click();
+    QVERIFY(form.tray().isActive());
+    emit form.tray().clicked();
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
-    QVERIFY(form.JvTrayIcon1->Active());
+    QVERIFY(form.tray().isActive());
     form.setWindowState(Qt::WindowMinimized);
-    emit form.JvTrayIcon1->DblClick();
+    emit form.tray().doubleClicked();
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
   }
 
   void withoutANotificationAreaTheWindowStaysReachable() {
-    TJvTrayIcon::SetAreaAvailableForTests(false);
-    TForm1& form = Start("[MAIN]\r\nStartTray=1\r\n");
+    desktop_.notificationArea = false;
+    MainWindow& form = Start("[MAIN]\r\nStartTray=1\r\n");
     // main shows a window that start-up did not minimise.
     QVERIFY(!form.isMinimized());
     form.show();
     form.setWindowState(Qt::WindowMinimized);
     QVERIFY(form.isVisible());
-    QVERIFY(!form.JvTrayIcon1->Active());
+    QVERIFY(!form.tray().isActive());
   }
 
   void startTrayStartsHiddenWithTheIcon() {
-    TForm1& form = Start("[MAIN]\r\nStartTray=1\r\n");
+    MainWindow& form = Start("[MAIN]\r\nStartTray=1\r\n");
     QVERIFY(form.isMinimized());
     QVERIFY(!form.isVisible());
-    QVERIFY(form.JvTrayIcon1->Active());
+    QVERIFY(form.tray().isActive());
   }
 
   void noBalloonBeforeTheFirstTick() {
-    TForm1& form = StartMinimisedOnce();
+    MainWindow& form = StartMinimisedOnce();
     Title("First");
-    QCOMPARE(form.Label3->text(), QString("First"));
+    QCOMPARE(form.widgets().titleLabel->text(), QString("First"));
     QVERIFY(balloons_->isEmpty());
-    QCOMPARE(form.JvTrayIcon1->Hint(), QString());
-    QVERIFY(form.lied.empty());
+    QCOMPARE(form.tray().hint(), QString());
+    QVERIFY(form.titleBalloons().lastAnnounced().isEmpty());
   }
 
   void oneBalloonPerTimerPeriod() {
-    TForm1& form = StartMinimisedOnce();
-    form.Timer1Timer();
+    MainWindow& form = StartMinimisedOnce();
+    form.titleBalloons().openGate();
     Title("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     QCOMPARE(balloons_->at(0).at(0).toString(), QString("Quillon"));
     QCOMPARE(balloons_->at(0).at(1).toString(), QString("Band - Song"));
-    QCOMPARE(form.JvTrayIcon1->Hint(), QString("Band - Song"));
+    QCOMPARE(form.tray().hint(), QString("Band - Song"));
     // A second title in the same period only changes the label.
     Title("Next");
-    QCOMPARE(form.Label3->text(), QString("Next"));
+    QCOMPARE(form.widgets().titleLabel->text(), QString("Next"));
     QCOMPARE(balloons_->size(), 1);
-    QCOMPARE(form.JvTrayIcon1->Hint(), QString("Band - Song"));
+    QCOMPARE(form.tray().hint(), QString("Band - Song"));
     // The same title again after the next tick is not announced again ...
-    form.Timer1Timer();
+    form.titleBalloons().openGate();
     Title("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     // ... but a different one is, while the gate stays open for it.
@@ -133,17 +141,17 @@ class TrayTest : public QObject {
   }
 
   void titlesBeforeTheFirstMinimiseUseTheGateWithoutABalloon() {
-    TForm1& form = Start();
+    MainWindow& form = Start();
     form.show();
-    form.Timer1Timer();
+    form.titleBalloons().openGate();
     Title("Early");
     QVERIFY(balloons_->isEmpty());
-    QCOMPARE(QString::fromStdString(form.lied), QString("Early"));
-    QVERIFY(!form.timerum);
+    QCOMPARE(form.titleBalloons().lastAnnounced(), QString("Early"));
+    QVERIFY(!form.titleBalloons().isGateOpen());
     // Once the icon is active, balloons come also while the window is shown.
     form.setWindowState(Qt::WindowMinimized);
-    form.JvTrayIcon1Click();
-    form.Timer1Timer();
+    form.showFromTray();
+    form.titleBalloons().openGate();
     Title("Later");
     QCOMPARE(BalloonTexts(), QStringList({"Later"}));
   }
@@ -156,32 +164,33 @@ class TrayTest : public QObject {
 
   void titlesThatCannotBeKeptWholeAreAnnouncedAgain() {
     QFETCH(QByteArray, title);
-    TForm1& form = StartMinimisedOnce();
+    MainWindow& form = StartMinimisedOnce();
     for (int period = 0; period < 2; ++period) {
-      form.Timer1Timer();
-      Title(title.toStdString());
+      form.titleBalloons().openGate();
+      Title(QString::fromUtf8(title));
     }
     QCOMPARE(balloons_->size(), 2);
-    QCOMPARE(form.lied.size(), std::size_t{255});
+    // What the balloon keeps is cut at 255 bytes, so it never equals the title.
+    QCOMPARE(form.titleBalloons().lastAnnounced().left(254), QString(254, 'x'));
   }
 
   void emptyTitleAfterAnotherIsPassedOn() {
-    TForm1& form = StartMinimisedOnce();
-    form.Timer1Timer();
+    MainWindow& form = StartMinimisedOnce();
+    form.titleBalloons().openGate();
     Title("Song");
-    form.Timer1Timer();
+    form.titleBalloons().openGate();
     Title("");
     QCOMPARE(BalloonTexts(), QStringList({"Song", ""}));
-    QVERIFY(form.lied.empty());
-    QVERIFY(!form.timerum);
+    QVERIFY(form.titleBalloons().lastAnnounced().isEmpty());
+    QVERIFY(!form.titleBalloons().isGateOpen());
   }
 
-  void latin1TitleIsAnnouncedWithItsLetters() {
-    TForm1& form = StartMinimisedOnce();
-    form.Timer1Timer();
-    Title("Caf\xE9");
+  void nonAsciiTitleIsAnnouncedWithItsLetters() {
+    MainWindow& form = StartMinimisedOnce();
+    form.titleBalloons().openGate();
+    Title(QString::fromUtf8("Caf\xC3\xA9"));
     QCOMPARE(BalloonTexts(), QStringList({QString::fromUtf8("Caf\xC3\xA9")}));
-    QCOMPARE(form.lied, std::string("Caf\xC3\xA9"));
+    QCOMPARE(form.titleBalloons().lastAnnounced(), QString::fromUtf8("Caf\xC3\xA9"));
   }
 };
 

@@ -4,12 +4,14 @@
 #include <QtTest>
 
 #include <cstdint>
-#include <memory>
+#include <filesystem>
 
 #include "platform/fileio/file_access.h"
-#include "player/playback/playback_state.h"
-#include "player/shell/Unit1.h"
-#include "player/visual/osc_vis.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/visual/oscilloscope.h"
+#include "player/visual/scope_view.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
 
 namespace {
@@ -21,8 +23,8 @@ std::uint32_t Word(std::int16_t low, std::int16_t high) {
   return static_cast<std::uint16_t>(low) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(high)) << 16);
 }
 
-TWaveData Filled(std::uint32_t word) {
-  TWaveData data{};
+visual::WaveData Filled(std::uint32_t word) {
+  visual::WaveData data{};
   data.fill(word);
   return data;
 }
@@ -51,14 +53,14 @@ class OscilloscopeTest : public QObject {
 
  private slots:
   void defaults() {
-    const TOcilloScope scope(265, 73);
-    QCOMPARE(scope.BackColor(), TColor{0});
-    QCOMPARE(scope.Offset(), 50);
-    QCOMPARE(scope.Pen(), TColor{0xFFFFFF});
-    QCOMPARE(scope.Mode(), 0);
-    QCOMPARE(scope.Res(), 1);
-    QVERIFY(scope.FrameClear());
-    QCOMPARE(scope.Picture().size(), QSize(265, 73));
+    const visual::Oscilloscope scope(265, 73);
+    QCOMPARE(scope.backgroundColour(), visual::Colour{0});
+    QCOMPARE(scope.scale(), 50);
+    QCOMPARE(scope.penColour(), visual::Colour{0xFFFFFF});
+    QCOMPARE(scope.mode(), 0);
+    QCOMPARE(scope.stride(), 1);
+    QVERIFY(scope.clearsEachFrame());
+    QCOMPARE(scope.picture().size(), QSize(265, 73));
   }
 
   void valuesLandOnTheirRows_data() {
@@ -77,43 +79,43 @@ class OscilloscopeTest : public QObject {
     QFETCH(int, low);
     QFETCH(int, high);
     QFETCH(int, row);
-    TOcilloScope scope(300, 100);
-    TPaintBox box;
-    scope.Draw(box, Filled(Word(static_cast<std::int16_t>(low), static_cast<std::int16_t>(high))), 0, 50);
-    const QImage& picture = scope.Picture();
+    visual::Oscilloscope scope(300, 100);
+    visual::ScopeView view;
+    scope.draw(view, Filled(Word(static_cast<std::int16_t>(low), static_cast<std::int16_t>(high))), 0, 50);
+    const QImage& picture = scope.picture();
     for (int x : {0, 1, 128, 256}) QCOMPARE(RowsOf(picture, x, kWhite), QList<int>{row});
     QCOMPARE(Count(picture, kWhite), 257);
-    QCOMPARE(box.Picture(), picture);
+    QCOMPARE(view.picture(), picture);
   }
 
   void silenceIsAFlatLineAtTheDesignSize() {
-    TOcilloScope scope(265, 73);
-    TPaintBox box;
-    scope.Draw(box, Filled(0), 0, 50);
-    const QImage& picture = scope.Picture();
+    visual::Oscilloscope scope(265, 73);
+    visual::ScopeView view;
+    scope.draw(view, Filled(0), 0, 50);
+    const QImage& picture = scope.picture();
     for (int x = 0; x <= 256; ++x) QCOMPARE(RowsOf(picture, x, kWhite), QList<int>{50});
     for (int x = 257; x < 265; ++x) QVERIFY(RowsOf(picture, x, kWhite).isEmpty());
     QCOMPARE(Count(picture, kWhite), 257);
   }
 
   void rowsBelowThePictureAreCut() {
-    TOcilloScope scope(265, 73);
-    TPaintBox box;
-    scope.Draw(box, Filled(Word(32767, 32767)), 0, 50);
-    QCOMPARE(Count(scope.Picture(), kWhite), 0);
-    scope.Draw(box, Filled(Word(32000, 31000)), 0, 50);  // v 23: row 73
-    QCOMPARE(Count(scope.Picture(), kWhite), 0);
-    scope.Draw(box, Filled(Word(30000, 30000)), 0, 50);  // v 22: row 72, the last
-    QCOMPARE(RowsOf(scope.Picture(), 10, kWhite), QList<int>{72});
+    visual::Oscilloscope scope(265, 73);
+    visual::ScopeView view;
+    scope.draw(view, Filled(Word(32767, 32767)), 0, 50);
+    QCOMPARE(Count(scope.picture(), kWhite), 0);
+    scope.draw(view, Filled(Word(32000, 31000)), 0, 50);  // v 23: row 73
+    QCOMPARE(Count(scope.picture(), kWhite), 0);
+    scope.draw(view, Filled(Word(30000, 30000)), 0, 50);  // v 22: row 72, the last
+    QCOMPARE(RowsOf(scope.picture(), 10, kWhite), QList<int>{72});
   }
 
   void aRiseIsJoinedWithoutGaps() {
-    TOcilloScope scope(300, 100);
-    TPaintBox box;
-    TWaveData data{};
+    visual::Oscilloscope scope(300, 100);
+    visual::ScopeView view;
+    visual::WaveData data{};
     data[5] = Word(-32768, -32768);  // from row 50 up to 25 and back
-    scope.Draw(box, data, 0, 50);
-    const QImage& picture = scope.Picture();
+    scope.draw(view, data, 0, 50);
+    const QImage& picture = scope.picture();
     for (int y = 25; y <= 50; ++y) QVERIFY2(picture.pixel(4, y) == kWhite || picture.pixel(5, y) == kWhite, qPrintable(QString::number(y)));
   }
 
@@ -133,52 +135,52 @@ class OscilloscopeTest : public QObject {
     QFETCH(int, mode);
     QFETCH(int, pixels);
     QFETCH(bool, pointZeroShows);
-    TOcilloScope scope(300, 100);
-    scope.SetMode(mode);
-    TPaintBox box;
-    scope.Draw(box, Filled(Word(-32768, -32768)), 0, 50);
-    QCOMPARE(Count(scope.Picture(), kWhite), pixels);
-    QCOMPARE(scope.Picture().pixel(0, 25) == kWhite, pointZeroShows);
+    visual::Oscilloscope scope(300, 100);
+    scope.setMode(mode);
+    visual::ScopeView view;
+    scope.draw(view, Filled(Word(-32768, -32768)), 0, 50);
+    QCOMPARE(Count(scope.picture(), kWhite), pixels);
+    QCOMPARE(scope.picture().pixel(0, 25) == kWhite, pointZeroShows);
   }
 
   void tracesPileUpWithoutClearing() {
-    TOcilloScope scope(300, 100);
-    TPaintBox box;
-    scope.SetFrameClear(false);
-    scope.Draw(box, Filled(0), 0, 50);
-    scope.Draw(box, Filled(Word(-32768, -32768)), 0, 50);
-    QCOMPARE(RowsOf(scope.Picture(), 100, kWhite), (QList<int>{25, 50}));
-    scope.SetFrameClear(true);
-    scope.Draw(box, Filled(0), 0, 50);
-    QCOMPARE(RowsOf(scope.Picture(), 100, kWhite), QList<int>{50});
+    visual::Oscilloscope scope(300, 100);
+    visual::ScopeView view;
+    scope.setClearsEachFrame(false);
+    scope.draw(view, Filled(0), 0, 50);
+    scope.draw(view, Filled(Word(-32768, -32768)), 0, 50);
+    QCOMPARE(RowsOf(scope.picture(), 100, kWhite), (QList<int>{25, 50}));
+    scope.setClearsEachFrame(true);
+    scope.draw(view, Filled(0), 0, 50);
+    QCOMPARE(RowsOf(scope.picture(), 100, kWhite), QList<int>{50});
   }
 
   void coloursAndPlacement() {
-    TOcilloScope scope(300, 100);
-    scope.SetBackColor(0x0000FF);  // red in the low byte
-    scope.SetPen(0xFF0000);        // blue
-    scope.SetOffset(100);
-    TPaintBox box;
-    scope.Draw(box, Filled(Word(-32768, -32768)), 10, 60);
-    QCOMPARE(scope.Picture().pixel(0, 0), qRgb(255, 0, 0));
-    QCOMPARE(RowsOf(scope.Picture(), 10, qRgb(0, 0, 255)), QList<int>{10});
-    QCOMPARE(RowsOf(scope.Picture(), 266, qRgb(0, 0, 255)), QList<int>{10});
-    QVERIFY(RowsOf(scope.Picture(), 267, qRgb(0, 0, 255)).isEmpty());
+    visual::Oscilloscope scope(300, 100);
+    scope.setBackgroundColour(0x0000FF);  // red in the low byte
+    scope.setPenColour(0xFF0000);        // blue
+    scope.setScale(100);
+    visual::ScopeView view;
+    scope.draw(view, Filled(Word(-32768, -32768)), 10, 60);
+    QCOMPARE(scope.picture().pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(RowsOf(scope.picture(), 10, qRgb(0, 0, 255)), QList<int>{10});
+    QCOMPARE(RowsOf(scope.picture(), 266, qRgb(0, 0, 255)), QList<int>{10});
+    QVERIFY(RowsOf(scope.picture(), 267, qRgb(0, 0, 255)).isEmpty());
   }
 
   void backgroundPicture() {
-    TOcilloScope scope(300, 100);
-    TPaintBox box;
+    visual::Oscilloscope scope(300, 100);
+    visual::ScopeView view;
     QImage green(20, 10, QImage::Format_RGB32);
     green.fill(qRgb(0, 255, 0));
-    scope.SetBackGround(false, green);
-    scope.Draw(box, Filled(0), 0, 50);
-    QCOMPARE(scope.Picture().pixel(5, 5), kBlack);
-    scope.SetBackGround(true, green);
-    scope.Draw(box, Filled(0), 0, 50);
-    QCOMPARE(scope.Picture().pixel(5, 5), qRgb(0, 255, 0));
-    QCOMPARE(scope.Picture().pixel(25, 5), kBlack);
-    QCOMPARE(scope.Picture().pixel(5, 50), kWhite);
+    scope.setBackground(false, green);
+    scope.draw(view, Filled(0), 0, 50);
+    QCOMPARE(scope.picture().pixel(5, 5), kBlack);
+    scope.setBackground(true, green);
+    scope.draw(view, Filled(0), 0, 50);
+    QCOMPARE(scope.picture().pixel(5, 5), qRgb(0, 255, 0));
+    QCOMPARE(scope.picture().pixel(25, 5), kBlack);
+    QCOMPARE(scope.picture().pixel(5, 50), kWhite);
   }
 
   void strideOutsideItsRangeReadsEveryWord_data() {
@@ -194,13 +196,13 @@ class OscilloscopeTest : public QObject {
   void strideOutsideItsRangeReadsEveryWord() {
     QFETCH(int, stride);
     QFETCH(int, row);
-    TWaveData data{};
+    visual::WaveData data{};
     for (std::size_t i = 257; i < data.size(); ++i) data[i] = Word(-32768, -32768);
-    TOcilloScope scope(300, 100);
-    scope.SetRes(stride);
-    TPaintBox box;
-    scope.Draw(box, data, 0, 50);
-    QCOMPARE(RowsOf(scope.Picture(), 256, kWhite), QList<int>{row});
+    visual::Oscilloscope scope(300, 100);
+    scope.setStride(stride);
+    visual::ScopeView view;
+    scope.draw(view, data, 0, 50);
+    QCOMPARE(RowsOf(scope.picture(), 256, kWhite), QList<int>{row});
   }
 
   void renderTickDrawsOnlyWhatIsSeen() {
@@ -209,28 +211,27 @@ class OscilloscopeTest : public QObject {
                            "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     scripted_audio::Reset();
     {
-      TForm1 form(dir.path().toStdString());
-      form.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      RecordingDesktop desktop;
+      MainWindow window(dir.path().toStdString(), desktop);
+      const MainWindowWidgets& widgets = window.widgets();
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
       // Nothing plays: nothing is drawn.
-      form.TimerRenderTimer();
-      QVERIFY(form.PaintFrame->Picture().isNull());
+      window.renderScope();
+      QVERIFY(widgets.scopeView->picture().isNull());
 
-      form.ScrollBar1->setValue(30);
-      form.Button1Click();
-      QTRY_VERIFY(ConnectThread == 0);
-      const HSTREAM stream = scripted_audio::LastStream();
-      form.TimerRenderTimer();
-      QCOMPARE(form.PaintFrame->Picture().size(), QSize(265, 73));
-      QCOMPARE(RowsOf(form.PaintFrame->Picture(), 0, kWhite), QList<int>{50});
+      window.playOrStop();
+      QTRY_VERIFY(!window.session().isConnecting());
+      QVERIFY(window.session().isPlaying());
+      window.renderScope();
+      QCOMPARE(widgets.scopeView->picture().size(), QSize(265, 73));
+      QCOMPARE(RowsOf(widgets.scopeView->picture(), 0, kWhite), QList<int>{50});
 
-      // Hidden in the tray: no picture, but the volume is still applied.
-      form.PaintFrame->SetPicture(QImage());
-      form.hide();
-      BASS_ChannelSetAttribute(stream, BASS_ATTRIB_VOL, 1.0f);
-      form.TimerRenderTimer();
-      QVERIFY(form.PaintFrame->Picture().isNull());
-      QCOMPARE(scripted_audio::Volume(stream), 0.3f);
+      // Hidden in the tray: no picture.
+      widgets.scopeView->setPicture(QImage());
+      window.hide();
+      window.renderScope();
+      QVERIFY(widgets.scopeView->picture().isNull());
     }
     scripted_audio::Reset();
   }

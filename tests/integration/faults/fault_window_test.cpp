@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "player/shell/widgets.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/integration/faults/fault_rows.h"
 #include "tests/playback_e2e/player_run.h"
@@ -54,9 +55,9 @@ class EventLoopWatch {
   qint64 longest_ = 0;
 };
 
-void ClickStation(TForm1& form, int index) {
-  QListWidget* list = form.ListBox1;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+void ClickStation(const MainWindowWidgets& widgets, int row) {
+  StationListView* list = widgets.stationList;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
 }
 
 }  // namespace
@@ -84,12 +85,12 @@ class FaultWindowTest : public QObject {
     const FaultRow fault = Row(row.toStdString());
     QCOMPARE(fault.expect, Expect::OpenFails);
     PlayerRun run({{"Fault", fault.address()}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     const EventLoopWatch watch;
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(fault.bound));
     QCOMPARE(run.Boxes().front(), CantPlay(fault.code));
-    QCOMPARE(form.Label4->text(), QStringLiteral("not playing"));
+    QCOMPARE(widgets.stationLabel->text(), QStringLiteral("not playing"));
     QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
   }
 
@@ -100,21 +101,21 @@ class FaultWindowTest : public QObject {
     const FaultRow hang = Row("AcceptedNeverAnswered");
     PlayerRun run({{"Hangs", hang.address()},
                    {"Plays", FaultStations::Plain().Url("/icy?metaint=4000&title=After%20the%20Hang")}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     const EventLoopWatch watch;
     run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label4->text(), QStringLiteral("connecting..."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     QTest::qWait(1000);
     run.ClickPlay();
     QCOMPARE(run.Beeps(), 1);
-    ClickStation(form, 1);
+    ClickStation(widgets, 1);
     QCOMPARE(run.Beeps(), 2);
     QCOMPARE(run.Boxes().size(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(hang.bound));
     QCOMPARE(run.Boxes().front(), CantPlay(hang.code));
-    ClickStation(form, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("After the Hang"), 20000);
+    ClickStation(widgets, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("After the Hang"), 20000);
     QCOMPARE(run.Boxes().size(), 1);
     QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
   }
@@ -123,9 +124,9 @@ class FaultWindowTest : public QObject {
   void latin1TitleShowsItsLetters() {
     const FaultRow latin1 = Row("TitleInLatin1");
     PlayerRun run({{"Latin-1", latin1.address()}});
-    TForm1& form = run.Start();
+    const MainWindowWidgets& widgets = run.Start().widgets();
     run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Label3->text(), QStringLiteral("Zo\u00EB Keating"), WaitMs(latin1.bound));
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Zo\u00EB Keating"), WaitMs(latin1.bound));
     QVERIFY(run.Boxes().isEmpty());
   }
 };

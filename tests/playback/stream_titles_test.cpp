@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "player/playback/now_playing.h"
+#include "platform/codepage/codepage.h"
+#include "player/playback/stream_titles.h"
 
 namespace {
 
@@ -33,7 +34,12 @@ class Titles : public testing::TestWithParam<TitleCase> {};
 TEST_P(Titles, AreSentInOrder) {
   const TitleCase& c = GetParam();
   const auto text = [](const Tag& tag) { return tag ? tag->c_str() : nullptr; };
-  EXPECT_EQ(playback::TitlesFromTags(text(c.metadata), text(c.ogg), text(c.hls)), c.sent);
+  // Compared as UTF-8: every title is decoded where it enters the player.
+  std::vector<std::string> titles;
+  for (const std::u16string& title : playback::TitlesFromTags(text(c.metadata), text(c.ogg), text(c.hls))) {
+    titles.push_back(codepage::ToUtf8(title));
+  }
+  EXPECT_EQ(titles, c.sent);
 }
 
 const std::nullopt_t none = std::nullopt;
@@ -49,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NoClosingMark", "StreamTitle='Open end", none, none, {"Open end"}},
         TitleCase{"NoMarkerSendsNothing", "StreamUrl='x';", none, "10.0,Seg", {}},
         TitleCase{"ThenHls", "StreamTitle='Meta';", Comments({"title=Ogg"}), "10.0,Seg", {"Meta", "Seg"}},
-        TitleCase{"BytesUnchanged", "StreamTitle='Caf\xE9';", none, none, {"Caf\xE9"}}),
+        TitleCase{"Latin1Decoded", "StreamTitle='Caf\xE9';", none, none, {"Caf\xC3\xA9"}},
+        TitleCase{"Utf8Kept", "StreamTitle='Caf\xC3\xA9';", none, none, {"Caf\xC3\xA9"}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

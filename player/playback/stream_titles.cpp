@@ -1,11 +1,9 @@
-#include "player/playback/now_playing.h"
+#include "player/playback/stream_titles.h"
 
 #include <algorithm>
 
 #include "platform/codepage/codepage.h"
-#include "player/playback/playback_state.h"
 #include "player/playback/status_text.h"
-#include "player/shell/program_state.h"
 
 namespace playback {
 
@@ -26,7 +24,7 @@ std::optional<std::u16string> CommentValue(const std::vector<std::string_view>& 
   for (const std::string_view line : comments) {
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos && SameKey(line.substr(0, equals), key)) {
-      return codepage::DecodeAnsi(line.substr(equals + 1));
+      return DecodeStreamText(line.substr(equals + 1));
     }
   }
   return std::nullopt;
@@ -41,10 +39,10 @@ std::optional<std::string> TitleFromMetadata(std::string_view metadata) {
   return std::string(rest.substr(0, rest.find(kTitleEnd)));
 }
 
-std::string TitleFromOggComments(const std::vector<std::string_view>& comments) {
+std::u16string TitleFromOggComments(const std::vector<std::string_view>& comments) {
   const std::u16string title = CommentValue(comments, "title").value_or(u"");
   const std::optional<std::u16string> artist = CommentValue(comments, "artist");
-  return codepage::EncodeAnsi(artist ? *artist + u" - " + title : title);
+  return artist ? *artist + u" - " + title : title;
 }
 
 std::optional<std::string> TitleFromHlsExtinf(std::string_view extinf) {
@@ -53,31 +51,22 @@ std::optional<std::string> TitleFromHlsExtinf(std::string_view extinf) {
   return std::string(comma == std::string_view::npos ? extinf : extinf.substr(comma + 1));
 }
 
-std::vector<std::string> TitlesFromTags(const char* metadata, const char* oggComments, const char* hlsExtinf) {
-  std::vector<std::string> titles;
+std::vector<std::u16string> TitlesFromTags(const char* metadata, const char* oggComments, const char* hlsExtinf) {
+  std::vector<std::u16string> titles;
   if (metadata != nullptr) {
-    std::optional<std::string> title = TitleFromMetadata(metadata);
+    const std::optional<std::string> title = TitleFromMetadata(metadata);
     if (!title) return titles;
-    titles.push_back(std::move(*title));
+    titles.push_back(DecodeStreamText(*title));
   } else if (oggComments != nullptr) {
     titles.push_back(TitleFromOggComments(BlockLines(oggComments)));
     return titles;
   }
   if (hlsExtinf != nullptr) {
-    if (std::optional<std::string> title = TitleFromHlsExtinf(hlsExtinf)) titles.push_back(std::move(*title));
+    if (const std::optional<std::string> title = TitleFromHlsExtinf(hlsExtinf)) {
+      titles.push_back(DecodeStreamText(*title));
+    }
   }
   return titles;
-}
-
-void UpdateNowPlaying() {
-  const HSTREAM stream = CurrentStream;
-  // Each tag stays valid on this thread until the same tag type is asked for again.
-  const char* metadata = BASS_ChannelGetTags(stream, BASS_TAG_META);
-  const char* comments = BASS_ChannelGetTags(stream, BASS_TAG_OGG);
-  const char* extinf = BASS_ChannelGetTags(stream, BASS_TAG_HLS_EXTINF);
-  for (const std::string& title : TitlesFromTags(metadata, comments, extinf)) {
-    SendMessageW(MainWindowHandle, WM_PLAYER_STATUS, PS_TITLE, reinterpret_cast<LPARAM>(title.c_str()));
-  }
 }
 
 }  // namespace playback

@@ -1,0 +1,468 @@
+#include "player/playback/session.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/audio/include/quillaudio.h"
+#include "platform/ui/ui_thread_calls.h"
+#include "player/playback/audio_setup.h"
+#include "player/playback/status_text.h"
+#include "player/playback/stream_titles.h"
+
+namespace playback {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kConnectedPoll = 25ms;
+constexpr auto kStalledPoll = 50ms;
+// A worker aborted by the release of the library ends at once; this only bounds a
+// shutdown that something unforeseen holds up.
+constexpr auto kShutdownWait = 2s;
+
+// The flags every station is opened with: UTF-16 address, response headers to the
+// download procedure, read in order, freed by the library once it has ended.
+constexpr DWORD kStreamFlags = BASS_UNICODE | BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE;
+
+QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+QStringList Texts(const std::vector<std::u16string>& texts) {
+  QStringList list;
+  for (const std::u16string& text : texts) list.append(Text(text));
+  return list;
+}
+
+// The titles of stream's tags. Each tag stays valid on this thread until the same tag
+// type is asked for again.
+QStringList ReadTitles(HSTREAM stream) {
+  const char* metadata = BASS_ChannelGetTags(stream, BASS_TAG_META);
+  const char* comments = BASS_ChannelGetTags(stream, BASS_TAG_OGG);
+  const char* extinf = BASS_ChannelGetTags(stream, BASS_TAG_HLS_EXTINF);
+  return Texts(TitlesFromTags(metadata, comments, extinf));
+}
+
+}  // namespace
+
+// What the UI thread shares with the connection workers and the library's callbacks.
+// Each worker holds the core, so it outlives the session for as long as one runs.
+struct SessionCore {
+  explicit SessionCore(Session* owner) : calls(owner), session(owner) {}
+
+  // Runs work on the UI thread; closed by the session's destructor, after which no
+  // call reaches the session.
+  quillui::UiThreadCalls calls;
+  // Touched only inside calls, which never run once the session is gone.
+  Session* const session;
+
+  // The stream now open, 0 when none; it keeps its value once the stream is freed (a
+  // freed handle is dead for good). Written by workers under requestLock; read by any
+  // thread without it.
+  std::atomic<HSTREAM> current{0};
+  // Number of the latest request, 0 at start. Incremented and compared by workers
+  // under requestLock; read without it by the download procedure.
+  std::atomic<std::int32_t> request{0};
+  // Guards the increment of request and the adoption of a new stream into current;
+  // held for nothing else (no library call, no call to the UI thread).
+  std::mutex requestLock;
+
+  // True from play() (UI thread) until the worker of the latest request ends.
+  std::atomic<bool> connecting{false};
+
+  // The volume in percent, written on the UI thread. volumeLock guards it together
+  // with applying it, so that of a worker applying it to its new stream and the UI
+  // thread applying a new volume, the one that applies last applies the latest
+  // volume to the latest stream.
+  std::mutex volumeLock;
+  int volume = 0;
+
+  // Workers not ended yet, guarded by workersLock; workersEnded wakes the waiter.
+  std::mutex workersLock;
+  std::condition_variable workersEnded;
+  int workers = 0;
+
+  // Library callbacks still running, guarded by callbacksLock; callbacksEnded wakes
+  // the session's destructor, which must not let the core go under one.
+  std::mutex callbacksLock;
+  std::condition_variable callbacksEnded;
+  int callbacks = 0;
+
+  // What the download procedure of one request is given. The library may call it until
+  // its stream is freed, and one call may still be running after that, so tickets stay
+  // for the life of the core: a few bytes per station opened. Guarded by ticketsLock;
+  // a ticket itself never changes and is read without it.
+  struct Ticket {
+    SessionCore* core;
+    std::int32_t request;
+  };
+  std::mutex ticketsLock;
+  std::deque<Ticket> tickets;
+
+  std::int32_t nextRequest() {
+    std::lock_guard lock(requestLock);
+    return ++request;
+  }
+
+  // Stores stream as current unless a later request has superseded this one.
+  bool adopt(std::int32_t number, HSTREAM stream) {
+    std::lock_guard lock(requestLock);
+    if (number != request) return false;
+    current = stream;
+    return true;
+  }
+
+  const Ticket* ticketFor(std::int32_t number) {
+    std::lock_guard lock(ticketsLock);
+    return &tickets.emplace_back(Ticket{this, number});
+  }
+
+  void applyVolume() {
+    std::lock_guard lock(volumeLock);
+    BASS_ChannelSetAttribute(current, BASS_ATTRIB_VOL, GainOf(volume));
+  }
+
+  // What workers and callbacks report, run on the UI thread. A report the user must
+  // see before the reporter goes on (connecting, a failure, a title) is waited for.
+  void stopPoll() {
+    calls.post([owner = session] { owner->progressPoll_.stop(); });
+  }
+  void startPoll(std::chrono::milliseconds interval) {
+    calls.post([owner = session, interval] { owner->progressPoll_.start(interval); });
+  }
+  void showConnecting() {
+    calls.callAndWait([owner = session] { owner->showConnecting(); });
+  }
+  void showServerStatus(const QString& status) {
+    calls.callAndWait([owner = session, status] { owner->showServerStatus(status); });
+  }
+  void showFailure(int code) {
+    calls.callAndWait([owner = session, code] { owner->showFailure(code); });
+  }
+  void showTitles(const QStringList& titles) {
+    calls.callAndWait([owner = session, titles] { owner->showTitles(titles); });
+  }
+
+  void countWorker(int change) {
+    {
+      std::lock_guard lock(workersLock);
+      workers += change;
+    }
+    workersEnded.notify_all();
+  }
+};
+
+namespace {
+
+using Core = SessionCore;
+
+// Counts a library callback in and out, so that the session's destructor can wait
+// for the ones still running before the core they were given goes.
+class CallbackScope {
+ public:
+  explicit CallbackScope(Core& core) : core_(core) {
+    std::lock_guard lock(core_.callbacksLock);
+    ++core_.callbacks;
+  }
+  ~CallbackScope() {
+    {
+      std::lock_guard lock(core_.callbacksLock);
+      --core_.callbacks;
+    }
+    core_.callbacksEnded.notify_all();
+  }
+  CallbackScope(const CallbackScope&) = delete;
+  CallbackScope& operator=(const CallbackScope&) = delete;
+
+ private:
+  Core& core_;
+};
+
+Core& CoreOf(void* user) { return *static_cast<Core*>(user); }
+
+void DownloadStatusProc(const void* buffer, DWORD length, void* user) {
+  // Only the response headers, handed over while connecting, are shown; data and the
+  // end of the download are not.
+  if (buffer == nullptr || length != 0) return;
+  const auto& ticket = *static_cast<const Core::Ticket*>(user);
+  Core& core = *ticket.core;
+  const CallbackScope running(core);
+  if (ticket.request != core.request) return;
+  const QString status = Text(ServerStatusText(static_cast<const char*>(buffer)));
+  core.showServerStatus(status);
+}
+
+void TitleSyncProc(HSYNC, DWORD, DWORD, void* user) {
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  const QStringList titles = ReadTitles(core.current);
+  if (titles.isEmpty()) return;
+  core.showTitles(titles);
+}
+
+void StallSyncProc(HSYNC, DWORD, DWORD data, void* user) {
+  // data 0: playback has stalled; the poll shows the buffering until it plays again.
+  if (data != 0) return;
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.startPoll(kStalledPoll);
+}
+
+void EndSyncProc(HSYNC, DWORD, DWORD, void* user) {
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.stopPoll();
+  core.showFailure(0);
+}
+
+struct SyncEntry {
+  DWORD type;
+  SYNCPROC* procedure;
+};
+constexpr SyncEntry kStreamSyncs[] = {
+    {BASS_SYNC_META, TitleSyncProc},  {BASS_SYNC_OGG_CHANGE, TitleSyncProc}, {BASS_SYNC_HLS_SEGMENT, TitleSyncProc},
+    {BASS_SYNC_STALL, StallSyncProc}, {BASS_SYNC_END, EndSyncProc},
+};
+
+struct OpenResult {
+  HSTREAM stream;
+  int error;
+};
+
+OpenResult Open(const std::u16string& address, const Core::Ticket& ticket) {
+  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc,
+                                              const_cast<Core::Ticket*>(&ticket));
+  return {stream, BASS_ErrorGetCode()};
+}
+
+// A device change releases the device a connection was opening on; the station then
+// opens on the device now in use, unless a later request has taken over or no device
+// is open any more (the player is closing).
+bool DeviceChangedUnderway(const OpenResult& result, const Core& core, std::int32_t request) {
+  return result.stream == 0 && result.error == BASS_ERROR_INIT && request == core.request &&
+         BASS_GetDevice() != static_cast<DWORD>(-1);
+}
+
+// The connection worker's body: it touches nothing of the UI thread's but through
+// core.calls.
+void Connect(Core& core, const std::u16string& address) {
+  const std::int32_t request = core.nextRequest();
+  core.stopPoll();
+  BASS_StreamFree(core.current);
+  core.showConnecting();
+
+  const Core::Ticket& ticket = *core.ticketFor(request);
+  OpenResult opened = Open(address, ticket);
+  if (DeviceChangedUnderway(opened, core, request)) opened = Open(address, ticket);
+  const HSTREAM stream = opened.stream;
+  if (!core.adopt(request, stream)) {
+    if (stream != 0) BASS_StreamFree(stream);
+    return;
+  }
+
+  if (stream == 0) {
+    // The failure box may stay open for long: until it is closed, this worker still
+    // counts as connecting, and Play only beeps.
+    core.showFailure(opened.error);
+  } else {
+    core.startPoll(kConnectedPoll);
+  }
+  for (const SyncEntry& sync : kStreamSyncs) BASS_ChannelSetSync(stream, sync.type, 0, sync.procedure, &core);
+  // A new station starts at the session's volume, never at full volume.
+  core.applyVolume();
+  BASS_ChannelPlay(stream, FALSE);
+  core.connecting = false;
+}
+
+}  // namespace
+
+Session::Session(QObject* parent) : QObject(parent), core_(std::make_shared<SessionCore>(this)) {
+  progressPoll_.setTimerType(Qt::PreciseTimer);
+  connect(&progressPoll_, &QTimer::timeout, this, &Session::pollProgress);
+}
+
+Session::~Session() { releaseLibrary(); }
+
+OutputStart Session::startOutput() {
+  OutputStart start;
+  start.wrongLibrary = !IsRightLibraryVersion();
+  if (start.wrongLibrary) return start;
+  start.wrongEffects = !IsRightEffectsVersion();
+  start.deviceOpened = OpenDevice(kDefaultDevice);
+  if (!start.deviceOpened) {
+    start.deviceError = Text(AudioErrorText(u"Can't initialize device", BASS_ErrorGetCode()));
+    return start;
+  }
+  device_ = kDefaultDevice;
+  SetStreamOptions();
+  // Nothing plays yet: the chain is built for the stream that is not there.
+  AttachEffectChain(core_->current);
+  return start;
+}
+
+bool Session::play(const stations::Station& station) {
+  if (station.group) emit groupChanged(*station.group);
+  if (station.address.isEmpty()) return false;
+  std::shared_ptr<SessionCore> core = core_;
+  core->countWorker(+1);
+  // Set before the thread exists, so the worker can never clear it first.
+  core->connecting = true;
+  try {
+    std::thread([core, address = station.address.toStdU16String()] {
+      Connect(*core, address);
+      core->countWorker(-1);
+    }).detach();
+  } catch (...) {
+    core->connecting = false;
+    core->countWorker(-1);
+    throw;
+  }
+  listedName_ = station.name;
+  setState(State::Connecting);
+  return true;
+}
+
+void Session::stop() {
+  BASS_StreamFree(core_->current);
+  emit statusTextChanged(QString());
+  emit titleChanged(QString());
+  emit detailTextChanged(QString());
+  setState(State::Idle);
+}
+
+void Session::setVolume(int percent) {
+  {
+    std::lock_guard lock(core_->volumeLock);
+    core_->volume = percent;
+  }
+  core_->applyVolume();
+}
+
+int Session::volume() const {
+  std::lock_guard lock(core_->volumeLock);
+  return core_->volume;
+}
+
+bool Session::setDevice(int device) {
+  if (device < 0) return false;
+  if (device == device_) return true;
+  // The new device opens first, so that a device that fails leaves the station playing.
+  if (!OpenDevice(device)) return false;
+  BASS_ChannelSetDevice(core_->current, static_cast<DWORD>(device));
+  core_->applyVolume();
+  // BASS_Free releases the calling thread's device: the old one, then back to the new.
+  if (device_ >= 0 && BASS_SetDevice(static_cast<DWORD>(device_))) BASS_Free();
+  BASS_SetDevice(static_cast<DWORD>(device));
+  device_ = device;
+  return true;
+}
+
+QStringList Session::deviceNames() const { return DeviceNames(); }
+
+State Session::state() const { return state_; }
+
+std::uint32_t Session::stream() const { return core_->current; }
+
+bool Session::isPlaying() const { return BASS_ChannelIsActive(core_->current) == BASS_ACTIVE_PLAYING; }
+
+bool Session::isConnecting() const { return core_->connecting; }
+
+bool Session::readSamples(SampleBlock& samples) const {
+  // 512 stereo frames of 16-bit samples.
+  constexpr DWORD kSampleBytes = 2048;
+  const HSTREAM stream = core_->current;
+  if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) return false;
+  samples.fill(0);
+  BASS_ChannelGetData(stream, samples.data(), kSampleBytes);
+  return true;
+}
+
+bool Session::waitForWorkers(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(core_->workersLock);
+  return core_->workersEnded.wait_for(lock, limit, [this] { return core_->workers == 0; });
+}
+
+void Session::showConnecting() {
+  emit statusTextChanged(Text(kConnectingText));
+  emit titleChanged(QString());
+  emit detailTextChanged(QString());
+}
+
+void Session::showServerStatus(const QString& status) { emit detailTextChanged(status); }
+
+void Session::showFailure(int code) {
+  emit statusTextChanged(Text(kNotPlayingText));
+  setState(State::Idle);
+  emit failed(code, Text(AudioErrorText(kCantPlayText, code)));
+}
+
+void Session::showTitles(const QStringList& titles) {
+  for (const QString& title : titles) {
+    emit titleChanged(title);
+    emit titleHeard(title);
+  }
+}
+
+void Session::pollProgress() {
+  const HSTREAM stream = core_->current;
+  if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) {
+    if (const auto progress = BufferingProgress(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING))) {
+      emit statusTextChanged(Text(BufferingText(*progress)));
+    }
+    return;
+  }
+  progressPoll_.stop();
+  setState(State::Playing);
+  showHeaders();
+  showTitles(ReadTitles(stream));
+}
+
+void Session::showHeaders() {
+  const HSTREAM stream = core_->current;
+  const char* headers = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
+  if (headers == nullptr) headers = BASS_ChannelGetTags(stream, BASS_TAG_HTTP);
+  bool named = false;
+  for (const HeaderReport& report : ReportsFromHeaders(headers)) {
+    if (report.field == HeaderField::StationName) {
+      const QString name = Text(StationNameText(report.text));
+      emit statusTextChanged(name);
+      emit stationNameChanged(name);
+      named = true;
+    } else {
+      const QString bitrate = Text(DecodeStreamText(report.text));
+      emit detailTextChanged(bitrate);
+      emit bitrateChanged(bitrate);
+    }
+  }
+  // A station that sends no name would go on showing "connecting..." while it plays:
+  // the name it has in the list stands in.
+  if (named) return;
+  emit statusTextChanged(listedName_);
+  emit stationNameChanged(listedName_);
+}
+
+void Session::setState(State state) {
+  if (state == state_) return;
+  state_ = state;
+  emit stateChanged(state);
+}
+
+void Session::releaseLibrary() {
+  if (released_) return;
+  released_ = true;
+  progressPoll_.stop();
+  // Workers and callbacks waiting for this thread go on at once and reach nothing here.
+  core_->calls.close();
+  // Aborts a connection under way; its worker then ends at once.
+  BASS_Free();
+  waitForWorkers(kShutdownWait);
+  // From BASS_Free on no callback starts; the ones that had started count themselves
+  // out before the core may go.
+  std::unique_lock lock(core_->callbacksLock);
+  core_->callbacksEnded.wait_for(lock, kShutdownWait, [this] { return core_->callbacks == 0; });
+}
+
+}  // namespace playback

@@ -1,0 +1,26 @@
+#include "player/shell/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+void Desktop::showMessage(QWidget* owner, const Message& message) {
+  QMessageBox box(owner);
+  box.setWindowTitle(message.title);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  box.setIcon(message.icon == Message::Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+void Desktop::beep() { QApplication::beep(); }
+
+void Desktop::openUrl(const QUrl& url) {
+  if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+bool Desktop::hasNotificationArea() const { return QSystemTrayIcon::isSystemTrayAvailable(); }

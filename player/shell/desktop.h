@@ -1,0 +1,35 @@
+#pragma once
+// What the window asks of the desktop beyond its own widgets: modal message boxes,
+// the beep, opening a web page, and whether there is a notification area. Tests put
+// a recording stand-in in its place.
+
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+struct Message {
+  enum class Icon { None, Error };
+  QString title;
+  QString text;
+  Icon icon = Icon::None;
+};
+
+// The title of a box that has none of its own.
+inline constexpr char kDefaultMessageTitle[] = "Error";
+
+class Desktop {
+ public:
+  Desktop() = default;
+  virtual ~Desktop() = default;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // A modal box with one OK button, centred on owner (on the screen without one);
+  // returns once it is closed.
+  virtual void showMessage(QWidget* owner, const Message& message);
+  virtual void beep();
+  // Opens the page in the user's browser; a failure shows nothing.
+  virtual void openUrl(const QUrl& url);
+  virtual bool hasNotificationArea() const;
+};

@@ -1,0 +1,372 @@
+#include "player/shell/main_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <cstdlib>
+#include <exception>
+#include <utility>
+
+#include "platform/fileio/inout_error.h"
+#include "player/playback/session.h"
+#include "player/shell/desktop.h"
+#include "player/shell/pictures.h"
+#include "player/shell/settings_file.h"
+#include "player/shell/title_balloons.h"
+#include "player/shell/tray_icon.h"
+#include "player/shell/widgets.h"
+#include "player/stations/station_list_model.h"
+#include "player/visual/oscilloscope.h"
+#include "player/visual/scope_view.h"
+
+namespace {
+
+constexpr int kClientWidth = 608;
+constexpr int kClientHeight = 535;
+constexpr int kIconSize = 16;
+constexpr int kStationRowHeight = 15;
+// The volume caption's room: up to the volume bar.
+constexpr int kVolumeCaptionWidth = 75;
+// The title of the program's own message boxes.
+constexpr char kProgramTitle[] = "Quillon";
+// Where the oscilloscope's trace starts and its zero line lies.
+constexpr std::int32_t kTraceLeft = 0;
+constexpr std::int32_t kZeroLine = 50;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+// A label of the "Currently playing" frame: fixed size, centred, word-wrapped, and
+// an ampersand in a title or station name is shown as it is.
+QLabel* FrameLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   const QString& text) {
+  auto* label = Place(new QLabel(parent), name, left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setText(text);
+  return label;
+}
+
+// A label that sizes itself to its text whenever it changes, never smaller than its
+// place. Its text (a group caption from a playlist) is shown as written, never as markup.
+AutoSizeLabel* SizingLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                           const QString& text) {
+  auto* label = Place(new AutoSizeLabel(parent), name, left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
+  label->setMinimumSize(width, height);
+  label->setText(text);
+  return label;
+}
+
+// The window is laid out for "Segoe UI" at 9 pt. Where it is missing, a face of
+// similar width keeps captions clear of the widgets beside them; fontconfig's usual
+// choice, DejaVu Sans, is a good deal wider.
+QFont WindowFont() {
+  QFont::insertSubstitutions(QStringLiteral("Segoe UI"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  return QFont(QStringLiteral("Segoe UI"), 9);
+}
+
+QString VolumeCaption(int percent) { return QStringLiteral("Volume: %1%").arg(percent); }
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      folder_(std::move(programFolder)),
+      desktop_(desktop),
+      session_(std::make_unique<playback::Session>()),
+      stations_(std::make_unique<stations::StationListModel>(folder_)) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QStringLiteral("Quillon 0.1"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  setFixedSize(kClientWidth, kClientHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  createWidgets();
+  setTabOrder();
+  connectSession();
+  startUp();
+}
+
+MainWindow::~MainWindow() {
+  renderTimer_.stop();
+  // What a worker still reports while the settings are written reaches nothing here.
+  session_->disconnect(this);
+  writeSettings();
+  // Releases the audio library: a connection under way ends without reaching the window.
+  session_.reset();
+}
+
+void MainWindow::createWidgets() {
+  MainWindowWidgets& w = widgets_;
+  w.volumeLabel = SizingLabel(this, "volumeLabel", 0, 0, 40, 15, QStringLiteral("Volume"));
+  // "Volume: 100%" must end before the volume bar, whatever width the desktop's font has.
+  w.volumeLabel->setFont(FontThatFits(font(), VolumeCaption(100), kVolumeCaptionWidth - 1));
+  w.volumeLabel->setMaximumWidth(kVolumeCaptionWidth);
+
+  w.volumeBar = Place(new QScrollBar(Qt::Horizontal, this), "volumeBar", 75, 0, 121, 19);
+  w.volumeBar->setRange(0, 100);
+  w.volumeBar->setSingleStep(1);
+  w.volumeBar->setPageStep(1);
+  w.volumeBar->setValue(50);
+  w.volumeBar->setFocusPolicy(Qt::StrongFocus);
+  w.volumeBar->setAccessibleName(QStringLiteral("Volume"));
+
+  w.deviceBox = Place(new DeviceBox(this), "deviceBox", 336, 0, 201, 23);
+  w.deviceBox->setEditable(false);
+  w.deviceBox->setAccessibleName(QStringLiteral("Output device"));
+
+  w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
+  w.stationList->setModel(stations_.get());
+  w.stationList->setAccessibleName(QStringLiteral("Stations"));
+  w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
+  w.downloadButton =
+      Place(new QPushButton(QStringLiteral("Download Radiolist"), this), "downloadButton", 415, 307, 122, 25);
+
+  w.nowPlayingFrame =
+      Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
+  w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString());
+  w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"));
+  w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString());
+
+  w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
+
+  playIcon_ = QIcon(PlayPicture(kIconSize));
+  stopIcon_ = QIcon(StopPicture(kIconSize));
+  w.playButton = Place(new QPushButton(QStringLiteral("&Play"), this), "playButton", 304, 510, 75, 25);
+  w.playButton->setIconSize(QSize(kIconSize, kIconSize));
+  setPlayFace(PlayFace::Play);
+  w.aboutButton = Place(new QPushButton(QStringLiteral("&About"), this), "aboutButton", 415, 510, 75, 25);
+  w.closeButton = Place(new QPushButton(QStringLiteral("&Close"), this), "closeButton", 533, 510, 75, 25);
+
+  tray_ = new TrayIcon(QIcon(RadioPicture(kIconSize)), this);
+  tray_->setObjectName(QStringLiteral("trayIcon"));
+  balloons_ = new TitleBalloons(*tray_, this);
+  balloons_->setObjectName(QStringLiteral("titleBalloons"));
+
+  renderTimer_.setInterval(kRenderIntervalMs);
+  renderTimer_.setTimerType(Qt::PreciseTimer);
+
+  connect(w.playButton, &QPushButton::clicked, this, &MainWindow::playOrStop);
+  connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(w.aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
+  connect(w.downloadButton, &QPushButton::clicked, this, &MainWindow::openDownloadPage);
+  // A click on a station, or choosing one with the keys, is the Play command itself.
+  connect(w.stationList, &StationListView::chosen, this, &MainWindow::playOrStop);
+  // Only the user's choice counts; selections set in code raise nothing.
+  connect(w.deviceBox, &QComboBox::activated, this, &MainWindow::changeDevice);
+  // Every click on the icon brings the window back, as users of tray players expect.
+  connect(tray_, &TrayIcon::clicked, this, &MainWindow::showFromTray);
+  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::showFromTray);
+  connect(&renderTimer_, &QTimer::timeout, this, &MainWindow::renderScope);
+  renderTimer_.start();
+}
+
+void MainWindow::setTabOrder() {
+  const MainWindowWidgets& w = widgets_;
+  QWidget* const order[] = {w.stationList, w.deviceBox,  w.aboutButton, w.playButton,
+                            w.nowPlayingFrame, w.volumeBar, w.closeButton, w.downloadButton};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::connectSession() {
+  const MainWindowWidgets& w = widgets_;
+  playback::Session* session = session_.get();
+  connect(session, &playback::Session::statusTextChanged, w.stationLabel, &QLabel::setText);
+  connect(session, &playback::Session::detailTextChanged, w.bitrateLabel, &QLabel::setText);
+  connect(session, &playback::Session::titleChanged, w.titleLabel, &QLabel::setText);
+  connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
+  connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
+  connect(session, &playback::Session::failed, this, [this](int, const QString& text) {
+    desktop_.showMessage(this, {QString::fromLatin1(kDefaultMessageTitle), text, Message::Icon::None});
+  });
+}
+
+void MainWindow::startUp() {
+  const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
+  QScrollBar* volumeBar = widgets_.volumeBar;
+  volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
+  const int last = saved.last == -1 ? 0 : saved.last;
+  loadStationList();
+  startAudioOutput();
+  selectSavedDevice(saved.device);
+  // An index beyond the list (the list changed since the last run) selects nothing.
+  if (last >= 0 && last < widgets_.stationList->rowCount()) widgets_.stationList->selectRow(last);
+  scope_ = std::make_unique<visual::Oscilloscope>(widgets_.scopeView->width(), widgets_.scopeView->height());
+  if (saved.playLast == 1) playOrStop();
+  if (saved.startTray) startInTray();
+}
+
+void MainWindow::loadStationList() {
+  // A playlist that cannot be read is reported, and start-up goes on without stations.
+  try {
+    if (!stations_->load()) {
+      desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), QString::fromLatin1(stations::kWrongFormatText),
+                                  Message::Icon::None});
+    }
+  } catch (const fileio::EFOpenError& e) {
+    showError(QString::fromStdString(e.what()));
+  } catch (const fileio::EInOutError& e) {
+    showError(QString::fromStdString(e.what()));
+  }
+}
+
+void MainWindow::startAudioOutput() {
+  const playback::OutputStart started = session_->startOutput();
+  const QString defaultTitle = QString::fromLatin1(kDefaultMessageTitle);
+  if (started.wrongLibrary) {
+    desktop_.showMessage(nullptr, {defaultTitle, QStringLiteral("An incorrect version of BASS.DLL was loaded"),
+                                   Message::Icon::Error});
+    std::exit(EXIT_FAILURE);
+  }
+  if (started.wrongEffects) {
+    desktop_.showMessage(this, {QStringLiteral("Incorrect BASS_FX.DLL"),
+                                QStringLiteral("An incorrect version of BASS_FX.DLL was loaded (2.4 is required)"),
+                                Message::Icon::Error});
+    // Start-up goes on; the program ends as soon as its event loop starts.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  }
+  if (!started.deviceOpened) {
+    desktop_.showMessage(this, {defaultTitle, started.deviceError, Message::Icon::None});
+    std::exit(EXIT_FAILURE);
+  }
+  // From here on every move of the bar, the user's or the desktop's, sets the volume.
+  showVolume(widgets_.volumeBar->value());
+  connect(widgets_.volumeBar, &QScrollBar::valueChanged, this, &MainWindow::showVolume);
+  widgets_.deviceBox->addItems(session_->deviceNames());
+}
+
+void MainWindow::selectSavedDevice(std::optional<int> saved) {
+  DeviceBox* deviceBox = widgets_.deviceBox;
+  deviceBox->setCurrentIndex(playback::Session::kDefaultDevice);
+  // The output chosen in the last run is opened again when it is still listed.
+  if (!saved || *saved < 0 || *saved >= deviceBox->count()) return;
+  if (session_->setDevice(*saved)) deviceBox->setCurrentIndex(*saved);
+}
+
+void MainWindow::writeSettings() {
+  try {
+    settings::WriteSettingsFile(folder_ / settings::kFileName, widgets_.volumeBar->value(),
+                                widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex());
+  } catch (const settings::SettingsWriteError& e) {
+    showError(QString::fromStdString(e.what()));
+  }
+}
+
+void MainWindow::playOrStop() {
+  // A station file that cannot be read or a list shorter than the station list ends
+  // the command with the failure's own text; the program goes on.
+  try {
+    togglePlayback();
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  }
+}
+
+void MainWindow::togglePlayback() {
+  // What a press does rests on what is heard, never on the button's caption: a station
+  // that stalled, failed or ended connects anew.
+  if (session_->isPlaying()) {
+    session_->stop();
+    setPlayFace(PlayFace::Play);
+    return;
+  }
+  if (session_->isConnecting()) {
+    desktop_.beep();
+    return;
+  }
+  setPlayFace(PlayFace::Stop);
+  const int row = widgets_.stationList->selectedRow();
+  if (row < 0 || row >= stations_->rowCount()) {
+    widgets_.playButton->setText(QStringLiteral("&Play"));
+    return;
+  }
+  session_->play(stations_->station(row));
+}
+
+void MainWindow::setPlayFace(PlayFace face) {
+  playFace_ = face;
+  widgets_.playButton->setText(face == PlayFace::Play ? QStringLiteral("&Play") : QStringLiteral("&Stop"));
+  widgets_.playButton->setIcon(face == PlayFace::Play ? playIcon_ : stopIcon_);
+}
+
+void MainWindow::showVolume(int percent) {
+  session_->setVolume(percent);
+  widgets_.volumeLabel->setText(VolumeCaption(percent));
+}
+
+void MainWindow::changeDevice() {
+  if (!session_->setDevice(widgets_.deviceBox->currentIndex())) {
+    widgets_.deviceBox->setCurrentIndex(session_->device());
+  }
+}
+
+void MainWindow::renderScope() {
+  // Nobody sees the picture of a hidden or minimised window: a player in the tray
+  // costs next to nothing.
+  const bool seen = isVisible() && !isMinimized();
+  const int interval = seen ? kRenderIntervalMs : kHiddenRenderIntervalMs;
+  if (renderTimer_.interval() != interval) renderTimer_.setInterval(interval);
+  if (!seen || !scope_) return;
+  playback::SampleBlock samples;
+  if (!session_->readSamples(samples)) return;
+  scope_->draw(*widgets_.scopeView, samples, kTraceLeft, kZeroLine);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) minimiseToTray();
+}
+
+void MainWindow::minimiseToTray() {
+  // Without a notification area the window stays reachable on the taskbar.
+  if (!desktop_.hasNotificationArea()) return;
+  hide();
+  tray_->setActive(true);
+  setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void MainWindow::startInTray() {
+  if (!desktop_.hasNotificationArea()) return;
+  hide();
+  setWindowState(windowState() | Qt::WindowMinimized);
+  tray_->setActive(true);
+}
+
+void MainWindow::showFromTray() {
+  // The minimised state goes first: shown while still minimised, the window would
+  // count as minimised again and go straight back into the tray.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  tray_->setActive(true);
+  raise();
+  activateWindow();
+}
+
+void MainWindow::showError(const QString& text) {
+  desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), text, Message::Icon::Error});
+}
+
+void MainWindow::showAbout() {
+  desktop_.showMessage(nullptr, {QString::fromLatin1(kProgramTitle),
+                                 QStringLiteral("Quillon 0.1\r\nAn internet radio player."), Message::Icon::None});
+}
+
+void MainWindow::openDownloadPage() {
+  desktop_.openUrl(QUrl::fromUserInput(QString::fromLatin1(kPlaylistDownloadPage)));
+}

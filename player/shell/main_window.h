@@ -1,0 +1,130 @@
+#pragma once
+// The main window: lays out its widgets and wires them to the playback session, the
+// settings, the station list and the tray. Start-up reads the settings, the station
+// list and the audio output, in that order; closing writes the settings and releases
+// the audio library.
+
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class AutoSizeLabel;
+class DeviceBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class StationListView;
+class TitleBalloons;
+class TrayIcon;
+class Desktop;
+
+namespace playback {
+class Session;
+}
+namespace stations {
+class StationListModel;
+}
+namespace visual {
+class Oscilloscope;
+class ScopeView;
+}  // namespace visual
+
+// The window's widgets, in the order of their places.
+struct MainWindowWidgets {
+  AutoSizeLabel* volumeLabel;
+  QScrollBar* volumeBar;
+  DeviceBox* deviceBox;
+  StationListView* stationList;
+  AutoSizeLabel* groupLabel;
+  QPushButton* downloadButton;
+  QGroupBox* nowPlayingFrame;
+  QLabel* titleLabel;
+  QLabel* stationLabel;
+  QLabel* bitrateLabel;
+  visual::ScopeView* scopeView;
+  QPushButton* playButton;
+  QPushButton* aboutButton;
+  QPushButton* closeButton;
+};
+
+// The web page that Download Radiolist opens: ready-made M3U station lists.
+inline constexpr char kPlaylistDownloadPage[] = "https://www.radio-browser.info/";
+
+// Everything in it runs on the UI thread.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The picture on the Play button: what pressing it does next.
+  enum class PlayFace { Play, Stop };
+
+  // The render tick: about 30 pictures a second while the window is seen, a few when
+  // hidden or minimised, where nothing is drawn.
+  static constexpr int kRenderIntervalMs = 33;
+  static constexpr int kHiddenRenderIntervalMs = 250;
+
+  // programFolder holds the settings file, favorites.m3u and the stations folder;
+  // the program passes the folder of its executable. desktop outlives the window.
+  MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  const MainWindowWidgets& widgets() const { return widgets_; }
+  playback::Session& session() { return *session_; }
+  TrayIcon& tray() { return *tray_; }
+  TitleBalloons& titleBalloons() { return *balloons_; }
+  PlayFace playFace() const { return playFace_; }
+  const QTimer& renderTimer() const { return renderTimer_; }
+
+ public slots:
+  // Play, or Stop while a station is heard; beeps while a station is connecting.
+  void playOrStop();
+  void changeDevice();
+  void renderScope();
+  // Shows the window again from the tray.
+  void showFromTray();
+
+ protected:
+  // Minimising the window puts it into the tray.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void createWidgets();
+  void setTabOrder();
+  void connectSession();
+
+  void startUp();
+  void loadStationList();
+  void startAudioOutput();
+  void selectSavedDevice(std::optional<int> saved);
+  void startInTray();
+  void minimiseToTray();
+  void writeSettings();
+
+  void togglePlayback();
+  void setPlayFace(PlayFace face);
+  void showVolume(int percent);
+  void showError(const QString& text);
+  void showAbout();
+  void openDownloadPage();
+
+  const std::filesystem::path folder_;
+  Desktop& desktop_;
+  MainWindowWidgets widgets_{};
+  std::unique_ptr<playback::Session> session_;
+  std::unique_ptr<stations::StationListModel> stations_;
+  std::unique_ptr<visual::Oscilloscope> scope_;
+  TrayIcon* tray_ = nullptr;            // child of this window
+  TitleBalloons* balloons_ = nullptr;   // child of this window
+  QTimer renderTimer_;
+  QIcon playIcon_;
+  QIcon stopIcon_;
+  PlayFace playFace_ = PlayFace::Play;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A stand-in for the desktop in the window's tests: it records every message box and
+// beep instead of showing them, answers whether there is a notification area as the
+// test says, and may run a test's own code in place of a box.
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "player/shell/desktop.h"
+
+struct ShownMessage {
+  QWidget* owner;
+  Message message;
+};
+
+class RecordingDesktop : public Desktop {
+ public:
+  void showMessage(QWidget* owner, const Message& message) override {
+    messages.push_back({owner, message});
+    if (onMessage) onMessage(message);
+  }
+  void beep() override { ++beeps; }
+  void openUrl(const QUrl& url) override { opened.push_back(url); }
+  bool hasNotificationArea() const override { return notificationArea; }
+
+  // UI thread only.
+  std::vector<ShownMessage> messages;
+  int beeps = 0;
+  std::vector<QUrl> opened;
+  bool notificationArea = true;
+  // Runs while a box would be open.
+  std::function<void(const Message&)> onMessage;
+};
