@@ -148,7 +148,7 @@ start_once() {  # folder
   done
   elapsed=$(( ($(now_us) - start) / 1000 ))
   close_player "$window" "$folder"
-  grep -qx 'Label4=not playing' "$folder/window.txt" ||
+  grep -qx 'station=not playing' "$folder/window.txt" ||
     fail "the player in $folder was playing something at start: $(cat "$folder/window.txt")"
   last_ms=$elapsed
 }

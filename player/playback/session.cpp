@@ -133,6 +133,12 @@ struct SessionCore {
   void startPoll(std::chrono::milliseconds interval) {
     calls.post([owner = session, interval] { owner->progressPoll_.start(interval); });
   }
+  void showOpened() {
+    calls.post([owner = session] {
+      owner->setState(State::Playing);
+      owner->progressPoll_.start(kConnectedPoll);
+    });
+  }
   void showConnecting() {
     calls.callAndWait([owner = session] { owner->showConnecting(); });
   }
@@ -268,7 +274,7 @@ void Connect(Core& core, const std::u16string& address) {
     // counts as connecting, and Play only beeps.
     core.showFailure(opened.error);
   } else {
-    core.startPoll(kConnectedPoll);
+    core.showOpened();
   }
   for (const SyncEntry& sync : kStreamSyncs) BASS_ChannelSetSync(stream, sync.type, 0, sync.procedure, &core);
   // A new station starts at the session's volume, never at full volume.
@@ -415,7 +421,6 @@ void Session::pollProgress() {
     return;
   }
   progressPoll_.stop();
-  setState(State::Playing);
   showHeaders();
   showTitles(ReadTitles(stream));
 }

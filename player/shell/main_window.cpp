@@ -106,7 +106,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
 MainWindow::~MainWindow() {
   renderTimer_.stop();
   // What a worker still reports while the settings are written reaches nothing here.
-  session_->disconnect(this);
+  session_->disconnect();
   writeSettings();
   // Releases the audio library: a connection under way ends without reaching the window.
   session_.reset();

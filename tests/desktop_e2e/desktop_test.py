@@ -13,7 +13,7 @@ and to play the last station at once. The run checks what a user would see:
      the icon, reads "Quillon" over a title the station sent (read back with
      tesseract), and goes again after about 5 s.
   3. One click on the icon maps the window.
-  4. The oscilloscope: a white trace on black in the paint box, one point per column,
+  4. The oscilloscope: a white trace on black in its view, one point per column,
      centred on its zero line, repeating every 100 columns (440 Hz at 44.1 kHz, one
      sample frame per column) and moving from frame to frame; the same again after
      another window covered the player and went away.
@@ -43,8 +43,9 @@ from pathlib import Path
 STATION_NAME = "Quillon Demo Radio"
 WINDOW_NAME = "Quillon 0.1"
 BALLOON_TITLE = "Quillon"
-# The window's client area, as laid out by the form: the paint box and the Close button.
-PAINT_BOX = (16, 462, 265, 73)
+# The window's client area, as the window lays it out: the oscilloscope view and the
+# Close button.
+SCOPE_VIEW = (16, 462, 265, 73)
 ZERO_ROW = 50
 TRACE_POINTS = 257
 CLOSE_BUTTON = (533, 510, 75, 25)
@@ -569,14 +570,14 @@ class DesktopRun:
 
     # 4. The oscilloscope ----------------------------------------------------------------
 
-    def paint_box(self, main):
+    def scope_view(self, main):
         w = self.display.window(main)
-        x, y, width, height = PAINT_BOX
+        x, y, width, height = SCOPE_VIEW
         return w.x + x, w.y + y, width, height
 
     def check_scope(self, main, name):
         time.sleep(1.0)
-        box = self.paint_box(main)
+        box = self.scope_view(main)
         first = self.display.screenshot(self.out / f"{name}-1.png")
         time.sleep(0.2)
         second = self.display.screenshot(self.out / f"{name}-2.png")
@@ -612,9 +613,9 @@ class DesktopRun:
             raise Fatal("the covering window did not appear over the player within 10 s")
         time.sleep(0.3)
         covered = self.display.screenshot(self.out / "covered.png")
-        x, y, width, height = self.paint_box(main)
+        x, y, width, height = self.scope_view(main)
         if any(covered.pixel(x + c, y + r) in (BLACK, WHITE) for c in range(width) for r in range(height)):
-            raise Fatal("the covering window does not hide the paint box (see covered.png)")
+            raise Fatal("the covering window does not hide the oscilloscope view (see covered.png)")
         self.children.stop(cover)
         if not wait_until(5, lambda: cover_window() is None):
             raise Fatal("the covering window stayed after its program ended")
@@ -642,10 +643,10 @@ class DesktopRun:
             self.fault("the player wrote no window report at its close")
             return
         lines = dict(line.split("=", 1) for line in report.read_text(encoding="utf-8").splitlines() if "=" in line)
-        if lines.get("Label4") != STATION_NAME:
-            self.fault(f'the window showed the station as "{lines.get("Label4")}", not "{STATION_NAME}"')
-        if not any(same_title(lines.get("Label3", ""), sent) for sent in self.sent_titles()):
-            self.fault(f'the window showed the title "{lines.get("Label3")}", which the station never sent')
+        if lines.get("station") != STATION_NAME:
+            self.fault(f'the window showed the station as "{lines.get("station")}", not "{STATION_NAME}"')
+        if not any(same_title(lines.get("title", ""), sent) for sent in self.sent_titles()):
+            self.fault(f'the window showed the title "{lines.get("title")}", which the station never sent')
         self.step(f"window report: {lines}; the balloon showed \"{balloon_title}\"")
 
 

@@ -130,7 +130,7 @@ kill -0 "$player_pid" 2>/dev/null && fail "the player did not close with its Clo
 wait "$player_pid" || { show "$work/player.log"; fail "the player ended with an error"; }
 player_pid=""
 
-grep -qxF 'ListBox1=Second Station' "$work/window.txt" ||
+grep -qxF 'selectedStation=Second Station' "$work/window.txt" ||
   { show "$work/window.txt"; fail "the player did not show its own station list at its own last station"; }
 # It writes the output device at close, which the file did not have before.
 settings=$program/radio_config.cfg

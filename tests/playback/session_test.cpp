@@ -294,8 +294,7 @@ class SessionTest : public QObject {
     Session& session = Start();
     Shown shown(session);
     PlayAndSettle(session, Station(kAlpha, "Listed"));
-    QTRY_COMPARE(session.state(), State::Playing);
-    QCOMPARE(shown.status, status);
+    QTRY_COMPARE(shown.status, status);
     QCOMPARE(shown.detail, detail);
     QCOMPARE(shown.title, title);
   }
