@@ -3,7 +3,6 @@
 // station folder, and each holds one address line.
 
 #include <limits.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "platform/fileio/inout_error.h"
 #include "splitter/convert_playlist.h"
 #include "splitter/error_report.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,12 +25,8 @@ namespace {
 // A folder of this process under TMPDIR (fuzz/run points it into build-fuzz and
 // removes it afterwards).
 const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "quillsplit-fuzz-XXXXXX").string();
-    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    return fs::path(pattern);
-  }();
-  return folder;
+  static const test_support::TempDir folder("quillsplit-fuzz-");
+  return folder.Path();
 }
 
 std::string ReadBytes(const fs::path& file) {

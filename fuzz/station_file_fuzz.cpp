@@ -1,8 +1,6 @@
 // The first line of a station file, as the player reads it to find the address to
 // play: the file's bytes are written to a file of this process and read back.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,17 +8,16 @@
 #include "catalogue/station_folder.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/codepage/codepage.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this process under TMPDIR (fuzz/run points it into its work folder).
 const fs::path& StationFile() {
-  static const fs::path file = [] {
-    std::string pattern = (fs::temp_directory_path() / "station-fuzz-XXXXXX").string();
-    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    return fs::path(pattern) / "Station";
-  }();
+  static const test_support::TempDir folder("station-fuzz-");
+  static const fs::path file = folder.Path() / "Station";
   return file;
 }
 

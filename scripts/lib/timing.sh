@@ -22,7 +22,7 @@ timed() {
   cpu=$(children_cpu)
   shift
   "$@" || status=$?
-  line=$(printf '%-32s %5d s wall  %5d s CPU%s' "$name" $((SECONDS - start)) $(($(children_cpu) - cpu)) \
+  line=$(printf '%-38s %5d s wall  %5d s CPU%s' "$name" $((SECONDS - start)) $(($(children_cpu) - cpu)) \
     "$([ "$status" -eq 0 ] || echo "  (failed: $status)")")
   timings+=("$line")
   [ -z "${QUILLON_TIMINGS:-}" ] || printf '%s\n' "$line" >>"$QUILLON_TIMINGS"
