@@ -15,15 +15,15 @@ namespace quillui {
 // A handle; copies share one queue. Every member may be called from any thread.
 class UiThreadCalls {
  public:
-  // receiver's thread runs the calls; receiver must outlive the queue's open time:
-  // close the queue before receiver is destroyed.
-  explicit UiThreadCalls(QObject* receiver);
+  // Made on owner's thread, which runs the calls. The queue must be closed before
+  // owner is destroyed.
+  explicit UiThreadCalls(QObject* owner);
 
   // Queues call and returns at once; dropped when the queue is closed first.
   void post(std::function<void()> call) const;
-  // Runs call on the receiver's thread and returns once it has run (true), or once
-  // the queue has been closed (false, and it may not have run). On the receiver's
-  // own thread it runs at once.
+  // Runs call on the owner's thread and returns once it has run (true), or once the
+  // queue has been closed (false, and it may not have run). On the owner's own
+  // thread it runs at once.
   bool callAndWait(std::function<void()> call) const;
   // For good: waiting callers return, queued calls are dropped, later calls do nothing.
   void close() const;

@@ -174,10 +174,10 @@ class CallbackScope {
     ++core_.callbacks;
   }
   ~CallbackScope() {
-    {
-      std::lock_guard lock(core_.callbacksLock);
-      --core_.callbacks;
-    }
+    // Notified under the lock: once the destructor's wait can return, this callback
+    // touches nothing of the core any more.
+    std::lock_guard lock(core_.callbacksLock);
+    --core_.callbacks;
     core_.callbacksEnded.notify_all();
   }
   CallbackScope(const CallbackScope&) = delete;
