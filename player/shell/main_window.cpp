@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/fileio/inout_error.h"
+#include "player/desktop_bus/desktop_bus.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
 #include "player/shell/pictures.h"
@@ -100,7 +101,11 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
   createWidgets();
   setTabOrder();
   connectSession();
+  // It follows start-up, so that a station played at once is known, and is seen on
+  // the bus once the window is whole.
+  createDesktopBus();
   startUp();
+  bus_->publish();
 }
 
 MainWindow::~MainWindow() {
@@ -296,7 +301,67 @@ void MainWindow::togglePlayback() {
     widgets_.playButton->setText(QStringLiteral("&Play"));
     return;
   }
-  session_->play(stations_->station(row));
+  playStation(stations_->station(row));
+}
+
+void MainWindow::playStation(const stations::Station& station) {
+  if (!session_->play(station)) return;
+  lastStation_ = station;
+  bus_->stationRequested(station.address);
+}
+
+void MainWindow::createDesktopBus() {
+  desktop_bus::PlayerCommands commands;
+  commands.raise = [this] { showFromTray(); };
+  commands.quit = [this] {
+    close();
+    // A window hidden in the tray is no last window to close: the program ends anyway.
+    QCoreApplication::quit();
+  };
+  commands.play = [this] { playFromDesktop(); };
+  commands.stop = [this] { stopFromDesktop(); };
+  commands.step = [this](int step) { stepStation(step); };
+  commands.openUri = [this](const QString& address) { openAddress(address); };
+  commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
+  bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
+}
+
+void MainWindow::playFromDesktop() {
+  if (session_->isPlaying() || session_->isConnecting()) return;
+  if (widgets_.stationList->selectedRow() >= 0 || !lastStation_) {
+    playOrStop();
+    return;
+  }
+  setPlayFace(PlayFace::Stop);
+  playStation(*lastStation_);
+}
+
+void MainWindow::stopFromDesktop() {
+  if (session_->isPlaying()) togglePlayback();
+}
+
+void MainWindow::stepStation(int step) {
+  const int count = stations_->rowCount();
+  if (count == 0) return;
+  const int selected = widgets_.stationList->selectedRow();
+  // From no selection, Next starts at the first station and Previous at the last.
+  const int from = selected >= 0 ? selected : (step > 0 ? count - 1 : 0);
+  const int row = ((from + step) % count + count) % count;
+  widgets_.stationList->selectRow(row);
+  try {
+    const stations::Station station = stations_->station(row);
+    if (session_->isPlaying()) session_->stop();
+    setPlayFace(PlayFace::Stop);
+    playStation(station);
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  }
+}
+
+void MainWindow::openAddress(const QString& address) {
+  if (session_->isPlaying()) session_->stop();
+  setPlayFace(PlayFace::Stop);
+  playStation({address, address, std::nullopt});
 }
 
 void MainWindow::setPlayFace(PlayFace face) {
@@ -308,6 +373,7 @@ void MainWindow::setPlayFace(PlayFace face) {
 void MainWindow::showVolume(int percent) {
   session_->setVolume(percent);
   widgets_.volumeLabel->setText(VolumeCaption(percent));
+  bus_->volumeChanged(percent);
 }
 
 void MainWindow::changeDevice() {
