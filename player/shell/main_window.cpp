@@ -313,11 +313,7 @@ void MainWindow::playStation(const stations::Station& station) {
 void MainWindow::createDesktopBus() {
   desktop_bus::PlayerCommands commands;
   commands.raise = [this] { showFromTray(); };
-  commands.quit = [this] {
-    close();
-    // A window hidden in the tray is no last window to close: the program ends anyway.
-    QCoreApplication::quit();
-  };
+  commands.quit = [this] { closeProgram(); };
   commands.play = [this] { playFromDesktop(); };
   commands.stop = [this] { stopFromDesktop(); };
   commands.step = [this](int step) { stepStation(step); };
@@ -422,6 +418,11 @@ void MainWindow::showFromTray() {
   tray_->setActive(true);
   raise();
   activateWindow();
+}
+
+void MainWindow::closeProgram() {
+  close();
+  QCoreApplication::quit();
 }
 
 void MainWindow::showError(const QString& text) {

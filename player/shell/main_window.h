@@ -97,6 +97,10 @@ class MainWindow : public QWidget {
   void renderScope();
   // Shows the window again from the tray.
   void showFromTray();
+  // The Close command from outside the window (the desktop bus, a signal to end): it
+  // also ends the event loop when the window is hidden in the tray, where closing it
+  // would not.
+  void closeProgram();
 
  protected:
   // Minimising the window puts it into the tray.
