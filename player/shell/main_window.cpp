@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
 
 #include <cstdlib>
@@ -34,6 +35,8 @@ constexpr int kIconSize = 16;
 constexpr int kStationRowHeight = 15;
 // The volume caption's room: up to the volume bar.
 constexpr int kVolumeCaptionWidth = 75;
+// How far Ctrl+Up and Ctrl+Down move the volume.
+constexpr int kVolumeKeyStep = 5;
 // The title of the program's own message boxes.
 constexpr char kProgramTitle[] = "Quillon";
 // Where the oscilloscope's trace starts and its zero line lies.
@@ -99,6 +102,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
     move(screen->availableGeometry().center() - rect().center());
   }
   createWidgets();
+  createShortcuts();
   setTabOrder();
   connectSession();
   // It follows start-up, so that a station played at once is known, and is seen on
@@ -180,6 +184,27 @@ void MainWindow::createWidgets() {
   connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::showFromTray);
   connect(&renderTimer_, &QTimer::timeout, this, &MainWindow::renderScope);
   renderTimer_.start();
+}
+
+void MainWindow::createShortcuts() {
+  // Window-wide: a text field takes Space for itself before a shortcut sees it.
+  const auto add = [this](QKeySequence keys, auto slot) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, slot);
+  };
+  add(QKeySequence(Qt::Key_Space), &MainWindow::playOrStop);
+  add(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::playOrStop);
+  add(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveVolume(+kVolumeKeyStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+  add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
+  connect(widgets_.stationList, &StationListView::playRequested, this,
+          [this] { playRow(widgets_.stationList->selectedRow()); });
+}
+
+void MainWindow::moveVolume(int step) {
+  // The bar clamps to 0..100, and moving it sets and shows the volume.
+  widgets_.volumeBar->setValue(widgets_.volumeBar->value() + step);
 }
 
 void MainWindow::setTabOrder() {
@@ -344,6 +369,12 @@ void MainWindow::stepStation(int step) {
   const int from = selected >= 0 ? selected : (step > 0 ? count - 1 : 0);
   const int row = ((from + step) % count + count) % count;
   widgets_.stationList->selectRow(row);
+  playRow(row);
+}
+
+void MainWindow::playRow(int row) {
+  if (row < 0 || row >= stations_->rowCount()) return;
+  // A station file that cannot be read ends the command with the failure's text.
   try {
     const stations::Station station = stations_->station(row);
     if (session_->isPlaying()) session_->stop();

@@ -108,6 +108,7 @@ class MainWindow : public QWidget {
 
  private:
   void createWidgets();
+  void createShortcuts();
   void setTabOrder();
   void connectSession();
 
@@ -125,6 +126,8 @@ class MainWindow : public QWidget {
   void playFromDesktop();
   void stopFromDesktop();
   void stepStation(int step);
+  void playRow(int row);
+  void moveVolume(int step);
   void openAddress(const QString& address);
   void setPlayFace(PlayFace face);
   void showVolume(int percent);
