@@ -1,5 +1,6 @@
 #include "player/shell/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -192,7 +193,7 @@ void MainWindow::createShortcuts() {
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, slot);
   };
-  add(QKeySequence(Qt::Key_Space), &MainWindow::playOrStop);
+  add(QKeySequence(Qt::Key_Space), &MainWindow::spacePressed);
   add(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::playOrStop);
   add(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveVolume(+kVolumeKeyStep); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
@@ -200,6 +201,15 @@ void MainWindow::createShortcuts() {
   add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
   connect(widgets_.stationList, &StationListView::playRequested, this,
           [this] { playRow(widgets_.stationList->selectedRow()); });
+}
+
+void MainWindow::spacePressed() {
+  // A focused button keeps Space as its own click, the one key that presses it here.
+  if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+    button->click();
+    return;
+  }
+  playOrStop();
 }
 
 void MainWindow::moveVolume(int step) {

@@ -128,6 +128,7 @@ class MainWindow : public QWidget {
   void stepStation(int step);
   void playRow(int row);
   void moveVolume(int step);
+  void spacePressed();
   void openAddress(const QString& address);
   void setPlayFace(PlayFace face);
   void showVolume(int percent);

@@ -52,6 +52,7 @@ class KeyboardTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     desktop_.notificationArea = true;
+    desktop_.messages.clear();
   }
 
   void playStopKeys_data() {
@@ -78,6 +79,17 @@ class KeyboardTest : public QObject {
     QVERIFY(!window->session().isPlaying());
     QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
     QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+  }
+
+  void spaceOnAFocusedButtonPressesTheButton() {
+    const auto window = Start();
+    QVERIFY(window);
+    QWidget* about = window->findChild<QWidget*>("aboutButton");
+    about->setFocus();
+    QTest::keyClick(about, Qt::Key_Space);
+    QCOMPARE(desktop_.messages.size(), std::size_t{1});
+    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{0});
   }
 
   void ctrlUpAndDownMoveTheVolumeByFiveWithinItsRange() {
