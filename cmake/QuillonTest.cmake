@@ -1,6 +1,6 @@
 # quillon_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
 #                  [WHOLE] [QT] [SERIAL] [ENV <VAR=value...>] [TIMEOUT <seconds>]
-#                  [LABELS <labels...>])
+#                  [LABELS <labels...>] [RUN_UNDER <command...>])
 #
 # Builds one GoogleTest or QtTest executable and registers it with CTest.
 # By default every GoogleTest case becomes its own CTest test. WHOLE registers the
@@ -11,6 +11,8 @@
 # SERIAL runs the test alone: ctest runs the others side by side (scripts/test), and a
 # test that judges wall-clock time or listens to sound played in real time would fail
 # on the machine they load. A folder sets QUILLON_AREA_SERIAL when all of its tests do.
+# RUN_UNDER starts a whole test through a command of its own, e.g. dbus-run-session --
+# for a test that needs a private session bus.
 # A folder's QUILLON_AREA_LABEL is added to the labels of each of its tests. Tests
 # registered case by case take one label at most: GoogleTest's discovery cannot carry
 # a list. The target tests_<label> builds every test executable of a label, so a run
@@ -19,7 +21,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quillon_add_test)
-  cmake_parse_arguments(T "WHOLE;QT;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE;QT;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;RUN_UNDER" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   if(T_QT)
@@ -49,7 +51,7 @@ function(quillon_add_test)
     set(T_SERIAL TRUE)
   endif()
   if(T_WHOLE)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${T_NAME}>)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
     if(T_ENV)
       set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")

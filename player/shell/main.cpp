@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/fileio/file_access.h"
+#include "platform/ui/end_signals.h"
 #include "player/shell/desktop.h"
 #include "player/shell/main_window.h"
 #include "player/shell/pictures.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   MainWindow window(fileio::ExecutableFolder(), desktop);
   // A window that start-up left minimised starts in the notification area instead.
   if (!window.isMinimized()) window.show();
+  // Logout, kill and Ctrl+C end the player as Close does: the settings are written
+  // and the stream freed when the window goes, after the event loop.
+  quillui::EndSignals endSignals;
+  QObject::connect(&endSignals, &quillui::EndSignals::endRequested, &window, &MainWindow::closeProgram);
   const int result = QApplication::exec();
   // QUILLON_WINDOW_REPORT names a file that receives what the window showed at close.
   if (const char* report = std::getenv("QUILLON_WINDOW_REPORT"); report != nullptr && *report != '\0') {

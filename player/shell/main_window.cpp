@@ -1,5 +1,6 @@
 #include "player/shell/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "platform/fileio/inout_error.h"
+#include "player/desktop_bus/desktop_bus.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
 #include "player/shell/pictures.h"
@@ -33,6 +36,8 @@ constexpr int kIconSize = 16;
 constexpr int kStationRowHeight = 15;
 // The volume caption's room: up to the volume bar.
 constexpr int kVolumeCaptionWidth = 75;
+// How far Ctrl+Up and Ctrl+Down move the volume.
+constexpr int kVolumeKeyStep = 5;
 // The title of the program's own message boxes.
 constexpr char kProgramTitle[] = "Quillon";
 // Where the oscilloscope's trace starts and its zero line lies.
@@ -98,9 +103,14 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
     move(screen->availableGeometry().center() - rect().center());
   }
   createWidgets();
+  createShortcuts();
   setTabOrder();
   connectSession();
+  // It follows start-up, so that a station played at once is known, and is seen on
+  // the bus once the window is whole.
+  createDesktopBus();
   startUp();
+  bus_->publish();
 }
 
 MainWindow::~MainWindow() {
@@ -175,6 +185,36 @@ void MainWindow::createWidgets() {
   connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::showFromTray);
   connect(&renderTimer_, &QTimer::timeout, this, &MainWindow::renderScope);
   renderTimer_.start();
+}
+
+void MainWindow::createShortcuts() {
+  // Window-wide: a text field takes Space for itself before a shortcut sees it.
+  const auto add = [this](QKeySequence keys, auto slot) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, slot);
+  };
+  add(QKeySequence(Qt::Key_Space), &MainWindow::spacePressed);
+  add(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::playOrStop);
+  add(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveVolume(+kVolumeKeyStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+  add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
+  connect(widgets_.stationList, &StationListView::playRequested, this,
+          [this] { playRow(widgets_.stationList->selectedRow()); });
+}
+
+void MainWindow::spacePressed() {
+  // A focused button keeps Space as its own click, the one key that presses it here.
+  if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+    button->click();
+    return;
+  }
+  playOrStop();
+}
+
+void MainWindow::moveVolume(int step) {
+  // The bar clamps to 0..100, and moving it sets and shows the volume.
+  widgets_.volumeBar->setValue(widgets_.volumeBar->value() + step);
 }
 
 void MainWindow::setTabOrder() {
@@ -296,7 +336,69 @@ void MainWindow::togglePlayback() {
     widgets_.playButton->setText(QStringLiteral("&Play"));
     return;
   }
-  session_->play(stations_->station(row));
+  playStation(stations_->station(row));
+}
+
+void MainWindow::playStation(const stations::Station& station) {
+  if (!session_->play(station)) return;
+  lastStation_ = station;
+  bus_->stationRequested(station.address);
+}
+
+void MainWindow::createDesktopBus() {
+  desktop_bus::PlayerCommands commands;
+  commands.raise = [this] { showFromTray(); };
+  commands.quit = [this] { closeProgram(); };
+  commands.play = [this] { playFromDesktop(); };
+  commands.stop = [this] { stopFromDesktop(); };
+  commands.step = [this](int step) { stepStation(step); };
+  commands.openUri = [this](const QString& address) { openAddress(address); };
+  commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
+  bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
+}
+
+void MainWindow::playFromDesktop() {
+  if (session_->isPlaying() || session_->isConnecting()) return;
+  if (widgets_.stationList->selectedRow() >= 0 || !lastStation_) {
+    playOrStop();
+    return;
+  }
+  setPlayFace(PlayFace::Stop);
+  playStation(*lastStation_);
+}
+
+void MainWindow::stopFromDesktop() {
+  if (session_->isPlaying()) togglePlayback();
+}
+
+void MainWindow::stepStation(int step) {
+  const int count = stations_->rowCount();
+  if (count == 0) return;
+  const int selected = widgets_.stationList->selectedRow();
+  // From no selection, Next starts at the first station and Previous at the last.
+  const int from = selected >= 0 ? selected : (step > 0 ? count - 1 : 0);
+  const int row = ((from + step) % count + count) % count;
+  widgets_.stationList->selectRow(row);
+  playRow(row);
+}
+
+void MainWindow::playRow(int row) {
+  if (row < 0 || row >= stations_->rowCount()) return;
+  // A station file that cannot be read ends the command with the failure's text.
+  try {
+    const stations::Station station = stations_->station(row);
+    if (session_->isPlaying()) session_->stop();
+    setPlayFace(PlayFace::Stop);
+    playStation(station);
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  }
+}
+
+void MainWindow::openAddress(const QString& address) {
+  if (session_->isPlaying()) session_->stop();
+  setPlayFace(PlayFace::Stop);
+  playStation({address, address, std::nullopt});
 }
 
 void MainWindow::setPlayFace(PlayFace face) {
@@ -308,6 +410,7 @@ void MainWindow::setPlayFace(PlayFace face) {
 void MainWindow::showVolume(int percent) {
   session_->setVolume(percent);
   widgets_.volumeLabel->setText(VolumeCaption(percent));
+  bus_->volumeChanged(percent);
 }
 
 void MainWindow::changeDevice() {
@@ -356,6 +459,11 @@ void MainWindow::showFromTray() {
   tray_->setActive(true);
   raise();
   activateWindow();
+}
+
+void MainWindow::closeProgram() {
+  close();
+  QCoreApplication::quit();
 }
 
 void MainWindow::showError(const QString& text) {

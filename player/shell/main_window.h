@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "player/stations/station.h"
+
 class AutoSizeLabel;
 class DeviceBox;
 class QGroupBox;
@@ -23,6 +25,9 @@ class TitleBalloons;
 class TrayIcon;
 class Desktop;
 
+namespace desktop_bus {
+class DesktopBus;
+}
 namespace playback {
 class Session;
 }
@@ -82,6 +87,8 @@ class MainWindow : public QWidget {
   TitleBalloons& titleBalloons() { return *balloons_; }
   PlayFace playFace() const { return playFace_; }
   const QTimer& renderTimer() const { return renderTimer_; }
+  // Registered on the session bus when there is one.
+  const desktop_bus::DesktopBus& desktopBus() const { return *bus_; }
 
  public slots:
   // Play, or Stop while a station is heard; beeps while a station is connecting.
@@ -90,6 +97,10 @@ class MainWindow : public QWidget {
   void renderScope();
   // Shows the window again from the tray.
   void showFromTray();
+  // The Close command from outside the window (the desktop bus, a signal to end): it
+  // also ends the event loop when the window is hidden in the tray, where closing it
+  // would not.
+  void closeProgram();
 
  protected:
   // Minimising the window puts it into the tray.
@@ -97,6 +108,7 @@ class MainWindow : public QWidget {
 
  private:
   void createWidgets();
+  void createShortcuts();
   void setTabOrder();
   void connectSession();
 
@@ -109,6 +121,15 @@ class MainWindow : public QWidget {
   void writeSettings();
 
   void togglePlayback();
+  void playStation(const stations::Station& station);
+  void createDesktopBus();
+  void playFromDesktop();
+  void stopFromDesktop();
+  void stepStation(int step);
+  void playRow(int row);
+  void moveVolume(int step);
+  void spacePressed();
+  void openAddress(const QString& address);
   void setPlayFace(PlayFace face);
   void showVolume(int percent);
   void showError(const QString& text);
@@ -123,6 +144,10 @@ class MainWindow : public QWidget {
   std::unique_ptr<visual::Oscilloscope> scope_;
   TrayIcon* tray_ = nullptr;            // child of this window
   TitleBalloons* balloons_ = nullptr;   // child of this window
+  desktop_bus::DesktopBus* bus_ = nullptr;  // child of this window
+  // The station asked for last, listed or not: what the desktop's Play plays when
+  // nothing is selected.
+  std::optional<stations::Station> lastStation_;
   QTimer renderTimer_;
   QIcon playIcon_;
   QIcon stopIcon_;

@@ -62,6 +62,10 @@ void StationListView::selectRow(int row) {
 }
 
 void StationListView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit playRequested();
+    return;
+  }
   const int before = selectedRow();
   QListView::keyPressEvent(event);
   if (selectedRow() != before) emit chosen();

@@ -45,6 +45,8 @@ class StationListView : public QListView {
 
  signals:
   void chosen();
+  // Enter or Return: play the selected station, whatever plays now.
+  void playRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

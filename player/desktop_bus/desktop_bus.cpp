@@ -1,0 +1,87 @@
+#include "player/desktop_bus/desktop_bus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QStringList>
+
+#include <cstdio>
+#include <utility>
+
+#include "player/desktop_bus/media_player_adaptor.h"
+#include "player/desktop_bus/player_adaptor.h"
+#include "player/playback/session.h"
+
+namespace desktop_bus {
+
+namespace {
+
+constexpr char kPlayerInterface[] = "org.mpris.MediaPlayer2.Player";
+
+void Complain(const QString& why) { std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why)); }
+
+}  // namespace
+
+DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObject* parent)
+    : QObject(parent), commands_(std::move(commands)) {
+  nowPlaying_.setVolumePercent(session.volume());
+  new MediaPlayerAdaptor(this, commands_);
+  new PlayerAdaptor(this, nowPlaying_, commands_);
+  connect(&session, &playback::Session::stateChanged, this, [this](playback::State state) {
+    if (nowPlaying_.setActive(state != playback::State::Idle)) announce("PlaybackStatus", nowPlaying_.playbackStatus());
+  });
+  connect(&session, &playback::Session::titleChanged, this, [this](const QString& title) {
+    if (nowPlaying_.setTitle(title)) announceMetadata();
+  });
+  connect(&session, &playback::Session::stationNameChanged, this, [this](const QString& name) {
+    if (nowPlaying_.setStationName(name)) announceMetadata();
+  });
+}
+
+DesktopBus::~DesktopBus() {
+  if (!registered_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.unregisterService(QString::fromLatin1(kServiceName));
+  bus.unregisterObject(QString::fromLatin1(kObjectPath));
+}
+
+void DesktopBus::publish() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    Complain(bus.lastError().message().isEmpty() ? QStringLiteral("no session bus") : bus.lastError().message());
+    return;
+  }
+  if (!bus.registerObject(QString::fromLatin1(kObjectPath), this, QDBusConnection::ExportAdaptors)) {
+    Complain(QStringLiteral("the object path is taken"));
+    return;
+  }
+  if (!bus.registerService(QString::fromLatin1(kServiceName))) {
+    bus.unregisterObject(QString::fromLatin1(kObjectPath));
+    Complain(QStringLiteral("another player holds %1").arg(QString::fromLatin1(kServiceName)));
+    return;
+  }
+  registered_ = true;
+}
+
+void DesktopBus::stationRequested(const QString& address) {
+  if (nowPlaying_.setAddress(address)) announceMetadata();
+}
+
+void DesktopBus::volumeChanged(int percent) {
+  if (nowPlaying_.setVolumePercent(percent)) announce("Volume", nowPlaying_.volume());
+}
+
+void DesktopBus::announceMetadata() { announce("Metadata", nowPlaying_.metadata()); }
+
+void DesktopBus::announce(const char* property, const QVariant& value) {
+  if (!registered_) return;
+  // QtDBus sends no PropertiesChanged of its own: each real change is announced here.
+  QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
+                                                   QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                   QStringLiteral("PropertiesChanged"));
+  signal << QString::fromLatin1(kPlayerInterface) << QVariantMap{{QString::fromLatin1(property), value}}
+         << QStringList();
+  QDBusConnection::sessionBus().send(signal);
+}
+
+}  // namespace desktop_bus

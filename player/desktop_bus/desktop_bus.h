@@ -1,0 +1,54 @@
+#pragma once
+// The player on the desktop's session bus, as org.mpris.MediaPlayer2.quillon at
+// /org/mpris/MediaPlayer2: desktops, media keys and playerctl see what plays and
+// control it. Without a session bus the player runs as before; one line on standard
+// error says so.
+//
+// A QObject of the UI thread, like the session it follows.
+
+#include <QObject>
+
+#include "player/desktop_bus/now_playing.h"
+#include "player/desktop_bus/player_commands.h"
+
+namespace playback {
+class Session;
+}
+
+namespace desktop_bus {
+
+inline constexpr char kServiceName[] = "org.mpris.MediaPlayer2.quillon";
+inline constexpr char kObjectPath[] = "/org/mpris/MediaPlayer2";
+
+class DesktopBus : public QObject {
+  Q_OBJECT
+
+ public:
+  // Follows session's signals from here on, but is seen on the bus only once
+  // published; session outlives this object.
+  DesktopBus(playback::Session& session, PlayerCommands commands, QObject* parent = nullptr);
+  ~DesktopBus() override;
+
+  DesktopBus(const DesktopBus&) = delete;
+  DesktopBus& operator=(const DesktopBus&) = delete;
+
+  // Takes the name on the session bus, or says on standard error why not.
+  void publish();
+  bool registered() const { return registered_; }
+
+ public slots:
+  // The address of the station asked for, listed or not.
+  void stationRequested(const QString& address);
+  void volumeChanged(int percent);
+
+ private:
+  void announce(const char* property, const QVariant& value);
+  void announceMetadata();
+
+  // UI thread only, like everything here.
+  PlayerCommands commands_;
+  NowPlaying nowPlaying_;
+  bool registered_ = false;
+};
+
+}  // namespace desktop_bus

@@ -1,0 +1,28 @@
+#pragma once
+// What the desktop may ask of the player over the bus. The window fills these in: the
+// bus never reaches into the window's widgets itself.
+
+#include <QString>
+
+#include <functional>
+
+namespace desktop_bus {
+
+struct PlayerCommands {
+  // Shows the window, as a click on the tray icon does.
+  std::function<void()> raise;
+  // The Close command: the window closes and the settings are written.
+  std::function<void()> quit;
+  // The selected station, else the last one played; nothing while one plays.
+  std::function<void()> play;
+  // Stops a station that plays.
+  std::function<void()> stop;
+  // Selects and plays the neighbouring station, wrapping at the ends (+1 or -1).
+  std::function<void(int step)> step;
+  // Plays an address that is not in the list, without adding it.
+  std::function<void(const QString& address)> openUri;
+  // Moves the volume bar to 0..100.
+  std::function<void(int percent)> setVolume;
+};
+
+}  // namespace desktop_bus

@@ -1,0 +1,315 @@
+// The window's MPRIS object on a private session bus, seen from a second connection
+// as a desktop sees it: what it says, what its methods do to the window, and the
+// PropertiesChanged signals it sends.
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/fileio/file_access.h"
+#include "player/desktop_bus/desktop_bus.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/widgets.h"
+#include "tests/player_support/recording_desktop.h"
+#include "tests/scripted_audio/scripted_audio.h"
+
+namespace sa = scripted_audio;
+
+namespace {
+
+const char kStations[] =
+    "#EXTM3U\r\n"
+    "#EXTINF:-1,Alpha\r\nhttp://127.0.0.1:1/a\r\n"
+    "#EXTINF:-1,Beta\r\nhttp://127.0.0.1:1/b\r\n"
+    "#EXTINF:-1,Gamma\r\nhttp://127.0.0.1:1/c\r\n";
+
+const QString kService = QString::fromLatin1(desktop_bus::kServiceName);
+const QString kPath = QString::fromLatin1(desktop_bus::kObjectPath);
+const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+struct Change {
+  QString interface;
+  QVariantMap properties;
+};
+
+}  // namespace
+
+// Receives PropertiesChanged on the desktop's connection.
+class ChangeRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  // UI thread only.
+  std::vector<Change> changes;
+
+  std::vector<QVariantMap> of(const QString& property) const {
+    std::vector<QVariantMap> found;
+    for (const Change& change : changes) {
+      if (change.properties.contains(property)) found.push_back(change.properties);
+    }
+    return found;
+  }
+
+ public slots:
+  void changed(const QString& interface, const QVariantMap& properties, const QStringList&) {
+    changes.push_back({interface, properties});
+  }
+};
+
+class MprisTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  RecordingDesktop desktop_;
+  // The desktop's own connection: calls travel over the bus to the window's.
+  QDBusConnection client_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+  ChangeRecorder recorder_;
+
+  std::filesystem::path Folder() const { return dir_->path().toStdString(); }
+
+  std::unique_ptr<MainWindow> Start() {
+    fileio::WriteWholeFile(Folder() / "favorites.m3u", kStations);
+    // The name is taken before the window's constructor returns.
+    return std::make_unique<MainWindow>(Folder(), desktop_);
+  }
+
+  // The window answers on the UI thread, so the call must not block it.
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
+    message.setArguments(args);
+    QDBusPendingCall call = client_.asyncCall(message);
+    QElapsedTimer waited;
+    waited.start();
+    while (!call.isFinished() && waited.elapsed() < 5000) QTest::qWait(5);
+    return call.reply();
+  }
+
+  QVariant Get(const QString& interface, const QString& property) {
+    const QDBusMessage reply = Call(kProperties, QStringLiteral("Get"), {interface, property});
+    if (reply.type() != QDBusMessage::ReplyMessage) return {};
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+  }
+
+  QVariantMap Metadata() { return qdbus_cast<QVariantMap>(Get(kPlayer, QStringLiteral("Metadata"))); }
+
+  void Set(const QString& property, const QVariant& value) {
+    Call(kProperties, QStringLiteral("Set"), {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
+  }
+
+  // Lets signals already sent arrive.
+  void Settle() {
+    Call(kProperties, QStringLiteral("Get"), {kRoot, QStringLiteral("Identity")});
+    QTest::qWait(50);
+  }
+
+  static void SendTitle(const char* title) {
+    sa::SetTag(sa::LastStream(), BASS_TAG_META, std::string("StreamTitle='") + title + "';");
+    sa::FireSync(sa::LastStream(), BASS_SYNC_META, 0);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(client_.isConnected(), "run under dbus-run-session");
+    QVERIFY(client_.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), &recorder_,
+                            SLOT(changed(QString, QVariantMap, QStringList))));
+  }
+
+  void init() {
+    sa::Reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    desktop_.messages.clear();
+    recorder_.changes.clear();
+  }
+
+  void rootAndPlayerPropertiesSayWhatThePlayerIs_data() {
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    const QStringList mimeTypes{"audio/mpeg",    "audio/aac",
+                                "audio/ogg",     "audio/x-mpegurl",
+                                "application/vnd.apple.mpegurl", "audio/x-scpls",
+                                "application/xspf+xml"};
+    QTest::newRow("Identity") << kRoot << "Identity" << QVariant(QString("Quillon"));
+    QTest::newRow("DesktopEntry") << kRoot << "DesktopEntry" << QVariant(QString("io.github.quillon.Quillon"));
+    QTest::newRow("CanRaise") << kRoot << "CanRaise" << QVariant(true);
+    QTest::newRow("CanQuit") << kRoot << "CanQuit" << QVariant(true);
+    QTest::newRow("HasTrackList") << kRoot << "HasTrackList" << QVariant(false);
+    QTest::newRow("SupportedUriSchemes") << kRoot << "SupportedUriSchemes" << QVariant(QStringList{"http", "https"});
+    QTest::newRow("SupportedMimeTypes") << kRoot << "SupportedMimeTypes" << QVariant(mimeTypes);
+    QTest::newRow("PlaybackStatus") << kPlayer << "PlaybackStatus" << QVariant(QString("Stopped"));
+    QTest::newRow("Volume") << kPlayer << "Volume" << QVariant(0.48);
+    QTest::newRow("Position") << kPlayer << "Position" << QVariant(qlonglong{0});
+    QTest::newRow("Rate") << kPlayer << "Rate" << QVariant(1.0);
+    QTest::newRow("MinimumRate") << kPlayer << "MinimumRate" << QVariant(1.0);
+    QTest::newRow("MaximumRate") << kPlayer << "MaximumRate" << QVariant(1.0);
+    for (const char* can : {"CanControl", "CanPlay", "CanPause", "CanGoNext", "CanGoPrevious"}) {
+      QTest::newRow(can) << kPlayer << can << QVariant(true);
+    }
+    QTest::newRow("CanSeek") << kPlayer << "CanSeek" << QVariant(false);
+  }
+
+  void rootAndPlayerPropertiesSayWhatThePlayerIs() {
+    QFETCH(QString, interface);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    const auto window = Start();
+    QCOMPARE(Get(interface, property), expected);
+  }
+
+  void playStopAndPlayPauseFollowWhatIsHeard() {
+    const auto window = Start();
+    window->widgets().stationList->selectRow(1);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/b"});
+    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
+    // Play while playing changes nothing.
+    Call(kPlayer, "Play");
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
+
+    Call(kPlayer, "Stop");
+    QVERIFY(!window->session().isPlaying());
+    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
+    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    Call(kPlayer, "PlayPause");
+    QTRY_VERIFY(window->session().isPlaying());
+    Call(kPlayer, "Pause");
+    QVERIFY(!window->session().isPlaying());
+
+    // Nothing selected: the station played last plays again.
+    window->widgets().stationList->selectRow(-1);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://127.0.0.1:1/b"));
+    Settle();
+    std::vector<QString> statuses;
+    for (const QVariantMap& change : recorder_.of("PlaybackStatus")) statuses.push_back(change["PlaybackStatus"].toString());
+    QCOMPARE(statuses, (std::vector<QString>{"Playing", "Stopped", "Playing", "Stopped", "Playing"}));
+  }
+
+  void nextAndPreviousWrapAroundTheList() {
+    const auto window = Start();
+    window->widgets().stationList->selectRow(2);
+    Call(kPlayer, "Next");
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+    Call(kPlayer, "Previous");
+    QCOMPARE(window->widgets().stationList->selectedRow(), 2);
+    QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
+    Call(kPlayer, "Previous");
+    QCOMPARE(window->widgets().stationList->selectedRow(), 1);
+    QTRY_COMPARE(sa::OpenedUrls(),
+                 (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c", u"http://127.0.0.1:1/b"}));
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(sa::LiveStreams(), 1);
+    QTRY_COMPARE(Metadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));
+  }
+
+  void volumeGoesBothWays() {
+    const auto window = Start();
+    QScrollBar* bar = window->widgets().volumeBar;
+    Set("Volume", 0.73);
+    QCOMPARE(bar->value(), 73);
+    QCOMPARE(window->session().volume(), 73);
+    Set("Volume", 7.0);  // beyond the range: the loudest
+    QCOMPARE(bar->value(), 100);
+    bar->setValue(20);
+    QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.2));
+    bar->setValue(20);  // no change, no signal
+    Settle();
+    std::vector<double> announced;
+    for (const QVariantMap& change : recorder_.of("Volume")) announced.push_back(change["Volume"].toDouble());
+    QCOMPARE(announced, (std::vector<double>{0.73, 1.0, 0.2}));
+  }
+
+  void openUriPlaysAnAddressThatStaysOutOfTheList() {
+    const auto window = Start();
+    Call(kPlayer, "OpenUri", {QString("http://127.0.0.1:1/elsewhere")});
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/elsewhere"});
+    QCOMPARE(window->widgets().stationList->rowCount(), 3);
+    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
+    const QVariantMap metadata = Metadata();
+    QCOMPARE(metadata.value("xesam:url").toString(), QString("http://127.0.0.1:1/elsewhere"));
+    QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
+  }
+
+  void eachNewTitleIsOneChangeWithATrackOfItsOwn() {
+    sa::Station station;
+    station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
+    sa::SetStation(u"http://127.0.0.1:1/a", station);
+    const auto window = Start();
+    window->widgets().stationList->selectRow(0);
+    Call(kPlayer, "Play");
+    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("Alpha Radio"));
+    Settle();
+    recorder_.changes.clear();
+
+    SendTitle("Band - Song");
+    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Band - Song"));
+    const QVariantMap first = Metadata();
+    SendTitle("Band - Song");  // a repeat changes nothing
+    SendTitle("Other - Tune");
+    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Other - Tune"));
+    Settle();
+
+    const std::vector<QVariantMap> changes = recorder_.of("Metadata");
+    QCOMPARE(recorder_.changes.size(), std::size_t{2});
+    QCOMPARE(changes.size(), std::size_t{2});
+    const auto metadataOf = [](const QVariantMap& change) { return qdbus_cast<QVariantMap>(change["Metadata"]); };
+    QCOMPARE(metadataOf(changes[0]).value("xesam:title").toString(), QString("Band - Song"));
+    QCOMPARE(metadataOf(changes[1]).value("xesam:title").toString(), QString("Other - Tune"));
+    QCOMPARE(first.value("xesam:artist").toStringList(), QStringList{"Alpha Radio"});
+    QCOMPARE(first.value("xesam:url").toString(), QString("http://127.0.0.1:1/a"));
+    const auto track = [](const QVariantMap& metadata) {
+      return qvariant_cast<QDBusObjectPath>(metadata.value("mpris:trackid")).path();
+    };
+    QVERIFY(track(first).startsWith("/io/github/quillon/Quillon/track/"));
+    QVERIFY(track(first) != track(metadataOf(changes[1])));
+  }
+
+  void raiseShowsTheWindowFromTheTray() {
+    const auto window = Start();
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!window->isVisible());
+    Call(kRoot, "Raise");
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+  }
+
+  void quitClosesAndWritesTheSettings() {
+    {
+      const auto window = Start();
+      window->show();
+      window->widgets().stationList->selectRow(2);
+      Set("Volume", 0.31);
+      Call(kRoot, "Quit");
+      QVERIFY(!window->isVisible());
+    }
+    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
+             QString("[MAIN]\r\nVOLUME=31\r\nLAST=2\r\nDevice=1\r\n"));
+    QTRY_VERIFY(!client_.interface()->isServiceRegistered(kService).value());
+  }
+};
+
+QTEST_MAIN(MprisTest)
+#include "mpris_test.moc"
