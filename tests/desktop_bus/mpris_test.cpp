@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 namespace sa = scripted_audio;
 
@@ -76,13 +76,13 @@ class MprisTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
   // The desktop's own connection: calls travel over the bus to the window's.
   QDBusConnection client_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
   ChangeRecorder recorder_;
 
-  std::filesystem::path Folder() const { return dir_->path().toStdString(); }
+  std::filesystem::path Folder() const { return dir_->Path(); }
 
   std::unique_ptr<MainWindow> Start() {
     fileio::WriteWholeFile(Folder() / "favorites.m3u", kStations);
@@ -133,8 +133,7 @@ class MprisTest : public QObject {
 
   void init() {
     sa::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_ = std::make_unique<test_support::TempDir>();
     desktop_.messages.clear();
     recorder_.changes.clear();
   }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "player/shell/main_window.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -27,12 +27,11 @@ class StartupFailure : public testing::Test {
   void SetUp() override {
     // The scripted library runs a thread of its own, which a forked child would lack.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(dir_.isValid());
     fileio::WriteWholeFile(Folder() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     scripted_audio::Reset();
   }
 
-  std::filesystem::path Folder() const { return dir_.path().toStdString(); }
+  std::filesystem::path Folder() const { return dir_.Path(); }
 
   // The text on one line, its line breaks written as \r and \n.
   static std::string OneLine(const std::u16string& text) {
@@ -73,7 +72,7 @@ class StartupFailure : public testing::Test {
     return QApplication::exec();
   }
 
-  QTemporaryDir dir_;
+  test_support::TempDir dir_;
 };
 
 using StartupFailureDeathTest = StartupFailure;

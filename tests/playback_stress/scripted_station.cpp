@@ -167,7 +167,7 @@ class Client {
     return std::min(total, answer_->atOnce + paced);
   }
 
-  test_support::UniqueFd fd_;
+  fileio::UniqueFd fd_;
   std::string request_;
   std::optional<Answer> answer_;
   Clock::time_point answeredAt_;

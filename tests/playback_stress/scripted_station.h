@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/unique_fd.h"
+#include "platform/fileio/unique_fd.h"
 
 namespace playback_stress {
 
@@ -37,7 +37,7 @@ class ScriptedStation {
   // Fixed before the thread starts; read-only afterwards.
   std::string mp3_;
   std::size_t bytesPerSecond_;
-  test_support::UniqueFd listener_;
+  fileio::UniqueFd listener_;
   int port_;
   // Written by the serving thread, read by the test; atomics, no lock.
   std::array<std::atomic<int>, kScriptCount> requests_{};

@@ -2,7 +2,6 @@
 // Close, Esc into the tray, and Enter in the station list.
 
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 namespace sa = scripted_audio;
 
@@ -31,10 +31,10 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
 
-  std::filesystem::path Folder() const { return dir_->path().toStdString(); }
+  std::filesystem::path Folder() const { return dir_->Path(); }
 
   // Shown and active, as keys need; the first station selected, volume at 48.
   std::unique_ptr<MainWindow> Start() {
@@ -49,8 +49,7 @@ class KeyboardTest : public QObject {
  private slots:
   void init() {
     sa::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_ = std::make_unique<test_support::TempDir>();
     desktop_.notificationArea = true;
     desktop_.messages.clear();
   }

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "player/stations/station_list_model.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -67,11 +67,11 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
   const std::vector<ShownMessage>& boxes_ = desktop_.messages;
 
-  std::filesystem::path Folder() const { return dir_->path().toStdString(); }
+  std::filesystem::path Folder() const { return dir_->Path(); }
 
   void Write(const std::filesystem::path& name, const std::string& bytes) const {
     std::filesystem::create_directories((Folder() / name).parent_path());
@@ -83,8 +83,7 @@ class MainWindowTest : public QObject {
  private slots:
   void init() {
     scripted_audio::Reset();
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_ = std::make_unique<test_support::TempDir>();
     desktop_.messages.clear();
     desktop_.opened.clear();
   }

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
@@ -20,18 +19,19 @@
 #include "player/shell/tray_icon.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 class TrayTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
   std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QSignalSpy> balloons_;
 
   MainWindow& Start(const std::string& settings = "") {
-    const std::filesystem::path folder = dir_->path().toStdString();
+    const std::filesystem::path folder = dir_->Path();
     fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     if (!settings.empty()) fileio::WriteWholeFile(folder / "radio_config.cfg", settings);
     form_ = std::make_unique<MainWindow>(folder, desktop_);
@@ -62,8 +62,7 @@ class TrayTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_ = std::make_unique<test_support::TempDir>();
     scripted_audio::Reset();
     desktop_.notificationArea = true;
   }

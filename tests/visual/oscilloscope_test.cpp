@@ -1,6 +1,5 @@
 // The oscilloscope's picture, pixel by pixel, and the render tick that feeds it.
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "player/visual/scope_view.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -206,13 +206,13 @@ class OscilloscopeTest : public QObject {
   }
 
   void renderTickDrawsOnlyWhatIsSeen() {
-    QTemporaryDir dir;
-    fileio::WriteWholeFile(std::filesystem::path(dir.path().toStdString()) / "favorites.m3u",
+    test_support::TempDir dir;
+    fileio::WriteWholeFile(dir.Path() / "favorites.m3u",
                            "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     scripted_audio::Reset();
     {
       RecordingDesktop desktop;
-      MainWindow window(dir.path().toStdString(), desktop);
+      MainWindow window(dir.Path(), desktop);
       const MainWindowWidgets& widgets = window.widgets();
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
