@@ -12,15 +12,14 @@
 #include <memory>
 #include <optional>
 
+#include "player/shell/announcing_label.h"
+#include "player/shell/widgets.h"
 #include "player/stations/station.h"
 
-class AutoSizeLabel;
-class DeviceBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class StationListView;
 class TitleBalloons;
 class TrayIcon;
 class Desktop;
@@ -48,9 +47,9 @@ struct MainWindowWidgets {
   AutoSizeLabel* groupLabel;
   QPushButton* downloadButton;
   QGroupBox* nowPlayingFrame;
-  QLabel* titleLabel;
-  QLabel* stationLabel;
-  QLabel* bitrateLabel;
+  AnnouncingLabel* titleLabel;
+  AnnouncingLabel* stationLabel;
+  AnnouncingLabel* bitrateLabel;
   visual::ScopeView* scopeView;
   QPushButton* playButton;
   QPushButton* aboutButton;
