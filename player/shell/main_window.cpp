@@ -23,6 +23,7 @@
 #include "player/shell/settings_file.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
+#include "player/shell/tray_menu.h"
 #include "player/shell/widgets.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
@@ -185,6 +186,7 @@ void MainWindow::createWidgets() {
   tray_->setObjectName(QStringLiteral("trayIcon"));
   balloons_ = new TitleBalloons(*tray_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
+  createTrayMenu();
 
   renderTimer_.setInterval(kRenderIntervalMs);
   renderTimer_.setTimerType(Qt::PreciseTimer);
@@ -202,6 +204,36 @@ void MainWindow::createWidgets() {
   connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::showFromTray);
   connect(&renderTimer_, &QTimer::timeout, this, &MainWindow::renderScope);
   renderTimer_.start();
+}
+
+void MainWindow::createTrayMenu() {
+  TrayMenuCommands commands;
+  commands.content = [this] { return trayMenuContent(); };
+  commands.playOrStop = [this] { playOrStop(); };
+  commands.playRow = [this](int row) {
+    widgets_.stationList->selectRow(row);
+    playRow(row);
+  };
+  commands.showWindow = [this] { showFromTray(); };
+  commands.hideWindow = [this] { minimiseToTray(); };
+  commands.quit = [this] { closeProgram(); };
+  trayMenu_ = new TrayMenu(std::move(commands), this);
+  trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+  tray_->setMenu(trayMenu_);
+}
+
+TrayMenuContent MainWindow::trayMenuContent() const {
+  TrayMenuContent content;
+  content.playing = playFace_ == PlayFace::Stop;
+  if (content.playing) {
+    content.station = widgets_.stationLabel->text();
+    content.title = widgets_.titleLabel->text();
+  }
+  content.windowShown = isVisible() && !isMinimized();
+  const int count = stations_->rowCount();
+  content.stations.reserve(count);
+  for (int row = 0; row < count; ++row) content.stations.push_back({stations_->name(row), stations_->groupName(row)});
+  return content;
 }
 
 void MainWindow::createShortcuts() {
