@@ -23,6 +23,7 @@
 #include "player/shell/settings_file.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
+#include "player/shell/tray_menu.h"
 #include "player/shell/widgets.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
@@ -44,6 +45,11 @@ constexpr char kProgramTitle[] = "Quillon";
 constexpr std::int32_t kTraceLeft = 0;
 constexpr std::int32_t kZeroLine = 50;
 
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+  widget->setAccessibleName(name);
+  widget->setAccessibleDescription(description);
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -52,14 +58,16 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 }
 
 // A label of the "Currently playing" frame: fixed size, centred, word-wrapped, and
-// an ampersand in a title or station name is shown as it is.
-QLabel* FrameLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                   const QString& text) {
-  auto* label = Place(new QLabel(parent), name, left, top, width, height);
+// an ampersand in a title or station name is shown as it is. Its accessible name says
+// what it shows, since two of the three start empty.
+AnnouncingLabel* FrameLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                            const QString& text, const QString& accessibleName, const QString& description) {
+  auto* label = Place(new AnnouncingLabel(parent), name, left, top, width, height);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
   label->setText(text);
+  Describe(label, accessibleName, description);
   return label;
 }
 
@@ -135,26 +143,32 @@ void MainWindow::createWidgets() {
   w.volumeBar->setPageStep(1);
   w.volumeBar->setValue(50);
   w.volumeBar->setFocusPolicy(Qt::StrongFocus);
-  w.volumeBar->setAccessibleName(QStringLiteral("Volume"));
+  Describe(w.volumeBar, QStringLiteral("Volume"), QStringLiteral("The volume, from 0 to 100 percent"));
 
   w.deviceBox = Place(new DeviceBox(this), "deviceBox", 336, 0, 201, 23);
   w.deviceBox->setEditable(false);
-  w.deviceBox->setAccessibleName(QStringLiteral("Output device"));
+  Describe(w.deviceBox, QStringLiteral("Output device"), QStringLiteral("The sound device the station plays on"));
 
   w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
   w.stationList->setModel(stations_.get());
-  w.stationList->setAccessibleName(QStringLiteral("Stations"));
+  Describe(w.stationList, QStringLiteral("Stations"), QStringLiteral("Choosing a station plays it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
+  Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
   w.downloadButton =
       Place(new QPushButton(QStringLiteral("Download Radiolist"), this), "downloadButton", 415, 307, 122, 25);
 
   w.nowPlayingFrame =
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
-  w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString());
-  w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"));
-  w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString());
+  Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
+  w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString(), QStringLiteral("Title"),
+                            QStringLiteral("The title the station announces"));
+  w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"),
+                              QStringLiteral("Station"), QStringLiteral("The station, or what the player is doing"));
+  w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString(), QStringLiteral("Bitrate"),
+                              QStringLiteral("The stream's format and bitrate"));
 
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
+  Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));
 
   playIcon_ = QIcon(PlayPicture(kIconSize));
   stopIcon_ = QIcon(StopPicture(kIconSize));
@@ -163,11 +177,16 @@ void MainWindow::createWidgets() {
   setPlayFace(PlayFace::Play);
   w.aboutButton = Place(new QPushButton(QStringLiteral("&About"), this), "aboutButton", 415, 510, 75, 25);
   w.closeButton = Place(new QPushButton(QStringLiteral("&Close"), this), "closeButton", 533, 510, 75, 25);
+  Describe(w.downloadButton, QStringLiteral("Download Radiolist"), QStringLiteral("Opens a web page of station lists"));
+  Describe(w.playButton, QStringLiteral("Play"), QStringLiteral("Plays the selected station, or stops it"));
+  Describe(w.aboutButton, QStringLiteral("About"), QStringLiteral("Shows the program's name and version"));
+  Describe(w.closeButton, QStringLiteral("Close"), QStringLiteral("Ends the program"));
 
   tray_ = new TrayIcon(QIcon(RadioPicture(kIconSize)), this);
   tray_->setObjectName(QStringLiteral("trayIcon"));
   balloons_ = new TitleBalloons(*tray_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
+  createTrayMenu();
 
   renderTimer_.setInterval(kRenderIntervalMs);
   renderTimer_.setTimerType(Qt::PreciseTimer);
@@ -185,6 +204,36 @@ void MainWindow::createWidgets() {
   connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::showFromTray);
   connect(&renderTimer_, &QTimer::timeout, this, &MainWindow::renderScope);
   renderTimer_.start();
+}
+
+void MainWindow::createTrayMenu() {
+  TrayMenuCommands commands;
+  commands.content = [this] { return trayMenuContent(); };
+  commands.playOrStop = [this] { playOrStop(); };
+  commands.playRow = [this](int row) {
+    widgets_.stationList->selectRow(row);
+    playRow(row);
+  };
+  commands.showWindow = [this] { showFromTray(); };
+  commands.hideWindow = [this] { minimiseToTray(); };
+  commands.quit = [this] { closeProgram(); };
+  trayMenu_ = new TrayMenu(std::move(commands), this);
+  trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+  tray_->setMenu(trayMenu_);
+}
+
+TrayMenuContent MainWindow::trayMenuContent() const {
+  TrayMenuContent content;
+  content.playing = playFace_ == PlayFace::Stop;
+  if (content.playing) {
+    content.station = widgets_.stationLabel->text();
+    content.title = widgets_.titleLabel->text();
+  }
+  content.windowShown = isVisible() && !isMinimized();
+  const int count = stations_->rowCount();
+  content.stations.reserve(count);
+  for (int row = 0; row < count; ++row) content.stations.push_back({stations_->name(row), stations_->groupName(row)});
+  return content;
 }
 
 void MainWindow::createShortcuts() {
@@ -227,9 +276,9 @@ void MainWindow::setTabOrder() {
 void MainWindow::connectSession() {
   const MainWindowWidgets& w = widgets_;
   playback::Session* session = session_.get();
-  connect(session, &playback::Session::statusTextChanged, w.stationLabel, &QLabel::setText);
-  connect(session, &playback::Session::detailTextChanged, w.bitrateLabel, &QLabel::setText);
-  connect(session, &playback::Session::titleChanged, w.titleLabel, &QLabel::setText);
+  connect(session, &playback::Session::statusTextChanged, w.stationLabel, &AnnouncingLabel::setText);
+  connect(session, &playback::Session::detailTextChanged, w.bitrateLabel, &AnnouncingLabel::setText);
+  connect(session, &playback::Session::titleChanged, w.titleLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
   connect(session, &playback::Session::failed, this, [this](int, const QString& text) {

@@ -12,17 +12,18 @@
 #include <memory>
 #include <optional>
 
+#include "player/shell/announcing_label.h"
+#include "player/shell/widgets.h"
 #include "player/stations/station.h"
 
-class AutoSizeLabel;
-class DeviceBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class StationListView;
 class TitleBalloons;
 class TrayIcon;
+class TrayMenu;
+struct TrayMenuContent;
 class Desktop;
 
 namespace desktop_bus {
@@ -48,9 +49,9 @@ struct MainWindowWidgets {
   AutoSizeLabel* groupLabel;
   QPushButton* downloadButton;
   QGroupBox* nowPlayingFrame;
-  QLabel* titleLabel;
-  QLabel* stationLabel;
-  QLabel* bitrateLabel;
+  AnnouncingLabel* titleLabel;
+  AnnouncingLabel* stationLabel;
+  AnnouncingLabel* bitrateLabel;
   visual::ScopeView* scopeView;
   QPushButton* playButton;
   QPushButton* aboutButton;
@@ -84,6 +85,7 @@ class MainWindow : public QWidget {
   const MainWindowWidgets& widgets() const { return widgets_; }
   playback::Session& session() { return *session_; }
   TrayIcon& tray() { return *tray_; }
+  TrayMenu& trayMenu() { return *trayMenu_; }
   TitleBalloons& titleBalloons() { return *balloons_; }
   PlayFace playFace() const { return playFace_; }
   const QTimer& renderTimer() const { return renderTimer_; }
@@ -108,6 +110,8 @@ class MainWindow : public QWidget {
 
  private:
   void createWidgets();
+  void createTrayMenu();
+  TrayMenuContent trayMenuContent() const;
   void createShortcuts();
   void setTabOrder();
   void connectSession();
@@ -144,6 +148,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<visual::Oscilloscope> scope_;
   TrayIcon* tray_ = nullptr;            // child of this window
   TitleBalloons* balloons_ = nullptr;   // child of this window
+  TrayMenu* trayMenu_ = nullptr;        // child of this window
   desktop_bus::DesktopBus* bus_ = nullptr;  // child of this window
   // The station asked for last, listed or not: what the desktop's Play plays when
   // nothing is selected.

@@ -6,8 +6,7 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), icon_(
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::DoubleClick) {
       emit doubleClicked();
-    } else if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick ||
-               reason == QSystemTrayIcon::Context) {
+    } else if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick) {
       emit clicked();
     }
   });
@@ -17,6 +16,10 @@ void TrayIcon::setActive(bool active) {
   active_ = active;
   icon_->setVisible(active);
 }
+
+void TrayIcon::setMenu(QMenu* menu) { icon_->setContextMenu(menu); }
+
+QMenu* TrayIcon::menu() const { return icon_->contextMenu(); }
 
 void TrayIcon::setHint(const QString& hint) {
   hint_ = hint;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
 class QSystemTrayIcon;
 
 class TrayIcon : public QObject {
@@ -17,6 +18,10 @@ class TrayIcon : public QObject {
 
   bool isActive() const { return active_; }
   void setActive(bool active);
+
+  // The menu a right click opens; the menu is not taken over.
+  void setMenu(QMenu* menu);
+  QMenu* menu() const;
 
   const QString& hint() const { return hint_; }
   void setHint(const QString& hint);

@@ -58,6 +58,14 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
 
 QString StationListModel::name(int row) const { return Text(EntryAt(lists_.names, row)); }
 
+QString StationListModel::groupName(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= lists_.groups.size()) return {};
+  static constexpr char16_t kCaption[] = u"Group Title: ";
+  QString caption = Text(lists_.groups[row]);
+  if (caption.startsWith(QStringView(kCaption))) caption.remove(0, QStringView(kCaption).size());
+  return caption;
+}
+
 Station StationListModel::station(int row) const {
   Station station{name(row), {}, std::nullopt};
   const std::filesystem::path stationFolder = folder_ / catalogue::kStationFolderName;

@@ -35,6 +35,9 @@ class StationListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   QString name(int row) const;
+  // The group the playlist puts the station at row in, without the caption's words;
+  // empty when it has none.
+  QString groupName(int row) const;
   // The station at row, its address found anew: from its station file while the
   // station folder exists (it may have appeared or gone since the list was read),
   // else from the playlist. Throws when the station file cannot be read, and a

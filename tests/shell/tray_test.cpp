@@ -1,8 +1,11 @@
 // The notification area: minimising to the tray icon, clicks that bring the window
-// back, and the title balloons with their 20-second gate.
+// back, the title balloons with their 20-second gate, and the icon's menu: made when
+// it is about to show, from what plays, the stations by group and the window's state.
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,9 +20,45 @@
 #include "player/shell/main_window.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
+#include "player/shell/tray_menu.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+namespace {
+
+// The captions of a menu's items, separators as "-", submenus as "name>".
+QStringList Captions(const QMenu& menu) {
+  QStringList captions;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      captions << QStringLiteral("-");
+    } else {
+      captions << action->text() + (action->menu() != nullptr ? QStringLiteral(">") : QString());
+    }
+  }
+  return captions;
+}
+
+QAction* Item(const QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == caption) return action;
+  }
+  return nullptr;
+}
+
+QMenu* Submenu(const QMenu& menu, const QString& caption) {
+  QAction* item = Item(menu, caption);
+  return item == nullptr ? nullptr : item->menu();
+}
+
+std::string Entry(const std::string& group, const std::string& name, const std::string& address) {
+  // "#EXTINF:-1," would make the whole playlist one of the simple form, without groups.
+  const std::string tag = group.empty() ? "0" : "-1 group-title=\"" + group + "\"";
+  return "#EXTINF:" + tag + "," + name + "\r\n" + address + "\r\n";
+}
+
+}  // namespace
 
 class TrayTest : public QObject {
   Q_OBJECT
@@ -30,13 +69,21 @@ class TrayTest : public QObject {
   std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QSignalSpy> balloons_;
 
-  MainWindow& Start(const std::string& settings = "") {
+  MainWindow& Start(const std::string& settings = "",
+                    const std::string& playlist = "#EXTINF:-1,One\r\nhttp://one.test/\r\n") {
     const std::filesystem::path folder = dir_->Path();
-    fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
+    fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n" + playlist);
     if (!settings.empty()) fileio::WriteWholeFile(folder / "radio_config.cfg", settings);
     form_ = std::make_unique<MainWindow>(folder, desktop_);
     balloons_ = std::make_unique<QSignalSpy>(&form_->tray(), &TrayIcon::balloonShown);
     return *form_;
+  }
+
+  // The menu as a right click on the icon shows it.
+  QMenu& Opened() {
+    QMenu* menu = form_->tray().menu();
+    emit menu->aboutToShow();
+    return *menu;
   }
 
   // The icon stands in the notification area from the first minimise on.
@@ -190,6 +237,71 @@ class TrayTest : public QObject {
     Title(QString::fromUtf8("Caf\xC3\xA9"));
     QCOMPARE(BalloonTexts(), QStringList({QString::fromUtf8("Caf\xC3\xA9")}));
     QCOMPARE(form.titleBalloons().lastAnnounced(), QString::fromUtf8("Caf\xC3\xA9"));
+  }
+
+  void stationsByGroupWithMoreAfterTheFirstThirty() {
+    std::string playlist = Entry("Rock", "Rock Hits", "http://127.0.0.1:1/r") + Entry("", "Loose", "http://127.0.0.1:1/l");
+    for (int i = 0; i < TrayMenu::kStationsPerGroup + 1; ++i) {
+      playlist += Entry("Jazz", "Jazz " + std::to_string(i), "http://127.0.0.1:1/j" + std::to_string(i));
+    }
+    MainWindow& form = Start("", playlist);
+    form.show();
+    QMenu& menu = Opened();
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Hide",
+                                          "Quit"}));
+    QVERIFY(!Item(menu, "not playing")->isEnabled());
+    QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits"}));
+    const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
+    QCOMPARE(jazz.size(), TrayMenu::kStationsPerGroup + 1);
+    QCOMPARE(jazz.first(), QString("Jazz 0"));
+    QCOMPARE(jazz.at(TrayMenu::kStationsPerGroup - 1), QString("Jazz 29"));
+    QCOMPARE(jazz.last(), QString("More..."));
+
+    // More... shows the window, where the whole list is.
+    Item(menu, "Hide")->trigger();
+    QVERIFY(!form.isVisible());
+    QMenu& hidden = Opened();
+    QVERIFY(Item(hidden, "Show") != nullptr);
+    Item(*Submenu(hidden, "Jazz"), "More...")->trigger();
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isMinimized());
+  }
+
+  void withoutGroupsTheStationsStandUnderStations() {
+    // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
+    Start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
+    QMenu& menu = Opened();
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Show", "Quit"}));
+    QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
+  }
+
+  void aStationItemPlaysItAndTheMenuShowsWhatPlays() {
+    MainWindow& form = Start("", Entry("", "One", "http://127.0.0.1:1/1") + Entry("", "Two", "http://127.0.0.1:1/2"));
+    Item(*Submenu(Opened(), "Stations"), "Two")->trigger();
+    QTRY_VERIFY(!form.session().isConnecting());
+    QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/2"});
+    QCOMPARE(form.widgets().stationList->selectedRow(), 1);
+    emit form.session().titleChanged(QStringLiteral("Band - Song"));
+
+    // Made anew when it shows again: what plays now, and Stop.
+    QMenu& playing = Opened();
+    const QStringList captions = Captions(playing);
+    QCOMPARE(captions.mid(0, 4), QStringList({form.widgets().stationLabel->text(), "Band - Song", "-", "Stop"}));
+    QVERIFY(!playing.actions().at(0)->isEnabled());
+    QVERIFY(!playing.actions().at(1)->isEnabled());
+    Item(playing, "Stop")->trigger();
+    QCOMPARE(form.playFace(), MainWindow::PlayFace::Play);
+    QVERIFY(!form.session().isPlaying());
+    Item(Opened(), "Play")->trigger();
+    QTRY_VERIFY(!form.session().isConnecting());
+    QCOMPARE(form.playFace(), MainWindow::PlayFace::Stop);
+  }
+
+  void quitEndsTheProgram() {
+    MainWindow& form = Start("", Entry("", "One", "http://127.0.0.1:1/1"));
+    form.show();
+    Item(Opened(), "Quit")->trigger();
+    QVERIFY(!form.isVisible());
   }
 };
 

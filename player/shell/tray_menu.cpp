@@ -1,0 +1,67 @@
+#include "player/shell/tray_menu.h"
+
+#include <map>
+#include <utility>
+
+TrayMenu::TrayMenu(TrayMenuCommands commands, QWidget* parent) : QMenu(parent), commands_(std::move(commands)) {
+  connect(this, &QMenu::aboutToShow, this, &TrayMenu::rebuild);
+}
+
+void TrayMenu::rebuild() {
+  // clear() leaves the group menus, children of this one, in place.
+  for (QMenu* group : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) group->deleteLater();
+  clear();
+  const TrayMenuContent content = commands_.content();
+  addNowPlaying(content);
+  addSeparator();
+  addAction(content.playing ? QStringLiteral("Stop") : QStringLiteral("Play"), this,
+            [this] { commands_.playOrStop(); });
+  addStations(content.stations);
+  addSeparator();
+  if (content.windowShown) {
+    addAction(QStringLiteral("Hide"), this, [this] { commands_.hideWindow(); });
+  } else {
+    addAction(QStringLiteral("Show"), this, [this] { commands_.showWindow(); });
+  }
+  addAction(QStringLiteral("Quit"), this, [this] { commands_.quit(); });
+}
+
+void TrayMenu::addNowPlaying(const TrayMenuContent& content) {
+  // Information, not commands: shown greyed out.
+  const auto info = [this](const QString& text) { addAction(text)->setEnabled(false); };
+  if (content.station.isEmpty()) {
+    info(QStringLiteral("not playing"));
+    return;
+  }
+  info(content.station);
+  if (!content.title.isEmpty()) info(content.title);
+}
+
+void TrayMenu::addStations(const std::vector<TrayMenuStation>& stations) {
+  if (stations.empty()) return;
+  std::map<QString, std::vector<int>> grouped;  // sorted by group name
+  std::vector<int> ungrouped;
+  for (int row = 0; row < static_cast<int>(stations.size()); ++row) {
+    const QString& group = stations[row].group;
+    (group.isEmpty() ? ungrouped : grouped[group]).push_back(row);
+  }
+  addSeparator();
+  for (const auto& [group, rows] : grouped) addStationItems(addMenu(group), rows, stations);
+  // Stations without a group: beside the groups, or under "Stations" when there are none.
+  if (ungrouped.empty()) return;
+  addStationItems(grouped.empty() ? addMenu(QStringLiteral("Stations")) : this, ungrouped, stations);
+}
+
+void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& rows, const std::vector<TrayMenuStation>& stations) {
+  // A menu of thousands of items is of no use to anyone; the window's list holds them all.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == static_cast<std::size_t>(kStationsPerGroup)) {
+      menu->addAction(QStringLiteral("More..."), this, [this] { commands_.showWindow(); });
+      return;
+    }
+    const int row = rows[i];
+    QAction* item = menu->addAction(stations[row].name, this, [this, row] { commands_.playRow(row); });
+    // A station name is shown as written: an ampersand is no shortcut marker.
+    item->setText(QString(stations[row].name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The tray icon's menu: what plays now, Play/Stop, the stations by group, Show/Hide
+// and Quit. It is made anew each time it is about to show, from what the window hands
+// it then, so nothing keeps it up to date in between.
+
+#include <QMenu>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct TrayMenuStation {
+  QString name;
+  QString group;  // empty: no group
+};
+
+// What the menu shows, read when it is about to show.
+struct TrayMenuContent {
+  QString station;  // empty while nothing plays
+  QString title;
+  bool playing = false;
+  bool windowShown = false;
+  std::vector<TrayMenuStation> stations;  // in list order: the index is the row
+};
+
+// What its items do.
+struct TrayMenuCommands {
+  std::function<TrayMenuContent()> content;
+  std::function<void()> playOrStop;
+  std::function<void(int row)> playRow;
+  std::function<void()> showWindow;
+  std::function<void()> hideWindow;
+  std::function<void()> quit;
+};
+
+class TrayMenu : public QMenu {
+  Q_OBJECT
+
+ public:
+  // A group lists this many stations, then "More..." that shows the window.
+  static constexpr int kStationsPerGroup = 30;
+
+  TrayMenu(TrayMenuCommands commands, QWidget* parent);
+
+  // Makes the items from the content the window gives now; aboutToShow calls it.
+  void rebuild();
+
+ private:
+  void addNowPlaying(const TrayMenuContent& content);
+  void addStations(const std::vector<TrayMenuStation>& stations);
+  void addStationItems(QMenu* menu, const std::vector<int>& rows, const std::vector<TrayMenuStation>& stations);
+
+  TrayMenuCommands commands_;
+};
