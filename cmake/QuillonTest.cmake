@@ -1,5 +1,5 @@
 # quillon_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>]
-#                  [WHOLE] [QT] [SERIAL] [ENV <VAR=value...>] [TIMEOUT <seconds>]
+#                  [WHOLE] [QT] [QT_THREADS] [SERIAL] [ENV <VAR=value...>] [TIMEOUT <seconds>]
 #                  [LABELS <labels...>] [RUN_UNDER <command...>])
 #
 # Builds one GoogleTest or QtTest executable and registers it with CTest.
@@ -7,7 +7,9 @@
 # executable as one test instead: integration tests that share a server per run use it.
 # QT makes a QtTest executable, run whole on Qt's offscreen platform; under
 # ThreadSanitizer it skips the reports that come from inside Qt's and QtTest's own
-# threads, added to whatever TSAN_OPTIONS the caller sets.
+# threads, added to whatever TSAN_OPTIONS the caller sets. QT_THREADS does the same for
+# a GoogleTest executable that runs Qt's own threads (a window, the session bus); it
+# registers the executable whole.
 # SERIAL runs the test alone: ctest runs the others side by side (scripts/test), and a
 # test that judges wall-clock time or listens to sound played in real time would fail
 # on the machine they load. A folder sets QUILLON_AREA_SERIAL when all of its tests do.
@@ -21,7 +23,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(quillon_add_test)
-  cmake_parse_arguments(T "WHOLE;QT;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;RUN_UNDER" ${ARGN})
+  cmake_parse_arguments(T "WHOLE;QT;QT_THREADS;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;RUN_UNDER" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   if(T_QT)
@@ -30,6 +32,9 @@ function(quillon_add_test)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
     set(T_WHOLE TRUE)
     list(APPEND T_ENV QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(T_QT_THREADS)
+    set(T_WHOLE TRUE)
   endif()
   if(QUILLON_AREA_LABEL)
     list(APPEND T_LABELS ${QUILLON_AREA_LABEL})
@@ -59,7 +64,7 @@ function(quillon_add_test)
     if(T_LABELS)
       set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
     endif()
-    if(T_QT AND QUILLON_TSAN)
+    if((T_QT OR T_QT_THREADS) AND QUILLON_TSAN)
       # Qt is not instrumented, and its own threads (the raster engine's painting pool)
       # hand work over through futex locks the sanitizer cannot see: the copies and
       # allocations Qt's code makes are left unchecked, the project's own accesses and
