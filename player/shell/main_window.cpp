@@ -294,8 +294,9 @@ void MainWindow::startUp() {
   loadStationList();
   startAudioOutput();
   selectSavedDevice(saved.device);
-  // An index beyond the list (the list changed since the last run) selects nothing.
-  if (last >= 0 && last < widgets_.stationList->rowCount()) widgets_.stationList->selectRow(last);
+  // An index beyond the list (the list changed since the last run) or below -1 selects
+  // nothing.
+  widgets_.stationList->selectRow(last);
   scope_ = std::make_unique<visual::Oscilloscope>(widgets_.scopeView->width(), widgets_.scopeView->height());
   if (saved.playLast == 1) playOrStop();
   if (saved.startTray) startInTray();
@@ -381,7 +382,7 @@ void MainWindow::togglePlayback() {
   }
   setPlayFace(PlayFace::Stop);
   const int row = widgets_.stationList->selectedRow();
-  if (row < 0 || row >= stations_->rowCount()) {
+  if (row < 0) {
     widgets_.playButton->setText(QStringLiteral("&Play"));
     return;
   }
