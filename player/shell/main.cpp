@@ -1,6 +1,10 @@
-// Quillon: one window with the station list; no command-line argument is read.
+// Quillon: one window with the station list. `quillon ADDRESS` or `quillon PLAYLIST`
+// plays that station; a player already running in the desktop session is handed the
+// station (or, without an argument, shows its window) and this start ends.
 
 #include <QApplication>
+#include <QDir>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,35 +12,73 @@
 
 #include "platform/fileio/file_access.h"
 #include "platform/ui/end_signals.h"
+#include "player/desktop_bus/running_player.h"
 #include "player/shell/desktop.h"
 #include "player/shell/main_window.h"
+#include "player/shell/open_argument.h"
 #include "player/shell/pictures.h"
 #include "player/shell/window_report.h"
 
+namespace {
+
+constexpr char kProgramTitle[] = "Quillon";
+
+// True when a player already running took what this start was asked for.
+bool HandedOver(const QString& address) {
+  if (desktop_bus::ClaimPlayerName() != desktop_bus::InstanceClaim::AnotherRuns) return false;
+  QString why;
+  if (desktop_bus::HandOverToRunningPlayer(address, why)) return true;
+  std::fprintf(stderr, "Quillon: the running player did not answer (%s); this one starts on its own\n",
+               qPrintable(why));
+  return false;
+}
+
+void WriteReport(const MainWindow& window) {
+  // QUILLON_WINDOW_REPORT names a file that receives what the window showed at close.
+  const char* report = std::getenv("QUILLON_WINDOW_REPORT");
+  if (report == nullptr || *report == '\0') return;
+  try {
+    fileio::WriteWholeFile(report, WindowReport(window.widgets()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Quillon: no window report: %s\n", e.what());
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillon"));
+  QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));
   QApplication::setWindowIcon(ProgramIcon());
 
   Desktop desktop;
+  // Qt has taken its own options; a file manager or browser passes one station, and
+  // of several the first is played.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  QString address;
+  if (!arguments.isEmpty()) {
+    const OpenedArgument opened = StationOfArgument(arguments.front(), QDir::current());
+    if (!opened.error.isEmpty()) {
+      std::fprintf(stderr, "Quillon: %s\n", qPrintable(opened.error));
+      desktop.showMessage(nullptr, {QString::fromLatin1(kProgramTitle), opened.error, Message::Icon::Error});
+      return EXIT_FAILURE;
+    }
+    address = opened.address;
+  }
+  if (HandedOver(address)) return EXIT_SUCCESS;
+
   // Every file of the player lies beside its executable, never in the working folder.
   MainWindow window(fileio::ExecutableFolder(), desktop);
   // A window that start-up left minimised starts in the notification area instead.
   if (!window.isMinimized()) window.show();
+  if (!address.isEmpty()) window.playAddress(address);
   // Logout, kill and Ctrl+C end the player as Close does: the settings are written
   // and the stream freed when the window goes, after the event loop.
   quillui::EndSignals endSignals;
   QObject::connect(&endSignals, &quillui::EndSignals::endRequested, &window, &MainWindow::closeProgram);
   const int result = QApplication::exec();
-  // QUILLON_WINDOW_REPORT names a file that receives what the window showed at close.
-  if (const char* report = std::getenv("QUILLON_WINDOW_REPORT"); report != nullptr && *report != '\0') {
-    try {
-      fileio::WriteWholeFile(report, WindowReport(window.widgets()));
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "Quillon: no window report: %s\n", e.what());
-    }
-  }
+  WriteReport(window);
   return result;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/desktop_bus/title_notifications.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
 #include "player/shell/pictures.h"
@@ -184,7 +185,8 @@ void MainWindow::createWidgets() {
 
   tray_ = new TrayIcon(QIcon(RadioPicture(kIconSize)), this);
   tray_->setObjectName(QStringLiteral("trayIcon"));
-  balloons_ = new TitleBalloons(*tray_, this);
+  notifications_ = new desktop_bus::TitleNotifications(this);
+  balloons_ = new TitleBalloons(*tray_, notifications_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
   createTrayMenu();
 
@@ -216,6 +218,7 @@ void MainWindow::createTrayMenu() {
   };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
+  commands.setTitleNotifications = [this](bool on) { balloons_->setEnabled(on); };
   commands.quit = [this] { closeProgram(); };
   trayMenu_ = new TrayMenu(std::move(commands), this);
   trayMenu_->setObjectName(QStringLiteral("trayMenu"));
@@ -230,6 +233,7 @@ TrayMenuContent MainWindow::trayMenuContent() const {
     content.title = widgets_.titleLabel->text();
   }
   content.windowShown = isVisible() && !isMinimized();
+  content.titleNotifications = balloons_->isEnabled();
   const int count = stations_->rowCount();
   content.stations.reserve(count);
   for (int row = 0; row < count; ++row) content.stations.push_back({stations_->name(row), stations_->groupName(row)});
@@ -290,6 +294,8 @@ void MainWindow::startUp() {
   const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
   QScrollBar* volumeBar = widgets_.volumeBar;
   volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
+  titleBalloonsAtStart_ = saved.titleBalloons;
+  balloons_->setEnabled(saved.titleBalloons);
   const int last = saved.last == -1 ? 0 : saved.last;
   loadStationList();
   startAudioOutput();
@@ -351,8 +357,11 @@ void MainWindow::selectSavedDevice(std::optional<int> saved) {
 
 void MainWindow::writeSettings() {
   try {
+    // The switch is written only once moved: a file without it keeps announcing.
+    const bool balloons = balloons_->isEnabled();
     settings::WriteSettingsFile(folder_ / settings::kFileName, widgets_.volumeBar->value(),
-                                widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex());
+                                widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
+                                balloons == titleBalloonsAtStart_ ? std::nullopt : std::optional<bool>(balloons));
   } catch (const settings::SettingsWriteError& e) {
     showError(QString::fromStdString(e.what()));
   }
@@ -402,7 +411,7 @@ void MainWindow::createDesktopBus() {
   commands.play = [this] { playFromDesktop(); };
   commands.stop = [this] { stopFromDesktop(); };
   commands.step = [this](int step) { stepStation(step); };
-  commands.openUri = [this](const QString& address) { openAddress(address); };
+  commands.openUri = [this](const QString& address) { playAddress(address); };
   commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
   bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
 }
@@ -445,7 +454,7 @@ void MainWindow::playRow(int row) {
   }
 }
 
-void MainWindow::openAddress(const QString& address) {
+void MainWindow::playAddress(const QString& address) {
   if (session_->isPlaying()) session_->stop();
   setPlayFace(PlayFace::Stop);
   playStation({address, address, std::nullopt});

@@ -28,6 +28,7 @@ class Desktop;
 
 namespace desktop_bus {
 class DesktopBus;
+class TitleNotifications;
 }
 namespace playback {
 class Session;
@@ -103,6 +104,8 @@ class MainWindow : public QWidget {
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
   void closeProgram();
+  // Plays an address that is not in the list, without adding it.
+  void playAddress(const QString& address);
 
  protected:
   // Minimising the window puts it into the tray.
@@ -133,7 +136,6 @@ class MainWindow : public QWidget {
   void playRow(int row);
   void moveVolume(int step);
   void spacePressed();
-  void openAddress(const QString& address);
   void setPlayFace(PlayFace face);
   void showVolume(int percent);
   void showError(const QString& text);
@@ -149,6 +151,9 @@ class MainWindow : public QWidget {
   TrayIcon* tray_ = nullptr;            // child of this window
   TitleBalloons* balloons_ = nullptr;   // child of this window
   TrayMenu* trayMenu_ = nullptr;        // child of this window
+  desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
+  // The announcements' switch as the settings file had it at start.
+  bool titleBalloonsAtStart_ = true;
   desktop_bus::DesktopBus* bus_ = nullptr;  // child of this window
   // The station asked for last, listed or not: what the desktop's Play plays when
   // nothing is selected.

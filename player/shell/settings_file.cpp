@@ -206,6 +206,7 @@ StartupSettings ParseStartupSettings(std::string_view text) {
   result.volume = static_cast<std::uint8_t>(ReadInteger(text, Key::Volume) & 0xFF);
   result.last = ReadInteger(text, Key::Last);
   if (const auto device = FindValue(text, kSection, Info(Key::Device).name)) result.device = ParseInteger(*device);
+  result.titleBalloons = ReadInteger(text, Key::TitleBalloons) != 0;
   return result;
 }
 
@@ -256,7 +257,7 @@ SettingsWriteError::SettingsWriteError(const std::filesystem::path& path)
     : std::runtime_error("Unable to write to " + fileio::FullPath(path).string()) {}
 
 void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device) {
+                       std::int32_t device, std::optional<bool> titleBalloons) {
   std::string text;
   std::error_code error;
   // A file that exists but cannot be read is not overwritten: its other lines would be lost.
@@ -267,8 +268,10 @@ void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, s
       throw SettingsWriteError(path);
     }
   }
+  std::string written = WithShutdownSettings(text, volume, last, device);
+  if (titleBalloons) written = WithInteger(written, Key::TitleBalloons, *titleBalloons ? 1 : 0);
   try {
-    fileio::ReplaceFileAtomically(path, WithShutdownSettings(text, volume, last, device));
+    fileio::ReplaceFileAtomically(path, written);
   } catch (const std::exception&) {
     throw SettingsWriteError(path);
   }

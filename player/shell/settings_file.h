@@ -16,7 +16,7 @@ namespace settings {
 inline constexpr char kFileName[] = "radio_config.cfg";
 inline constexpr std::string_view kSection = "MAIN";
 
-enum class Key { StartTray, PlayLast, Volume, Last, Device };
+enum class Key { StartTray, PlayLast, Volume, Last, Device, TitleBalloons };
 
 struct KeyInfo {
   Key key;
@@ -25,12 +25,13 @@ struct KeyInfo {
 };
 
 // Every key of the file with its default, in the order start-up reads them.
-inline constexpr std::array<KeyInfo, 5> kKeys{{
+inline constexpr std::array<KeyInfo, 6> kKeys{{
     {Key::StartTray, "StartTray", 0},
     {Key::PlayLast, "PlayLast", 0},
     {Key::Volume, "VOLUME", 48},
     {Key::Last, "LAST", 0},
     {Key::Device, "Device", 0},
+    {Key::TitleBalloons, "TitleBalloons", 1},
 }};
 
 const KeyInfo& Info(Key key);
@@ -44,6 +45,8 @@ struct StartupSettings {
   // The output device of the last run; empty when the file has no usable "Device",
   // so that a first start keeps the default output instead of the no-sound device.
   std::optional<std::int32_t> device;
+  // New titles are announced at the tray icon unless the file says 0.
+  bool titleBalloons = true;
 };
 
 // The value of key in section, both names matched without regard to case: the text
@@ -79,10 +82,11 @@ class SettingsWriteError : public std::runtime_error {
   explicit SettingsWriteError(const std::filesystem::path& path);
 };
 
-// Writes the three shutdown keys into the file, keeping everything else in it, and
+// Writes the three shutdown keys into the file, and TitleBalloons when given (the
+// user switched the announcements during the run), keeping everything else in it, and
 // replaces the file in one step so that a failure leaves the old file whole.
 // Throws SettingsWriteError.
 void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device);
+                       std::int32_t device, std::optional<bool> titleBalloons = std::nullopt);
 
 }  // namespace settings

@@ -1,7 +1,9 @@
 #pragma once
-// New titles announced in balloons at the tray icon: at most one per period of the
-// gate timer (20 s, none in the first period of a run), never the same title twice
-// in a row; the icon's hint shows the title last announced.
+// New titles announced at the tray icon: at most one per period of the gate timer
+// (20 s, none in the first period of a run), never the same title twice in a row; the
+// icon's hint shows the title last announced. Where the desktop has a notification
+// service, a title is its notification, in place of the one before; elsewhere a
+// balloon at the icon. Switched off, nothing is shown, and the gate and hint go on.
 
 #include <QObject>
 #include <QString>
@@ -9,14 +11,20 @@
 
 class TrayIcon;
 
+namespace desktop_bus {
+class TitleNotifications;
+}
+
 // UI thread only.
 class TitleBalloons : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kGatePeriodMs = 20000;
+  static constexpr int kShownMs = 5000;
 
-  TitleBalloons(TrayIcon& tray, QObject* parent);
+  // notifications may be null: balloons only. Both outlive this object.
+  TitleBalloons(TrayIcon& tray, desktop_bus::TitleNotifications* notifications, QObject* parent);
 
   // A title the station announced.
   void titleHeard(const QString& title);
@@ -27,9 +35,16 @@ class TitleBalloons : public QObject {
   // The title last announced, as it fits a balloon: cut at 255 bytes.
   const QString& lastAnnounced() const { return lastAnnounced_; }
 
+  bool isEnabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
  private:
+  void show(const QString& title);
+
   TrayIcon& tray_;
+  desktop_bus::TitleNotifications* notifications_;
   QTimer gate_;
   bool gateOpen_ = false;
+  bool enabled_ = true;
   QString lastAnnounced_;
 };

@@ -18,6 +18,10 @@ void TrayMenu::rebuild() {
             [this] { commands_.playOrStop(); });
   addStations(content.stations);
   addSeparator();
+  QAction* notifications = addAction(QStringLiteral("Title notifications"));
+  notifications->setCheckable(true);
+  notifications->setChecked(content.titleNotifications);
+  connect(notifications, &QAction::toggled, this, [this](bool on) { commands_.setTitleNotifications(on); });
   if (content.windowShown) {
     addAction(QStringLiteral("Hide"), this, [this] { commands_.hideWindow(); });
   } else {

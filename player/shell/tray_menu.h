@@ -1,6 +1,6 @@
 #pragma once
-// The tray icon's menu: what plays now, Play/Stop, the stations by group, Show/Hide
-// and Quit. It is made anew each time it is about to show, from what the window hands
+// The tray icon's menu: what plays now, Play/Stop, the stations by group, the switch
+// of the title notifications, Show/Hide and Quit. It is made anew each time it is about to show, from what the window hands
 // it then, so nothing keeps it up to date in between.
 
 #include <QMenu>
@@ -20,6 +20,7 @@ struct TrayMenuContent {
   QString title;
   bool playing = false;
   bool windowShown = false;
+  bool titleNotifications = true;
   std::vector<TrayMenuStation> stations;  // in list order: the index is the row
 };
 
@@ -30,6 +31,7 @@ struct TrayMenuCommands {
   std::function<void(int row)> playRow;
   std::function<void()> showWindow;
   std::function<void()> hideWindow;
+  std::function<void(bool on)> setTitleNotifications;
   std::function<void()> quit;
 };
 

@@ -77,6 +77,7 @@ struct StartupCase {
   bool startTray;
   int playLast;
   int volume;
+  bool titleBalloons = true;
 };
 
 class StartupValues : public ::testing::TestWithParam<StartupCase> {};
@@ -86,6 +87,7 @@ TEST_P(StartupValues, KeepLowBitsAndTruth) {
   EXPECT_EQ(values.startTray, GetParam().startTray);
   EXPECT_EQ(values.playLast, GetParam().playLast);
   EXPECT_EQ(values.volume, GetParam().volume);
+  EXPECT_EQ(values.titleBalloons, GetParam().titleBalloons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StartupCase{"PlayLast257", "[MAIN]\r\nPlayLast=257\r\n", false, 1, 48},
                       StartupCase{"Volume300", "[MAIN]\r\nVOLUME=300\r\n", false, 0, 44},
                       StartupCase{"VolumeMinusOne", "[MAIN]\r\nVOLUME=-1\r\n", false, 0, 255},
-                      StartupCase{"Volume150", "[MAIN]\r\nVOLUME=150\r\n", false, 0, 150}),
+                      StartupCase{"Volume150", "[MAIN]\r\nVOLUME=150\r\n", false, 0, 150},
+                      StartupCase{"TitleBalloonsOff", "[MAIN]\r\nTitleBalloons=0\r\n", false, 0, 48, false},
+                      StartupCase{"TitleBalloonsOn", "[MAIN]\r\nTitleBalloons=1\r\n", false, 0, 48, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WriteCase {
@@ -201,6 +205,16 @@ TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {
   EXPECT_EQ(values.volume, 73);
   EXPECT_EQ(values.last, 4);
   EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\n");
+}
+
+// The announcements' switch is written only once the user has moved it, and reads back.
+TEST_F(SettingsFileOnDisk, TitleBalloonsSwitchIsWrittenWhenGiven) {
+  settings::WriteSettingsFile(File(), 73, 4, 1, false);
+  EXPECT_FALSE(settings::ReadSettingsFile(File()).titleBalloons);
+  settings::WriteSettingsFile(File(), 73, 4, 1);
+  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nTitleBalloons=0\r\n");
+  settings::WriteSettingsFile(File(), 73, 4, 1, true);
+  EXPECT_TRUE(settings::ReadSettingsFile(File()).titleBalloons);
 }
 
 TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {

@@ -247,8 +247,8 @@ class TrayTest : public QObject {
     MainWindow& form = Start("", playlist);
     form.show();
     QMenu& menu = Opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Hide",
-                                          "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
+                                          "Title notifications", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -271,7 +271,8 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     Start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = Opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Show", "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Title notifications", "Show",
+                                          "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
@@ -295,6 +296,27 @@ class TrayTest : public QObject {
     Item(Opened(), "Play")->trigger();
     QTRY_VERIFY(!form.session().isConnecting());
     QCOMPARE(form.playFace(), MainWindow::PlayFace::Stop);
+  }
+
+  // The switch silences the announcements, the gate and hint going on, and is written
+  // at close only once moved; a file that says 0 starts with it off.
+  void titleNotificationsSwitchSilencesAndIsSaved() {
+    MainWindow& form = StartMinimisedOnce();
+    QVERIFY(Item(Opened(), "Title notifications")->isChecked());
+    Item(Opened(), "Title notifications")->trigger();
+    form.titleBalloons().openGate();
+    Title("Quiet");
+    QVERIFY(balloons_->isEmpty());
+    QCOMPARE(form.tray().hint(), QString("Quiet"));
+    QVERIFY(!Item(Opened(), "Title notifications")->isChecked());
+    form_.reset();
+    const std::string saved = fileio::ReadWholeFile(dir_->Path() / "radio_config.cfg");
+    QVERIFY2(saved.find("TitleBalloons=0\r\n") != std::string::npos, saved.c_str());
+
+    MainWindow& again = Start(saved);
+    QVERIFY(!again.titleBalloons().isEnabled());
+    Item(Opened(), "Title notifications")->trigger();
+    QVERIFY(again.titleBalloons().isEnabled());
   }
 
   void quitEndsTheProgram() {

@@ -1,0 +1,26 @@
+#pragma once
+// One player in a desktop session: the first to start holds the player's name on the
+// session bus, and a later start hands what it was asked for to that one and ends.
+// Without a session bus every start runs a player of its own, as before.
+
+#include <QString>
+
+namespace desktop_bus {
+
+enum class InstanceClaim {
+  // This process holds the name: it is the player.
+  First,
+  // Another process holds it.
+  AnotherRuns,
+  // There is no session bus to ask.
+  NoBus,
+};
+
+InstanceClaim ClaimPlayerName();
+
+// Asks the running player to play address, or to show its window when address is
+// empty. A player that holds the name but is still starting up is asked again until
+// timeoutMs have passed. On failure, why says what went wrong.
+bool HandOverToRunningPlayer(const QString& address, QString& why, int timeoutMs = 10000);
+
+}  // namespace desktop_bus
