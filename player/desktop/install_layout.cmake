@@ -9,6 +9,13 @@ set(QUILLON_PROGRAM_DIR lib/quillon CACHE INTERNAL
   "Folder of Quillon, Quillsplit and the player's files, relative to the install prefix")
 set(QUILLON_APP_ID io.github.quillon.Quillon CACHE INTERNAL
   "Name of the player's launcher and icon")
+# What the player opens, for its launcher and for the desktop's media controls: the
+# streams it plays and the playlists that point at them.
+set(QUILLON_MIME_TYPES
+  audio/mpeg audio/aac audio/aacp audio/ogg audio/opus audio/flac
+  audio/x-mpegurl audio/mpegurl application/x-mpegurl application/vnd.apple.mpegurl
+  audio/x-scpls application/xspf+xml
+  CACHE INTERNAL "Media types the player opens")
 # What the installation put under the prefix, one path a line relative to the prefix;
 # scripts/uninstall removes exactly these.
 set(QUILLON_FILE_LIST ${QUILLON_PROGRAM_DIR}/installed_files.txt CACHE INTERNAL

@@ -14,11 +14,8 @@ QStringList MediaPlayerAdaptor::supportedUriSchemes() const {
 }
 
 QStringList MediaPlayerAdaptor::supportedMimeTypes() const {
-  // Streams and the playlists that point at them.
-  return {QStringLiteral("audio/mpeg"),      QStringLiteral("audio/aac"),
-          QStringLiteral("audio/ogg"),       QStringLiteral("audio/x-mpegurl"),
-          QStringLiteral("application/vnd.apple.mpegurl"), QStringLiteral("audio/x-scpls"),
-          QStringLiteral("application/xspf+xml")};
+  // The launcher's list: the streams we play and the playlists that point at them.
+  return QString::fromLatin1(QUILLON_MIME_TYPES).split(QLatin1Char(','));
 }
 
 void MediaPlayerAdaptor::Raise() { commands_.raise(); }

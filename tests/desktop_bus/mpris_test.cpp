@@ -142,9 +142,11 @@ class MprisTest : public QObject {
     QTest::addColumn<QString>("interface");
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
-    const QStringList mimeTypes{"audio/mpeg",    "audio/aac",
-                                "audio/ogg",     "audio/x-mpegurl",
-                                "application/vnd.apple.mpegurl", "audio/x-scpls",
+    // The streams and the playlists that point at them, as the launcher lists them.
+    const QStringList mimeTypes{"audio/mpeg",      "audio/aac",           "audio/aacp",
+                                "audio/ogg",       "audio/opus",          "audio/flac",
+                                "audio/x-mpegurl", "audio/mpegurl",       "application/x-mpegurl",
+                                "application/vnd.apple.mpegurl",          "audio/x-scpls",
                                 "application/xspf+xml"};
     QTest::newRow("Identity") << kRoot << "Identity" << QVariant(QString("Quillon"));
     QTest::newRow("DesktopEntry") << kRoot << "DesktopEntry" << QVariant(QString("io.github.quillon.Quillon"));

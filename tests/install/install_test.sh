@@ -49,7 +49,8 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { s
 # --- where the desktop looks for them ----------------------------------------------------
 launcher=$prefix/share/applications/$APP_ID.desktop
 desktop-file-validate "$launcher" || fail "the launcher does not validate"
-grep -qxF "Exec=\"$program/Quillon\"" "$launcher" || { show "$launcher"; fail "the launcher does not start $program/Quillon"; }
+grep -qxF "Exec=\"$program/Quillon\" %U" "$launcher" || { show "$launcher"; fail "the launcher does not start $program/Quillon with the links it opens"; }
+grep -qx "MimeType=.*audio/x-scpls;.*application/xspf+xml;" "$launcher" || { show "$launcher"; fail "the launcher does not open playlists"; }
 grep -qxF "Icon=$APP_ID" "$launcher" || fail "the launcher does not name the icon $APP_ID"
 for size in "${ICON_SIZES[@]}"; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
