@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built player as desktops see it on the session bus, driven by Debian's playerctl
-# (and gdbus for Quit): on a virtual display (Xvfb), sound to SDL's dummy driver, two
-# local ICY stations (tests/support/fault_station.py) that each announce a title.
+# (and gdbus for Quit): on a virtual display (Xvfb), sound to SDL's disk driver, local
+# ICY stations (tests/support/fault_station.py) that announce titles. gdbus monitor
+# watches what the player announces, and a second start of the player hands it a
+# playlist file.
 # Run it on a bus of its own: dbus-run-session -- playerctl_check.sh SOURCE_DIR BINARY_DIR
 set -euo pipefail
 
@@ -20,7 +22,7 @@ trap cleanup EXIT
 
 fail() {
   echo "$*"
-  echo "--- player log:"; cat "$folder/log" 2>/dev/null || true
+  echo "--- player log:"; cat "$folder/log" 2>/dev/null || true; tail -5 "$folder/expect.log"
   exit 1
 }
 
@@ -29,7 +31,7 @@ expect() {
   local expected=$1; shift
   local got=""
   for _ in $(seq 100); do
-    got=$("$@" 2>/dev/null || true)
+    got=$("$@" 2>>"$folder/expect.log" || true)
     [ "$got" = "$expected" ] && return 0
     sleep 0.1
   done
@@ -47,6 +49,24 @@ for _ in $(seq 100); do [ -f "$folder/port" ] && break; sleep 0.1; done
 port=$(cat "$folder/port")
 alpha="http://127.0.0.1:$port/icy?metaint=8192&title=Alpha-Song"
 beta="http://127.0.0.1:$port/icy?metaint=8192&title=Beta-Song"
+# Not in the list: opened from outside. Its songs change every second of sound.
+gamma="http://127.0.0.1:$port/icy?metaint=8192&titles=G1,G2,G3,G4,G5,G6,G7,G8,G9&every=2"
+delta="http://127.0.0.1:$port/icy?metaint=8192&title=Delta-Song"
+
+# "sound" or "silence": what the last quarter second written by SDL's disk driver holds.
+heard() {
+  python3 - "$folder/heard.raw" <<'PY'
+import sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(0, 2)
+    size = f.tell() - f.tell() % 4
+    f.seek(max(0, size - 44100))
+    data = f.read(44100)
+samples = memoryview(data[: len(data) - len(data) % 2]).cast("h")
+loud = len(samples) > 0 and max(abs(s) for s in samples) > 100
+print("sound" if loud else "silence")
+PY
+}
 
 exec 5>"$folder/display"
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 2>"$folder/xvfb.log" &
@@ -58,7 +78,10 @@ display=":$(cat "$folder/display")"
 cp "$binary_dir/bin/Quillon" "$folder/"
 printf '#EXTM3U\r\n#EXTINF:-1,Alpha\r\n%s\r\n#EXTINF:-1,Beta\r\n%s\r\n' "$alpha" "$beta" > "$folder/favorites.m3u"
 printf '[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n' > "$folder/radio_config.cfg"
-DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$folder/Quillon" >"$folder/log" 2>&1 &
+gdbus monitor --session --dest org.mpris.MediaPlayer2.quillon >"$folder/monitor" 2>&1 &
+pids+=($!)
+export DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/heard.raw"
+"$folder/Quillon" >"$folder/log" 2>&1 &
 player=$!
 pids+=($player)
 
@@ -69,6 +92,7 @@ mpris play
 expect "Playing" mpris status
 expect "Alpha-Song" mpris metadata xesam:title
 expect "$alpha" mpris metadata xesam:url
+expect "sound" heard
 
 mpris next
 expect "Beta-Song" mpris metadata xesam:title
@@ -86,6 +110,36 @@ expect "0.300000" mpris volume
 
 mpris stop
 expect "Stopped" mpris status
+expect "silence" heard
+
+# Pause stops a live station; PlayPause plays it again.
+mpris play
+expect "Playing" mpris status
+mpris pause
+expect "Stopped" mpris status
+expect "silence" heard
+mpris play-pause
+expect "Playing" mpris status
+expect "sound" heard
+
+# An address that is not in the list plays without joining it; each of its new titles
+# is announced once.
+mpris open "$gamma"
+expect "$gamma" mpris metadata xesam:url
+expect "G5" mpris metadata xesam:title
+expect "sound" heard
+
+# A second start of the player hands its playlist file to this one and ends.
+printf '[playlist]\nNumberOfEntries=1\nFile1=%s\n' "$delta" >"$folder/delta.pls"
+second=0
+timeout 10 "$folder/Quillon" "$folder/delta.pls" >"$folder/second.log" 2>&1 || second=$?
+[ "$second" -eq 0 ] || fail "the second start ended with $second: $(cat "$folder/second.log")"
+expect "$delta" mpris metadata xesam:url
+expect "Delta-Song" mpris metadata xesam:title
+kill -0 "$player" 2>/dev/null || fail "the first player ended when the second started"
+
+mpris stop
+expect "Stopped" mpris status
 
 gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
   --method org.mpris.MediaPlayer2.Quit >/dev/null
@@ -96,4 +150,23 @@ wait "$player" || status=$?
 [ "$status" -eq 0 ] || fail "the player ended with $status after Quit"
 expected=$(printf '[MAIN]\r\nVOLUME=30\r\nLAST=1\r\nDevice=1\r\n')
 [ "$(cat "$folder/radio_config.cfg")" = "$expected" ] || fail "settings after Quit: $(od -c "$folder/radio_config.cfg")"
-echo "playerctl drove the player: status, metadata, play, next, previous, volume, stop, quit"
+# Every Metadata announced differs from the one before (no storm), and of the songs of
+# the station opened from outside, each came in exactly one announcement.
+python3 - "$folder/monitor" <<'PY' || fail "the announcements on the bus: $(grep -c PropertiesChanged "$folder/monitor") PropertiesChanged"
+import re, sys
+text = open(sys.argv[1]).read()
+signals = [line for line in text.splitlines() if "PropertiesChanged" in line]
+metadata = [line for line in signals if "'Metadata'" in line]
+for before, after in zip(metadata, metadata[1:]):
+    changed = re.sub(r"^\S+ ", "", before) != re.sub(r"^\S+ ", "", after)
+    assert changed, "the same Metadata announced twice in a row: " + after
+titles = [m.group(1) for line in metadata for m in [re.search(r"'xesam:title': <'([^']*)'>", line)] if m]
+songs = [t for t in titles if re.fullmatch(r"G\d", t)]
+seen = []
+for t in songs:
+    if not seen or seen[-1] != t:
+        seen.append(t)
+assert len(seen) >= 5 and len(seen) == len(songs), "songs announced: %s" % songs
+PY
+echo "playerctl drove the player: status, metadata, play, pause, next, previous, open, volume, stop, quit;" \
+  "the sound followed; a second start handed over its playlist; one announcement per change"

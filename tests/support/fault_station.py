@@ -11,6 +11,9 @@ Paths:
                           "ICY 200 OK", the MP3 looped forever with a metadata
                           block StreamTitle='T'; (T encoded in C, UTF-8 when
                           empty) every N audio bytes
+  /icy?metaint=N&titles=A,B,C&every=K
+                          the same with a new title every K metadata blocks, in
+                          turn, as a station announces its songs
   /icy-truncated          metadata announced longer than what comes, then closed
   /icy-oversized          metadata blocks of 4080 bytes without a zero byte
   /icy-garbage            metadata blocks of 4080 random bytes, zero bytes and
@@ -192,7 +195,9 @@ class Handler(socketserver.BaseRequestHandler):
                       "Connection: close\r\n\r\n" % len(mp3))
             self.send(mp3)
         elif path == "/icy":
-            self.icy(query.get("metaint", "8192"), query.get("title", "Odd Song"), query.get("charset") or "utf-8")
+            titles = query["titles"].split(",") if query.get("titles") else [query.get("title", "Odd Song")]
+            self.icy(query.get("metaint", "8192"), titles, query.get("charset") or "utf-8",
+                     int(query.get("every") or 0))
         elif path == "/icy-truncated":
             self.send("ICY 200 OK\r\nicy-metaint: 16000\r\n\r\n")
             self.send(mp3[:16000] + bytes([200]) + b"StreamTitle='cut")
@@ -345,7 +350,7 @@ class Handler(socketserver.BaseRequestHandler):
             self.send(page)
         time.sleep(60)
 
-    def icy(self, metaint_text, title, charset):
+    def icy(self, metaint_text, titles, charset, every):
         self.send("ICY 200 OK\r\nicy-name: Odd Station\r\nicy-br: 64\r\nicy-metaint: %s\r\n\r\n" % metaint_text)
         mp3 = self.server.mp3
         try:
@@ -355,21 +360,26 @@ class Handler(socketserver.BaseRequestHandler):
         if metaint <= 0 or metaint > 1 << 20:
             while True:
                 self.send(mp3)
-        meta = ("StreamTitle='%s';" % title).encode(charset)
-        meta += b"\0" * (-len(meta) % 16)
-        block = bytes([len(meta) // 16]) + meta
+        blocks = []
+        for title in titles:
+            meta = ("StreamTitle='%s';" % title).encode(charset)
+            meta += b"\0" * (-len(meta) % 16)
+            blocks.append(bytes([len(meta) // 16]) + meta)
         stream = mp3
         pos = 0
-        first = True
+        sent = 0
         while True:
             while len(stream) - pos < metaint:
                 stream = stream[pos:] + mp3
                 pos = 0
             self.send(stream[pos:pos + metaint])
             pos += metaint
-            # The title comes once; afterwards empty blocks, as icecast sends them.
-            self.send(block if first else b"\0")
-            first = False
+            # A title comes once; afterwards empty blocks, as icecast sends them.
+            if sent == 0 or (every > 0 and sent % every == 0):
+                self.send(blocks[(sent // every if every > 0 else 0) % len(blocks)])
+            else:
+                self.send(b"\0")
+            sent += 1
 
 
 def content_type_of(name):
