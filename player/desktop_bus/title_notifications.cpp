@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
@@ -43,6 +42,7 @@ bool TitleNotifications::available() const {
 }
 
 void TitleNotifications::show(const QString& summary, const QString& body, int timeoutMs) {
+  takeShownId();
   if (body.isEmpty()) {
     close();
     return;
@@ -51,12 +51,17 @@ void TitleNotifications::show(const QString& summary, const QString& body, int t
   const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId)}};
   call << QString::fromLatin1(kAppName) << shownId_ << QString::fromLatin1(kAppId) << summary
        << (readsMarkup() ? body.toHtmlEscaped() : body) << QStringList() << hints << timeoutMs;
-  auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-    const QDBusPendingReply<uint> reply = *finished;
-    if (!reply.isError()) shownId_ = reply.value();
-    finished->deleteLater();
-  });
+  pending_ = QDBusConnection::sessionBus().asyncCall(call);
+}
+
+void TitleNotifications::takeShownId() {
+  if (!pending_) return;
+  // Titles come seconds apart: the answer is in long before the next one, and the
+  // wait is only for a service slower than that.
+  QDBusPendingReply<uint> reply = *pending_;
+  reply.waitForFinished();
+  if (!reply.isError()) shownId_ = reply.value();
+  pending_.reset();
 }
 
 bool TitleNotifications::readsMarkup() {

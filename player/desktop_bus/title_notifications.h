@@ -3,8 +3,9 @@
 // session bus), where the desktop has that service: each one replaces the one before,
 // so that a station's titles never stack up.
 //
-// A QObject of the UI thread; the service's answers arrive there too.
+// A QObject of the UI thread; the service's answers are read there too.
 
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,8 @@ class TitleNotifications : public QObject {
 
  private:
   void close();
+  // The number the service gave the notification sent last, once it has answered.
+  void takeShownId();
   // Servers that read markup in the body would take a title's "<" and "&" for tags.
   bool readsMarkup();
 
@@ -36,6 +39,8 @@ class TitleNotifications : public QObject {
   // The service's number for the notification shown last, 0 for none.
   uint shownId_ = 0;
   std::optional<bool> readsMarkup_;
+  // The Notify call whose answer has not been read yet.
+  std::optional<QDBusPendingCall> pending_;
 };
 
 }  // namespace desktop_bus
