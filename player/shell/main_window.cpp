@@ -171,8 +171,8 @@ void MainWindow::createWidgets() {
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
   Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));
 
-  playIcon_ = QIcon(PlayPicture(kIconSize));
-  stopIcon_ = QIcon(StopPicture(kIconSize));
+  playIcon_ = IconOf(PlayPicture, kIconSize);
+  stopIcon_ = IconOf(StopPicture, kIconSize);
   w.playButton = Place(new QPushButton(QStringLiteral("&Play"), this), "playButton", 304, 510, 75, 25);
   w.playButton->setIconSize(QSize(kIconSize, kIconSize));
   setPlayFace(PlayFace::Play);
@@ -183,7 +183,7 @@ void MainWindow::createWidgets() {
   Describe(w.aboutButton, QStringLiteral("About"), QStringLiteral("Shows the program's name and version"));
   Describe(w.closeButton, QStringLiteral("Close"), QStringLiteral("Ends the program"));
 
-  tray_ = new TrayIcon(QIcon(RadioPicture(kIconSize)), this);
+  tray_ = new TrayIcon(IconOf(RadioPicture, kIconSize), this);
   tray_->setObjectName(QStringLiteral("trayIcon"));
   notifications_ = new desktop_bus::TitleNotifications(this);
   balloons_ = new TitleBalloons(*tray_, notifications_, this);
@@ -303,7 +303,7 @@ void MainWindow::startUp() {
   // An index beyond the list (the list changed since the last run) or below -1 selects
   // nothing.
   widgets_.stationList->selectRow(last);
-  scope_ = std::make_unique<visual::Oscilloscope>(widgets_.scopeView->width(), widgets_.scopeView->height());
+  createScope();
   if (saved.playLast == 1) playOrStop();
   if (saved.startTray) startInTray();
 }
@@ -485,9 +485,16 @@ void MainWindow::renderScope() {
   const int interval = seen ? kRenderIntervalMs : kHiddenRenderIntervalMs;
   if (renderTimer_.interval() != interval) renderTimer_.setInterval(interval);
   if (!seen || !scope_) return;
+  // Moved to a screen of another density: the picture takes that screen's pixels.
+  if (scope_->pixelRatio() != widgets_.scopeView->devicePixelRatioF()) createScope();
   playback::SampleBlock samples;
   if (!session_->readSamples(samples)) return;
   scope_->draw(*widgets_.scopeView, samples, kTraceLeft, kZeroLine);
+}
+
+void MainWindow::createScope() {
+  const visual::ScopeView* view = widgets_.scopeView;
+  scope_ = std::make_unique<visual::Oscilloscope>(view->width(), view->height(), view->devicePixelRatioF());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -123,6 +123,7 @@ class MainWindow : public QWidget {
   void loadStationList();
   void startAudioOutput();
   void selectSavedDevice(std::optional<int> saved);
+  void createScope();
   void startInTray();
   void minimiseToTray();
   void writeSettings();

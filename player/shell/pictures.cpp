@@ -61,8 +61,16 @@ QPixmap RadioPicture(int size) {
   return pixmap;
 }
 
+QIcon IconOf(QPixmap (*picture)(int size), int size) {
+  // Each size as its own drawing: a screen of high density takes the larger ones
+  // instead of a small picture blown up.
+  QIcon icon;
+  for (const int scale : {1, 2, 3, 4}) icon.addPixmap(picture(size * scale));
+  return icon;
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(RadioPicture(size));
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(RadioPicture(size));
   return icon;
 }

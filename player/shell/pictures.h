@@ -9,5 +9,8 @@ QPixmap PlayPicture(int size);
 QPixmap StopPicture(int size);
 QPixmap RadioPicture(int size);
 
+// picture at size points and at two, three and four times that many pixels.
+QIcon IconOf(QPixmap (*picture)(int size), int size);
+
 // The window icon: the radio picture at the sizes desktops ask for.
 QIcon ProgramIcon();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "player/visual/scope_view.h"
@@ -20,10 +22,19 @@ std::int16_t HighHalf(std::uint32_t word) { return static_cast<std::int16_t>(wor
 
 QRgb ToRgb(Colour colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-Oscilloscope::Oscilloscope(std::int32_t width, std::int32_t height)
-    : picture_(width, height, QImage::Format_RGB32), background_(width, height, QImage::Format_RGB32) {
-  picture_.fill(ToRgb(backgroundColour_));
-  background_.fill(ToRgb(backgroundColour_));
+Oscilloscope::Oscilloscope(std::int32_t width, std::int32_t height, qreal pixelRatio)
+    : pixelRatio_(pixelRatio > 0 ? pixelRatio : 1.0),
+      penWidth_(std::max(1, static_cast<std::int32_t>(std::lround(pixelRatio_)))) {
+  const QSize pixels(static_cast<int>(std::ceil(width * pixelRatio_)), static_cast<int>(std::ceil(height * pixelRatio_)));
+  for (QImage* image : {&picture_, &background_}) {
+    *image = QImage(pixels, QImage::Format_RGB32);
+    image->setDevicePixelRatio(pixelRatio_);
+    image->fill(ToRgb(backgroundColour_));
+  }
+}
+
+std::int32_t Oscilloscope::toPixels(std::int32_t points) const {
+  return static_cast<std::int32_t>(std::lround(points * pixelRatio_));
 }
 
 std::int32_t Oscilloscope::valueOf(std::uint32_t word) const {
@@ -42,9 +53,14 @@ void Oscilloscope::clear() {
 }
 
 void Oscilloscope::plot(std::int32_t x, std::int32_t y) {
-  // Points outside the picture are cut off.
-  if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return;
-  picture_.setPixel(x, y, ToRgb(penColour_));
+  // Pixels outside the picture are cut off.
+  const QRgb pen = ToRgb(penColour_);
+  for (std::int32_t row = y; row < y + penWidth_; ++row) {
+    if (row < 0 || row >= picture_.height()) continue;
+    for (std::int32_t column = x; column < x + penWidth_; ++column) {
+      if (column >= 0 && column < picture_.width()) picture_.setPixel(column, row, pen);
+    }
+  }
 }
 
 // A one-pixel line with both ends drawn (Bresenham), so the picture is the same on
@@ -81,13 +97,13 @@ void Oscilloscope::draw(ScopeView& target, const WaveData& data, std::int32_t x,
     const std::int32_t pointY = y + valueOf(data[static_cast<std::size_t>(i * stride)]);
     switch (mode_) {
       case kScopeLines:
-        line(penX, penY, pointX, pointY);
+        line(toPixels(penX), toPixels(penY), toPixels(pointX), toPixels(pointY));
         break;
       case kScopeBars:
-        line(pointX, y, pointX, pointY);
+        line(toPixels(pointX), toPixels(y), toPixels(pointX), toPixels(pointY));
         break;
       case kScopeDots:
-        plot(pointX, pointY);
+        plot(toPixels(pointX), toPixels(pointY));
         break;
       default:
         break;

@@ -1,6 +1,8 @@
 #pragma once
 // The oscilloscope: a trace of 257 sample points composed off-screen and copied to
-// its view in one block, so the picture never flickers.
+// its view in one block, so the picture never flickers. On a screen of high density
+// the picture has the screen's own pixels (pixelRatio of them to a point of the
+// window), so that the trace stays sharp; positions and sizes are given in points.
 
 #include <QImage>
 
@@ -26,7 +28,7 @@ inline constexpr std::int32_t kScopeDots = 2;
 // Used on the UI thread only.
 class Oscilloscope {
  public:
-  Oscilloscope(std::int32_t width, std::int32_t height);
+  Oscilloscope(std::int32_t width, std::int32_t height, qreal pixelRatio = 1.0);
 
   // Composes the trace of data with its left end at x and its zero line on row y,
   // and copies the whole picture to target at (0, 0).
@@ -51,15 +53,23 @@ class Oscilloscope {
   bool clearsEachFrame() const { return clearsEachFrame_; }
   void setClearsEachFrame(bool value) { clearsEachFrame_ = value; }
 
-  // The picture as last composed.
+  // The picture as last composed, in the screen's pixels.
   const QImage& picture() const { return picture_; }
+  qreal pixelRatio() const { return pixelRatio_; }
 
  private:
   // The row offset of a word: the sum of its halves scaled to scale_, toward zero.
   std::int32_t valueOf(std::uint32_t word) const;
   void clear();
+  // A point of the window at x, y as the screen's pixels.
+  std::int32_t toPixels(std::int32_t points) const;
+  // These take the screen's pixels.
   void plot(std::int32_t x, std::int32_t y);
   void line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
+  qreal pixelRatio_;
+  // The side of the square of pixels that one point of the trace covers.
+  std::int32_t penWidth_;
 
   QImage picture_;
   QImage background_;

@@ -12,7 +12,8 @@ void ScopeView::setPicture(const QImage& picture) {
 }
 
 void ScopeView::copyPicture(const QImage& picture) {
-  if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+  if (picture_.size() != picture.size() || picture_.format() != picture.format() ||
+      picture_.devicePixelRatio() != picture.devicePixelRatio()) {
     picture_ = picture.copy();
   } else {
     for (int y = 0; y < picture.height(); ++y) {
@@ -25,6 +26,7 @@ void ScopeView::copyPicture(const QImage& picture) {
 void ScopeView::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
+  // The picture carries its pixel ratio: it covers the view's points one to one.
   painter.drawImage(0, 0, picture_);
 }
 

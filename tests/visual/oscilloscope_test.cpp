@@ -98,6 +98,30 @@ class OscilloscopeTest : public QObject {
     QCOMPARE(Count(picture, kWhite), 257);
   }
 
+  // At twice the density the picture has twice the pixels each way and the trace
+  // is drawn in them, two pixels thick, where it lies at the window's own density.
+  void aDenseScreenGetsItsOwnPixels() {
+    visual::Oscilloscope scope(265, 73, 2.0);
+    visual::ScopeView view;
+    QCOMPARE(scope.picture().size(), QSize(530, 146));
+    QCOMPARE(scope.picture().devicePixelRatio(), 2.0);
+    scope.draw(view, Filled(0), 0, 50);
+    const QImage& picture = scope.picture();
+    for (int x : {0, 1, 256, 513}) QCOMPARE(RowsOf(picture, x, kWhite), QList<int>({100, 101}));
+    QVERIFY(RowsOf(picture, 514, kWhite).isEmpty());
+    QCOMPARE(Count(picture, kWhite), 2 * 514);
+    QCOMPARE(view.picture().devicePixelRatio(), 2.0);
+    // A rise is joined at the screen's pixels: no step is wider than one pixel.
+    visual::WaveData data{};
+    data[5] = Word(-32768, -32768);  // row 25: pixel 50
+    scope.draw(view, data, 0, 50);
+    for (int y = 50; y <= 100; ++y) {
+      QVERIFY2(RowsOf(scope.picture(), 8, kWhite).contains(y) || RowsOf(scope.picture(), 9, kWhite).contains(y) ||
+                   RowsOf(scope.picture(), 10, kWhite).contains(y),
+               qPrintable(QString::number(y)));
+    }
+  }
+
   void rowsBelowThePictureAreCut() {
     visual::Oscilloscope scope(265, 73);
     visual::ScopeView view;
