@@ -4,11 +4,13 @@
 # ICY stations (tests/support/fault_station.py) that announce titles. gdbus monitor
 # watches what the player announces, and a second start of the player hands it a
 # playlist file.
-# Run it on a bus of its own: dbus-run-session -- playerctl_check.sh SOURCE_DIR BINARY_DIR
+# With "wayland" the player runs on a Wayland compositor (weston, headless) instead.
+# Run it on a bus of its own: dbus-run-session -- playerctl_check.sh SOURCE_DIR BINARY_DIR [xcb|wayland]
 set -euo pipefail
 
 source_dir=$1
 binary_dir=$2
+platform=${3:-xcb}
 folder=$(mktemp -d)
 pids=()
 cleanup() {
@@ -68,19 +70,29 @@ print("sound" if loud else "silence")
 PY
 }
 
-exec 5>"$folder/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 2>"$folder/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$folder/display" ] && break; sleep 0.1; done
-[ -s "$folder/display" ] || fail "Xvfb did not start"
-display=":$(cat "$folder/display")"
+if [ "$platform" = wayland ]; then
+  export XDG_RUNTIME_DIR=$folder/runtime WAYLAND_DISPLAY=quillon-test QT_QPA_PLATFORM=wayland
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
+    >"$folder/weston.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$folder/weston.log")"
+else
+  exec 5>"$folder/display"
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 2>"$folder/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$folder/display" ] && break; sleep 0.1; done
+  [ -s "$folder/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$folder/display")" QT_QPA_PLATFORM=xcb
+fi
 
 cp "$binary_dir/bin/Quillon" "$folder/"
 printf '#EXTM3U\r\n#EXTINF:-1,Alpha\r\n%s\r\n#EXTINF:-1,Beta\r\n%s\r\n' "$alpha" "$beta" > "$folder/favorites.m3u"
 printf '[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n' > "$folder/radio_config.cfg"
 gdbus monitor --session --dest org.mpris.MediaPlayer2.quillon >"$folder/monitor" 2>&1 &
 pids+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/heard.raw"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/heard.raw"
 "$folder/Quillon" >"$folder/log" 2>&1 &
 player=$!
 pids+=($player)
@@ -168,5 +180,5 @@ for t in songs:
         seen.append(t)
 assert len(seen) >= 5 and len(seen) == len(songs), "songs announced: %s" % songs
 PY
-echo "playerctl drove the player: status, metadata, play, pause, next, previous, open, volume, stop, quit;" \
+echo "playerctl drove the player on $platform: status, metadata, play, pause, next, previous, open, volume, stop, quit;" \
   "the sound followed; a second start handed over its playlist; one announcement per change"
