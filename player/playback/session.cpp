@@ -63,14 +63,16 @@ struct SessionCore {
   // freed handle is dead for good). Written by workers under requestLock; read by any
   // thread without it.
   std::atomic<HSTREAM> current{0};
-  // Number of the latest request, 0 at start. Incremented and compared by workers
-  // under requestLock; read without it by the download procedure.
+  // Number of the latest request, 0 at start: each play() and stop() takes the next
+  // one on the UI thread, under requestLock, which the workers hold to compare it with
+  // theirs; read without it by the download procedure and the reports.
   std::atomic<std::int32_t> request{0};
   // Guards the increment of request and the adoption of a new stream into current;
   // held for nothing else (no library call, no call to the UI thread).
   std::mutex requestLock;
 
-  // True from play() (UI thread) until the worker of the latest request ends.
+  // True from play() (UI thread) until the worker of the latest request ends or stop()
+  // drops it; set under requestLock together with request, read without it.
   std::atomic<bool> connecting{false};
 
   // The volume in percent, written on the UI thread. volumeLock guards it together
@@ -102,9 +104,25 @@ struct SessionCore {
   std::mutex ticketsLock;
   std::deque<Ticket> tickets;
 
-  std::int32_t nextRequest() {
+  // A new request, connecting from now on; the one under way is superseded.
+  std::int32_t beginRequest() {
     std::lock_guard lock(requestLock);
+    connecting = true;
     return ++request;
+  }
+
+  // The request under way, if any, is superseded and nothing connects any more.
+  void cancelRequest() {
+    std::lock_guard lock(requestLock);
+    if (!connecting) return;
+    ++request;
+    connecting = false;
+  }
+
+  // The worker of number is done connecting; a later request keeps connecting.
+  void endConnecting(std::int32_t number) {
+    std::lock_guard lock(requestLock);
+    if (number == request) connecting = false;
   }
 
   // Stores stream as current unless a later request has superseded this one.
@@ -133,20 +151,31 @@ struct SessionCore {
   void startPoll(std::chrono::milliseconds interval) {
     calls.post([owner = session, interval] { owner->progressPoll_.start(interval); });
   }
-  void showOpened() {
-    calls.post([owner = session] {
+  // Reports of a request that a later one or a stop has superseded by the time they
+  // reach the UI thread show nothing: request only grows there.
+  bool isLatest(std::int32_t number) const { return number == request; }
+  void showOpened(std::int32_t number) {
+    calls.post([this, owner = session, number] {
+      if (!isLatest(number)) return;
       owner->setState(State::Playing);
       owner->progressPoll_.start(kConnectedPoll);
     });
   }
-  void showConnecting() {
-    calls.callAndWait([owner = session] { owner->showConnecting(); });
+  void showConnecting(std::int32_t number) {
+    calls.callAndWait([this, owner = session, number] {
+      if (isLatest(number)) owner->showConnecting();
+    });
   }
   void showServerStatus(const QString& status) {
     calls.callAndWait([owner = session, status] { owner->showServerStatus(status); });
   }
   void showFailure(int code) {
     calls.callAndWait([owner = session, code] { owner->showFailure(code); });
+  }
+  void showFailure(int code, std::int32_t number) {
+    calls.callAndWait([this, owner = session, code, number] {
+      if (isLatest(number)) owner->showFailure(code);
+    });
   }
   void showTitles(const QStringList& titles) {
     calls.callAndWait([owner = session, titles] { owner->showTitles(titles); });
@@ -254,11 +283,12 @@ bool DeviceChangedUnderway(const OpenResult& result, const Core& core, std::int3
 
 // The connection worker's body: it touches nothing of the UI thread's but through
 // core.calls.
-void Connect(Core& core, const std::u16string& address) {
-  const std::int32_t request = core.nextRequest();
+void Connect(Core& core, const std::u16string& address, std::int32_t request) {
+  // Superseded before it began: a later press or a stop has taken over.
+  if (!core.isLatest(request)) return;
   core.stopPoll();
   BASS_StreamFree(core.current);
-  core.showConnecting();
+  core.showConnecting(request);
 
   const Core::Ticket& ticket = *core.ticketFor(request);
   OpenResult opened = Open(address, ticket);
@@ -272,15 +302,15 @@ void Connect(Core& core, const std::u16string& address) {
   if (stream == 0) {
     // The failure box may stay open for long: until it is closed, this worker still
     // counts as connecting, and Play only beeps.
-    core.showFailure(opened.error);
+    core.showFailure(opened.error, request);
   } else {
-    core.showOpened();
+    core.showOpened(request);
   }
   for (const SyncEntry& sync : kStreamSyncs) BASS_ChannelSetSync(stream, sync.type, 0, sync.procedure, &core);
   // A new station starts at the session's volume, never at full volume.
   core.applyVolume();
   BASS_ChannelPlay(stream, FALSE);
-  core.connecting = false;
+  core.endConnecting(request);
 }
 
 }  // namespace
@@ -314,15 +344,17 @@ bool Session::play(const stations::Station& station) {
   if (station.address.isEmpty()) return false;
   std::shared_ptr<SessionCore> core = core_;
   core->countWorker(+1);
-  // Set before the thread exists, so the worker can never clear it first.
-  core->connecting = true;
+  // Numbered here, in the order of the presses, so that the latest press wins however
+  // the workers' threads are scheduled; connecting from before the thread exists, so
+  // that the worker can never clear it first.
+  const std::int32_t request = core->beginRequest();
   try {
-    std::thread([core, address = station.address.toStdU16String()] {
-      Connect(*core, address);
+    std::thread([core, address = station.address.toStdU16String(), request] {
+      Connect(*core, address, request);
       core->countWorker(-1);
     }).detach();
   } catch (...) {
-    core->connecting = false;
+    core->endConnecting(request);
     core->countWorker(-1);
     throw;
   }
@@ -332,6 +364,8 @@ bool Session::play(const stations::Station& station) {
 }
 
 void Session::stop() {
+  // A station still connecting is dropped as well: its worker frees what it opens.
+  core_->cancelRequest();
   BASS_StreamFree(core_->current);
   emit statusTextChanged(QString());
   emit titleChanged(QString());

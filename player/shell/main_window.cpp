@@ -427,7 +427,11 @@ void MainWindow::playFromDesktop() {
 }
 
 void MainWindow::stopFromDesktop() {
-  if (session_->isPlaying()) togglePlayback();
+  // The desktop's Stop also drops a station still connecting, where the window's
+  // button only beeps.
+  if (!session_->isPlaying() && !session_->isConnecting()) return;
+  session_->stop();
+  setPlayFace(PlayFace::Play);
 }
 
 void MainWindow::stepStation(int step) {

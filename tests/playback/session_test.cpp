@@ -217,6 +217,40 @@ class SessionTest : public QObject {
     QVERIFY(shown.failures.isEmpty());
   }
 
+  // Stop while a station connects (the desktop's Stop): nothing connects any more,
+  // the stream it opens after all is freed, nothing it reports is shown, and Play
+  // works at once; a failure it meets afterwards shows no box.
+  void stopDropsAStationStillConnecting_data() {
+    QTest::addColumn<bool>("opensAfterAll");
+    QTest::newRow("it opens") << true;
+    QTest::newRow("it fails") << false;
+  }
+
+  void stopDropsAStationStillConnecting() {
+    QFETCH(bool, opensAfterAll);
+    sa::SetStation(kAlpha, Hanging({"HTTP/1.0 200 OK"}));
+    Session& session = Start();
+    Shown shown(session);
+    QList<State> states;
+    connect(&session, &Session::stateChanged, [&states](State state) { states << state; });
+    QVERIFY(session.play(Station(kAlpha)));
+    QTRY_COMPARE(sa::HangingOpens(), 1);
+    session.stop();
+    QVERIFY(!session.isConnecting());
+    QCOMPARE(session.state(), State::Idle);
+    sa::ReleaseHangingOpens(opensAfterAll);
+    QVERIFY(session.waitForWorkers(std::chrono::milliseconds(kWaitMs)));
+    QCoreApplication::processEvents();
+    QCOMPARE(session.state(), State::Idle);
+    QCOMPARE(session.stream(), HSTREAM{0});
+    QCOMPARE(sa::LiveStreams(), 0);
+    QVERIFY(shown.failures.isEmpty());
+    QCOMPARE(states, QList<State>({State::Connecting, State::Idle}));
+
+    PlayAndSettle(session, Station(kBeta, "Beta"));
+    QVERIFY(session.isPlaying());
+  }
+
   void progressPollShowsBufferingThenStationBitrateAndTitle() {
     sa::Station station;
     station.stateAfterPlay = BASS_ACTIVE_STALLED;
