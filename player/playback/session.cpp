@@ -9,6 +9,7 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "platform/ui/ui_thread_calls.h"
+#include "player/playback/address_check.h"
 #include "player/playback/audio_setup.h"
 #include "player/playback/status_text.h"
 #include "player/playback/stream_titles.h"
@@ -361,6 +362,25 @@ bool Session::play(const stations::Station& station) {
   listedName_ = station.name;
   setState(State::Connecting);
   return true;
+}
+
+int Session::checkAddress(const QString& address) {
+  const int check = ++lastCheck_;
+  std::shared_ptr<SessionCore> core = core_;
+  core->countWorker(+1);
+  try {
+    std::thread([core, address = address.toStdU16String(), check] {
+      const AddressReport report = CheckAddress(address);
+      core->calls.post([owner = core->session, check, report] {
+        emit owner->addressChecked(check, report.plays, report.text);
+      });
+      core->countWorker(-1);
+    }).detach();
+  } catch (...) {
+    core->countWorker(-1);
+    throw;
+  }
+  return check;
 }
 
 void Session::stop() {

@@ -99,6 +99,10 @@ class Session : public QObject {
   // false, with samples untouched, while nothing is being heard.
   bool readSamples(SampleBlock& samples) const;
 
+  // Tries address on a worker of its own, the way play() opens it, without playing
+  // it; addressChecked reports it with the number returned here.
+  int checkAddress(const QString& address);
+
   // Waits up to limit for every worker to end; true when none runs any more.
   bool waitForWorkers(std::chrono::milliseconds limit) const;
 
@@ -122,6 +126,8 @@ class Session : public QObject {
   // message, with the code on its second line. A slot may show it in a modal box:
   // the worker waits until it returns.
   void failed(int code, const QString& text);
+  // What checkAddress found: "plays: MP3, 128 kbit/s, Station", or why it does not.
+  void addressChecked(int check, bool plays, const QString& text);
 
  private:
   friend struct SessionCore;
@@ -144,6 +150,7 @@ class Session : public QObject {
   QString listedName_;
   State state_ = State::Idle;
   bool released_ = false;
+  int lastCheck_ = 0;
 };
 
 }  // namespace playback

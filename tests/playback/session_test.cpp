@@ -251,6 +251,54 @@ class SessionTest : public QObject {
     QVERIFY(session.isPlaying());
   }
 
+  // The station dialog's check: what a station that plays says of itself, and why
+  // one does not, in words; the stream is freed either way and nothing plays.
+  void checkAddressSaysWhatPlaysOrWhyNot_data() {
+    QTest::addColumn<bool>("hangs");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<std::string>("headers");
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("icy") << false << 0
+                         << sa::Lines({"ICY 200 OK", "Content-Type: audio/mpeg", "icy-br:128", "icy-name:Jazz FM"})
+                         << true << "plays: MP3, 128 kbit/s, Jazz FM";
+    QTest::newRow("no headers") << false << 0 << std::string() << true << "plays";
+    QTest::newRow("refused") << false << BASS_ERROR_FILEOPEN << std::string() << false
+                             << "does not play: the address cannot be opened (no such server, refused, or the "
+                                "server answered with an error)";
+    QTest::newRow("not audio") << false << BASS_ERROR_FILEFORM << std::string() << false
+                               << "does not play: the server sends no sound Quillon can play";
+    QTest::newRow("hangs") << true << 0 << std::string() << false
+                           << "does not play: the server did not answer in time";
+  }
+
+  void checkAddressSaysWhatPlaysOrWhyNot() {
+    QFETCH(bool, hangs);
+    QFETCH(int, error);
+    QFETCH(std::string, headers);
+    QFETCH(bool, plays);
+    QFETCH(QString, text);
+    sa::Station station;
+    station.hang = hangs;
+    station.error = error;
+    if (!headers.empty()) station.tags = {{BASS_TAG_ICY, headers}};
+    sa::SetStation(kAlpha, station);
+    Session& session = Start();
+    QSignalSpy checked(&session, &Session::addressChecked);
+    const int check = session.checkAddress(QString::fromStdU16String(kAlpha));
+    if (hangs) {
+      QTRY_COMPARE(sa::HangingOpens(), 1);
+      sa::ReleaseHangingOpens();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, kWaitMs);
+    QCOMPARE(checked.at(0).at(0).toInt(), check);
+    QCOMPARE(checked.at(0).at(1).toBool(), plays);
+    QCOMPARE(checked.at(0).at(2).toString(), text);
+    QCOMPARE(sa::LiveStreams(), 0);
+    QCOMPARE(session.stream(), HSTREAM{0});
+    QCOMPARE(session.state(), State::Idle);
+  }
+
   void progressPollShowsBufferingThenStationBitrateAndTitle() {
     sa::Station station;
     station.stateAfterPlay = BASS_ACTIVE_STALLED;
