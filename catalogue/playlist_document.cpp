@@ -284,8 +284,18 @@ void PlaylistDocument::Move(std::size_t from, std::size_t to) {
   Block block = std::move(blocks_[stations_[from]]);
   blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(stations_[from]));
   Reindex();
-  const std::size_t at = to < stations_.size() ? stations_[to] : stations_.back() + 1;
+  // Past the station it passes, to right after it (down) or right before it (up): the
+  // lines between stations stay with the stations around them.
+  const std::size_t at = to > from ? stations_[to - 1] + 1 : stations_[to];
   blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at), std::move(block));
+  EndLastLine();
+  Reindex();
+}
+
+std::size_t PlaylistDocument::BlockIndex(std::size_t i) const { return stations_.at(i); }
+
+void PlaylistDocument::InsertAtBlock(std::size_t block, std::string bytes) {
+  blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(std::min(block, blocks_.size())), Block{std::move(bytes), true, false});
   EndLastLine();
   Reindex();
 }

@@ -50,6 +50,12 @@ class PlaylistDocument {
   // Station from ends up at index to; the lines that belong to no station stay.
   void Move(std::size_t from, std::size_t to);
 
+  // Where station i stands among the runs of lines of the file, and the bytes of a
+  // station put back exactly there: the undo of a removal in a file that has not
+  // changed since, which restores it byte for byte.
+  std::size_t BlockIndex(std::size_t i) const;
+  void InsertAtBlock(std::size_t block, std::string bytes);
+
   // The whole file.
   std::string Bytes() const;
   // The whole file re-encoded as UTF-8 with a byte-order mark, the same text in every

@@ -422,7 +422,7 @@ EditResult StationListModel::removeStation(int row) {
                     .arg(PathText(playlistPath()), Text(old.name));
           return false;
         }
-        removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}};
+        removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}, doc.BlockIndex(static_cast<std::size_t>(at)), 0};
         doc.Remove(static_cast<std::size_t>(at));
         EraseItem(lists.names, static_cast<std::size_t>(at));
         EraseItem(lists.urls, static_cast<std::size_t>(at));
@@ -434,6 +434,7 @@ EditResult StationListModel::removeStation(int row) {
   beginRemoveRows(QModelIndex(), at, at);
   lists_ = std::move(after);
   endRemoveRows();
+  removed.fingerprint = playlistHash_;
   removed_ = std::move(removed);
   return saved;
 }
@@ -451,7 +452,12 @@ EditResult StationListModel::undoRemove() {
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString&) {
         at = std::min(removed.row, static_cast<int>(lists.names.size()));
-        doc.Insert(static_cast<std::size_t>(at), removed.bytes);
+        // Untouched since the removal: back to exactly where it stood.
+        if (playlistHash_ == removed.fingerprint) {
+          doc.InsertAtBlock(removed.block, removed.bytes);
+        } else {
+          doc.Insert(static_cast<std::size_t>(at), removed.bytes);
+        }
         InsertItem(lists.names, static_cast<std::size_t>(at), removed.entry.name);
         InsertItem(lists.urls, static_cast<std::size_t>(at), removed.entry.address);
         if (form_ == PlaylistForm::Tagged) InsertItem(lists.groups, static_cast<std::size_t>(at), catalogue::GroupCaption(removed.entry.group));
@@ -550,7 +556,7 @@ EditResult StationListModel::removeFromFolder(int row) {
                   true);
   }
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
-  Removed removed{at, old, {}, file};
+  Removed removed{at, old, {}, file, 0, 0};
   try {
     removed.bytes = fileio::ReadWholeFile(file);
     catalogue::RemoveStationFile(file);

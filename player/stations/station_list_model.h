@@ -164,6 +164,8 @@ class StationListModel : public QAbstractListModel {
     catalogue::StationEntry entry;  // as it was listed; group without caption words
     std::string bytes;              // its lines in the playlist, or its station file
     std::filesystem::path file;     // its station file; empty for the playlist
+    std::size_t block = 0;          // where its lines stood in the playlist
+    std::size_t fingerprint = 0;    // of the playlist as the removal left it
   };
   // An edit of the playlist: applied to the document and to the lists the file must
   // read as afterwards; returns false with why set when it cannot be applied.
