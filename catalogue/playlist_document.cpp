@@ -105,11 +105,11 @@ bool HasNonAscii(std::string_view bytes) {
 }  // namespace
 
 std::optional<PlaylistDocument> PlaylistDocument::Parse(std::string_view bytes) {
-  const PlaylistReadResult read = ReadPlaylistText(bytes);
-  if (read.form == PlaylistForm::WrongFormat) return std::nullopt;
+  const PlaylistForm form = ReadPlaylistForm(bytes);
+  if (form == PlaylistForm::WrongFormat) return std::nullopt;
   std::optional<PlaylistDocument> parsed(std::in_place);
   PlaylistDocument& doc = *parsed;
-  doc.form_ = read.form;
+  doc.form_ = form;
   std::size_t unitSize = 1;
   bool little = true;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -129,12 +129,14 @@ std::optional<PlaylistDocument> PlaylistDocument::Parse(std::string_view bytes) 
   std::size_t entryStart = std::string_view::npos;
   for (std::string_view line : lines) {
     const std::size_t lineStart = static_cast<std::size_t>(line.data() - body.data());
-    const std::u16string text = doc.Decode(line);
-    if (IsEntryLine(std::u16string_view(text))) {
+    // The markers are ASCII, which a byte encoding keeps as bytes of their own.
+    const bool wide = unitSize == 2;
+    const std::u16string text = wide ? doc.Decode(line) : std::u16string();
+    if (wide ? IsEntryLine(std::u16string_view(text)) : IsEntryLine(line)) {
       entryStart = lineStart;
       continue;
     }
-    if (!IsAddressLine(std::u16string_view(text))) continue;
+    if (!(wide ? IsAddressLine(std::u16string_view(text)) : IsAddressLine(line))) continue;
     const std::size_t blockStart = entryStart == std::string_view::npos ? lineStart : entryStart;
     if (blockStart > looseStart) doc.blocks_.push_back({std::string(body.substr(looseStart, blockStart - looseStart)), false, false});
     const std::size_t blockEnd = lineStart + line.size();

@@ -236,13 +236,14 @@ int StationListModel::findRow(int hint, const StationEntry& entry) const {
   return -1;
 }
 
-bool StationListModel::refreshFromPlaylist(const std::string& bytes, const StationLists& onDisk, PlaylistForm form) {
+bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
   const std::size_t fingerprint = Fingerprint(bytes);
   if (fingerprint == playlistHash_) return false;
+  catalogue::PlaylistReadResult onDisk = catalogue::ReadPlaylistText(bytes);
   playlistHash_ = fingerprint;
-  form_ = form;
-  if (SameLists(onDisk, lists_)) return false;
-  replaceLists(onDisk);
+  form_ = onDisk.form;
+  if (SameLists(onDisk.lists, lists_)) return false;
+  replaceLists(std::move(onDisk.lists));
   return true;
 }
 
@@ -272,8 +273,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
     return Failed(QStringLiteral("\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
                       .arg(PathText(path)));
   }
-  const catalogue::PlaylistReadResult onDisk = catalogue::ReadPlaylistText(bytes);
-  const bool reloaded = refreshFromPlaylist(bytes, onDisk.lists, onDisk.form);
+  const bool reloaded = refreshFromPlaylist(bytes);
   after = lists_;
   QString why;
   if (!change(*doc, after, why)) return Failed(why, reloaded);

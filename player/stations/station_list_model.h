@@ -177,7 +177,7 @@ class StationListModel : public QAbstractListModel {
   void replaceLists(catalogue::StationLists lists);
   // Reads the storage again; true when what it holds differs from the list, which is
   // then reset to it.
-  bool refreshFromPlaylist(const std::string& bytes, const catalogue::StationLists& onDisk, catalogue::PlaylistForm form);
+  bool refreshFromPlaylist(const std::string& bytes);
   bool refreshFromFolder();
   EditResult savePlaylist(const PlaylistChange& change, catalogue::StationLists& after);
   // The row of the station the user meant, after the list may have been read anew.
