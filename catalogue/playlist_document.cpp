@@ -176,10 +176,10 @@ std::optional<std::string> PlaylistDocument::Encode(std::u16string_view text) co
   return std::nullopt;
 }
 
-StationEntry PlaylistDocument::Stored(const StationEntry& entry) const {
+StationEntry StoredPlaylistEntry(const StationEntry& entry, PlaylistForm form) {
   StationEntry stored;
   stored.address = StoredAddress(entry.address);
-  if (form_ == PlaylistForm::Simple) {
+  if (form == PlaylistForm::Simple) {
     stored.name = WithoutControls(entry.name);
     return stored;
   }

@@ -20,6 +20,12 @@
 
 namespace catalogue {
 
+// The entry as a playlist of that form stores it: the name as the reader would list it
+// (the name filter applied in the tagged form; no line breaks; a double quote, which
+// would end the title, dropped), the group dropped in the simple form, which holds
+// none, the address as StoredAddress gives it (empty when it is none).
+StationEntry StoredPlaylistEntry(const StationEntry& entry, PlaylistForm form);
+
 class PlaylistDocument {
  public:
   // nullopt when the bytes are no playlist the reader accepts (PlaylistForm::WrongFormat).
@@ -29,11 +35,8 @@ class PlaylistDocument {
   PlaylistForm Form() const { return form_; }
   std::size_t StationCount() const { return stations_.size(); }
 
-  // The entry as it is stored in this playlist's form: the name as the reader would
-  // list it (the name filter applied in the tagged form; no line breaks; a double
-  // quote, which would end the title, dropped), the group dropped in the simple
-  // form, which holds none. The address is taken as given (see StoredAddress).
-  StationEntry Stored(const StationEntry& entry) const;
+  // StoredPlaylistEntry in this playlist's form.
+  StationEntry Stored(const StationEntry& entry) const { return StoredPlaylistEntry(entry, form_); }
 
   // The lines of station i as they stand in the file, line ends included: what
   // Insert takes back to restore it byte for byte.

@@ -2,36 +2,27 @@
 
 #include <algorithm>
 
-#include "catalogue/name_filter.h"
+#include "catalogue/playlist_document.h"
 #include "platform/codepage/codepage.h"
 
 namespace catalogue {
-namespace {
-
-std::u16string Without(std::u16string text, char16_t c) {
-  std::erase(text, c);
-  return text;
-}
-
-}  // namespace
 
 std::string WriteExtendedPlaylist(const std::vector<StationEntry>& stations) {
   const bool groups = std::any_of(stations.begin(), stations.end(), [](const StationEntry& s) { return !s.group.empty(); });
   std::u16string text = u"#EXTM3U\n";
   for (const StationEntry& station : stations) {
-    const std::u16string name = WithoutControls(station.name);
+    const StationEntry stored = StoredPlaylistEntry(station, groups ? PlaylistForm::Tagged : PlaylistForm::Simple);
     text += u"#EXTINF:-1";
     if (groups) {
       text += u" group-title=\"";
-      text += Without(WithoutControls(station.group), u'"');
-      text += u"\",";
-      text += Without(StripInvalidChars(name, InvalidNameChars), u'"');
-    } else {
-      text += u",";
-      text += name;
+      text += stored.group;
+      text += u"\"";
     }
+    text += u",";
+    text += stored.name;
     text += u"\n";
-    text += WithoutControls(station.address);
+    // A station file may hold an address of another kind; it goes out as it is.
+    text += stored.address.empty() ? WithoutControls(station.address) : stored.address;
     text += u"\n";
   }
   return codepage::ToUtf8(text);

@@ -98,10 +98,13 @@ void RecentTitlesModel::add(const QString& station, const QString& title, const 
 }
 
 void RecentTitlesModel::append(const RecentTitle& entry) {
-  std::string line = FormatLine(entry).toStdString();
-  if (lineMayBeOpen_) line.insert(line.begin(), '\n');
+  unsaved_.push_back(FormatLine(entry).toStdString());
+  if (unsaved_.size() > static_cast<std::size_t>(kMaxRecentTitles)) unsaved_.pop_front();
+  std::string bytes = lineMayBeOpen_ ? "\n" : "";
+  for (const std::string& line : unsaved_) bytes += line;
   try {
-    AppendToFile(filePath(), line);
+    AppendToFile(filePath(), bytes);
+    unsaved_.clear();
     lineMayBeOpen_ = false;
     failureReported_ = false;
   } catch (const std::exception& e) {
@@ -119,6 +122,7 @@ bool RecentTitlesModel::clear() {
     return false;
   }
   lineMayBeOpen_ = false;
+  unsaved_.clear();
   beginResetModel();
   entries_.clear();
   endResetModel();

@@ -8,8 +8,9 @@
 // rename) only by load(), at start, when it holds more than that or lines that cannot
 // be read (one cut short by a full disk), and by clear().
 //
-// A write that fails leaves the list as it is in memory; writeFailed says what failed,
-// once until a write succeeds again.
+// A write that fails leaves the list as it is in memory, and the titles not written go
+// with the next one that succeeds; writeFailed says what failed, once until a write
+// succeeds again.
 //
 // Lives on the UI thread.
 
@@ -18,6 +19,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <string>
 
 #include "player/history/recent_title_line.h"
 
@@ -66,6 +68,8 @@ class RecentTitlesModel : public QAbstractListModel {
   // The last append may have left a line cut short: the next one starts on a new line,
   // so that only the cut line is lost.
   bool lineMayBeOpen_ = false;
+  // Lines of titles no write has taken yet, oldest first.
+  std::deque<std::string> unsaved_;
   bool failureReported_ = false;
 };
 

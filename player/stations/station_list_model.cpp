@@ -208,9 +208,7 @@ StationInput StationListModel::storedForm(const StationInput& input) const {
   if (source_ == StationSource::Folder) {
     return {Text(catalogue::StoredStationName(entry.name)), Text(catalogue::StoredAddress(entry.address)), {}};
   }
-  // The form decides the rules; a document of the bare header has the file's form.
-  const auto doc = PlaylistDocument::Parse(form_ == PlaylistForm::Simple ? "#EXTM3U\n#EXTINF:-1,\n" : "#EXTM3U\n");
-  const StationEntry stored = doc->Stored(entry);
+  const StationEntry stored = catalogue::StoredPlaylistEntry(entry, form_);
   return {Text(stored.name), Text(stored.address), Text(stored.group)};
 }
 
