@@ -54,15 +54,21 @@ PendingEntry ReadEntryLine(std::u16string_view line, PlaylistForm form) {
   return entry;
 }
 
+template <typename Line>
+PlaylistForm FormOfLines(const std::vector<Line>& lines) {
+  if (lines.empty() || !IsHeaderLine(lines.front())) return PlaylistForm::WrongFormat;
+  const bool simple =
+      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return StartsWith(l, kSimpleEntry); });
+  return simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
+}
+
 // decode gives the text of a line: only entry and address lines are decoded.
 template <typename Line, typename Decode>
 PlaylistReadResult ReadLines(const std::vector<Line>& lines, Decode decode) {
   PlaylistReadResult result;
-  if (lines.empty() || !IsHeaderLine(lines.front())) return result;
-
-  const bool simple =
-      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return StartsWith(l, kSimpleEntry); });
-  result.form = simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
+  result.form = FormOfLines(lines);
+  if (result.form == PlaylistForm::WrongFormat) return result;
+  const bool simple = result.form == PlaylistForm::Simple;
   StationLists& lists = result.lists;
   // Every address line is a station: the lists are made their final size at once,
   // which spares a large playlist the copies of growing them.
@@ -100,6 +106,11 @@ PlaylistReadResult ReadPlaylistText(std::string_view bytes) {
   const std::optional<PlaylistByteLines> cut = CutPlaylistBytes(bytes);
   if (!cut) return ReadPlaylist(SplitPlaylistText(bytes));
   return ReadLines(cut->lines, [&cut](std::string_view line) { return cut->Decode(line); });
+}
+
+PlaylistForm ReadPlaylistForm(std::string_view bytes) {
+  const std::optional<PlaylistByteLines> cut = CutPlaylistBytes(bytes);
+  return cut ? FormOfLines(cut->lines) : FormOfLines(SplitPlaylistText(bytes));
 }
 
 PlaylistReadResult ReadPlaylistFile(const std::filesystem::path& path) {

@@ -31,6 +31,9 @@ PlaylistReadResult ReadPlaylist(const std::vector<std::u16string>& lines);
 // ReadPlaylist over the lines of a playlist file's bytes, as SplitPlaylistText cuts them.
 PlaylistReadResult ReadPlaylistText(std::string_view bytes);
 
+// The form ReadPlaylistText would find, without reading the stations.
+PlaylistForm ReadPlaylistForm(std::string_view bytes);
+
 // Reads the file whole and applies ReadPlaylistText. Throws fileio::EFOpenError when
 // the file cannot be opened.
 PlaylistReadResult ReadPlaylistFile(const std::filesystem::path& path);

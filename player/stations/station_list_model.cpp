@@ -1,13 +1,29 @@
 #include "player/stations/station_list_model.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "catalogue/playlist_document.h"
+#include "catalogue/playlist_export.h"
+#include "catalogue/playlist_import.h"
+#include "catalogue/station_file_edit.h"
 #include "catalogue/station_folder.h"
+#include "platform/codepage/codepage.h"
+#include "platform/fileio/file_access.h"
+#include "platform/fileio/inout_error.h"
 
 namespace stations {
 
 namespace {
+
+using catalogue::PlaylistDocument;
+using catalogue::PlaylistForm;
+using catalogue::StationEntry;
+using catalogue::StationLists;
 
 // A list has no entry at the row asked for.
 class ListIndexError : public std::out_of_range {
@@ -21,29 +37,101 @@ const std::u16string& EntryAt(const std::vector<std::u16string>& list, int row) 
 }
 
 QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+std::u16string U16(const QString& text) { return text.toStdU16String(); }
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(fileio::FullPath(path).string()); }
+
+// The reason of a failed step in words: a file-size limit or a quota is a full disk to
+// the user.
+QString Reason(const std::exception& e) {
+  if (const auto* io = dynamic_cast<const fileio::EInOutError*>(&e)) {
+    if (io->ErrorCode() == EFBIG || io->ErrorCode() == EDQUOT) return QString::fromStdString(fileio::InOutMessage(fileio::kDiskFull));
+    if (io->ErrorCode() == fileio::kInvalidFilename) {
+      return QStringLiteral("Invalid filename (the name is too long, or the file system refuses it)");
+    }
+    if (io->ErrorCode() == EEXIST) return QStringLiteral("a file of that name exists");
+  }
+  return QString::fromStdString(e.what());
+}
+
+EditResult Failed(QString message, bool reloaded = false) { return {false, std::move(message), reloaded}; }
+
+const QString kBadAddress = QStringLiteral("The address must begin with http:// or https://.");
+
+std::size_t Fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes) ^ bytes.size(); }
+
+bool SameLists(const StationLists& a, const StationLists& b) {
+  return a.names == b.names && a.urls == b.urls && a.groups == b.groups;
+}
+
+// The name a playlist lists for an entry: its title, or its address when the title
+// comes out empty.
+std::u16string ListedName(const StationEntry& stored) { return stored.name.empty() ? stored.address : stored.name; }
+
+template <typename T>
+void MoveItem(std::vector<T>& list, std::size_t from, std::size_t to) {
+  if (from >= list.size() || to >= list.size()) return;
+  T item = std::move(list[from]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(item));
+}
+
+template <typename T>
+void EraseItem(std::vector<T>& list, std::size_t at) {
+  if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+template <typename T>
+void InsertItem(std::vector<T>& list, std::size_t at, T item) {
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(at, list.size())), std::move(item));
+}
 
 }  // namespace
 
 StationListModel::StationListModel(std::filesystem::path folder, QObject* parent)
-    : QAbstractListModel(parent), folder_(std::move(folder)) {}
+    : QAbstractListModel(parent),
+      folder_(std::move(folder)),
+      blockedReason_(QStringLiteral("The station list has not been read.")) {}
+
+StationListModel::~StationListModel() = default;
+
+std::filesystem::path StationListModel::stationFolder() const { return folder_ / catalogue::kStationFolderName; }
+std::filesystem::path StationListModel::playlistPath() const { return folder_ / kFavoritesFileName; }
 
 bool StationListModel::load() {
-  const std::filesystem::path stationFolder = folder_ / catalogue::kStationFolderName;
+  source_ = StationSource::None;
+  blockedReason_ = QStringLiteral("The station list could not be read, so it is not changed.");
+  removed_.reset();
   catalogue::StationLists lists;
   bool rightForm = true;
-  if (catalogue::IsStationFolder(stationFolder)) {
-    lists.names = catalogue::ScanStationNames(stationFolder);
+  if (catalogue::IsStationFolder(stationFolder())) {
+    lists.names = catalogue::ScanStationNames(stationFolder());
+    source_ = StationSource::Folder;
+    blockedReason_.clear();
   } else {
-    catalogue::PlaylistReadResult result = catalogue::ReadPlaylistFile(folder_ / kFavoritesFileName);
+    const std::string bytes = fileio::ReadWholeFile(playlistPath());
+    catalogue::PlaylistReadResult result = catalogue::ReadPlaylistText(bytes);
     rightForm = result.form != catalogue::PlaylistForm::WrongFormat;
+    form_ = result.form;
+    playlistHash_ = Fingerprint(bytes);
     lists = std::move(result.lists);
+    if (rightForm) {
+      source_ = StationSource::Playlist;
+      blockedReason_.clear();
+    } else {
+      blockedReason_ = QStringLiteral("\"%1\" is not an extended M3U playlist, so it is not written over.").arg(PathText(playlistPath()));
+    }
   }
   // The names stay as read: a row's text is made only when the view shows it, so a
   // list of 100,000 stations costs no more than the file's own text.
+  replaceLists(std::move(lists));
+  return rightForm;
+}
+
+void StationListModel::replaceLists(catalogue::StationLists lists) {
   beginResetModel();
   lists_ = std::move(lists);
   endResetModel();
-  return rightForm;
 }
 
 int StationListModel::rowCount(const QModelIndex& parent) const {
@@ -56,26 +144,541 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
   return name(index.row());
 }
 
+Qt::ItemFlags StationListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractListModel::flags(index);
+  if (!canMove()) return flags;
+  // Rows are dragged, and dropped between rows, never onto one.
+  return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions StationListModel::supportedDropActions() const { return canMove() ? Qt::MoveAction : Qt::IgnoreAction; }
+
+bool StationListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                const QModelIndex& destinationParent, int destinationChild) {
+  if (sourceParent.isValid() || destinationParent.isValid() || count != 1) return false;
+  const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+  const EditResult result = moveStation(sourceRow, to);
+  lastError_ = result.message;
+  return result.ok;
+}
+
 QString StationListModel::name(int row) const { return Text(EntryAt(lists_.names, row)); }
 
 QString StationListModel::groupName(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= lists_.groups.size()) return {};
-  static constexpr char16_t kCaption[] = u"Group Title: ";
-  QString caption = Text(lists_.groups[row]);
-  if (caption.startsWith(QStringView(kCaption))) caption.remove(0, QStringView(kCaption).size());
-  return caption;
+  return Text(catalogue::GroupOfCaption(lists_.groups[row]));
 }
 
 Station StationListModel::station(int row) const {
   Station station{name(row), {}, std::nullopt};
-  const std::filesystem::path stationFolder = folder_ / catalogue::kStationFolderName;
-  if (catalogue::IsStationFolder(stationFolder)) {
-    station.address = Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder, station.name.toStdU16String())));
+  if (catalogue::IsStationFolder(stationFolder())) {
+    station.address = Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), station.name.toStdU16String())));
     return station;
   }
   station.address = Text(EntryAt(lists_.urls, row));
   if (!lists_.groups.empty()) station.group = Text(EntryAt(lists_.groups, row));
   return station;
+}
+
+QStringList StationListModel::groups() const {
+  QStringList groups;
+  std::set<std::u16string> seen;
+  for (const std::u16string& caption : lists_.groups) {
+    std::u16string group = catalogue::GroupOfCaption(caption);
+    if (group.empty() || !seen.insert(group).second) continue;
+    groups << Text(group);
+  }
+  return groups;
+}
+
+QString StationListModel::editBlockedReason() const { return blockedReason_; }
+
+QString StationListModel::moveBlockedReason() const {
+  if (!blockedReason_.isEmpty()) return blockedReason_;
+  if (source_ == StationSource::Folder) {
+    return QStringLiteral("The stations folder keeps no order: it lists a file per station, by its name.");
+  }
+  return {};
+}
+
+bool StationListModel::storesGroups() const { return source_ == StationSource::Playlist && form_ == PlaylistForm::Tagged; }
+
+StationInput StationListModel::storedForm(const StationInput& input) const {
+  const StationEntry entry{U16(input.name), U16(input.address), U16(input.group)};
+  if (source_ == StationSource::Folder) {
+    return {Text(catalogue::StoredStationName(entry.name)), Text(catalogue::StoredAddress(entry.address)), {}};
+  }
+  const StationEntry stored = catalogue::StoredPlaylistEntry(entry, form_);
+  return {Text(stored.name), Text(stored.address), Text(stored.group)};
+}
+
+StationEntry StationListModel::entryAt(int row) const {
+  StationEntry entry;
+  entry.name = EntryAt(lists_.names, row);
+  if (static_cast<std::size_t>(row) < lists_.urls.size()) entry.address = lists_.urls[row];
+  if (static_cast<std::size_t>(row) < lists_.groups.size()) entry.group = catalogue::GroupOfCaption(lists_.groups[row]);
+  return entry;
+}
+
+int StationListModel::findRow(int hint, const StationEntry& entry) const {
+  auto matches = [&](int row) {
+    if (row < 0 || row >= rowCount() || lists_.names[row] != entry.name) return false;
+    return source_ == StationSource::Folder || (static_cast<std::size_t>(row) < lists_.urls.size() && lists_.urls[row] == entry.address);
+  };
+  if (matches(hint)) return hint;
+  // The nearest one to where it stood: stations may repeat.
+  for (int distance = 1; distance <= rowCount(); ++distance) {
+    if (matches(hint - distance)) return hint - distance;
+    if (matches(hint + distance)) return hint + distance;
+  }
+  return -1;
+}
+
+bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
+  const std::size_t fingerprint = Fingerprint(bytes);
+  if (fingerprint == playlistHash_) return false;
+  catalogue::PlaylistReadResult onDisk = catalogue::ReadPlaylistText(bytes);
+  playlistHash_ = fingerprint;
+  form_ = onDisk.form;
+  if (SameLists(onDisk.lists, lists_)) return false;
+  replaceLists(std::move(onDisk.lists));
+  return true;
+}
+
+bool StationListModel::refreshFromFolder() {
+  std::vector<std::u16string> names = catalogue::ScanStationNames(stationFolder());
+  if (names == lists_.names) return false;
+  StationLists lists;
+  lists.names = std::move(names);
+  replaceLists(std::move(lists));
+  return true;
+}
+
+// Reads the file, applies the change to what it holds and writes it back, so that
+// what another program wrote since is kept. The new bytes are read back before they
+// are written: a change that would read differently (say, a text the file's encoding
+// cannot hold) is never stored.
+EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationLists& after) {
+  const std::filesystem::path path = playlistPath();
+  std::string bytes;
+  try {
+    bytes = fileio::ReadWholeFile(path);
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("%1 Nothing was changed.").arg(Reason(e)));
+  }
+  std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
+  if (!doc) {
+    return Failed(QStringLiteral("\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
+                      .arg(PathText(path)));
+  }
+  const bool reloaded = refreshFromPlaylist(bytes);
+  after = lists_;
+  QString why;
+  if (!change(*doc, after, why)) return Failed(why, reloaded);
+
+  std::string written = doc->Bytes();
+  auto readsBack = [&](const std::string& candidate) {
+    const catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(candidate);
+    return read.form == form_ && SameLists(read.lists, after);
+  };
+  if (!readsBack(written)) written = doc->BytesAsUtf8();
+  if (!readsBack(written)) {
+    return Failed(QStringLiteral("The change cannot be stored in \"%1\" so that it reads back as it was meant; nothing was saved.")
+                      .arg(PathText(path)),
+                  reloaded);
+  }
+  try {
+    fileio::ReplaceFileAtomically(folder_ / kFavoritesBackupFileName, bytes);
+    fileio::ReplaceFileAtomically(path, written);
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("Could not save \"%1\": %2. The file is as it was, and the list shows what it holds.")
+                      .arg(PathText(path), Reason(e)),
+                  reloaded);
+  }
+  playlistHash_ = Fingerprint(written);
+  return {true, {}, reloaded};
+}
+
+// --- add ---
+
+EditResult StationListModel::addStation(const StationInput& input) {
+  if (!canEdit()) return Failed(blockedReason_);
+  const StationEntry entry{U16(input.name), U16(input.address), U16(input.group)};
+  if (catalogue::StoredAddress(entry.address).empty()) return Failed(kBadAddress);
+  if (source_ == StationSource::Folder) return addToFolder(entry);
+  return importToPlaylist({entry}, false).result;
+}
+
+void StationListModel::appendRows(StationLists added) {
+  if (added.names.empty()) return;
+  const int first = rowCount();
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.names.size()) - 1);
+  auto append = [](std::vector<std::u16string>& to, std::vector<std::u16string>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+  };
+  append(lists_.names, added.names);
+  append(lists_.urls, added.urls);
+  append(lists_.groups, added.groups);
+  endInsertRows();
+}
+
+ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>& entries, bool importing) {
+  ImportResult import;
+  StationLists after;
+  StationLists added;
+  const EditResult saved = savePlaylist(
+      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+        std::set<std::u16string> addresses(lists.urls.begin(), lists.urls.end());
+        import.skipped = 0;
+        added = StationLists{};
+        for (const StationEntry& entry : entries) {
+          const StationEntry stored = doc.Stored(entry);
+          const bool known = !addresses.insert(stored.address).second;
+          if (stored.address.empty() || (importing && known)) {
+            ++import.skipped;
+            continue;
+          }
+          doc.Append(stored);
+          added.names.push_back(ListedName(stored));
+          added.urls.push_back(stored.address);
+          if (form_ == PlaylistForm::Tagged) added.groups.push_back(catalogue::GroupCaption(stored.group));
+        }
+        if (!importing && added.names.empty()) {
+          why = kBadAddress;
+          return false;
+        }
+        StationLists expected = lists;
+        expected.names.insert(expected.names.end(), added.names.begin(), added.names.end());
+        expected.urls.insert(expected.urls.end(), added.urls.begin(), added.urls.end());
+        expected.groups.insert(expected.groups.end(), added.groups.begin(), added.groups.end());
+        lists = std::move(expected);
+        return true;
+      },
+      after);
+  import.result = saved;
+  if (!saved.ok) {
+    import.skipped = 0;
+    return import;
+  }
+  import.added = static_cast<int>(added.names.size());
+  appendRows(std::move(added));
+  return import;
+}
+
+EditResult StationListModel::addToFolder(const StationEntry& entry) { return importToFolder({entry}, false).result; }
+
+// --- edit ---
+
+EditResult StationListModel::editStation(int row, const StationInput& input) {
+  if (!canEdit()) return Failed(blockedReason_);
+  if (row < 0 || row >= rowCount()) return Failed(QStringLiteral("There is no station at row %1.").arg(row));
+  const StationEntry entry{U16(input.name), U16(input.address), U16(input.group)};
+  if (catalogue::StoredAddress(entry.address).empty()) return Failed(kBadAddress);
+  if (source_ == StationSource::Folder) return editInFolder(row, entry);
+
+  const StationEntry old = entryAt(row);
+  int at = row;
+  StationLists after;
+  const EditResult saved = savePlaylist(
+      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+        at = findRow(row, old);
+        if (at < 0) {
+          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
+                    .arg(PathText(playlistPath()), Text(old.name));
+          return false;
+        }
+        const StationEntry stored = doc.Stored(entry);
+        doc.Replace(static_cast<std::size_t>(at), entryAt(at), stored);
+        lists.names[at] = ListedName(stored);
+        lists.urls[at] = stored.address;
+        if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
+        return true;
+      },
+      after);
+  if (!saved.ok) return saved;
+  lists_ = std::move(after);
+  emit dataChanged(index(at), index(at));
+  return saved;
+}
+
+// --- remove and undo ---
+
+EditResult StationListModel::removeStation(int row) {
+  if (!canEdit()) return Failed(blockedReason_);
+  if (row < 0 || row >= rowCount()) return Failed(QStringLiteral("There is no station at row %1.").arg(row));
+  if (source_ == StationSource::Folder) return removeFromFolder(row);
+
+  const StationEntry old = entryAt(row);
+  int at = row;
+  Removed removed;
+  StationLists after;
+  const EditResult saved = savePlaylist(
+      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+        at = findRow(row, old);
+        if (at < 0) {
+          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
+                    .arg(PathText(playlistPath()), Text(old.name));
+          return false;
+        }
+        removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}, doc.BlockIndex(static_cast<std::size_t>(at)), 0};
+        doc.Remove(static_cast<std::size_t>(at));
+        EraseItem(lists.names, static_cast<std::size_t>(at));
+        EraseItem(lists.urls, static_cast<std::size_t>(at));
+        EraseItem(lists.groups, static_cast<std::size_t>(at));
+        return true;
+      },
+      after);
+  if (!saved.ok) return saved;
+  beginRemoveRows(QModelIndex(), at, at);
+  lists_ = std::move(after);
+  endRemoveRows();
+  removed.fingerprint = playlistHash_;
+  removed_ = std::move(removed);
+  return saved;
+}
+
+QString StationListModel::undoRemoveName() const { return removed_ ? Text(removed_->entry.name) : QString(); }
+
+EditResult StationListModel::undoRemove() {
+  if (!canEdit()) return Failed(blockedReason_);
+  if (!removed_) return Failed(QStringLiteral("No station was removed."));
+  if (source_ == StationSource::Folder) return restoreToFolder();
+
+  const Removed& removed = *removed_;
+  int at = 0;
+  StationLists after;
+  const EditResult saved = savePlaylist(
+      [&](PlaylistDocument& doc, StationLists& lists, QString&) {
+        at = std::min(removed.row, static_cast<int>(lists.names.size()));
+        // Untouched since the removal: back to exactly where it stood.
+        if (playlistHash_ == removed.fingerprint) {
+          doc.InsertAtBlock(removed.block, removed.bytes);
+        } else {
+          doc.Insert(static_cast<std::size_t>(at), removed.bytes);
+        }
+        InsertItem(lists.names, static_cast<std::size_t>(at), removed.entry.name);
+        InsertItem(lists.urls, static_cast<std::size_t>(at), removed.entry.address);
+        if (form_ == PlaylistForm::Tagged) InsertItem(lists.groups, static_cast<std::size_t>(at), catalogue::GroupCaption(removed.entry.group));
+        return true;
+      },
+      after);
+  if (!saved.ok) return saved;
+  beginInsertRows(QModelIndex(), at, at);
+  lists_ = std::move(after);
+  endInsertRows();
+  removed_.reset();
+  return saved;
+}
+
+// --- move ---
+
+EditResult StationListModel::moveStation(int from, int to) {
+  if (!canMove()) return Failed(moveBlockedReason());
+  const int count = rowCount();
+  if (from < 0 || from >= count || to < 0 || to >= count) return Failed(QStringLiteral("There is no row to move it to."));
+  if (from == to) return {};
+  const StationEntry old = entryAt(from);
+  int at = from;
+  int target = to;
+  StationLists after;
+  const EditResult saved = savePlaylist(
+      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+        at = findRow(from, old);
+        if (at < 0) {
+          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
+                    .arg(PathText(playlistPath()), Text(old.name));
+          return false;
+        }
+        // Moved by as many rows as the user asked, from where it stands now.
+        target = std::clamp(at + (to - from), 0, static_cast<int>(lists.names.size()) - 1);
+        doc.Move(static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+        MoveItem(lists.names, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+        MoveItem(lists.urls, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+        MoveItem(lists.groups, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+        return true;
+      },
+      after);
+  if (!saved.ok || at == target) {
+    if (saved.ok) lists_ = std::move(after);
+    return saved;
+  }
+  beginMoveRows(QModelIndex(), at, at, QModelIndex(), target > at ? target + 1 : target);
+  lists_ = std::move(after);
+  endMoveRows();
+  return saved;
+}
+
+// --- the station folder ---
+
+EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
+  const StationEntry old = entryAt(row);
+  const bool reloaded = refreshFromFolder();
+  const int at = findRow(row, old);
+  if (at < 0) {
+    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
+                      .arg(Text(old.name)),
+                  true);
+  }
+  const std::u16string name = catalogue::StoredStationName(entry.name);
+  if (name.empty()) return Failed(QStringLiteral("A station in the stations folder needs a name."), reloaded);
+  const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
+  const std::filesystem::path renamed = stationFolder() / codepage::EncodeAnsi(name);
+  try {
+    const std::string bytes = catalogue::StationFileBytes(catalogue::StoredAddress(entry.address), fileio::ReadWholeFile(file));
+    if (name == old.name) {
+      catalogue::ReplaceStationFile(file, bytes, folder_);
+    } else {
+      std::error_code ec;
+      if (std::filesystem::exists(std::filesystem::symlink_status(renamed, ec))) {
+        return Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(name)), reloaded);
+      }
+      catalogue::RenameStationFile(file, renamed, bytes, folder_);
+    }
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("Could not write the station file \"%1\": %2. The station is as it was.")
+                      .arg(PathText(name == old.name ? file : renamed), Reason(e)),
+                  reloaded);
+  }
+  lists_.names[at] = name;
+  emit dataChanged(index(at), index(at));
+  return {true, {}, reloaded};
+}
+
+EditResult StationListModel::removeFromFolder(int row) {
+  const StationEntry old = entryAt(row);
+  const bool reloaded = refreshFromFolder();
+  const int at = findRow(row, old);
+  if (at < 0) {
+    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
+                      .arg(Text(old.name)),
+                  true);
+  }
+  const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
+  Removed removed{at, old, {}, file, 0, 0};
+  try {
+    removed.bytes = fileio::ReadWholeFile(file);
+    catalogue::RemoveStationFile(file);
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("Could not delete the station file \"%1\": %2. The station is as it was.").arg(PathText(file), Reason(e)),
+                  reloaded);
+  }
+  beginRemoveRows(QModelIndex(), at, at);
+  lists_.names.erase(lists_.names.begin() + at);
+  endRemoveRows();
+  removed_ = std::move(removed);
+  return {true, {}, reloaded};
+}
+
+EditResult StationListModel::restoreToFolder() {
+  const Removed& removed = *removed_;
+  const bool reloaded = refreshFromFolder();
+  try {
+    catalogue::CreateStationFile(removed.file, removed.bytes, folder_);
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("Could not write the station file \"%1\" back: %2.").arg(PathText(removed.file), Reason(e)), reloaded);
+  }
+  const int at = std::min(removed.row, rowCount());
+  beginInsertRows(QModelIndex(), at, at);
+  InsertItem(lists_.names, static_cast<std::size_t>(at), removed.entry.name);
+  endInsertRows();
+  removed_.reset();
+  return {true, {}, reloaded};
+}
+
+ImportResult StationListModel::importToFolder(const std::vector<StationEntry>& entries, bool importing) {
+  ImportResult import;
+  import.result.reloaded = refreshFromFolder();
+  // The addresses of the stations there, each read from its file.
+  std::set<std::u16string> addresses;
+  for (const std::u16string& name : lists_.names) {
+    try {
+      addresses.insert(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), name)));
+    } catch (const std::exception&) {
+      // A file that cannot be read holds no address to compare with.
+    }
+  }
+  std::set<std::u16string> taken(lists_.names.begin(), lists_.names.end());
+  StationLists added;
+  for (const StationEntry& entry : entries) {
+    const std::u16string address = catalogue::StoredAddress(entry.address);
+    if (!importing && address.empty()) {
+      import.result = Failed(kBadAddress, import.result.reloaded);
+      return import;
+    }
+    if (address.empty() || (importing && addresses.contains(address))) {
+      ++import.skipped;
+      continue;
+    }
+    std::u16string base = catalogue::StoredStationName(entry.name);
+    if (!importing && base.empty()) {
+      import.result = Failed(QStringLiteral("A station in the stations folder needs a name."), import.result.reloaded);
+      return import;
+    }
+    if (base.empty()) base = catalogue::StoredStationName(address);
+    std::u16string name = base;
+    std::error_code ec;
+    for (int n = 2; taken.contains(name) || std::filesystem::exists(std::filesystem::symlink_status(stationFolder() / codepage::EncodeAnsi(name), ec)); ++n) {
+      if (!importing) {
+        import.result = Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(base)), import.result.reloaded);
+        return import;
+      }
+      name = base + u" (" + U16(QString::number(n)) + u")";
+    }
+    const std::filesystem::path file = stationFolder() / codepage::EncodeAnsi(name);
+    try {
+      catalogue::CreateStationFile(file, catalogue::StationFileBytes(address, {}), folder_);
+    } catch (const std::exception& e) {
+      import.result = Failed(QStringLiteral("Could not write the station file \"%1\": %2.").arg(PathText(file), Reason(e)), import.result.reloaded);
+      break;
+    }
+    addresses.insert(address);
+    taken.insert(name);
+    added.names.push_back(name);
+  }
+  import.added = static_cast<int>(added.names.size());
+  appendRows(std::move(added));
+  return import;
+}
+
+// --- import and export ---
+
+ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
+  ImportResult import;
+  if (!canEdit()) {
+    import.result = Failed(blockedReason_);
+    return import;
+  }
+  const std::vector<StationEntry> entries = catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (entries.empty()) {
+    import.result = Failed(QStringLiteral("The playlist holds no stations."));
+    return import;
+  }
+  return source_ == StationSource::Folder ? importToFolder(entries, true) : importToPlaylist(entries, true);
+}
+
+QByteArray StationListModel::exportPlaylist(const std::optional<QString>& group) const {
+  std::vector<StationEntry> stations;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (group && groupName(row) != *group) continue;
+    try {
+      const Station s = station(row);
+      stations.push_back({U16(s.name), U16(s.address), U16(groupName(row))});
+    } catch (const std::exception&) {
+      // A station whose address cannot be read has nothing to export.
+    }
+  }
+  const std::string text = catalogue::WriteExtendedPlaylist(stations);
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+EditResult StationListModel::exportPlaylistTo(const std::filesystem::path& path, const std::optional<QString>& group) const {
+  const QByteArray bytes = exportPlaylist(group);
+  try {
+    fileio::ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const std::exception& e) {
+    return Failed(QStringLiteral("Could not write \"%1\": %2.").arg(PathText(path), Reason(e)));
+  }
+  return {};
 }
 
 }  // namespace stations
