@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -24,3 +27,14 @@ void Desktop::openUrl(const QUrl& url) {
 }
 
 bool Desktop::hasNotificationArea() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+QString Desktop::chooseFile(QWidget* owner, const FileChoice& choice) {
+  if (choice.purpose == FileChoice::Purpose::Open) {
+    return QFileDialog::getOpenFileName(owner, choice.title, QDir::homePath(), choice.filter);
+  }
+  return QFileDialog::getSaveFileName(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
+}
+
+QString Desktop::askText(QWidget* owner, const QString& title, const QString& label) {
+  return QInputDialog::getText(owner, title, label).trimmed();
+}

@@ -15,6 +15,17 @@ struct Message {
   Icon icon = Icon::None;
 };
 
+// A file the user is asked to choose.
+struct FileChoice {
+  enum class Purpose { Open, Save };
+  Purpose purpose = Purpose::Open;
+  QString title;
+  // The kinds offered, as Qt's file dialogs take them: "Playlists (*.m3u *.pls)".
+  QString filter;
+  // Save: the name proposed.
+  QString suggestedName;
+};
+
 // The title of a box that has none of its own.
 inline constexpr char kDefaultMessageTitle[] = "Error";
 
@@ -32,4 +43,8 @@ class Desktop {
   // Opens the page in the user's browser; a failure shows nothing.
   virtual void openUrl(const QUrl& url);
   virtual bool hasNotificationArea() const;
+  // The file chosen, or empty when the user cancelled.
+  virtual QString chooseFile(QWidget* owner, const FileChoice& choice);
+  // A line of text the user typed, or empty when cancelled.
+  virtual QString askText(QWidget* owner, const QString& title, const QString& label);
 };

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,10 +23,12 @@
 #include "player/shell/desktop.h"
 #include "player/shell/pictures.h"
 #include "player/shell/settings_file.h"
+#include "player/shell/station_list_actions.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
 #include "player/shell/widgets.h"
+#include "player/stations/station_filter_model.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
 #include "player/visual/scope_view.h"
@@ -151,7 +154,18 @@ void MainWindow::createWidgets() {
   Describe(w.deviceBox, QStringLiteral("Output device"), QStringLiteral("The sound device the station plays on"));
 
   w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
-  w.stationList->setModel(stations_.get());
+  w.stationList->setStations(stations_.get(), new stations::StationFilterModel(w.stationList));
+  // Read-only: what was typed into the list, shown where the list ends.
+  w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
+  w.stationFilter->setReadOnly(true);
+  w.stationFilter->setFocusPolicy(Qt::NoFocus);
+  w.stationFilter->hide();
+  Describe(w.stationFilter, QStringLiteral("Find in the list"),
+           QStringLiteral("The stations shown hold this text in their name; Esc clears it"));
+  connect(w.stationList, &StationListView::filterTextChanged, w.stationFilter, [field = w.stationFilter](const QString& text) {
+    field->setText(text);
+    field->setVisible(!text.isEmpty());
+  });
   Describe(w.stationList, QStringLiteral("Stations"), QStringLiteral("Choosing a station plays it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
   Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
@@ -189,6 +203,11 @@ void MainWindow::createWidgets() {
   balloons_ = new TitleBalloons(*tray_, notifications_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
   createTrayMenu();
+  stationActions_ = new StationListActions({*stations_, *w.stationList, *session_, desktop_, *this,
+                                            [this](int row) {
+                                              widgets_.stationList->selectRow(row);
+                                              playRow(row);
+                                            }});
 
   renderTimer_.setInterval(kRenderIntervalMs);
   renderTimer_.setTimerType(Qt::PreciseTimer);

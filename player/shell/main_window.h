@@ -18,6 +18,8 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class StationListActions;
 class QPushButton;
 class QScrollBar;
 class TitleBalloons;
@@ -47,6 +49,8 @@ struct MainWindowWidgets {
   QScrollBar* volumeBar;
   DeviceBox* deviceBox;
   StationListView* stationList;
+  // Over the list's bottom edge while a filter is typed.
+  QLineEdit* stationFilter;
   AutoSizeLabel* groupLabel;
   QPushButton* downloadButton;
   QGroupBox* nowPlayingFrame;
@@ -87,6 +91,8 @@ class MainWindow : public QWidget {
   playback::Session& session() { return *session_; }
   TrayIcon& tray() { return *tray_; }
   TrayMenu& trayMenu() { return *trayMenu_; }
+  StationListActions& stationActions() { return *stationActions_; }
+  stations::StationListModel& stations() const { return *stations_; }
   TitleBalloons& titleBalloons() { return *balloons_; }
   PlayFace playFace() const { return playFace_; }
   const QTimer& renderTimer() const { return renderTimer_; }
@@ -152,6 +158,7 @@ class MainWindow : public QWidget {
   TrayIcon* tray_ = nullptr;            // child of this window
   TitleBalloons* balloons_ = nullptr;   // child of this window
   TrayMenu* trayMenu_ = nullptr;        // child of this window
+  StationListActions* stationActions_ = nullptr;  // child of this window
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   // The announcements' switch as the settings file had it at start.
   bool titleBalloonsAtStart_ = true;

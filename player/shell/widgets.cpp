@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include "player/stations/station_filter_model.h"
+
 void AutoSizeLabel::setText(const QString& text) {
   QLabel::setText(text);
   adjustSize();
@@ -43,22 +45,71 @@ StationListView::StationListView(int rowHeight, QWidget* parent) : QListView(par
   connect(this, &QListView::clicked, this, &StationListView::chosen);
 }
 
-int StationListView::rowCount() const { return model() == nullptr ? 0 : model()->rowCount(); }
+void StationListView::setStations(QAbstractItemModel* list, stations::StationFilterModel* filter) {
+  list_ = list;
+  filter_ = filter;
+  filter_->setSourceModel(list);
+  setModel(filter);
+}
+
+int StationListView::rowCount() const { return list_ == nullptr ? 0 : list_->rowCount(); }
 
 int StationListView::selectedRow() const {
   if (selectionModel() == nullptr) return -1;
   const QModelIndexList selected = selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? -1 : selected.first().row();
+  return selected.isEmpty() ? -1 : filter_->sourceRow(selected.first().row());
 }
 
 void StationListView::selectRow(int row) {
-  if (row < 0 || row >= rowCount()) {
+  const QModelIndex index = row < 0 || row >= rowCount() ? QModelIndex() : filter_->mapFromSource(list_->index(row, 0));
+  if (!index.isValid()) {
     clearSelection();
     return;
   }
-  const QModelIndex index = model()->index(row, 0);
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   scrollTo(index);
+}
+
+void StationListView::setFilterText(const QString& text) {
+  if (text == filterText_) return;
+  // The station selected stays selected while the filter shows it.
+  const int selected = selectedRow();
+  filterText_ = text;
+  filter_->setFilterText(text);
+  selectRow(selected);
+  emit filterTextChanged(text);
+}
+
+bool StationListView::event(QEvent* event) {
+  // Space and Esc are the window's shortcuts, but while a filter is typed they belong
+  // to it: a space in a name, and Esc that clears it.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool typing = !filterText_.isEmpty() && key->modifiers() == Qt::NoModifier;
+    if (typing && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QListView::event(event);
+}
+
+bool StationListView::takeFilterKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Escape && !filterText_.isEmpty()) {
+    setFilterText(QString());
+    return true;
+  }
+  if (event.key() == Qt::Key_Backspace && !filterText_.isEmpty()) {
+    setFilterText(filterText_.chopped(1));
+    return true;
+  }
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return false;
+  const QString text = event.text();
+  if (text.isEmpty() || !text.at(0).isPrint()) return false;
+  // A space starts no filter: before one, Space plays or stops.
+  if (filterText_.isEmpty() && text.trimmed().isEmpty()) return false;
+  setFilterText(filterText_ + text);
+  return true;
 }
 
 void StationListView::keyPressEvent(QKeyEvent* event) {
@@ -66,6 +117,7 @@ void StationListView::keyPressEvent(QKeyEvent* event) {
     emit playRequested();
     return;
   }
+  if (filter_ != nullptr && takeFilterKey(*event)) return;
   const int before = selectedRow();
   QListView::keyPressEvent(event);
   if (selectedRow() != before) emit chosen();

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QListView>
 
+namespace stations {
+class StationFilterModel;
+}
+
 // A label that sizes itself to its text whenever the text is set through it.
 class AutoSizeLabel : public QLabel {
   Q_OBJECT
@@ -31,25 +35,47 @@ class DeviceBox : public QComboBox {
 // The station list: single selection, a fixed row height. chosen is raised by a mouse
 // click on a row and by a change of the selection from the keyboard, never by a
 // selection made in code.
+//
+// It shows the stations through a filter: typing while it has focus narrows it to the
+// stations whose name holds what was typed (Backspace takes a letter back, Esc clears
+// it). Rows in and out of it are the station list's own rows, whatever the filter shows.
 class StationListView : public QListView {
   Q_OBJECT
 
  public:
   StationListView(int rowHeight, QWidget* parent);
 
-  // The selected row, -1 when nothing is selected.
+  // Shows list through filter, which the view takes as its model.
+  void setStations(QAbstractItemModel* list, stations::StationFilterModel* filter);
+
+  // The station list's row of the selected station, -1 when nothing is selected.
   int selectedRow() const;
-  // Selects the row and scrolls it into view; -1 clears the selection.
+  // Selects the station list's row, when the filter shows it, and scrolls it into
+  // view; -1 (or a row the filter hides) clears the selection.
   void selectRow(int row);
+  // The rows of the station list.
   int rowCount() const;
+
+  const QString& filterText() const { return filterText_; }
+  void setFilterText(const QString& text);
 
  signals:
   void chosen();
   // Enter or Return: play the selected station, whatever plays now.
   void playRequested();
+  void filterTextChanged(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Typed text goes to the filter; true when the key was taken.
+  bool takeFilterKey(const QKeyEvent& event);
+
+  QAbstractItemModel* list_ = nullptr;
+  stations::StationFilterModel* filter_ = nullptr;
+  QString filterText_;
 };
 
 // The largest point size, from the font's own down, at which text fits into width.

@@ -184,4 +184,10 @@ QModelIndex StationFilterModel::mapFromSource(const QModelIndex& sourceIndex) co
   return index(static_cast<int>(at - rows_.begin()), 0);
 }
 
+bool StationFilterModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                  const QModelIndex& destinationParent, int destinationChild) {
+  if (!passesAll() || sourceModel() == nullptr || sourceParent.isValid() || destinationParent.isValid()) return false;
+  return sourceModel()->moveRows(QModelIndex(), sourceRow, count, QModelIndex(), destinationChild);
+}
+
 }  // namespace stations

@@ -26,12 +26,21 @@ class RecordingDesktop : public Desktop {
   void beep() override { ++beeps; }
   void openUrl(const QUrl& url) override { opened.push_back(url); }
   bool hasNotificationArea() const override { return notificationArea; }
+  QString chooseFile(QWidget*, const FileChoice& choice) override {
+    choices.push_back(choice);
+    return chosenFile;
+  }
+  QString askText(QWidget*, const QString&, const QString&) override { return typedText; }
 
   // UI thread only.
   std::vector<ShownMessage> messages;
   int beeps = 0;
   std::vector<QUrl> opened;
   bool notificationArea = true;
+  std::vector<FileChoice> choices;
+  // What the user picks or types when asked; empty: cancelled.
+  QString chosenFile;
+  QString typedText;
   // Runs while a box would be open.
   std::function<void(const Message&)> onMessage;
 };

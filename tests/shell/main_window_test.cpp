@@ -44,7 +44,7 @@ QStringList Items(const StationListView* list) {
 }
 
 const stations::StationListModel& Stations(const MainWindow& window) {
-  return *static_cast<const stations::StationListModel*>(window.widgets().stationList->model());
+  return window.stations();
 }
 
 QStringList Addresses(const MainWindow& window) {
