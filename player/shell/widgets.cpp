@@ -50,6 +50,12 @@ void StationListView::setStations(QAbstractItemModel* list, stations::StationFil
   filter_ = filter;
   filter_->setSourceModel(list);
   setModel(filter);
+  // A row remembered across an edit of the list might be another station's now.
+  const auto forget = [this] { remembered_ = -1; };
+  connect(list, &QAbstractItemModel::rowsInserted, this, forget);
+  connect(list, &QAbstractItemModel::rowsRemoved, this, forget);
+  connect(list, &QAbstractItemModel::rowsMoved, this, forget);
+  connect(list, &QAbstractItemModel::modelReset, this, forget);
 }
 
 int StationListView::rowCount() const { return list_ == nullptr ? 0 : list_->rowCount(); }
@@ -72,11 +78,12 @@ void StationListView::selectRow(int row) {
 
 void StationListView::setFilterText(const QString& text) {
   if (text == filterText_) return;
-  // The station selected stays selected while the filter shows it.
-  const int selected = selectedRow();
+  // The station selected stays selected while the filter shows it, and is selected
+  // again once a filter shows it again.
+  if (const int selected = selectedRow(); selected >= 0) remembered_ = selected;
   filterText_ = text;
   filter_->setFilterText(text);
-  selectRow(selected);
+  selectRow(remembered_);
   emit filterTextChanged(text);
 }
 

@@ -76,6 +76,8 @@ class StationListView : public QListView {
   QAbstractItemModel* list_ = nullptr;
   stations::StationFilterModel* filter_ = nullptr;
   QString filterText_;
+  // The station selected when the filter last changed; -1 for none.
+  int remembered_ = -1;
 };
 
 // The largest point size, from the font's own down, at which text fits into width.

@@ -1,0 +1,184 @@
+// Editing the station list from the window, with keys and the context menu, over a
+// scripted audio library: finding by typing, removing and bringing back, moving, why
+// the stations folder offers no Move, import and export through the desktop's file
+// choice. What the model writes to disk is checked byte for byte in tests/stations.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/fileio/file_access.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/station_list_actions.h"
+#include "player/shell/widgets.h"
+#include "player/stations/station_list_model.h"
+#include "tests/player_support/recording_desktop.h"
+#include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const char kStations[] =
+    "#EXTM3U\r\n"
+    "#EXTINF:-1 group-title=\"Jazz\",Jazz Café\r\nhttp://127.0.0.1:1/jazz\r\n"
+    "#EXTINF:-1 group-title=\"Rock\",Rock Hits\r\nhttp://127.0.0.1:1/rock\r\n"
+    "#EXTINF:-1 group-title=\"Jazz\",Smooth Jazz\r\nhttp://127.0.0.1:1/smooth\r\n";
+
+QStringList Shown(StationListView& list) {
+  QStringList names;
+  for (int row = 0; row < list.model()->rowCount(); ++row) names << list.model()->index(row, 0).data().toString();
+  return names;
+}
+
+QStringList MenuItems(QMenu& menu, bool enabledOnly) {
+  QStringList items;
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator() && (!enabledOnly || action->isEnabled())) items << action->text();
+  }
+  return items;
+}
+
+}  // namespace
+
+class StationEditingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test_support::TempDir> dir_;
+  std::unique_ptr<RecordingDesktop> desktop_;
+  std::unique_ptr<MainWindow> form_;
+
+  MainWindow& Start() {
+    form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
+    form_->show();
+    // The list's keys are shortcuts: they reach an active window only.
+    form_->activateWindow();
+    [this] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+    form_->widgets().stationList->setFocus();
+    return *form_;
+  }
+  StationListView& List() const { return *form_->widgets().stationList; }
+
+ private slots:
+  void init() {
+    scripted_audio::Reset();
+    dir_ = std::make_unique<test_support::TempDir>();
+    desktop_ = std::make_unique<RecordingDesktop>();
+    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
+  }
+
+  void cleanup() { form_.reset(); }
+
+  // Typed letters find stations by any part of the name, case and accents aside; the
+  // rows in and out stay the list's own; Backspace and Esc take the text back.
+  void typingFindsStations() {
+    MainWindow& form = Start();
+    QLineEdit* field = form.widgets().stationFilter;
+    QVERIFY(!field->isVisible());
+    QTest::keyClicks(&List(), "JAZZ");
+    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Smooth Jazz"}));
+    QVERIFY(field->isVisible());
+    QCOMPARE(field->text(), QString("JAZZ"));
+    List().selectRow(2);
+    QCOMPARE(List().selectedRow(), 2);
+    QTest::keyClicks(&List(), " c");  // a space belongs to the text once one is typed
+    QCOMPARE(Shown(List()), QStringList({"Jazz Café"}));
+    QTest::keyClick(&List(), Qt::Key_Backspace);
+    QTest::keyClick(&List(), Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString("JAZZ"));
+    QTest::keyClick(&List(), Qt::Key_Escape);
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!field->isVisible());
+    QCOMPARE(Shown(List()).size(), 3);
+    QCOMPARE(List().selectedRow(), 2);
+    // Without a text, Esc is the window's again: into the tray.
+    QVERIFY(form.isVisible());
+    QTest::keyClicks(&List(), "cafe");
+    QCOMPARE(Shown(List()), QStringList({"Jazz Café"}));
+  }
+
+  // Delete removes the selected station from the file, Ctrl+Z brings it back where it
+  // stood; Alt+Down moves one down and the selection follows it.
+  void keysRemoveBringBackAndMove() {
+    Start();
+    List().selectRow(0);
+    QTest::keyClick(&List(), Qt::Key_Delete);
+    QCOMPARE(Shown(List()), QStringList({"Rock Hits", "Smooth Jazz"}));
+    QVERIFY(fileio::ReadWholeFile(dir_->Path() / "favorites.m3u").find("Jazz Caf") == std::string::npos);
+    QTest::keyClick(&List(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz"}));
+    QCOMPARE(fileio::ReadWholeFile(dir_->Path() / "favorites.m3u"), std::string(kStations));
+    List().selectRow(0);
+    QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Shown(List()), QStringList({"Rock Hits", "Jazz Café", "Smooth Jazz"}));
+    QCOMPARE(List().selectedRow(), 1);
+    QVERIFY(desktop_->messages.empty());
+  }
+
+  void theMenuOffersWhatTheStationAllows() {
+    MainWindow& form = Start();
+    QMenu menu;
+    form.stationActions().fillMenu(menu, 0);
+    QCOMPARE(MenuItems(menu, true),
+             QStringList({"&Play", "&Add station...", "&Edit...", "&Remove", "Move &down", "&Copy address",
+                          "&Import playlist...", "Import from a &link...", "E&xport list...",
+                          "Export group \"Jazz\"..."}));
+  }
+
+  // The stations folder lists by name: Move is not offered, and the menu says why.
+  void theStationsFolderSaysWhyNothingMoves() {
+    std::filesystem::create_directory(dir_->Path() / "stations");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Beta", "http://127.0.0.1:1/b\r\n");
+    MainWindow& form = Start();
+    const QStringList listed = Shown(List());
+    QCOMPARE(listed.size(), 2);
+    QMenu menu;
+    form.stationActions().fillMenu(menu, 0);
+    const QStringList all = MenuItems(menu, false);
+    const QStringList enabled = MenuItems(menu, true);
+    QVERIFY(all.contains("Move &down") && !enabled.contains("Move &down"));
+    QVERIFY(all.contains(form.stations().moveBlockedReason()));
+    QVERIFY(!form.stations().moveBlockedReason().isEmpty());
+    List().selectRow(0);
+    QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Shown(List()), listed);
+    QCOMPARE(desktop_->messages.back().message.text, form.stations().moveBlockedReason());
+  }
+
+  // Import appends in order and skips what is listed; export writes what reads back.
+  void importAndExportGoThroughTheChosenFile() {
+    MainWindow& form = Start();
+    const std::filesystem::path pls = dir_->Path() / "sent.pls";
+    fileio::WriteWholeFile(pls,
+                           "[playlist]\nFile1=http://127.0.0.1:1/new\nTitle1=New One\n"
+                           "File2=http://127.0.0.1:1/rock\nTitle2=Rock again\nNumberOfEntries=2\n");
+    desktop_->chosenFile = QString::fromStdString(pls.string());
+    form.stationActions().importFile();
+    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz", "New One"}));
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+    QCOMPARE(desktop_->messages[0].message.text,
+             QString("1 stations added, 1 skipped (already in the list or without an address)."));
+
+    const std::filesystem::path out = dir_->Path() / "jazz.m3u";
+    desktop_->chosenFile = QString::fromStdString(out.string());
+    form.stationActions().exportList(QString("Jazz"));
+    QCOMPARE(desktop_->choices.back().suggestedName, QString("Jazz.m3u"));
+    const std::string exported = fileio::ReadWholeFile(out);
+    QVERIFY2(exported.find("Jazz Caf") != std::string::npos && exported.find("Smooth Jazz") != std::string::npos &&
+                 exported.find("Rock Hits") == std::string::npos,
+             exported.c_str());
+    desktop_->chosenFile.clear();  // cancelled: nothing happens
+    form.stationActions().importFile();
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+  }
+};
+
+QTEST_MAIN(StationEditingTest)
+#include "station_editing_test.moc"
