@@ -1,6 +1,7 @@
 #include "player/shell/main_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -18,10 +19,12 @@
 
 #include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/history/recent_titles_model.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
 #include "player/shell/pictures.h"
+#include "player/shell/recent_titles_window.h"
 #include "player/shell/settings_file.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/title_balloons.h"
@@ -105,7 +108,8 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
       folder_(std::move(programFolder)),
       desktop_(desktop),
       session_(std::make_unique<playback::Session>()),
-      stations_(std::make_unique<stations::StationListModel>(folder_)) {
+      stations_(std::make_unique<stations::StationListModel>(folder_)),
+      recentTitles_(std::make_unique<history::RecentTitlesModel>(folder_)) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Quillon 0.1"));
   setWindowIcon(ProgramIcon());
@@ -175,6 +179,11 @@ void MainWindow::createWidgets() {
   w.nowPlayingFrame =
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
   Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
+  w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Ctrl+H is the window's shortcut; the menu only names it.
+  auto* recent = new QAction(QStringLiteral("Recent titles...\tCtrl+H"), w.nowPlayingFrame);
+  connect(recent, &QAction::triggered, this, &MainWindow::showRecentTitles);
+  w.nowPlayingFrame->addAction(recent);
   w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString(), QStringLiteral("Title"),
                             QStringLiteral("The title the station announces"));
   w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"),
@@ -238,6 +247,7 @@ void MainWindow::createTrayMenu() {
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
   commands.setTitleNotifications = [this](bool on) { balloons_->setEnabled(on); };
+  commands.showRecentTitles = [this] { showRecentTitles(); };
   commands.quit = [this] { closeProgram(); };
   trayMenu_ = new TrayMenu(std::move(commands), this);
   trayMenu_->setObjectName(QStringLiteral("trayMenu"));
@@ -270,6 +280,7 @@ void MainWindow::createShortcuts() {
   add(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveVolume(+kVolumeKeyStep); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+  add(QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::showRecentTitles);
   add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
   connect(widgets_.stationList, &StationListView::playRequested, this,
           [this] { playRow(widgets_.stationList->selectedRow()); });
@@ -303,6 +314,10 @@ void MainWindow::connectSession() {
   connect(session, &playback::Session::detailTextChanged, w.bitrateLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleChanged, w.titleLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
+  connect(session, &playback::Session::stationNameChanged, this, [this](const QString& name) { stationName_ = name; });
+  connect(session, &playback::Session::titleHeard, this,
+          [this](const QString& title) { recentTitles_->add(stationName_, title); });
+  connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
   connect(session, &playback::Session::failed, this, [this](int, const QString& text) {
     desktop_.showMessage(this, {QString::fromLatin1(kDefaultMessageTitle), text, Message::Icon::None});
@@ -314,6 +329,8 @@ void MainWindow::startUp() {
   QScrollBar* volumeBar = widgets_.volumeBar;
   volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
   titleBalloonsAtStart_ = saved.titleBalloons;
+  titleSearch_ = QString::fromStdString(saved.titleSearch);
+  recentTitles_->load();
   balloons_->setEnabled(saved.titleBalloons);
   const int last = saved.last == -1 ? 0 : saved.last;
   loadStationList();
@@ -548,6 +565,13 @@ void MainWindow::showFromTray() {
   tray_->setActive(true);
   raise();
   activateWindow();
+}
+
+void MainWindow::showRecentTitles() {
+  if (recentWindow_ == nullptr) recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, titleSearch_, this);
+  recentWindow_->show();
+  recentWindow_->raise();
+  recentWindow_->activateWindow();
 }
 
 void MainWindow::closeProgram() {

@@ -19,6 +19,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class RecentTitlesWindow;
 class StationListActions;
 class QPushButton;
 class QScrollBar;
@@ -31,6 +32,9 @@ class Desktop;
 namespace desktop_bus {
 class DesktopBus;
 class TitleNotifications;
+}
+namespace history {
+class RecentTitlesModel;
 }
 namespace playback {
 class Session;
@@ -93,6 +97,7 @@ class MainWindow : public QWidget {
   TrayMenu& trayMenu() { return *trayMenu_; }
   StationListActions& stationActions() { return *stationActions_; }
   stations::StationListModel& stations() const { return *stations_; }
+  history::RecentTitlesModel& recentTitles() const { return *recentTitles_; }
   TitleBalloons& titleBalloons() { return *balloons_; }
   PlayFace playFace() const { return playFace_; }
   const QTimer& renderTimer() const { return renderTimer_; }
@@ -106,6 +111,8 @@ class MainWindow : public QWidget {
   void renderScope();
   // Shows the window again from the tray.
   void showFromTray();
+  // Opens "Recent titles" (Ctrl+H, the tray menu, the frame's context menu).
+  void showRecentTitles();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
@@ -154,11 +161,17 @@ class MainWindow : public QWidget {
   MainWindowWidgets widgets_{};
   std::unique_ptr<playback::Session> session_;
   std::unique_ptr<stations::StationListModel> stations_;
+  std::unique_ptr<history::RecentTitlesModel> recentTitles_;
   std::unique_ptr<visual::Oscilloscope> scope_;
   TrayIcon* tray_ = nullptr;            // child of this window
   TitleBalloons* balloons_ = nullptr;   // child of this window
   TrayMenu* trayMenu_ = nullptr;        // child of this window
   StationListActions* stationActions_ = nullptr;  // child of this window
+  RecentTitlesWindow* recentWindow_ = nullptr;    // child of this window, made when first opened
+  // The station heard now, as the frame names it: what a title heard is kept with.
+  QString stationName_;
+  // The settings' address for looking a title up.
+  QString titleSearch_;
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   // The announcements' switch as the settings file had it at start.
   bool titleBalloonsAtStart_ = true;

@@ -47,6 +47,9 @@ struct StartupSettings {
   std::optional<std::int32_t> device;
   // New titles are announced at the tray icon unless the file says 0.
   bool titleBalloons = true;
+  // "TitleSearch": the web address that looks a title up, "%s" standing for it; empty
+  // when the file names none. Set by hand; never written.
+  std::string titleSearch;
 };
 
 // The value of key in section, both names matched without regard to case: the text

@@ -1,6 +1,6 @@
 #pragma once
-// The tray icon's menu: what plays now, Play/Stop, the stations by group, the switch
-// of the title notifications, Show/Hide and Quit. It is made anew each time it is about to show, from what the window hands
+// The tray icon's menu: what plays now, Play/Stop, the stations by group, the recent
+// titles, the switch of the title notifications, Show/Hide and Quit. It is made anew each time it is about to show, from what the window hands
 // it then, so nothing keeps it up to date in between.
 
 #include <QMenu>
@@ -32,6 +32,7 @@ struct TrayMenuCommands {
   std::function<void()> showWindow;
   std::function<void()> hideWindow;
   std::function<void(bool on)> setTitleNotifications;
+  std::function<void()> showRecentTitles;
   std::function<void()> quit;
 };
 

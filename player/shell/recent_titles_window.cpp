@@ -1,0 +1,149 @@
+#include "player/shell/recent_titles_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include "player/history/recent_titles_model.h"
+#include "player/shell/desktop.h"
+
+RecentTitlesTable::RecentTitlesTable(history::RecentTitlesModel& titles, QObject* parent)
+    : QAbstractTableModel(parent), titles_(titles) {
+  // At most a thousand rows: a change of the list shows it anew.
+  const auto reset = [this] {
+    beginResetModel();
+    endResetModel();
+  };
+  connect(&titles_, &QAbstractItemModel::rowsInserted, this, reset);
+  connect(&titles_, &QAbstractItemModel::rowsRemoved, this, reset);
+  connect(&titles_, &QAbstractItemModel::modelReset, this, reset);
+}
+
+int RecentTitlesTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : titles_.rowCount(); }
+
+int RecentTitlesTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant RecentTitlesTable::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+  const history::RecentTitle& entry = titles_.entry(index.row());
+  switch (index.column()) {
+    case Time:
+      return QLocale().toString(entry.when.toLocalTime(), QLocale::ShortFormat);
+    case Station:
+      return entry.station;
+    case Title:
+      return entry.title;
+    default:
+      return {};
+  }
+}
+
+QVariant RecentTitlesTable::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case Time:
+      return QStringLiteral("Time");
+    case Station:
+      return QStringLiteral("Station");
+    case Title:
+      return QStringLiteral("Title");
+    default:
+      return {};
+  }
+}
+
+QUrl TitleSearchUrl(const QString& pattern, const QString& title) {
+  QString chosen = pattern.trimmed();
+  const QString scheme = QUrl(chosen).scheme().toLower();
+  if (!chosen.contains(QLatin1String("%s")) || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    chosen = QString::fromLatin1(kDefaultTitleSearch);
+  }
+  // The title is outside text: only ever a percent-encoded value in the address.
+  const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(title));
+  return QUrl(chosen.replace(QLatin1String("%s"), encoded), QUrl::StrictMode);
+}
+
+RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
+                                       QWidget* parent)
+    : QWidget(parent, Qt::Window), titles_(titles), desktop_(desktop), searchPattern_(std::move(searchPattern)) {
+  setObjectName(QStringLiteral("recentTitlesWindow"));
+  setWindowTitle(QStringLiteral("Recent titles"));
+  resize(560, 380);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("recentTitles"));
+  table_->setAccessibleName(QStringLiteral("Recent titles"));
+  table_->setAccessibleDescription(QStringLiteral("The titles heard, newest first"));
+  table_->setModel(new RecentTitlesTable(titles_, table_));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setColumnWidth(RecentTitlesTable::Time, 130);
+  table_->setColumnWidth(RecentTitlesTable::Station, 150);
+
+  const auto button = [this](const QString& text, const QString& name) {
+    auto* b = new QPushButton(text, this);
+    b->setAccessibleName(name);
+    return b;
+  };
+  copyButton_ = button(QStringLiteral("&Copy title"), QStringLiteral("Copy title"));
+  searchButton_ = button(QStringLiteral("&Search the web"), QStringLiteral("Search the web"));
+  clearButton_ = button(QStringLiteral("C&lear list"), QStringLiteral("Clear list"));
+  QPushButton* closeButton = button(QStringLiteral("Close"), QStringLiteral("Close"));
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {copyButton_, searchButton_, clearButton_}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(closeButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+
+  connect(copyButton_, &QPushButton::clicked, this, &RecentTitlesWindow::copyTitle);
+  connect(searchButton_, &QPushButton::clicked, this, &RecentTitlesWindow::searchTitle);
+  connect(clearButton_, &QPushButton::clicked, this, &RecentTitlesWindow::clearList);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence::Copy, table_), &QShortcut::activated, this, &RecentTitlesWindow::copyTitle);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  connect(table_, &QTableView::doubleClicked, this, &RecentTitlesWindow::searchTitle);
+  connect(table_->model(), &QAbstractItemModel::modelReset, this, &RecentTitlesWindow::updateButtons);
+  updateButtons();
+}
+
+QString RecentTitlesWindow::chosenTitle() const {
+  if (titles_.rowCount() == 0) return {};
+  const QModelIndexList selected = table_->selectionModel()->selectedRows();
+  return titles_.entry(selected.isEmpty() ? 0 : selected.first().row()).title;
+}
+
+void RecentTitlesWindow::copyTitle() {
+  const QString title = chosenTitle();
+  if (!title.isEmpty()) QApplication::clipboard()->setText(title);
+}
+
+void RecentTitlesWindow::searchTitle() {
+  const QString title = chosenTitle();
+  if (!title.isEmpty()) desktop_.openUrl(TitleSearchUrl(searchPattern_, title));
+}
+
+void RecentTitlesWindow::clearList() {
+  if (titles_.clear()) return;
+  desktop_.showMessage(this, {QStringLiteral("Quillon"),
+                              QStringLiteral("The recent titles could not be cleared: %1 cannot be written.")
+                                  .arg(QString::fromStdU16String(titles_.filePath().u16string())),
+                              Message::Icon::None});
+}
+
+void RecentTitlesWindow::updateButtons() {
+  const bool any = titles_.rowCount() > 0;
+  for (QPushButton* b : {copyButton_, searchButton_, clearButton_}) b->setEnabled(any);
+}
