@@ -234,6 +234,17 @@ int StationListModel::findRow(int hint, const StationEntry& entry) const {
   return -1;
 }
 
+int StationListModel::locate(int hint, const StationEntry& entry, QString& why) const {
+  const int at = findRow(hint, entry);
+  if (at >= 0) return at;
+  why = source_ == StationSource::Folder
+            ? QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
+                  .arg(Text(entry.name))
+            : QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
+                  .arg(PathText(playlistPath()), Text(entry.name));
+  return -1;
+}
+
 bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
   const std::size_t fingerprint = Fingerprint(bytes);
   if (fingerprint == playlistHash_) return false;
@@ -381,12 +392,8 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(row, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
+        at = locate(row, old, why);
+        if (at < 0) return false;
         const StationEntry stored = doc.Stored(entry);
         doc.Replace(static_cast<std::size_t>(at), entryAt(at), stored);
         lists.names[at] = ListedName(stored);
@@ -414,12 +421,8 @@ EditResult StationListModel::removeStation(int row) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(row, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
+        at = locate(row, old, why);
+        if (at < 0) return false;
         removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}, doc.BlockIndex(static_cast<std::size_t>(at)), 0};
         doc.Remove(static_cast<std::size_t>(at));
         EraseItem(lists.names, static_cast<std::size_t>(at));
@@ -483,12 +486,8 @@ EditResult StationListModel::moveStation(int from, int to) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(from, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
+        at = locate(from, old, why);
+        if (at < 0) return false;
         // Moved by as many rows as the user asked, from where it stands now.
         target = std::clamp(at + (to - from), 0, static_cast<int>(lists.names.size()) - 1);
         doc.Move(static_cast<std::size_t>(at), static_cast<std::size_t>(target));
@@ -513,12 +512,9 @@ EditResult StationListModel::moveStation(int from, int to) {
 EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
   const StationEntry old = entryAt(row);
   const bool reloaded = refreshFromFolder();
-  const int at = findRow(row, old);
-  if (at < 0) {
-    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
-                      .arg(Text(old.name)),
-                  true);
-  }
+  QString why;
+  const int at = locate(row, old, why);
+  if (at < 0) return Failed(why, reloaded);
   const std::u16string name = catalogue::StoredStationName(entry.name);
   if (name.empty()) return Failed(QStringLiteral("A station in the stations folder needs a name."), reloaded);
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
@@ -547,12 +543,9 @@ EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
 EditResult StationListModel::removeFromFolder(int row) {
   const StationEntry old = entryAt(row);
   const bool reloaded = refreshFromFolder();
-  const int at = findRow(row, old);
-  if (at < 0) {
-    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
-                      .arg(Text(old.name)),
-                  true);
-  }
+  QString why;
+  const int at = locate(row, old, why);
+  if (at < 0) return Failed(why, reloaded);
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
   Removed removed{at, old, {}, file, 0, 0};
   try {
