@@ -184,4 +184,17 @@ QModelIndex StationFilterModel::mapFromSource(const QModelIndex& sourceIndex) co
   return index(static_cast<int>(at - rows_.begin()), 0);
 }
 
+bool StationFilterModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                  const QModelIndex& destinationParent, int destinationChild) {
+  if (!passesAll() || !sourceModel() || sourceParent.isValid() || destinationParent.isValid()) return false;
+  return sourceModel()->moveRows(QModelIndex(), sourceRow, count, QModelIndex(), destinationChild);
+}
+
+Qt::ItemFlags StationFilterModel::flags(const QModelIndex& index) const {
+  if (!sourceModel()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = index.isValid() ? sourceModel()->flags(mapToSource(index)) : sourceModel()->flags(QModelIndex());
+  if (!passesAll()) flags &= ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+  return flags;
+}
+
 }  // namespace stations
