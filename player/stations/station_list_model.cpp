@@ -288,6 +288,8 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
   if (!change(*doc, after, why)) return Failed(why, reloaded);
 
   std::string written = doc->Bytes();
+  // An import that added nothing leaves the file, and its backup, alone.
+  if (written == bytes) return {true, {}, reloaded};
   auto readsBack = [&](const std::string& candidate) {
     const catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(candidate);
     return read.form == form_ && SameLists(read.lists, after);
@@ -358,11 +360,9 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
           why = kBadAddress;
           return false;
         }
-        StationLists expected = lists;
-        expected.names.insert(expected.names.end(), added.names.begin(), added.names.end());
-        expected.urls.insert(expected.urls.end(), added.urls.begin(), added.urls.end());
-        expected.groups.insert(expected.groups.end(), added.groups.begin(), added.groups.end());
-        lists = std::move(expected);
+        lists.names.insert(lists.names.end(), added.names.begin(), added.names.end());
+        lists.urls.insert(lists.urls.end(), added.urls.begin(), added.urls.end());
+        lists.groups.insert(lists.groups.end(), added.groups.begin(), added.groups.end());
         return true;
       },
       after);
