@@ -394,8 +394,14 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
         at = locate(row, old, why);
         if (at < 0) return false;
-        const StationEntry stored = doc.Stored(entry);
-        doc.Replace(static_cast<std::size_t>(at), entryAt(at), stored);
+        StationEntry current = entryAt(at);
+        StationEntry stored = doc.Stored(entry);
+        // A station without a title of its own is listed by its address. The dialog
+        // shows that as its name; left so, it stays without a title (and follows its
+        // address), and a name left as it was is never filtered again.
+        if (entry.name == current.name) stored.name = current.name == current.address ? std::u16string() : current.name;
+        if (current.name == current.address) current.name.clear();
+        doc.Replace(static_cast<std::size_t>(at), current, stored);
         lists.names[at] = ListedName(stored);
         lists.urls[at] = stored.address;
         if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
