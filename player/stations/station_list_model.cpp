@@ -275,7 +275,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
   try {
     bytes = fileio::ReadWholeFile(path);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("%1 Nothing was changed.").arg(Reason(e)));
+    return Failed(QStringLiteral("%1. Nothing was changed.").arg(Reason(e)));
   }
   std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
   if (!doc) {

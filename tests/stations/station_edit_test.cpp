@@ -146,6 +146,16 @@ TEST(PlaylistEdits, ChangedBehindOurBackIsReadAgainFirst) {
   EXPECT_TRUE(edited.message.contains("\"Theirs\" is no longer in it")) << edited.message.toStdString();
   EXPECT_EQ(ReadBytes(folder.Favorites()), without);
   EXPECT_EQ(folder.Names(), (QStringList{"Alpha", "Gamma"}));
+
+  // Deleted, or no playlist any more: nothing is written in its place.
+  std::filesystem::remove(folder.Favorites());
+  const auto gone = model.addStation({"New", "http://127.0.0.1/n", ""});
+  EXPECT_FALSE(gone.ok);
+  EXPECT_TRUE(gone.message.startsWith("Cannot open file")) << gone.message.toStdString();
+  WriteBytes(folder.Favorites(), "plain text\n");
+  EXPECT_FALSE(model.addStation({"New", "http://127.0.0.1/n", ""}).ok);
+  EXPECT_EQ(ReadBytes(folder.Favorites()), "plain text\n");
+  EXPECT_EQ(folder.Names(), (QStringList{"Alpha", "Gamma"}));
 }
 
 TEST(PlaylistEdits, DragAndDropMovesThroughMoveRows) {
