@@ -649,7 +649,9 @@ ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
   }
   const std::vector<StationEntry> entries = catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (entries.empty()) {
-    import.result = Failed(QStringLiteral("The playlist holds no stations."));
+    const bool stream = catalogue::IsStreamPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    import.result = Failed(stream ? QStringLiteral("This is the playlist of one stream (HLS), not a list of stations: add its address as a station.")
+                                  : QStringLiteral("The playlist holds no stations."));
     return import;
   }
   return source_ == StationSource::Folder ? importToFolder(entries, true) : importToPlaylist(entries, true);
