@@ -247,7 +247,13 @@ std::vector<StationEntry> ReadXml(View text, bool asx) {
   return entries;
 }
 
+bool HasStreamTags(const std::vector<Text>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const Text& l) { return Trim(l).starts_with(u"#EXT-X-"); });
+}
+
 }  // namespace
+
+bool IsStreamPlaylist(std::string_view bytes) { return HasStreamTags(SplitPlaylistText(bytes)); }
 
 std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
   const Text whole = DecodeWhole(bytes);
@@ -265,6 +271,7 @@ std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
   const std::vector<Text> lines = SplitPlaylistText(bytes);
   const auto first = std::find_if(lines.begin(), lines.end(), [](const Text& l) { return !Trim(l).empty(); });
   if (first != lines.end() && EqualNoCase(Trim(*first), u"[playlist]")) return ReadPls(lines);
+  if (HasStreamTags(lines)) return {};
   return ReadM3u(lines);
 }
 

@@ -14,6 +14,11 @@ namespace catalogue {
 // extended M3U, its group-title or #EXTGRP. The format is found from the content,
 // whatever the file's name: "[playlist]" is PLS, an <asx> element ASX, a <playlist>
 // element XSPF, anything else M3U.
+// An HLS playlist (M3U with #EXT-X- tags) lists the pieces of one stream, not
+// stations: it gives no entries, and its own address is the station.
 std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes);
+
+// Whether the bytes are an HLS playlist.
+bool IsStreamPlaylist(std::string_view bytes);
 
 }  // namespace catalogue

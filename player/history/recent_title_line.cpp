@@ -84,6 +84,8 @@ QByteArray FormatLine(const RecentTitle& entry) {
 }
 
 std::optional<RecentTitle> ParseLine(QByteArrayView line) {
+  // A file saved again by an editor may end its lines with CR LF.
+  if (line.endsWith('\r')) line.chop(1);
   const QString text = QString::fromUtf8(line);
   const QList<QStringView> fields = QStringView(text).split(u'\t');
   if (fields.size() != 3) return std::nullopt;

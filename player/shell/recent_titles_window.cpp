@@ -10,10 +10,10 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include "player/history/recent_titles_model.h"
+#include "player/history/title_search.h"
 #include "player/shell/desktop.h"
 
 RecentTitlesTable::RecentTitlesTable(history::RecentTitlesModel& titles, QObject* parent)
@@ -59,17 +59,6 @@ QVariant RecentTitlesTable::headerData(int section, Qt::Orientation orientation,
     default:
       return {};
   }
-}
-
-QUrl TitleSearchUrl(const QString& pattern, const QString& title) {
-  QString chosen = pattern.trimmed();
-  const QString scheme = QUrl(chosen).scheme().toLower();
-  if (!chosen.contains(QLatin1String("%s")) || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-    chosen = QString::fromLatin1(kDefaultTitleSearch);
-  }
-  // The title is outside text: only ever a percent-encoded value in the address.
-  const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(title));
-  return QUrl(chosen.replace(QLatin1String("%s"), encoded), QUrl::StrictMode);
 }
 
 RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
@@ -132,7 +121,10 @@ void RecentTitlesWindow::copyTitle() {
 
 void RecentTitlesWindow::searchTitle() {
   const QString title = chosenTitle();
-  if (!title.isEmpty()) desktop_.openUrl(TitleSearchUrl(searchPattern_, title));
+  // A setting that gives no usable address falls back to the default search.
+  QUrl url = history::TitleSearchUrl(searchPattern_, title);
+  if (!url.isValid()) url = history::TitleSearchUrl(QString::fromLatin1(history::kDefaultTitleSearch), title);
+  if (url.isValid()) desktop_.openUrl(url);
 }
 
 void RecentTitlesWindow::clearList() {

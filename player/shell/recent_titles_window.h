@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
 class Desktop;
@@ -33,12 +32,6 @@ class RecentTitlesTable : public QAbstractTableModel {
  private:
   history::RecentTitlesModel& titles_;
 };
-
-// The address that looks title up, from the setting's pattern; an empty or unsafe
-// pattern (not http or https) gives the default one.
-QUrl TitleSearchUrl(const QString& pattern, const QString& title);
-
-inline constexpr char kDefaultTitleSearch[] = "https://duckduckgo.com/?q=%s";
 
 // UI thread only.
 class RecentTitlesWindow : public QWidget {

@@ -186,8 +186,15 @@ QModelIndex StationFilterModel::mapFromSource(const QModelIndex& sourceIndex) co
 
 bool StationFilterModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                                   const QModelIndex& destinationParent, int destinationChild) {
-  if (!passesAll() || sourceModel() == nullptr || sourceParent.isValid() || destinationParent.isValid()) return false;
+  if (!passesAll() || !sourceModel() || sourceParent.isValid() || destinationParent.isValid()) return false;
   return sourceModel()->moveRows(QModelIndex(), sourceRow, count, QModelIndex(), destinationChild);
+}
+
+Qt::ItemFlags StationFilterModel::flags(const QModelIndex& index) const {
+  if (!sourceModel()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = index.isValid() ? sourceModel()->flags(mapToSource(index)) : sourceModel()->flags(QModelIndex());
+  if (!passesAll()) flags &= ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+  return flags;
 }
 
 }  // namespace stations

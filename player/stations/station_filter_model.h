@@ -39,10 +39,11 @@ class StationFilterModel : public QAbstractProxyModel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
   QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
-  // A view's drag and drop: passed on to the list while every row passes, when the
-  // rows shown are the list's own; refused while a text is set.
+  // A view's internal drag and drop, passed on to the list while no text is set; a
+  // filtered list shows rows apart from their neighbours, so nothing moves in it.
   bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                 int destinationChild) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
   bool passesAll() const { return needle_.isEmpty(); }

@@ -234,6 +234,17 @@ int StationListModel::findRow(int hint, const StationEntry& entry) const {
   return -1;
 }
 
+int StationListModel::locate(int hint, const StationEntry& entry, QString& why) const {
+  const int at = findRow(hint, entry);
+  if (at >= 0) return at;
+  why = source_ == StationSource::Folder
+            ? QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
+                  .arg(Text(entry.name))
+            : QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
+                  .arg(PathText(playlistPath()), Text(entry.name));
+  return -1;
+}
+
 bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
   const std::size_t fingerprint = Fingerprint(bytes);
   if (fingerprint == playlistHash_) return false;
@@ -264,7 +275,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
   try {
     bytes = fileio::ReadWholeFile(path);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("%1 Nothing was changed.").arg(Reason(e)));
+    return Failed(QStringLiteral("%1. Nothing was changed.").arg(Reason(e)));
   }
   std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
   if (!doc) {
@@ -277,6 +288,8 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
   if (!change(*doc, after, why)) return Failed(why, reloaded);
 
   std::string written = doc->Bytes();
+  // An import that added nothing leaves the file, and its backup, alone.
+  if (written == bytes) return {true, {}, reloaded};
   auto readsBack = [&](const std::string& candidate) {
     const catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(candidate);
     return read.form == form_ && SameLists(read.lists, after);
@@ -347,11 +360,9 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
           why = kBadAddress;
           return false;
         }
-        StationLists expected = lists;
-        expected.names.insert(expected.names.end(), added.names.begin(), added.names.end());
-        expected.urls.insert(expected.urls.end(), added.urls.begin(), added.urls.end());
-        expected.groups.insert(expected.groups.end(), added.groups.begin(), added.groups.end());
-        lists = std::move(expected);
+        lists.names.insert(lists.names.end(), added.names.begin(), added.names.end());
+        lists.urls.insert(lists.urls.end(), added.urls.begin(), added.urls.end());
+        lists.groups.insert(lists.groups.end(), added.groups.begin(), added.groups.end());
         return true;
       },
       after);
@@ -381,14 +392,16 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(row, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
-        const StationEntry stored = doc.Stored(entry);
-        doc.Replace(static_cast<std::size_t>(at), entryAt(at), stored);
+        at = locate(row, old, why);
+        if (at < 0) return false;
+        StationEntry current = entryAt(at);
+        StationEntry stored = doc.Stored(entry);
+        // A station without a title of its own is listed by its address. The dialog
+        // shows that as its name; left so, it stays without a title (and follows its
+        // address), and a name left as it was is never filtered again.
+        if (entry.name == current.name) stored.name = current.name == current.address ? std::u16string() : current.name;
+        if (current.name == current.address) current.name.clear();
+        doc.Replace(static_cast<std::size_t>(at), current, stored);
         lists.names[at] = ListedName(stored);
         lists.urls[at] = stored.address;
         if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
@@ -414,12 +427,8 @@ EditResult StationListModel::removeStation(int row) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(row, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
+        at = locate(row, old, why);
+        if (at < 0) return false;
         removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}, doc.BlockIndex(static_cast<std::size_t>(at)), 0};
         doc.Remove(static_cast<std::size_t>(at));
         EraseItem(lists.names, static_cast<std::size_t>(at));
@@ -483,12 +492,8 @@ EditResult StationListModel::moveStation(int from, int to) {
   StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = findRow(from, old);
-        if (at < 0) {
-          why = QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                    .arg(PathText(playlistPath()), Text(old.name));
-          return false;
-        }
+        at = locate(from, old, why);
+        if (at < 0) return false;
         // Moved by as many rows as the user asked, from where it stands now.
         target = std::clamp(at + (to - from), 0, static_cast<int>(lists.names.size()) - 1);
         doc.Move(static_cast<std::size_t>(at), static_cast<std::size_t>(target));
@@ -513,12 +518,9 @@ EditResult StationListModel::moveStation(int from, int to) {
 EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
   const StationEntry old = entryAt(row);
   const bool reloaded = refreshFromFolder();
-  const int at = findRow(row, old);
-  if (at < 0) {
-    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
-                      .arg(Text(old.name)),
-                  true);
-  }
+  QString why;
+  const int at = locate(row, old, why);
+  if (at < 0) return Failed(why, reloaded);
   const std::u16string name = catalogue::StoredStationName(entry.name);
   if (name.empty()) return Failed(QStringLiteral("A station in the stations folder needs a name."), reloaded);
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
@@ -547,12 +549,9 @@ EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
 EditResult StationListModel::removeFromFolder(int row) {
   const StationEntry old = entryAt(row);
   const bool reloaded = refreshFromFolder();
-  const int at = findRow(row, old);
-  if (at < 0) {
-    return Failed(QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
-                      .arg(Text(old.name)),
-                  true);
-  }
+  QString why;
+  const int at = locate(row, old, why);
+  if (at < 0) return Failed(why, reloaded);
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
   Removed removed{at, old, {}, file, 0, 0};
   try {
@@ -650,7 +649,9 @@ ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
   }
   const std::vector<StationEntry> entries = catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (entries.empty()) {
-    import.result = Failed(QStringLiteral("The playlist holds no stations."));
+    const bool stream = catalogue::IsStreamPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    import.result = Failed(stream ? QStringLiteral("This is the playlist of one stream (HLS), not a list of stations: add its address as a station.")
+                                  : QStringLiteral("The playlist holds no stations."));
     return import;
   }
   return source_ == StationSource::Folder ? importToFolder(entries, true) : importToPlaylist(entries, true);

@@ -182,6 +182,8 @@ class StationListModel : public QAbstractListModel {
   EditResult savePlaylist(const PlaylistChange& change, catalogue::StationLists& after);
   // The row of the station the user meant, after the list may have been read anew.
   int findRow(int hint, const catalogue::StationEntry& entry) const;
+  // findRow, or -1 with why saying the station is gone.
+  int locate(int hint, const catalogue::StationEntry& entry, QString& why) const;
   void appendRows(catalogue::StationLists added);
 
   EditResult addToFolder(const catalogue::StationEntry& entry);

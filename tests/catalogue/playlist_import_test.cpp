@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "<entry><ref href='https://b/'/><title>B&#233;ta &#x263A;</title></entry>\r\n"
                    "</ASX>\r\n",
                    Entries{{u"Alpha", u"http://a/?x=1&y=2", u""}, {u"B\u00e9ta \u263a", u"https://b/", u""}}},
+        ImportCase{"HlsIsOneStreamNotAList", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://a/seg1.aac\n", Entries{}},
         ImportCase{"Empty", "", Entries{}}));
+
+TEST(Import, TellsAStreamFromAList) {
+  EXPECT_TRUE(IsStreamPlaylist("#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=96000\r\nlow/index.m3u8\r\n"));
+  EXPECT_FALSE(IsStreamPlaylist("#EXTM3U\n#EXTINF:-1,A\nhttp://a/\n"));
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "player/history/recent_titles_model.h"
+#include "player/history/title_search.h"
 #include "tests/stations/station_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -95,6 +96,27 @@ TEST(RecentTitles, KeepTheLastThousandAndTrimAtStart) {
   RecentTitlesModel after(folder.Path());
   after.load();
   EXPECT_EQ(after.rowCount(), 0);
+}
+
+TEST(TitleSearch, TheTitleNeverChangesWhatTheAddressIs) {
+  struct Case {
+    const char* search;
+    QString title;
+    const char* expected;  // empty: nothing to open
+  };
+  const Case cases[] = {
+      {history::kDefaultTitleSearch, "Artist - Song", "https://duckduckgo.com/?q=Artist%20-%20Song"},
+      {history::kDefaultTitleSearch, "AC/DC & Co #1 ?x=y", "https://duckduckgo.com/?q=AC%2FDC%20%26%20Co%20%231%20%3Fx%3Dy"},
+      {"https://example.org/search/%s", "x@evil.example/../", "https://example.org/search/x%40evil.example%2F..%2F"},
+      {"https://example.org/?q=%s", QString::fromUtf16(u"Ça va ♫"), "https://example.org/?q=%C3%87a%20va%20%E2%99%AB"},
+      {"https://example.org/?q=%s", "   ", ""},
+      {"https://example.org/", "Song", ""},
+      {"file:///etc/%s", "passwd", ""},
+      {"javascript:%s", "alert(1)", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(history::TitleSearchUrl(c.search, c.title).toString(QUrl::FullyEncoded), QString(c.expected)) << c.search;
+  }
 }
 
 }  // namespace

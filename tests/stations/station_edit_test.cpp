@@ -69,6 +69,18 @@ TEST(PlaylistEdits, AddMoveRemoveUndoEditKeepEveryOtherByte) {
   }
 }
 
+// A station without a title is listed by its address; editing its address alone keeps
+// it without one.
+TEST(PlaylistEdits, UntitledStationFollowsItsAddress) {
+  ProgramFolder folder;
+  auto& model = folder.LoadPlaylist("#EXTM3U\nhttp://127.0.0.1/bare\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty\n");
+  ASSERT_EQ(folder.Names(), (QStringList{"http://127.0.0.1/bare", "http://127.0.0.1/empty"}));
+  ASSERT_TRUE(model.editStation(0, {"http://127.0.0.1/bare", "http://127.0.0.1/bare2", ""}).ok);
+  ASSERT_TRUE(model.editStation(1, {"http://127.0.0.1/empty", "http://127.0.0.1/empty2", "G"}).ok);
+  EXPECT_EQ(ReadBytes(folder.Favorites()), "#EXTM3U\nhttp://127.0.0.1/bare2\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty2\n");
+  EXPECT_EQ(folder.Names(), (QStringList{"http://127.0.0.1/bare2", "http://127.0.0.1/empty2"}));
+}
+
 TEST(PlaylistEdits, RefusedInputSaysWhyAndWritesNothing) {
   ProgramFolder folder;
   auto& model = folder.LoadPlaylist(kPlaylist);
@@ -133,6 +145,16 @@ TEST(PlaylistEdits, ChangedBehindOurBackIsReadAgainFirst) {
   EXPECT_FALSE(edited.ok);
   EXPECT_TRUE(edited.message.contains("\"Theirs\" is no longer in it")) << edited.message.toStdString();
   EXPECT_EQ(ReadBytes(folder.Favorites()), without);
+  EXPECT_EQ(folder.Names(), (QStringList{"Alpha", "Gamma"}));
+
+  // Deleted, or no playlist any more: nothing is written in its place.
+  std::filesystem::remove(folder.Favorites());
+  const auto gone = model.addStation({"New", "http://127.0.0.1/n", ""});
+  EXPECT_FALSE(gone.ok);
+  EXPECT_TRUE(gone.message.startsWith("Cannot open file")) << gone.message.toStdString();
+  WriteBytes(folder.Favorites(), "plain text\n");
+  EXPECT_FALSE(model.addStation({"New", "http://127.0.0.1/n", ""}).ok);
+  EXPECT_EQ(ReadBytes(folder.Favorites()), "plain text\n");
   EXPECT_EQ(folder.Names(), (QStringList{"Alpha", "Gamma"}));
 }
 

@@ -86,6 +86,17 @@ TEST(Filter, EditsOfTheListShowAtOnce) {
   EXPECT_EQ(Shown(filter), (QStringList{"Radio Café", "Jazz Café"}));
 }
 
+TEST(Filter, DragAndDropMovesOnlyWhileUnfiltered) {
+  QStringListModel names(kNames);
+  StationFilterModel filter;
+  filter.setSourceModel(&names);
+  ASSERT_TRUE(filter.moveRow(QModelIndex(), 0, QModelIndex(), 2));
+  EXPECT_EQ(names.stringList().mid(0, 2), (QStringList{"CAFE 80s", "Café del Mar"}));
+  filter.setFilterText("cafe");
+  EXPECT_FALSE(filter.flags(filter.index(0, 0)) & Qt::ItemIsDragEnabled);
+  EXPECT_FALSE(filter.moveRow(QModelIndex(), 0, QModelIndex(), 2));
+}
+
 TEST(SearchKey, FoldsCaseAndAccents) {
   EXPECT_EQ(stations::SearchKey(u"Ünïcödé ÅÉ"), "unicode ae");
   EXPECT_EQ(stations::SearchKey(u"ASCII only"), "ascii only");
