@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QUrl>
 
 #include <cmath>
