@@ -11,7 +11,8 @@
 namespace directory {
 namespace {
 
-const QString kUnreachable = QStringLiteral("The station directory cannot be reached: %1.");
+const QString kUnreachable =
+    QStringLiteral("The station directory cannot be reached: %1. Check the internet connection, or try again later.");
 constexpr int kUuidsPerCall = 1000;
 constexpr int kFilterValues = 1000;
 

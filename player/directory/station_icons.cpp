@@ -64,10 +64,9 @@ bool StationIcons::knownMissing(const QString& uuid) const {
   return marker.exists() && marker.lastModified().secsTo(QDateTime::currentDateTime()) < 24 * 60 * 60;
 }
 
-void StationIcons::fetch(const DirectoryStation& station, Ready ready) {
-  const QString uuid = station.uuid;
+void StationIcons::fetch(const QString& uuid, const QString& favicon, Ready ready) {
   const QString saved = cachedPath(uuid);
-  const QUrl address(station.favicon);
+  const QUrl address(favicon);
   const bool fetchable = !fileFor(uuid, ".png").isEmpty() && (address.scheme() == u"http" || address.scheme() == u"https");
   if (!saved.isEmpty() || !fetchable || knownMissing(uuid)) {
     QTimer::singleShot(0, this, [ready = std::move(ready), saved] { ready(saved); });
@@ -86,7 +85,8 @@ void StationIcons::fetch(const DirectoryStation& station, Ready ready) {
 void StationIcons::fetched(const QString& uuid, const FetchOutcome& outcome) {
   QString path;
   if (outcome.failure == FetchFailure::None) path = save(uuid, outcome.body);
-  if (path.isEmpty() && QDir().mkpath(options_.folder)) {
+  if (!path.isEmpty()) QFile::remove(fileFor(uuid, ".missing"));
+  else if (QDir().mkpath(options_.folder)) {
     QFile marker(fileFor(uuid, ".missing"));
     marker.open(QIODevice::WriteOnly | QIODevice::Truncate);
   }

@@ -52,7 +52,8 @@ class StationIcons : public QObject {
   // Calls back later with the icon's path: at once when it is saved, after a fetch
   // when it is not, with an empty path when there is none. One fetch serves every
   // caller waiting for the same station.
-  void fetch(const DirectoryStation& station, Ready ready);
+  void fetch(const QString& uuid, const QString& favicon, Ready ready);
+  void fetch(const DirectoryStation& station, Ready ready) { fetch(station.uuid, station.favicon, std::move(ready)); }
 
  private:
   struct Pending;

@@ -171,7 +171,7 @@ std::optional<QJsonDocument> readJson(const QByteArray& json, QString* why) {
   QJsonParseError error;
   QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
-    *why = QStringLiteral("no JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    *why = QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
     return std::nullopt;
   }
   return document;
@@ -181,7 +181,7 @@ std::optional<QJsonArray> readArray(const QByteArray& json, QString* why) {
   const auto document = readJson(json, why);
   if (!document) return std::nullopt;
   if (!document->isArray()) {
-    *why = QStringLiteral("no list where a list was expected");
+    *why = QStringLiteral("not a list");
     return std::nullopt;
   }
   return document->array();
@@ -228,7 +228,7 @@ std::optional<ClickAnswer> readClickAnswer(const QByteArray& json, QString* why)
   const auto document = readJson(json, why);
   if (!document) return std::nullopt;
   if (!document->isObject()) {
-    *why = QStringLiteral("no record where one was expected");
+    *why = QStringLiteral("not a record");
     return std::nullopt;
   }
   const QJsonObject record = document->object();

@@ -64,7 +64,11 @@ class DirectoryClientTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { server_ = std::make_unique<DirectoryServer>(); }
+  void initTestCase() {
+    // The name and version the window's title shows.
+    QCOMPARE(DirectoryClient::userAgent(), QByteArray("Quillon/0.1"));
+    server_ = std::make_unique<DirectoryServer>();
+  }
 
   void init() {
     server_->reset();
@@ -240,9 +244,9 @@ class DirectoryClientTest : public QObject {
     QTest::newRow("refused") << refused << "" << "Connection refused";
     QTest::newRow("certificate of no authority") << server_->stranger() << "" << "certificate";
     QTest::newRow("HTTP 500") << server_->server("fail") << "fail" << "answered HTTP 500";
-    QTest::newRow("broken JSON") << server_->server("broken") << "broken" << "cannot be read (no JSON";
-    QTest::newRow("web page") << server_->server("html") << "html" << "cannot be read (no JSON";
-    QTest::newRow("object for a list") << server_->server("object") << "object" << "cannot be read (no list";
+    QTest::newRow("broken JSON") << server_->server("broken") << "broken" << "cannot be read (not JSON";
+    QTest::newRow("web page") << server_->server("html") << "html" << "cannot be read (not JSON";
+    QTest::newRow("object for a list") << server_->server("object") << "object" << "cannot be read (not a list)";
     QTest::newRow("endless") << server_->server("huge") << "huge" << "larger than 1 MB";
     QTest::newRow("announced too long") << server_->server("declared") << "declared" << "larger than 1 MB";
   }
