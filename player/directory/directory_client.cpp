@@ -47,6 +47,19 @@ QStringList startingWith(QStringList servers, const QString& first) {
   return servers;
 }
 
+// A call's accept step that keeps what read finds in *kept, or says why it found
+// nothing.
+template <class T, class Read>
+std::function<QString(const QByteArray&)> keeping(std::shared_ptr<T> kept, Read read) {
+  return [kept, read](const QByteArray& body) {
+    QString why;
+    auto value = read(body, &why);
+    if (!value) return why;
+    *kept = std::move(*value);
+    return QString();
+  };
+}
+
 }  // namespace
 
 struct DirectoryClient::Call {
@@ -178,23 +191,18 @@ void DirectoryClient::end(RequestId id, const QString& error) {
 void DirectoryClient::cancel(RequestId id) { calls_.erase(id); }
 
 DirectoryClient::RequestId DirectoryClient::search(const SearchQuery& query, Done<SearchPage> done) {
-  auto page = std::make_shared<SearchPage>();
-  page->offset = std::max(0, query.offset);
-  const int limit = std::clamp(query.limit, 1, maxSearchLimit);
+  auto records = std::make_shared<StationRecords>();
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/stations/search");
   call->query = searchParameters(query);
-  call->accept = [page, limit](const QByteArray& body) {
-    QString why;
-    auto records = readStations(body, &why);
-    if (!records) return why;
-    page->stations = std::move(records->stations);
-    page->received = records->received;
-    page->dropped = records->dropped;
-    page->mayHaveMore = records->received >= limit;
-    return QString();
+  call->accept = keeping(records, readStations);
+  const int offset = std::max(0, query.offset);
+  const int limit = std::clamp(query.limit, 1, maxSearchLimit);
+  call->end = [records, offset, limit, done = std::move(done)](const QString& error) {
+    SearchPage page{std::move(records->stations), offset, records->received, records->dropped,
+                    records->received >= limit};
+    done({std::move(page), error});
   };
-  call->end = [page, done = std::move(done)](const QString& error) { done({*page, error}); };
   return start(std::move(call));
 }
 
@@ -207,13 +215,9 @@ DirectoryClient::RequestId DirectoryClient::filterList(const QString& path, cons
   call->query.addQueryItem(QStringLiteral("reverse"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("hidebroken"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("limit"), QString::number(kFilterValues));
-  call->accept = [values, codeField](const QByteArray& body) {
-    QString why;
-    auto read = readFilterValues(body, codeField, &why);
-    if (!read) return why;
-    *values = std::move(*read);
-    return QString();
-  };
+  call->accept = keeping(values, [codeField](const QByteArray& body, QString* why) {
+    return readFilterValues(body, codeField, why);
+  });
   call->end = [values, done = std::move(done)](const QString& error) { done({*values, error}); };
   return start(std::move(call));
 }
@@ -234,8 +238,8 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   QStringList asked;
   for (const QString& uuid : uuids)
     if (isStationUuid(uuid) && !asked.contains(uuid)) asked.append(uuid);
-  auto stations = std::make_shared<QList<DirectoryStation>>();
-  auto end = [stations, done = std::move(done)](const QString& error) { done({*stations, error}); };
+  auto records = std::make_shared<StationRecords>();
+  auto end = [records, done = std::move(done)](const QString& error) { done({records->stations, error}); };
   if (asked.isEmpty()) return failLater(std::move(end), QString());
   if (asked.size() > kUuidsPerCall)
     return failLater(std::move(end), QStringLiteral("At most %1 stations can be refreshed at once.").arg(kUuidsPerCall));
@@ -243,13 +247,7 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   call->path = QStringLiteral("/json/stations/byuuid");
   // Many ids would make an address longer than servers take: they go in the body.
   call->form = QByteArrayLiteral("uuids=") + asked.join(u',').toLatin1();
-  call->accept = [stations](const QByteArray& body) {
-    QString why;
-    auto records = readStations(body, &why);
-    if (!records) return why;
-    *stations = std::move(records->stations);
-    return QString();
-  };
+  call->accept = keeping(records, readStations);
   call->end = std::move(end);
   return start(std::move(call));
 }
@@ -268,13 +266,7 @@ DirectoryClient::RequestId DirectoryClient::countClick(const QString& uuid, Done
     return failLater(std::move(end), QStringLiteral("The station has no valid directory id (%1).").arg(uuid.left(40)));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/url/") + uuid;
-  call->accept = [answer](const QByteArray& body) {
-    QString why;
-    auto read = readClickAnswer(body, &why);
-    if (!read) return why;
-    *answer = std::move(*read);
-    return QString();
-  };
+  call->accept = keeping(answer, readClickAnswer);
   call->end = std::move(end);
   return start(std::move(call));
 }

@@ -167,24 +167,21 @@ std::optional<DirectoryStation> readStation(const QJsonValue& value) {
   return station;
 }
 
-std::optional<QJsonDocument> readJson(const QByteArray& json, QString* why) {
+enum class Shape { List, Record };
+
+std::optional<QJsonDocument> readJson(const QByteArray& json, Shape shape, QString* why) {
   QJsonParseError error;
   QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
     *why = QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
     return std::nullopt;
   }
-  return document;
-}
-
-std::optional<QJsonArray> readArray(const QByteArray& json, QString* why) {
-  const auto document = readJson(json, why);
-  if (!document) return std::nullopt;
-  if (!document->isArray()) {
-    *why = QStringLiteral("not a list");
+  const bool fits = shape == Shape::List ? document.isArray() : document.isObject();
+  if (!fits) {
+    *why = shape == Shape::List ? QStringLiteral("not a list") : QStringLiteral("not a record");
     return std::nullopt;
   }
-  return document->array();
+  return document;
 }
 
 }  // namespace
@@ -195,11 +192,12 @@ bool isStationUuid(const QString& text) {
 }
 
 std::optional<StationRecords> readStations(const QByteArray& json, QString* why) {
-  const auto array = readArray(json, why);
-  if (!array) return std::nullopt;
+  const auto document = readJson(json, Shape::List, why);
+  if (!document) return std::nullopt;
+  const QJsonArray array = document->array();
   StationRecords records;
-  records.received = static_cast<int>(array->size());
-  for (const QJsonValue& value : *array) {
+  records.received = static_cast<int>(array.size());
+  for (const QJsonValue& value : array) {
     if (auto station = readStation(value)) records.stations.append(std::move(*station));
     else ++records.dropped;
   }
@@ -208,10 +206,10 @@ std::optional<StationRecords> readStations(const QByteArray& json, QString* why)
 
 std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const QString& codeField,
                                                    QString* why) {
-  const auto array = readArray(json, why);
-  if (!array) return std::nullopt;
+  const auto document = readJson(json, Shape::List, why);
+  if (!document) return std::nullopt;
   QList<FilterValue> values;
-  for (const QJsonValue& value : *array) {
+  for (const QJsonValue& value : document->array()) {
     if (!value.isObject()) continue;
     const QJsonObject entry = value.toObject();
     const auto name = readText(entry, "name");
@@ -225,12 +223,8 @@ std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const
 }
 
 std::optional<ClickAnswer> readClickAnswer(const QByteArray& json, QString* why) {
-  const auto document = readJson(json, why);
+  const auto document = readJson(json, Shape::Record, why);
   if (!document) return std::nullopt;
-  if (!document->isObject()) {
-    *why = QStringLiteral("not a record");
-    return std::nullopt;
-  }
   const QJsonObject record = document->object();
   ClickAnswer answer;
   answer.ok = readFlag(record, "ok").value_or(false);
