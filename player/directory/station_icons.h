@@ -40,6 +40,7 @@ class StationIcons : public QObject {
   // path: the saved PNG, or empty when the station has no icon.
   using Ready = std::function<void(const QString& path)>;
 
+  // network and requests must outlive the object (the directory client owns all three).
   StationIcons(IconOptions options, QNetworkAccessManager& network, const RequestSettings& requests,
                QObject* parent = nullptr);
   ~StationIcons() override;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,10 +24,11 @@ std::optional<QString> readText(const QJsonObject& record, const char* key) {
   return std::nullopt;
 }
 
+// Counts beyond what an int holds are only very large, not wrong.
 std::optional<int> wholeNumber(double number) {
   if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
-  if (std::fabs(number) > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(number);
+  constexpr double most = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(number, -most, most));
 }
 
 // A number field: a JSON number or a text holding one ("128"); missing, null or an

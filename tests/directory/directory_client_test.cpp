@@ -182,6 +182,7 @@ class DirectoryClientTest : public QObject {
     QVERIFY(floats);
     QCOMPARE(floats->votes, 12);
     QCOMPARE(floats->bitrate, 96);
+    QCOMPARE(floats->clickCount, std::numeric_limits<int>::max());
     QCOMPARE(floats->tags, (QStringList{QStringLiteral("quirks"), QStringLiteral("spaced")}));
     const auto* notWeb = named(page.stations, QStringLiteral("Icon Not Web"));
     QVERIFY(notWeb && notWeb->favicon.isEmpty());

@@ -167,7 +167,7 @@ def catalogue(icon_base):
         quirk(1011, name="Icon Missing", favicon=icon_base + "/icons/nothing.png"),
         quirk(1012, name="Icon Not Web", favicon="file:///etc/passwd"),
         quirk(1013, name="Resolved Not An Address", url_resolved="javascript:alert(1)"),
-        quirk(1014, name="Float Votes", votes=12.0, bitrate=" 96 ", tags=" quirks , , spaced "),
+        quirk(1014, name="Float Votes", votes=12.0, bitrate=" 96 ", tags=" quirks , , spaced ", clickcount=5e12),
     ]
     # Records with a field that is wrong: each is dropped, the others stay.
     stations += [
@@ -394,6 +394,11 @@ class Server(ThreadingHTTPServer):
                 request = self.tls.wrap_socket(request, server_side=True)
             except (ssl.SSLError, OSError):
                 return
+            try:
+                super().finish_request(request, client_address)
+            finally:
+                request.close()
+            return
         super().finish_request(request, client_address)
 
 
