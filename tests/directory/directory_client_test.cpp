@@ -312,11 +312,20 @@ class DirectoryClientTest : public QObject {
     QCOMPARE(beforeSent.calls + inFlight.calls + destroyed.calls, 0);
   }
 
+  void iconsAreFetchedOnceAndKeptAsPng_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("PNG of 200 x 100") << "good.png" << QSize(64, 32);
+    QTest::newRow("Windows icon of 32 x 32") << "favicon.ico" << QSize(64, 64);
+  }
+
   void iconsAreFetchedOnceAndKeptAsPng() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
     auto directory = client({server_->server()});
     DirectoryStation station;
     station.uuid = stationUuid(1007);
-    station.favicon = server_->icon("good.png");
+    station.favicon = server_->icon(name);
     QString first, second, third;
     int answers = 0;
     directory->icons().fetch(station, [&](const QString& path) { first = path; ++answers; });
@@ -326,7 +335,7 @@ class DirectoryClientTest : public QObject {
     QCOMPARE(second, first);
     QCOMPARE(QFileInfo(first).absolutePath(), programFolder() + "/station_icons");
     QCOMPARE(QImageReader(first).format(), QByteArray("png"));
-    QCOMPARE(directory->icons().image(station.uuid).size(), QSize(64, 32));
+    QCOMPARE(directory->icons().image(station.uuid).size(), size);
     QVERIFY(!directory->icons().icon(station.uuid).isNull());
 
     // A client started later finds it in the folder.
@@ -335,7 +344,7 @@ class DirectoryClientTest : public QObject {
     later->icons().fetch(station, [&](const QString& path) { third = path; ++answers; });
     WAIT_FOR(answers == 3);
     QCOMPARE(third, first);
-    QCOMPARE(countOf(server_->stats(), "icons", "good.png"), 1);
+    QCOMPARE(countOf(server_->stats(), "icons", name), 1);
   }
 
   void aBrokenOrHugeIconIsAMissingIcon_data() {

@@ -18,7 +18,7 @@ Calls on "tls" (GET with a query, or POST with a form):
   /json/stations/byuuid   uuids=a,b,...
   /json/tags, /json/countries, /json/languages   (order, reverse, hidebroken, limit)
   /json/url/UUID          counts a click
-  /icons/NAME             good.png, wide.png, garbage.png, huge.png, bomb.png (a
+  /icons/NAME             good.png, favicon.ico, garbage.png, huge.png, bomb.png (a
                           picture that claims 40000 x 40000), anything else 404
 A first path segment makes the server misbehave for the call behind it:
   /fail/...      HTTP 500
@@ -100,9 +100,19 @@ def bomb_png():
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\x00" * 4096))
 
 
+def ico(side=32, bgra=(40, 40, 200, 255)):
+    """A Windows icon as most favicon.ico files are: one 32-bit bitmap and its mask."""
+    pixels = bytes(bgra) * (side * side)
+    mask = bytes(4 * ((side + 31) // 32) * side)
+    header = struct.pack("<IiiHHIIiiII", 40, side, 2 * side, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + pixels + mask
+    entry = struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(image), 6 + 16)
+    return struct.pack("<HHH", 0, 1, 1) + entry + image
+
+
 ICONS = {
+    "favicon.ico": ico(),
     "good.png": png(200, 100),
-    "wide.png": png(16, 16, (20, 200, 20)),
     "garbage.png": bytes(random.Random(7).getrandbits(8) for _ in range(3000)),
     "huge.png": b"\x89PNG\r\n\x1a\n" + bytes(2 * 1024 * 1024),
     "bomb.png": bomb_png(),
