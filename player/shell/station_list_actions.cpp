@@ -82,7 +82,10 @@ void StationListActions::fillMenu(QMenu& menu, int row) {
   const bool station = row >= 0;
   const bool editable = stations.canEdit();
   const auto item = [this, &menu](const QString& text, bool enabled, auto slot, QKeySequence keys = {}) {
-    QAction* action = menu.addAction(text, this, slot);
+    QAction* action = menu.addAction(text);
+    // After the menu has closed: a dialog opened from within the menu's own event loop
+    // would leave the window without the keyboard once it closes.
+    connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
     action->setEnabled(enabled);
     action->setShortcut(keys);
     return action;
