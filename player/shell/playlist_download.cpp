@@ -1,36 +1,41 @@
 #include "player/shell/playlist_download.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslConfiguration>
 
-#include <memory>
+#include <chrono>
+
+#include "player/directory/limited_fetch.h"
 
 PlaylistDownload::PlaylistDownload(QObject* parent)
     : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
+PlaylistDownload::~PlaylistDownload() = default;
+
 void PlaylistDownload::fetch(const QUrl& url, std::function<void(const QByteArray&, const QString&)> done) {
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTimeoutMs);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quillon/0.1"));
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = network_->get(request);
-  auto tooLarge = std::make_shared<bool>(false);
-  connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64) {
-    if (received <= kMaxBytes || *tooLarge) return;
-    *tooLarge = true;
-    reply->abort();
-  });
-  connect(reply, &QNetworkReply::finished, this, [reply, tooLarge, done = std::move(done)] {
-    reply->deleteLater();
-    if (*tooLarge) {
-      done({}, QStringLiteral("the answer is larger than %1 MB, too large for a playlist").arg(kMaxBytes >> 20));
-      return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-      done({}, reply->errorString());
-      return;
-    }
-    done(reply->readAll(), {});
-  });
+  const directory::RequestSettings settings{QByteArrayLiteral("Quillon/0.1"), QSslConfiguration::defaultConfiguration()};
+  const directory::FetchLimits limits{kMaxBytes, std::chrono::milliseconds(kTimeoutMs)};
+  fetch_ = std::make_unique<directory::LimitedFetch>(
+      *network_, directory::makeRequest(url, settings), limits,
+      [this, done = std::move(done)](const directory::FetchOutcome& outcome) {
+        // The fetch goes once its answer is handed on.
+        directory::discardLater(std::move(fetch_), this);
+        switch (outcome.failure) {
+          case directory::FetchFailure::None:
+            done(outcome.body, {});
+            return;
+          case directory::FetchFailure::TooLarge:
+            done({}, QStringLiteral("the answer is larger than %1 MB, too large for a playlist").arg(kMaxBytes >> 20));
+            return;
+          case directory::FetchFailure::Timeout:
+            done({}, QStringLiteral("the server did not answer within %1 seconds").arg(kTimeoutMs / 1000));
+            return;
+          case directory::FetchFailure::HttpStatus:
+            done({}, QStringLiteral("the server answered %1 %2").arg(outcome.httpStatus).arg(outcome.detail));
+            return;
+          case directory::FetchFailure::Network:
+            done({}, outcome.detail);
+            return;
+        }
+      });
 }

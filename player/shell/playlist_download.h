@@ -1,6 +1,7 @@
 #pragma once
-// Downloads a playlist link for import: one GET over Qt's network access (HTTPS with
-// the certificate checked), given up after a time-out and refused past a size limit.
+// Downloads a playlist link for import: one GET (HTTPS with the certificate checked,
+// never redirected from https down to http), given up after a time-out and cut off
+// past a size limit.
 
 #include <QByteArray>
 #include <QObject>
@@ -8,8 +9,13 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
+
+namespace directory {
+class LimitedFetch;
+}
 
 // UI thread only; the answer comes there.
 class PlaylistDownload : public QObject {
@@ -20,10 +26,13 @@ class PlaylistDownload : public QObject {
   static constexpr int kTimeoutMs = 15000;
 
   explicit PlaylistDownload(QObject* parent = nullptr);
+  ~PlaylistDownload() override;
 
-  // done gets the bytes, or an empty array and what failed.
+  // done gets the bytes, or an empty array and what failed. A download still under
+  // way is given up for the new one.
   void fetch(const QUrl& url, std::function<void(const QByteArray& bytes, const QString& error)> done);
 
  private:
   QNetworkAccessManager* network_;  // child of this object
+  std::unique_ptr<directory::LimitedFetch> fetch_;
 };

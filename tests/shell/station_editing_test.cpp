@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <filesystem>
@@ -177,6 +179,37 @@ class StationEditingTest : public QObject {
     desktop_->chosenFile.clear();  // cancelled: nothing happens
     form.stationActions().importFile();
     QCOMPARE(desktop_->messages.size(), std::size_t{1});
+  }
+
+  // A link is downloaded (a local web server here) and imported as a file is; one
+  // that cannot be downloaded says why.
+  void importFromALinkDownloadsIt() {
+    MainWindow& form = Start();
+    fileio::WriteWholeFile(dir_->Path() / "sent.m3u", "#EXTM3U\n#EXTINF:-1,Linked\nhttp://127.0.0.1:1/linked\n");
+    QProcess server;
+    server.setWorkingDirectory(QString::fromStdString(dir_->Path().string()));
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start("python3", {"-u", "-m", "http.server", "--bind", "127.0.0.1", "0"});
+    QVERIFY(server.waitForStarted());
+    QString port;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          const QRegularExpressionMatch found =
+              QRegularExpression(" port (\\d+)").match(QString::fromUtf8(server.peek(4096)));
+          port = found.captured(1);
+          return found.hasMatch();
+        }(),
+        10000);
+    desktop_->typedText = QString("http://127.0.0.1:%1/sent.m3u").arg(port);
+    form.stationActions().importLink();
+    QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{1}, 10000);
+    QCOMPARE(Shown(List()).last(), QString("Linked"));
+    desktop_->typedText = QString("http://127.0.0.1:%1/missing.m3u").arg(port);
+    form.stationActions().importLink();
+    QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{2}, 10000);
+    QVERIFY2(desktop_->messages[1].message.text.contains("404"), qPrintable(desktop_->messages[1].message.text));
+    server.kill();
+    server.waitForFinished();
   }
 };
 
