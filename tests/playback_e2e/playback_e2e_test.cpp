@@ -2,17 +2,24 @@
 // stations from real servers on 127.0.0.1, and what its default device plays is read
 // back from SDL's disk driver. What a user sees (the labels, the failure box) and hears.
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
+#include "platform/fileio/unique_fd.h"
 #include "player/playback/session.h"
+#include "player/shell/station_dialog.h"
 #include "player/shell/widgets.h"
 #include "tests/playback_e2e/player_run.h"
 #include "tests/support/hls_tone_writer.h"
@@ -44,6 +51,31 @@ std::size_t Seconds(double seconds) { return static_cast<std::size_t>(seconds * 
 QString CantPlay(int code) { return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code); }
 
 std::string ClosedAddress() { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/closed.mp3"; }
+
+// A server that takes the connection and never answers; port gets its port.
+std::unique_ptr<fileio::UniqueFd> SilentListener(int& port) {
+  auto listener = std::make_unique<fileio::UniqueFd>(::socket(AF_INET, SOCK_STREAM, 0));
+  const fileio::UniqueFd& socket = *listener;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket.get(), 4) != 0 ||
+      ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    port = 0;
+    return listener;
+  }
+  port = ntohs(address.sin_port);
+  return listener;
+}
+
+// Presses Save in a station dialog for address and waits until the check has said
+// something.
+void TryInDialog(StationDialog& dialog) {
+  dialog.show();
+  dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.checkText().startsWith("Trying"), StationDialog::kCheckLimitMs + 3000);
+}
 
 // The level of a tone heard through gaps: the median of its 100 ms levels, so that a
 // short stall on a busy machine does not lower it.
@@ -153,6 +185,43 @@ class PlaybackEndToEndTest : public QObject {
     QCOMPARE(run.Boxes().front(), CantPlay(2));
     QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
     QCOMPARE(run.History().Of(widgets.stationLabel), QStringList({kConnecting, kNotPlaying}));
+  }
+
+  // The station dialog tries an address through the real library: a station says what
+  // it is; a refused address and one that never answers say why not, and Save anyway
+  // saves them.
+  void stationDialogTriesTheAddress() {
+    ToneOptions tone;
+    tone.iceName = "Check FM";
+    tone.bitrateKbps = 128;
+    ToneSource source(*server_, "/check.mp3", ToneFormat::Mp3, tone);
+    int silentPort = 0;
+    const auto silent = SilentListener(silentPort);
+    QVERIFY(silentPort != 0);
+    PlayerRun run({{"Any", ClosedAddress()}});
+    MainWindow& window = run.Start();
+    const auto dialogFor = [&window](const std::string& address) {
+      return std::make_unique<StationDialog>(QStringLiteral("Add station"),
+                                             StationFields{"X", QString::fromStdString(address), {}}, QStringList(),
+                                             window.session(), &window);
+    };
+
+    const auto plays = dialogFor(source.Url());
+    TryInDialog(*plays);
+    QCOMPARE(plays->checkText(), QStringLiteral("plays: MP3, 128 kbit/s, Check FM"));
+    QCOMPARE(plays->result(), int(QDialog::Accepted));
+
+    const auto refused = dialogFor(ClosedAddress());
+    TryInDialog(*refused);
+    QVERIFY2(refused->checkText().startsWith("does not play: the address cannot be opened"),
+             qPrintable(refused->checkText()));
+    const auto hangs = dialogFor("http://127.0.0.1:" + std::to_string(silentPort) + "/live");
+    TryInDialog(*hangs);
+    // The library's own time-out or the dialog's limit, whichever comes first.
+    QVERIFY2(hangs->checkText().startsWith("does not play: the server did not answer"), qPrintable(hangs->checkText()));
+    hangs->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    QCOMPARE(hangs->result(), int(QDialog::Accepted));
+    QVERIFY(!window.session().isPlaying());
   }
 
   // The source goes away for good: the library tries again for a while, the player
