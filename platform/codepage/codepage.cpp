@@ -190,6 +190,11 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
+  const Utf8Step step = DecodeUtf8Step(bytes, i);
+  return step.valid ? step.length : 0;
+}
+
 std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string out;
   DecodeUtf8Into(bytes, out, false);
