@@ -90,26 +90,37 @@ bool RefusesUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR ||
 
 }  // namespace
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw EFOpenError(path, errno);
-  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw EFOpenError(path, errno);
-  // A folder opens for reading here, but it is not a file that can be read whole.
+  // A folder opens for reading here, but it is not a file that can be read.
   if (S_ISDIR(st.st_mode)) throw EFOpenError(path, EISDIR);
+  return fd;
+}
 
+UniqueFd OpenForReading(const std::filesystem::path& path, bool& seekable) {
+  struct stat st {};
+  UniqueFd fd = OpenForReading(path, st);
+  seekable = S_ISREG(st.st_mode);
+  return fd;
+}
+
+std::size_t ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) RaiseLastOsError(errno);
+  }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  struct stat st {};
+  const UniqueFd fd = OpenForReading(path, st);
   std::string bytes;
   if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseLastOsError(errno);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
+  while (const std::size_t n = ReadSome(fd.get(), buffer, sizeof buffer)) bytes.append(buffer, n);
   return bytes;
 }
 

@@ -7,7 +7,20 @@
 
 #include "platform/fileio/unique_fd.h"
 
+struct stat;
+
 namespace fileio {
+
+// Opens a file for reading while others may read it too, and fills st with what it
+// is. Throws EFOpenError when it cannot be opened or is a folder.
+UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st);
+// The same for a caller that only needs to know whether it can go back to the start:
+// false for a pipe, a terminal or any other file that is not a plain one.
+UniqueFd OpenForReading(const std::filesystem::path& path, bool& seekable);
+
+// Reads up to size bytes (fewer only at the end or from a pipe); 0 at the end.
+// Throws EInOutError when the read fails.
+std::size_t ReadSome(int fd, char* buffer, std::size_t size);
 
 // Reads a file whole, opened for reading while others may read it too.
 // Throws EFOpenError when it cannot be opened, EInOutError when a read fails.
