@@ -1,10 +1,13 @@
 #include "platform/fileio/file_access.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -53,14 +56,41 @@ void WriteAll(int fd, std::string_view bytes) {
   if (failure != 0) RaiseLastOsError(failure);
 }
 
+// The temporaries of target are named ".<name>.tmp-<process id>-<number>" beside it.
+std::string TempPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += ".tmp-";
+  return prefix;
+}
+
+// Digits only, the whole text, as an unsigned number.
+bool ParseNumber(std::string_view digits, unsigned long& value) {
+  const char* const last = digits.data() + digits.size();
+  const auto [end, error] = std::from_chars(digits.data(), last, value);
+  return !digits.empty() && error == std::errc() && end == last;
+}
+
+// The process that made a temporary of target named fileName, or 0 when the name is
+// not one of target's temporaries.
+pid_t TempOwner(std::string_view fileName, const std::filesystem::path& target) {
+  const std::string prefix = TempPrefix(target);
+  if (!fileName.starts_with(prefix)) return 0;
+  fileName.remove_prefix(prefix.size());
+  const std::size_t dash = fileName.find('-');
+  if (dash == std::string_view::npos) return 0;
+  unsigned long pid = 0;
+  unsigned long number = 0;
+  if (!ParseNumber(fileName.substr(0, dash), pid) || !ParseNumber(fileName.substr(dash + 1), number)) return 0;
+  return pid <= static_cast<unsigned long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+}
+
 // Creates a new, empty temporary file beside target; the mode follows the umask.
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
   // Shared by every thread of the process; atomic, so no lock.
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path folder = target.parent_path();
-  std::string stem = ".";
-  stem += target.filename().string();
-  stem += ".tmp-" + std::to_string(::getpid()) + "-";
+  const std::string stem = TempPrefix(target) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder / (stem + std::to_string(counter.fetch_add(1)));
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -212,6 +242,19 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path target = ResolveLink(path);
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = TempOwner(it->path().filename().string(), target);
+    // A temporary of a process that still runs may be one it is writing now.
+    if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+  }
 }
 
 std::filesystem::path ExecutableFolder() {

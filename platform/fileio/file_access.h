@@ -74,6 +74,11 @@ class WholeFileWriter {
 // the code of the step that failed; no temporary is left.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes what ReplaceFileAtomically left beside path when its process was killed
+// during a write: its temporaries of that file whose process has ended. Nothing else
+// is touched, not even a temporary of a process that still runs. Never fails.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
 // The folder that holds the running executable (from /proc/self/exe).
 std::filesystem::path ExecutableFolder();
 
