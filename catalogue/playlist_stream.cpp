@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/codepage/codepage.h"
 #include "platform/fileio/file_access.h"
@@ -18,9 +19,20 @@ constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 constexpr char16_t kReplacement = 0xFFFD;
 
-template <typename Unit>
-bool IsBreak(Unit c) {
-  return c == Unit('\r') || c == Unit('\n');
+// The first CR or LF in text at or after from, or the text's size.
+std::size_t FindBreak(std::u16string_view text, std::size_t from) {
+  const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                  [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  return static_cast<std::size_t>(found - text.begin());
+}
+
+// Bytes are searched a word at a time: first for the LF, then for a CR before it.
+std::size_t FindBreak(std::string_view text, std::size_t from) {
+  const char* const start = text.data() + from;
+  const void* lf = std::memchr(start, '\n', text.size() - from);
+  const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+  const void* cr = std::memchr(start, '\r', lfAt - from);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : lfAt;
 }
 
 }  // namespace
@@ -30,8 +42,7 @@ bool IsBreak(Unit c) {
 template <typename Unit>
 std::optional<std::basic_string_view<Unit>> PlaylistLineStream::Pending<Unit>::TakeLine(bool atEnd) {
   const std::basic_string_view<Unit> all(text);
-  const auto found = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(scanned), all.end(), IsBreak<Unit>);
-  const auto at = static_cast<std::size_t>(found - all.begin());
+  const std::size_t at = FindBreak(all, scanned);
   if (at == all.size() || (all[at] == Unit('\r') && at + 1 == all.size() && !atEnd)) {
     scanned = at;
     if (!atEnd || start == all.size()) return std::nullopt;
