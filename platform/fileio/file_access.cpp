@@ -35,6 +35,9 @@ class TempFileGuard {
   std::filesystem::path path_;
 };
 
+// What the temporaries of a staged write are named after.
+constexpr char kStagedName[] = "staged";
+
 // A write that took nothing: the disk is full.
 constexpr int kWroteNothing = -1;
 
@@ -169,7 +172,7 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
   std::filesystem::path tempPath;
   // Not named after the file: a name near the file system's length limit would not
   // fit with the temporary's suffix around it.
-  UniqueFd fd(CreateTempBeside(stagingFolder / "staged", tempPath));
+  UniqueFd fd(CreateTempBeside(stagingFolder / kStagedName, tempPath));
   TempFileGuard guard(tempPath);
   WriteAll(fd.get(), bytes);
   if (fd.Close() != 0) RaiseLastOsError(errno);
@@ -180,7 +183,10 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
 WholeFileWriter::WholeFileWriter(std::filesystem::path folder, std::filesystem::path stagingFolder)
     : folder_(std::move(folder)),
       stagingFolder_(std::move(stagingFolder)),
-      dir_(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+      dir_(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+  // What a writer killed during a staged write left behind goes now.
+  RemoveLeftoverTemporaries(stagingFolder_ / kStagedName);
+}
 
 void WholeFileWriter::Write(const std::string& name, std::string_view bytes) {
   if (WriteUnnamedThenLink(name, bytes)) return;

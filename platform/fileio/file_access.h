@@ -49,7 +49,8 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
 // write, so that the errors reported are that way's.
 class WholeFileWriter {
  public:
-  // folder must exist; stagingFolder lies on the same file system.
+  // folder must exist; stagingFolder lies on the same file system. Removes the staged
+  // temporaries that a writer killed half-way left in stagingFolder.
   WholeFileWriter(std::filesystem::path folder, std::filesystem::path stagingFolder);
 
   // Writes folder / name. Throws EInOutError with the code of the step that failed.
