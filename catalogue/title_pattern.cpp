@@ -55,7 +55,8 @@ UniqueMatchData CreateMatchData(const pcre2_code* code) {
 }
 
 // Group 1 of the first non-empty match of code in line.
-std::optional<std::u16string> FirstGroup(const pcre2_code* code, pcre2_match_data* data, std::u16string_view line) {
+std::optional<std::u16string_view> FirstGroup(const pcre2_code* code, pcre2_match_data* data,
+                                              std::u16string_view line) {
   const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
   int rc = pcre2_match(code, subject, line.size(), 0, PCRE2_NOTEMPTY, data, nullptr);
   // The machine code has limits of its own (its stack): a line that reaches one is
@@ -65,17 +66,23 @@ std::optional<std::u16string> FirstGroup(const pcre2_code* code, pcre2_match_dat
   }
   if (rc < 2) return std::nullopt;
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
-  return std::u16string(line.substr(ovector[2], ovector[3] - ovector[2]));
+  return line.substr(ovector[2], ovector[3] - ovector[2]);
 }
 
 }  // namespace
 
-std::optional<std::u16string> MatchTitle(std::u16string_view line) {
+std::optional<std::u16string_view> FindTitle(std::u16string_view line) {
   // Shared by every thread: built once on first use, only read afterwards; no lock.
   static const UniqueCode code = Compile(kTitlePattern);
   // Owned by the calling thread, reused for each of its lines; no lock.
   thread_local const UniqueMatchData data = CreateMatchData(code.get());
   return FirstGroup(code.get(), data.get(), line);
+}
+
+std::optional<std::u16string> MatchTitle(std::u16string_view line) {
+  const auto title = FindTitle(line);
+  if (!title) return std::nullopt;
+  return std::u16string(*title);
 }
 
 // The first group-title=" after which a value of at least one character closes with a

@@ -13,6 +13,8 @@ namespace catalogue {
 // at least one character between "#EXTINF:" and that comma and at least one after it;
 // nullopt when the line does not match.
 std::optional<std::u16string> MatchTitle(std::u16string_view line);
+// The same title as a piece of line itself.
+std::optional<std::u16string_view> FindTitle(std::u16string_view line);
 
 // The value of the first group-title="..." attribute whose value is not empty.
 std::optional<std::u16string> MatchGroup(std::u16string_view line);

@@ -7,17 +7,27 @@
 
 namespace quillsplit {
 
-// Told about every address line that has no station name to be filed under: the line
-// number (1-based, counted by the loading rules) and the address as written.
-using SkippedAddressHandler = std::function<void(std::size_t lineNumber, std::u16string_view address)>;
+// What the conversion leaves out or changes, told line by line (1-based line numbers,
+// counted by the loading rules).
+struct ConversionNotes {
+  // An address line with no station name to be filed under: the name is empty, or it
+  // is "." or "..", which name folders, not files. The address as written.
+  std::function<void(std::size_t lineNumber, std::string_view name, std::u16string_view address)> skipped;
+  // An address filed under the start of a name longer than a file name may be (told
+  // once per entry): the start, and the whole name's length in bytes.
+  std::function<void(std::size_t lineNumber, std::string_view name, std::size_t nameBytes)> shortened;
+};
 
-// Creates appDir/stations (one level), loads the playlist and writes one station file
-// per entry: the file is named after the entry's filtered title and holds the address
-// line followed by CR LF in the ANSI code page. Every "#EXTINF:" line starts a new
-// entry; an address line without a name is handed to onSkipped and left out.
-// Throws RunError (see error_report.h) naming the step that failed; files written
-// before the failure stay.
+// Creates appDir/stations (one level), reads the playlist line by line and writes one
+// station file per entry: the file is named after the entry's filtered title and holds
+// the address line followed by CR LF in the ANSI code page. Every "#EXTINF:" line starts
+// a new entry; a name longer than the file system takes is cut to its longest
+// whole-character start that fits. An address line without a usable name goes to
+// notes.skipped and is left out.
+// Throws RunError (see error_report.h) naming the step that failed. Files written
+// before the failure stay; a folder that is still empty at the failure is removed, so
+// that a run that wrote nothing leaves nothing behind.
 void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesystem::path& appDir,
-                     const SkippedAddressHandler& onSkipped);
+                     const ConversionNotes& notes);
 
 }  // namespace quillsplit

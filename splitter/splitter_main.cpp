@@ -4,6 +4,7 @@
 
 #include "catalogue/station_folder.h"
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/message_text.h"
 #include "splitter/convert_playlist.h"
 #include "splitter/error_report.h"
 
@@ -34,12 +35,23 @@ int RunQuillsplit(const std::filesystem::path& appDir, const std::string& progra
     return 0;
   }
 
-  const auto warnSkipped = [&](std::size_t lineNumber, std::u16string_view address) {
-    err << programName << ": line " << lineNumber << " skipped, no station name for the address "
-        << codepage::ToUtf8(address) << '\n';
+  ConversionNotes notes;
+  notes.skipped = [&](std::size_t lineNumber, std::string_view name, std::u16string_view address) {
+    err << programName << ": line " << lineNumber << " skipped, ";
+    if (name.empty()) {
+      err << "no station name";
+    } else {
+      err << "the station name " << codepage::QuoteOutsideText(name) << " names a folder, not a file,";
+    }
+    err << " for the address " << codepage::QuoteOutsideText(codepage::ToUtf8(address)) << '\n';
+  };
+  notes.shortened = [&](std::size_t lineNumber, std::string_view name, std::size_t nameBytes) {
+    err << programName << ": line " << lineNumber << ": the station name of " << nameBytes
+        << " bytes is longer than a file name may be; its station is filed under the first " << name.size()
+        << " bytes, " << codepage::QuoteOutsideText(name) << '\n';
   };
   try {
-    ConvertPlaylist(args.front(), appDir, warnSkipped);
+    ConvertPlaylist(args.front(), appDir, notes);
   } catch (const RunError& error) {
     ReportRunError(out, err, programName, error);
     return 1;

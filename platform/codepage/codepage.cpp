@@ -190,6 +190,11 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
+  const Utf8Step step = DecodeUtf8Step(bytes, i);
+  return step.valid ? step.length : 0;
+}
+
 std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string out;
   DecodeUtf8Into(bytes, out, false);
@@ -221,7 +226,9 @@ std::u16string DecodeAnsi(std::string_view bytes, unsigned codePage) {
       // Text that is not UTF-8 is taken for the older single-byte code page as a
       // whole, so a line never mixes the two readings.
       std::u16string text;
-      return DecodeUtf8Into(bytes, text, true) ? text : Decode1252(bytes);
+      // Returned by name, so that the text is moved out, not copied.
+      if (DecodeUtf8Into(bytes, text, true)) return text;
+      return Decode1252(bytes);
     }
     case kWindows1252:
       return Decode1252(bytes);

@@ -41,4 +41,8 @@ std::string ToUtf8(std::u16string_view text);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the whole, well-formed UTF-8 sequence that starts at bytes[i], or 0
+// when none starts there (a broken or cut-off sequence, a stray continuation byte).
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i);
+
 }  // namespace codepage

@@ -1,10 +1,13 @@
 #include "platform/fileio/file_access.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -32,6 +35,9 @@ class TempFileGuard {
   std::filesystem::path path_;
 };
 
+// What the temporaries of a staged write are named after.
+constexpr char kStagedName[] = "staged";
+
 // A write that took nothing: the disk is full.
 constexpr int kWroteNothing = -1;
 
@@ -53,14 +59,41 @@ void WriteAll(int fd, std::string_view bytes) {
   if (failure != 0) RaiseLastOsError(failure);
 }
 
+// The temporaries of target are named ".<name>.tmp-<process id>-<number>" beside it.
+std::string TempPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += ".tmp-";
+  return prefix;
+}
+
+// Digits only, the whole text, as an unsigned number.
+bool ParseNumber(std::string_view digits, unsigned long& value) {
+  const char* const last = digits.data() + digits.size();
+  const auto [end, error] = std::from_chars(digits.data(), last, value);
+  return !digits.empty() && error == std::errc() && end == last;
+}
+
+// The process that made a temporary of target named fileName, or 0 when the name is
+// not one of target's temporaries.
+pid_t TempOwner(std::string_view fileName, const std::filesystem::path& target) {
+  const std::string prefix = TempPrefix(target);
+  if (!fileName.starts_with(prefix)) return 0;
+  fileName.remove_prefix(prefix.size());
+  const std::size_t dash = fileName.find('-');
+  if (dash == std::string_view::npos) return 0;
+  unsigned long pid = 0;
+  unsigned long number = 0;
+  if (!ParseNumber(fileName.substr(0, dash), pid) || !ParseNumber(fileName.substr(dash + 1), number)) return 0;
+  return pid <= static_cast<unsigned long>(INT_MAX) ? static_cast<pid_t>(pid) : 0;
+}
+
 // Creates a new, empty temporary file beside target; the mode follows the umask.
 int CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
   // Shared by every thread of the process; atomic, so no lock.
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path folder = target.parent_path();
-  std::string stem = ".";
-  stem += target.filename().string();
-  stem += ".tmp-" + std::to_string(::getpid()) + "-";
+  const std::string stem = TempPrefix(target) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder / (stem + std::to_string(counter.fetch_add(1)));
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -90,26 +123,37 @@ bool RefusesUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR ||
 
 }  // namespace
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw EFOpenError(path, errno);
-  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw EFOpenError(path, errno);
-  // A folder opens for reading here, but it is not a file that can be read whole.
+  // A folder opens for reading here, but it is not a file that can be read.
   if (S_ISDIR(st.st_mode)) throw EFOpenError(path, EISDIR);
+  return fd;
+}
 
+UniqueFd OpenForReading(const std::filesystem::path& path, bool& seekable) {
+  struct stat st {};
+  UniqueFd fd = OpenForReading(path, st);
+  seekable = S_ISREG(st.st_mode);
+  return fd;
+}
+
+std::size_t ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) RaiseLastOsError(errno);
+  }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  struct stat st {};
+  const UniqueFd fd = OpenForReading(path, st);
   std::string bytes;
   if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseLastOsError(errno);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
+  while (const std::size_t n = ReadSome(fd.get(), buffer, sizeof buffer)) bytes.append(buffer, n);
   return bytes;
 }
 
@@ -128,7 +172,7 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
   std::filesystem::path tempPath;
   // Not named after the file: a name near the file system's length limit would not
   // fit with the temporary's suffix around it.
-  UniqueFd fd(CreateTempBeside(stagingFolder / "staged", tempPath));
+  UniqueFd fd(CreateTempBeside(stagingFolder / kStagedName, tempPath));
   TempFileGuard guard(tempPath);
   WriteAll(fd.get(), bytes);
   if (fd.Close() != 0) RaiseLastOsError(errno);
@@ -139,7 +183,10 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
 WholeFileWriter::WholeFileWriter(std::filesystem::path folder, std::filesystem::path stagingFolder)
     : folder_(std::move(folder)),
       stagingFolder_(std::move(stagingFolder)),
-      dir_(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+      dir_(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+  // What a writer killed during a staged write left behind goes now.
+  RemoveLeftoverTemporaries(stagingFolder_ / kStagedName);
+}
 
 void WholeFileWriter::Write(const std::string& name, std::string_view bytes) {
   if (WriteUnnamedThenLink(name, bytes)) return;
@@ -201,6 +248,19 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path target = ResolveLink(path);
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = TempOwner(it->path().filename().string(), target);
+    // A temporary of a process that still runs may be one it is writing now.
+    if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+  }
 }
 
 std::filesystem::path ExecutableFolder() {

@@ -7,7 +7,20 @@
 
 #include "platform/fileio/unique_fd.h"
 
+struct stat;
+
 namespace fileio {
+
+// Opens a file for reading while others may read it too, and fills st with what it
+// is. Throws EFOpenError when it cannot be opened or is a folder.
+UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st);
+// The same for a caller that only needs to know whether it can go back to the start:
+// false for a pipe, a terminal or any other file that is not a plain one.
+UniqueFd OpenForReading(const std::filesystem::path& path, bool& seekable);
+
+// Reads up to size bytes (fewer only at the end or from a pipe); 0 at the end.
+// Throws EInOutError when the read fails.
+std::size_t ReadSome(int fd, char* buffer, std::size_t size);
 
 // Reads a file whole, opened for reading while others may read it too.
 // Throws EFOpenError when it cannot be opened, EInOutError when a read fails.
@@ -36,7 +49,8 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
 // write, so that the errors reported are that way's.
 class WholeFileWriter {
  public:
-  // folder must exist; stagingFolder lies on the same file system.
+  // folder must exist; stagingFolder lies on the same file system. Removes the staged
+  // temporaries that a writer killed half-way left in stagingFolder.
   WholeFileWriter(std::filesystem::path folder, std::filesystem::path stagingFolder);
 
   // Writes folder / name. Throws EInOutError with the code of the step that failed.
@@ -60,6 +74,11 @@ class WholeFileWriter {
 // A file that cannot be opened for writing is left as it is. Throws EInOutError with
 // the code of the step that failed; no temporary is left.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes what ReplaceFileAtomically left beside path when its process was killed
+// during a write: its temporaries of that file whose process has ended. Nothing else
+// is touched, not even a temporary of a process that still runs. Never fails.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 // The folder that holds the running executable (from /proc/self/exe).
 std::filesystem::path ExecutableFolder();

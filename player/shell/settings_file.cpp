@@ -247,6 +247,7 @@ std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std
 }
 
 StartupSettings ReadSettingsFile(const std::filesystem::path& path) {
+  fileio::RemoveLeftoverTemporaries(path);
   try {
     return ParseStartupSettings(fileio::ReadWholeFile(path));
   } catch (const std::exception&) {

@@ -76,7 +76,9 @@ std::string WithInteger(std::string_view text, Key key, std::int32_t value);
 std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std::int32_t last,
                                  std::int32_t device);
 
-// Reading never fails: a file that cannot be read gives the defaults.
+// Reading never fails: a file that cannot be read gives the defaults. Start-up reads
+// the file once, so this is also where the temporary files of a write that was killed
+// half-way are removed (see fileio::RemoveLeftoverTemporaries).
 StartupSettings ReadSettingsFile(const std::filesystem::path& path);
 
 // "Unable to write to <full path>": the settings could not be written.

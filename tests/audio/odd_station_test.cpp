@@ -219,13 +219,17 @@ std::pair<int, std::string> RunQuillplay(const std::string& path, const std::str
 }
 }  // namespace
 
+// The title carries escape sequences that would retitle and clear a terminal: they
+// are shown escaped, and no control byte of the station's reaches the terminal.
 TEST(Quillplay, PrintsHeadersSyncsTagsAndStates) {
-  const auto [code, output] = RunQuillplay("/icy?metaint=4000&title=Tool%20Song", "1.5");
+  const auto [code, output] = RunQuillplay("/icy?metaint=4000&title=Tool%20Song%1B%5D0%3Bowned%07%1B%5B2J", "1.5");
   EXPECT_EQ(code, 0) << output;
   for (const char* expected : {"ms] status: ICY 200 OK", "header: icy-name: Odd Station", "header: icy-br: 64",
                                "state: playing", "buffering still missing: 0%",
-                               "sync META data=0 meta=StreamTitle='Tool Song';", "tag META: StreamTitle='Tool Song';"})
+                               "sync META data=0 meta=StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';",
+                               "tag META: StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';"})
     EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+  EXPECT_EQ(output.find_first_of("\x1B\x07"), std::string::npos) << output;
 }
 
 TEST(Quillplay, ExitsWithTheErrorCode) {

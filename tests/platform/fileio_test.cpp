@@ -342,14 +342,23 @@ TEST_F(TempFolder, WholeFileWriterEndsAsTheStagedWriteDoes) {
 }
 
 // Many files through one writer, a name repeated among them: the last bytes win.
+// A staged temporary that a killed writer left goes when the next writer starts; one
+// of a process that still runs stays.
 TEST_F(TempFolder, WholeFileWriterWritesManyFilesAndReplacesRepeatedOnes) {
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string running = ".staged.tmp-" + std::to_string(::getpid()) + "-999";
+  std::ofstream(dir_ / (".staged.tmp-" + std::to_string(ended) + "-4")) << "http://left.example/\r\n";
+  std::ofstream(dir_ / running) << "http://running.example/\r\n";
   fs::create_directory(dir_ / "stations");
   WholeFileWriter writer(dir_ / "stations", dir_);
   for (int i = 0; i < 50; ++i) writer.Write(std::to_string(i % 20), std::to_string(i));
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(Slurp(dir_ / "stations" / std::to_string(i)), std::to_string(i + (i < 10 ? 40 : 20)));
   }
-  EXPECT_EQ(Entries(), std::vector<std::string>{"stations"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{running, "stations"}));
 }
 
 // A write cut short (over the file-size limit, which holds for root too) shows no

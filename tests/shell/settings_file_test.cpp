@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -197,6 +198,36 @@ TEST_F(SettingsFileOnDisk, KilledWriteLeavesTheOldOrTheNewFile) {
                 text == "[MAIN]\r\nVOLUME=90\r\nLAST=9\r\nDevice=1\r\n")
         << "round " << round << ": " << text;
   }
+  // What the killed writes left beside the file goes at the next start.
+  settings::ReadSettingsFile(File());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
+}
+
+// Only the temporaries of this file whose process has ended are removed.
+TEST_F(SettingsFileOnDisk, StartRemovesTheTemporariesOfEndedWritesOnly) {
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string alive = std::to_string(::getpid());
+  const std::set<std::string> removed = {".radio_config.cfg.tmp-" + dead + "-0", ".radio_config.cfg.tmp-" + dead + "-17"};
+  const std::set<std::string> kept = {".radio_config.cfg.tmp-" + alive + "-0", ".radio_config.cfg.tmp-" + dead + "-x",
+                                      ".radio_config.cfg.tmp-" + dead + "-", ".favorites.m3u.tmp-" + dead + "-0",
+                                      "radio_config.cfg.tmp-" + dead + "-0", settings::kFileName};
+  for (const auto& names : {removed, kept}) {
+    for (const std::string& name : names) std::ofstream(folder_ / name) << "[MAIN]\r\n";
+  }
+  const std::string folderLike = ".radio_config.cfg.tmp-" + dead + "-5";
+  std::filesystem::create_directory(folder_ / folderLike);
+
+  settings::ReadSettingsFile(File());
+
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) left.insert(entry.path().filename().string());
+  std::set<std::string> expected = kept;
+  expected.insert(folderLike);
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {

@@ -62,6 +62,13 @@ const std::string kLongestName = [] {
   return name + "a";
 }();
 
+// 400 bytes: 200 two-byte letters, cut to 127 of them, 254 bytes.
+const std::string kTooLongName = [] {
+  std::string name;
+  for (int i = 0; i < 200; ++i) name += "\xD0\x96";
+  return name;
+}();
+
 const std::vector<Case> kCases = {
     {.name = "tagged_form_crlf",
      .playlist = "#EXTM3U\r\n#EXTINF:-1 tvg-id=\"r1\" group-title=\"Rock\",Rock FM\r\nhttp://rock.example/live\r\n"
@@ -106,7 +113,7 @@ const std::vector<Case> kCases = {
      .stations = Files{{"Secure", "https://secure.example/s\r\n"}, {"Plain", "http://plain.example/\r\n"}}},
     {.name = "address_before_any_title_is_skipped",
      .playlist = "#EXTM3U\nhttp://orphan.example/\n#EXTINF:-1,Named\nhttp://named.example/\n",
-     .errParts = {"line 2", "http://orphan.example/"},
+     .errParts = {"Quillsplit: line 2 skipped, no station name for the address \"http://orphan.example/\"\n"},
      .stations = Files{{"Named", "http://named.example/\r\n"}}},
     {.name = "title_without_match_starts_an_unnamed_entry",
      .playlist = "#EXTINF:-1,First\nhttp://first.example/\n#EXTINF:-1,\nhttps://untitled.example/\n"
@@ -133,12 +140,19 @@ const std::vector<Case> kCases = {
     {.name = "longest_file_name_is_written",
      .playlist = "#EXTINF:-1," + kLongestName + "\nhttp://long.example/\n",
      .stations = Files{{kLongestName, "http://long.example/\r\n"}}},
-    {.name = "names_of_the_folder_itself_end_the_run",
+    {.name = "name_longer_than_a_file_name_is_cut_at_a_whole_character",
+     .playlist = "#EXTINF:-1," + kTooLongName + "\nhttp://long.example/\n#EXTINF:-1,After\nhttp://after.example/\n",
+     .errParts = {"Quillsplit: line 2: the station name of 400 bytes is longer than a file name may be; its station is "
+                  "filed under the first 254 bytes, \"" + kTooLongName.substr(0, 254) + "\"\n"},
+     .stations = Files{{kTooLongName.substr(0, 254), "http://long.example/\r\n"}, {"After", "http://after.example/\r\n"}}},
+    {.name = "names_of_folders_are_skipped",
      .playlist = "#EXTINF:-1,Before\nhttp://before.example/\n#EXTINF:-1,..\nhttp://dots.example/\n"
-                 "#EXTINF:-1,After\nhttp://after.example/\n",
-     .exitCode = 1,
-     .errParts = {"Exception EInOutError in module Quillsplit while writing \"{STATIONS}/..\".\n", "File access denied.\n"},
-     .stations = Files{{"Before", "http://before.example/\r\n"}}},
+                 "#EXTINF:-1,.\nhttps://dot.example/\n#EXTINF:-1,After\nhttp://after.example/\n",
+     .errParts = {"Quillsplit: line 4 skipped, the station name \"..\" names a folder, not a file, for the address "
+                  "\"http://dots.example/\"\n",
+                  "Quillsplit: line 6 skipped, the station name \".\" names a folder, not a file, for the address "
+                  "\"https://dot.example/\"\n"},
+     .stations = Files{{"Before", "http://before.example/\r\n"}, {"After", "http://after.example/\r\n"}}},
     {.name = "relative_playlist_path_in_a_subfolder",
      .playlist = "#EXTINF:-1,Sub\nhttp://sub.example/\n",
      .args = {"lists/my list.m3u"},
@@ -165,18 +179,20 @@ const std::vector<Case> kCases = {
      .args = {"my", "list.m3u"},
      .outAfterPath = kUsage,
      .stations = std::nullopt},
-    {.name = "missing_playlist_leaves_empty_folder",
+    {.name = "missing_playlist_leaves_no_folder",
      .args = {"missing.m3u"},
      .playlistPath = "",
      .exitCode = 1,
      .errParts = {"Exception EFOpenError in module Quillsplit while reading the playlist \"{WORK}/missing.m3u\".\n",
-                  "Cannot open file \"{WORK}/missing.m3u\". No such file or directory.\n"}},
+                  "Cannot open file \"{WORK}/missing.m3u\". No such file or directory.\n"},
+     .stations = std::nullopt},
     {.name = "missing_playlist_named_by_its_full_path_in_both_lines",
      .args = {"lists/../missing.m3u"},
      .playlistPath = "",
      .exitCode = 1,
      .errParts = {"Exception EFOpenError in module Quillsplit while reading the playlist \"{WORK}/missing.m3u\".\n",
-                  "Cannot open file \"{WORK}/missing.m3u\". No such file or directory.\n"}},
+                  "Cannot open file \"{WORK}/missing.m3u\". No such file or directory.\n"},
+     .stations = std::nullopt},
     {.name = "plain_file_named_stations_fails_folder_creation",
      .playlist = "#EXTINF:-1,X\nhttp://x.example/\n",
      .before = Before::StationsFile,

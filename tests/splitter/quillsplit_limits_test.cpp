@@ -66,17 +66,47 @@ TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
   EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Radio", "http://radio.example/\r\n"}}));
 }
 
-TEST(QuillsplitLimits, FolderLeftByAFailedRunMakesTheNextRunRefuse) {
+// A run that fails before its first station file takes back the folder it made, so
+// the next run goes ahead; one that fails later keeps what it wrote (see above).
+TEST(QuillsplitLimits, RunThatWroteNothingLeavesNoFolderAndTheNextRunConverts) {
   ProgramFolder program;
-  ASSERT_EQ(program.Run({"missing.m3u"}).exitCode, 1);
-  ASSERT_TRUE(fs::is_directory(program.Stations()));
+  fs::create_directory(program.WorkDir() / "a folder.m3u");
+  program.WriteWorkFile("nul first.m3u", std::string("#EXTINF:-1,Nul\0Name\nhttp://nul.example/\n", 37));
+  for (const char* failing : {"missing.m3u", "a folder.m3u", "nul first.m3u"}) {
+    const RunResult failed = program.Run({failing});
+    EXPECT_EQ(failed.exitCode, 1) << failing;
+    EXPECT_FALSE(fs::exists(program.Stations())) << failing;
+  }
   program.WriteWorkFile("list.m3u", "#EXTINF:-1,Late\nhttp://late.example/\n");
 
   const RunResult again = program.Run({"list.m3u"});
 
-  EXPECT_EQ(again.exitCode, 1);
-  EXPECT_EQ(again.out, program.Stations().string() + "\nplease delete or rename the folder stations\n");
-  EXPECT_TRUE(fs::is_empty(program.Stations()));
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Late", "http://late.example/\r\n"}}));
+}
+
+// Names and addresses as long as the playlist: each message quotes their start with
+// its control characters escaped, and the conversion goes on after them.
+TEST(QuillsplitLimits, HugeNamesAndAddressesAreQuotedByTheirStart) {
+  ProgramFolder program;
+  std::string letters;
+  for (int i = 0; i < 1'000'000; ++i) letters += "\xD0\x96";
+  const std::string hugeAddress = "http://" + std::string(2'000'000, 'x');
+  program.WriteWorkFile("huge.m3u", hugeAddress + "\n#EXTINF:-1,\x1B]0;owned\x07" + letters +
+                                        "\nhttp://huge.example/\n#EXTINF:-1,After\nhttp://after.example/\n");
+
+  const RunResult run = program.Run({"huge.m3u"});
+
+  EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+  EXPECT_LT(run.err.size(), 2000u) << run.err.substr(0, 2000);
+  EXPECT_NE(run.err.find("line 1 skipped, no station name for the address \"http://xxx"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("xxx\xE2\x80\xA6\" (2000007 bytes)\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 3: the station name of 2000010 bytes"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("filed under the first 254 bytes, \"\\x1B]0;owned\\x07\xD0\x96"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
+  const std::string cutName = "\x1B]0;owned\x07" + letters.substr(0, 244);
+  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{
+                                                {cutName, "http://huge.example/\r\n"}, {"After", "http://after.example/\r\n"}}));
 }
 
 TEST(QuillsplitLimits, AbsolutePlaylistPathAndAFolderReachedThroughALink) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/audio/include/quillaudio.h"
+#include "platform/codepage/message_text.h"
 
 namespace {
 
@@ -32,18 +33,22 @@ void print(const std::string& text) {
   std::fflush(stdout);
 }
 
+// What a station sends (status line, headers, titles, tags) reaches the terminal with
+// its control characters escaped, so that it cannot retitle or clear the terminal.
+std::string shown(const char* text) { return codepage::EscapeControls(text); }
+
 // Zero-terminated lines closed by an empty one, joined for printing.
 std::string lines_of(const char* block, const std::string& indent) {
   std::string out;
-  for (const char* p = block; p && *p; p += std::strlen(p) + 1) out += "\n" + indent + p;
+  for (const char* p = block; p && *p; p += std::strlen(p) + 1) out += "\n" + indent + shown(p);
   return out;
 }
 
 void on_download(const void* buffer, DWORD length, void*) {
   if (buffer && length == 0) {
     const char* block = static_cast<const char*>(buffer);
-    print(std::string("status: ") + block);
-    for (const char* p = block + std::strlen(block) + 1; *p; p += std::strlen(p) + 1) print(std::string("header: ") + p);
+    print("status: " + shown(block));
+    for (const char* p = block + std::strlen(block) + 1; *p; p += std::strlen(p) + 1) print("header: " + shown(p));
   } else if (!buffer) {
     print("download ended");
   }
@@ -56,13 +61,13 @@ void on_sync(HSYNC, DWORD channel, DWORD data, void* user) {
   const std::string name = sync_name(user);
   if (name == "META") {
     const char* meta = BASS_ChannelGetTags(channel, BASS_TAG_META);
-    text += std::string(" meta=") + (meta ? meta : "(none)");
+    text += " meta=" + (meta ? shown(meta) : "(none)");
   } else if (name == "OGG_CHANGE") {
     const char* ogg = BASS_ChannelGetTags(channel, BASS_TAG_OGG);
-    text += std::string(" ogg=") + (ogg ? ogg : "(none)");
+    text += " ogg=" + (ogg ? shown(ogg) : "(none)");
   } else if (name == "HLS_SEGMENT") {
     const char* extinf = BASS_ChannelGetTags(channel, BASS_TAG_HLS_EXTINF);
-    text += std::string(" extinf=") + (extinf ? extinf : "(none)");
+    text += " extinf=" + (extinf ? shown(extinf) : "(none)");
   } else if (name == "END") {
     g_ended = true;
   }
@@ -86,7 +91,7 @@ std::string tag_text(HSTREAM stream, DWORD type) {
   const char* tag = BASS_ChannelGetTags(stream, type);
   if (!tag) return {};
   if (type == BASS_TAG_OGG) return lines_of(tag, "    ");
-  return tag;
+  return shown(tag);
 }
 
 }  // namespace
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
   const int device = argc >= 4 ? std::atoi(argv[3]) : 1;
 
   BASS_DEVICEINFO info;
-  if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info)) print(std::string("device ") + std::to_string(device) + ": " + info.name);
+  if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info)) print("device " + std::to_string(device) + ": " + shown(info.name));
   if (!BASS_Init(device, 44100, BASS_DEVICE_3D, 0, nullptr)) {
     const int code = BASS_ErrorGetCode();
     print("cannot open the device, error code " + std::to_string(code));

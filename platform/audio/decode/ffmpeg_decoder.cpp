@@ -26,6 +26,8 @@ constexpr int kAvioBufferSize = 4096;
 constexpr int64_t kProbeBytes = 64 * 1024;
 // A first look that settles the format when it agrees with the answer's media type.
 constexpr unsigned kQuickProbeBytes = 2048;
+// The seek index a demuxer may keep: some 170 entries.
+constexpr unsigned kSeekIndexBytes = 4096;
 
 // The demuxer each media type names. Stations label their streams loosely (AAC sent as
 // audio/mpeg is common), so a label only confirms what the bytes already suggest.
@@ -235,6 +237,10 @@ bool Decoder::open() {
   raw->probesize = kProbeBytes;
   raw->format_probesize = kProbeBytes;
   raw->interrupt_callback = AVIOInterruptCB{&interrupted, &context_};
+  // The input never seeks, yet FFmpeg keeps a seek index of the frames it reads, up to
+  // a megabyte by default and grown a little at a time: a station's memory rose by
+  // 55 KiB a minute for the first twenty minutes. A few entries are enough.
+  raw->max_index_size = kSeekIndexBytes;
   // Everything comes through the ring: a body that names other resources (an HLS or
   // concat list read by FFmpeg itself) must not make FFmpeg open files or addresses.
   raw->protocol_whitelist = av_strdup("none");
