@@ -184,6 +184,9 @@ class StationEditingTest : public QObject {
   // A link is downloaded (a local web server here) and imported as a file is; one
   // that cannot be downloaded says why.
   void importFromALinkDownloadsIt() {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("ThreadSanitizer cannot follow a child process started from a program with threads");
+#endif
     MainWindow& form = Start();
     fileio::WriteWholeFile(dir_->Path() / "sent.m3u", "#EXTM3U\n#EXTINF:-1,Linked\nhttp://127.0.0.1:1/linked\n");
     QProcess server;
