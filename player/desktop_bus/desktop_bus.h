@@ -37,8 +37,9 @@ class DesktopBus : public QObject {
   bool registered() const { return registered_; }
 
  public slots:
-  // The address of the station asked for, listed or not.
-  void stationRequested(const QString& address);
+  // The address of the station asked for, listed or not, and the file:// address of
+  // its picture (empty when it has none).
+  void stationRequested(const QString& address, const QString& artUrl = QString());
   void volumeChanged(int percent);
 
  private:
