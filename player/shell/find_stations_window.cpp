@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "player/shell/announcing_label.h"
 #include "player/shell/desktop.h"
 #include "player/shell/directory_results_model.h"
 #include "player/stations/station_list_model.h"
@@ -110,8 +111,9 @@ void FindStationsWindow::createWidgets() {
   Describe(w.results, "results", QStringLiteral("Stations found"),
            QStringLiteral("Enter or a double click listens to the station"));
 
-  w.status = new QLabel(QStringLiteral("Type a name, or choose a tag, a country or a language, and press Enter."), this);
+  w.status = new AnnouncingLabel(this);
   w.status->setTextFormat(Qt::PlainText);
+  w.status->setText(QStringLiteral("Type a name, or choose a tag, a country or a language, and press Enter."));
   w.status->setWordWrap(true);
   Describe(w.status, "status", QStringLiteral("Status"), QStringLiteral("What the search found, or why it found nothing"));
 
@@ -295,7 +297,7 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
   } else if (page.mayHaveMore) {
     say(QStringLiteral("%1 stations shown; more come as you scroll down.").arg(shown));
   } else {
-    say(QStringLiteral("%1 stations found.").arg(shown));
+    say(shown == 1 ? QStringLiteral("1 station found.") : QStringLiteral("%1 stations found.").arg(shown));
   }
   emit pageShown();
   // A page whose every record was dropped shows nothing to scroll: the next is asked

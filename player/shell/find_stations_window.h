@@ -17,6 +17,7 @@
 #include "player/directory/directory_client.h"
 #include "player/stations/station.h"
 
+class AnnouncingLabel;
 class Desktop;
 class DirectoryResultsModel;
 class QCheckBox;
@@ -55,7 +56,8 @@ class FindStationsWindow : public QWidget {
     QCheckBox* showFailing;
     QPushButton* searchButton;
     QTableView* results;
-    QLabel* status;
+    // Read and announced to screen readers as it changes.
+    AnnouncingLabel* status;
     QPushButton* listenButton;
     QPushButton* addButton;
     QPushButton* homepageButton;

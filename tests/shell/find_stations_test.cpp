@@ -20,6 +20,7 @@
 #include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/directory/directory_client.h"
+#include "player/shell/announcing_label.h"
 #include "player/shell/directory_results_model.h"
 #include "player/shell/find_stations_window.h"
 #include "player/shell/main_window.h"
