@@ -336,6 +336,13 @@ void FindStationsWindow::listen(int row) {
 void FindStationsWindow::addToStations(int row) {
   if (row < 0 || row >= results_->rowCount()) return;
   const stations::Station station = Playable(results_->station(row));
+  // A second click on Add would list the station twice; the id tells it apart where
+  // the list keeps ids.
+  for (int listed = 0; listed < parts_.stations.rowCount(); ++listed) {
+    if (parts_.stations.directoryId(listed) != station.directoryId) continue;
+    say(QStringLiteral("\"%1\" is in your stations already.").arg(parts_.stations.name(listed)));
+    return;
+  }
   const stations::EditResult added = parts_.stations.addStation(
       {station.name, station.address, station.group.value_or(QString()), station.directoryId});
   say(added.ok ? QStringLiteral("\"%1\" is added to your stations.").arg(station.name) : added.message);

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -165,6 +166,9 @@ class FindStationsTest : public QObject {
     QVERIFY2(written.ends_with("#EXTINF:-1 radio-browser-uuid=\"" + uuid.toStdString() +
                                "\" group-title=\"quirks\",Icon Good\r\nhttp://127.0.0.1:9/stream/1007.mp3\r\n"),
              written.c_str());
+    W().addButton->click();
+    QCOMPARE(W().status->text(), QString("\"Icon Good\" is in your stations already."));
+    QCOMPARE(form_->stations().rowCount(), 2);
     // Read anew, as at the next start: the id is there, and the saved icon beside it.
     QVERIFY(form_->stations().load());
     QCOMPARE(form_->stations().station(1).directoryId, uuid);
@@ -176,6 +180,25 @@ class FindStationsTest : public QObject {
     W().homepageButton->click();
     QCOMPARE(desktop_->opened.size(), std::size_t(1));
     QCOMPARE(desktop_->opened.front(), QUrl("https://example.org/1007"));
+  }
+
+  // Where the list is the stations folder, Add writes the station's file; the
+  // folder keeps no id.
+  void addsToTheStationsFolder() {
+    form_.reset();
+    std::filesystem::create_directory(dir_->Path() / "stations");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
+    form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
+    Open();
+    Search("Test Station 005");
+    WAIT_FOR(Rows() == 1);
+    W().results->selectRow(0);
+    W().addButton->click();
+    QCOMPARE(W().status->text(), QString("\"Test Station 005\" is added to your stations."));
+    const std::string file = fileio::ReadWholeFile(dir_->Path() / "stations" / "Test Station 005");
+    QVERIFY2(file.starts_with("http://127.0.0.1:9/stream/5.mp3"), file.c_str());
+    QCOMPARE(form_->stations().rowCount(), 2);
+    QCOMPARE(form_->stations().directoryId(1), QString());
   }
 
   // A directory that went away: the window says so where the status stands, keeps
