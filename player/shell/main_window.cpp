@@ -343,6 +343,9 @@ void MainWindow::startUp() {
   volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
   titleBalloonsAtStart_ = saved.titleBalloons;
   titleSearch_ = QString::fromStdString(saved.titleSearch);
+  for (const QString& server : QString::fromStdString(saved.directoryServers).split(u',', Qt::SkipEmptyParts)) {
+    if (!server.trimmed().isEmpty()) directoryServers_ << server.trimmed();
+  }
   recentTitles_->load();
   balloons_->setEnabled(saved.titleBalloons);
   const int last = saved.last == -1 ? 0 : saved.last;
@@ -544,6 +547,7 @@ void MainWindow::showFindStations() {
   if (findWindow_ == nullptr) {
     directory::ClientOptions options;
     options.programFolder = QString::fromStdString(folder_.string());
+    options.servers = directoryServers_;
     directory_ = std::make_unique<directory::DirectoryClient>(std::move(options));
     findWindow_ = std::make_unique<FindStationsWindow>(
         FindStationsWindow::Parts{*directory_, *stations_, desktop_,

@@ -187,6 +187,8 @@ class MainWindow : public QWidget {
   QString stationName_;
   // The settings' address for looking a title up.
   QString titleSearch_;
+  // The settings' station directory servers; empty: the directory's own list.
+  QStringList directoryServers_;
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   // The announcements' switch as the settings file had it at start.
   bool titleBalloonsAtStart_ = true;

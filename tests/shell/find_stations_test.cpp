@@ -201,6 +201,20 @@ class FindStationsTest : public QObject {
     QCOMPARE(form_->stations().directoryId(1), QString());
   }
 
+  // The settings file may name the servers; each is tried in turn.
+  void theSettingsNameTheServers() {
+    form_.reset();
+    qunsetenv("QUILLON_DIRECTORY_SERVERS");
+    fileio::WriteWholeFile(dir_->Path() / "radio_config.cfg",
+                           "[MAIN]\r\nDirectoryServers=" + server_->server("fail").toStdString() + ", " +
+                               server_->server().toStdString() + "\r\n");
+    form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
+    Open();
+    Search("Test Station 005");
+    WAIT_FOR(Rows() == 1);
+    QVERIFY(server_->stats().value("requests").toObject().value("fail").toInt() >= 1);
+  }
+
   // A directory that went away: the window says so where the status stands, keeps
   // the stations it showed, and the player goes on.
   void unreachableIsSaidInPlace() {
