@@ -510,11 +510,7 @@ void MainWindow::playRow(int row) {
   }
 }
 
-void MainWindow::playAddress(const QString& address) {
-  if (session_->isPlaying()) session_->stop();
-  setPlayFace(PlayFace::Stop);
-  playStation({address, address, std::nullopt});
-}
+void MainWindow::playAddress(const QString& address) { playUnlisted({address, address, std::nullopt}); }
 
 void MainWindow::playUnlisted(const stations::Station& station) {
   if (session_->isPlaying()) session_->stop();
