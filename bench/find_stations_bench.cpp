@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   Desktop desktop;
   directory::DirectoryClient client(
       directory_test::testOptions(server, {server.server()}, QString::fromStdString(folder.Path().string())));
-  FindStationsWindow window({client, stations, desktop, [](const stations::Station&) {}}, nullptr);
+  FindStationsWindow window({client, stations, desktop, [](const stations::Station&) {}, {}}, nullptr);
   window.show();
   const FindStationsWindow::Widgets& w = window.widgets();
   w.nameField->setText(QStringLiteral("Many Stations"));

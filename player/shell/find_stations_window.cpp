@@ -308,7 +308,9 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
 void FindStationsWindow::fetchIcon(const DirectoryStation& station) {
   const QPointer<FindStationsWindow> alive(this);
   parts_.directory.icons().fetch(station, [this, alive, uuid = station.uuid](const QString& path) {
-    if (alive && !path.isEmpty()) results_->setIcon(uuid, QIcon(path));
+    if (!alive || path.isEmpty()) return;
+    results_->setIcon(uuid, QIcon(path));
+    if (parts_.iconSaved) parts_.iconSaved(uuid);
   });
 }
 
@@ -329,6 +331,9 @@ void FindStationsWindow::listen(int row) {
   if (row < 0 || row >= results_->rowCount()) return;
   const DirectoryStation& found = results_->station(row);
   parts_.listen(Playable(found));
+  // The icon goes to the desktop's media controls too: a station listened to before
+  // its row was shown has it fetched now.
+  fetchIcon(found);
   // The directory counts each start by a user; the session's reconnects never come here.
   parts_.directory.countClick(found.uuid, [](const Result<QString>&) {});
 }

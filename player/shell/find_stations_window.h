@@ -45,6 +45,8 @@ class FindStationsWindow : public QWidget {
     Desktop& desktop;
     // Plays a station that is not in the list, as a listed one plays.
     std::function<void(const stations::Station& station)> listen;
+    // A station's icon is saved now (it may have been listened to before it came).
+    std::function<void(const QString& directoryId)> iconSaved;
   };
 
   struct Widgets {

@@ -547,7 +547,11 @@ void MainWindow::showFindStations() {
     directory_ = std::make_unique<directory::DirectoryClient>(std::move(options));
     findWindow_ = std::make_unique<FindStationsWindow>(
         FindStationsWindow::Parts{*directory_, *stations_, desktop_,
-                                  [this](const stations::Station& station) { playUnlisted(station); }},
+                                  [this](const stations::Station& station) { playUnlisted(station); },
+                                  [this](const QString& id) {
+                                    if (lastStation_ && lastStation_->directoryId == id)
+                                      bus_->stationRequested(lastStation_->address, artUrl(*lastStation_));
+                                  }},
         this);
   }
   findWindow_->show();

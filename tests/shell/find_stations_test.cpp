@@ -145,7 +145,7 @@ class FindStationsTest : public QObject {
     FindStationsWindow& window = Open();
     Search("Icon Good");
     WAIT_FOR(Rows() == 1);
-    WAIT_FOR(!window.results().index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    // At once, before the row was painted and its icon asked for.
     W().results->selectRow(0);
     W().listenButton->click();
     const std::u16string address = u"http://127.0.0.1:9/stream/1007.mp3";
@@ -155,9 +155,11 @@ class FindStationsTest : public QObject {
     QCOMPARE(form_->stations().rowCount(), 1);
     const QString uuid = stationUuid(1007);
     QTRY_COMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
-    const QString art = form_->desktopBus().nowPlaying().metadata().value("mpris:artUrl").toString();
-    QCOMPARE(art, QUrl::fromLocalFile(QString::fromStdString((dir_->Path() / "station_icons").string()) + "/" + uuid +
-                                      ".png").toString());
+    // The icon reaches the media controls once it is saved.
+    const QString art = QUrl::fromLocalFile(QString::fromStdString((dir_->Path() / "station_icons").string()) + "/" +
+                                            uuid + ".png").toString();
+    QTRY_COMPARE(form_->desktopBus().nowPlaying().metadata().value("mpris:artUrl").toString(), art);
+    WAIT_FOR(!window.results().index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
     W().addButton->click();
     QCOMPARE(W().status->text(), QString("\"Icon Good\" is added to your stations."));
