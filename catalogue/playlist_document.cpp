@@ -208,10 +208,34 @@ std::u16string PlaylistDocument::EntryLine(std::u16string_view oldLine, const St
   return line;
 }
 
+std::u16string PlaylistDocument::Attribute(std::size_t i, std::u16string_view name) const {
+  const std::u16string text = Text(blocks_.at(stations_.at(i)));
+  const std::u16string_view line = std::u16string_view(text).substr(0, text.find_first_of(u"\r\n"));
+  if (!IsEntryLine(line)) return {};
+  const std::size_t comma = TitleComma(line);
+  const std::u16string_view head = line.substr(0, comma);
+  const std::u16string key = std::u16string(name) + u"=\"";
+  for (std::size_t at = head.find(key); at != std::u16string_view::npos; at = head.find(key, at + 1)) {
+    // A whole attribute's name, not the end of a longer one.
+    if (at > 0 && head[at - 1] != u' ' && head[at - 1] != u'\t') continue;
+    const std::size_t begin = at + key.size();
+    const std::size_t close = head.find(u'"', begin);
+    if (close == std::u16string_view::npos) return {};
+    return std::u16string(head.substr(begin, close - begin));
+  }
+  return {};
+}
+
 std::string PlaylistDocument::StationBytes(std::size_t i) const { return blocks_.at(stations_.at(i)).bytes; }
 
-void PlaylistDocument::Append(const StationEntry& entry) {
+void PlaylistDocument::Append(const StationEntry& entry,
+                              const std::vector<std::pair<std::u16string, std::u16string>>& attributes) {
   std::u16string text = EntryLine({}, entry);
+  if (form_ != PlaylistForm::Simple) {
+    std::u16string head;
+    for (const auto& [name, value] : attributes) head += name + u"=\"" + Without(WithoutControls(value), u'"') + u"\" ";
+    text.insert(text.find(kGroupAttribute), head);
+  }
   text += lineEnd_;
   text += entry.address;
   text += lineEnd_;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/playlist_reader.h"
@@ -42,7 +43,12 @@ class PlaylistDocument {
   // Insert takes back to restore it byte for byte.
   std::string StationBytes(std::size_t i) const;
 
-  void Append(const StationEntry& entry);
+  // attributes: written before group-title in the tagged form, each as
+  // name="value" (a value holds no double quote); the simple form has no room for them.
+  void Append(const StationEntry& entry, const std::vector<std::pair<std::u16string, std::u16string>>& attributes = {});
+  // The value of an attribute of station i's "#EXTINF:" line (before its title);
+  // empty when it has none.
+  std::u16string Attribute(std::size_t i, std::u16string_view name) const;
   // Station i becomes entry. Its "#EXTINF:" line is written anew only when the name or
   // the group changes (keeping its other attributes), its address line only when the
   // address does; old is what the station read as.

@@ -63,8 +63,9 @@ void DesktopBus::publish() {
   registered_ = true;
 }
 
-void DesktopBus::stationRequested(const QString& address) {
-  if (nowPlaying_.setAddress(address)) announceMetadata();
+void DesktopBus::stationRequested(const QString& address, const QString& artUrl) {
+  const bool moved = nowPlaying_.setAddress(address);
+  if (nowPlaying_.setArtUrl(artUrl) || moved) announceMetadata();
 }
 
 void DesktopBus::volumeChanged(int percent) {

@@ -35,10 +35,12 @@ class DesktopBus : public QObject {
   // Takes the name on the session bus, or says on standard error why not.
   void publish();
   bool registered() const { return registered_; }
+  const NowPlaying& nowPlaying() const { return nowPlaying_; }
 
  public slots:
-  // The address of the station asked for, listed or not.
-  void stationRequested(const QString& address);
+  // The address of the station asked for, listed or not, and the file:// address of
+  // its picture (empty when it has none).
+  void stationRequested(const QString& address, const QString& artUrl = QString());
   void volumeChanged(int percent);
 
  private:

@@ -28,6 +28,8 @@ bool NowPlaying::setStationName(const QString& name) { return Assign(stationName
 
 bool NowPlaying::setAddress(const QString& address) { return Assign(address_, address); }
 
+bool NowPlaying::setArtUrl(const QString& url) { return Assign(artUrl_, url); }
+
 bool NowPlaying::setVolumePercent(int percent) { return Assign(volumePercent_, percent); }
 
 QString NowPlaying::playbackStatus() const {
@@ -42,6 +44,7 @@ QVariantMap NowPlaying::metadata() const {
   if (!title_.isEmpty()) map.insert(QStringLiteral("xesam:title"), title_);
   if (!stationName_.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{stationName_});
   if (!address_.isEmpty()) map.insert(QStringLiteral("xesam:url"), address_);
+  if (!artUrl_.isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), artUrl_);
   return map;
 }
 

@@ -14,6 +14,8 @@ class NowPlaying {
   bool setTitle(const QString& title);
   bool setStationName(const QString& name);
   bool setAddress(const QString& address);
+  // A file:// address of the station's picture, or empty.
+  bool setArtUrl(const QString& url);
   bool setVolumePercent(int percent);
 
   bool active() const { return active_; }
@@ -27,6 +29,7 @@ class NowPlaying {
   QString title_;
   QString stationName_;
   QString address_;
+  QString artUrl_;
   int volumePercent_ = 0;
   quint64 track_ = 0;
 };

@@ -89,7 +89,7 @@ DirectoryClient::DirectoryClient(ClientOptions options, QObject* parent)
   network_.setAutoDeleteReplies(false);
   IconOptions icons;
   if (!options_.programFolder.isEmpty())
-    icons.folder = QDir(options_.programFolder).filePath(QStringLiteral("station_icons"));
+    icons.folder = QDir(options_.programFolder).filePath(QString::fromLatin1(iconFolderName));
   icons.maxBytes = options_.maxIconBytes;
   icons.side = options_.iconSide;
   icons.deadline = options_.timeout;

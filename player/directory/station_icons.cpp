@@ -39,6 +39,11 @@ StationIcons::StationIcons(IconOptions options, QNetworkAccessManager& network, 
 
 StationIcons::~StationIcons() = default;
 
+QString iconFile(const QString& folder, const QString& uuid) {
+  if (folder.isEmpty() || !isStationUuid(uuid)) return {};
+  return QDir(folder).filePath(uuid + QStringLiteral(".png"));
+}
+
 QString StationIcons::fileFor(const QString& uuid, const char* suffix) const {
   if (options_.folder.isEmpty() || !isStationUuid(uuid)) return {};
   return QDir(options_.folder).filePath(uuid + QLatin1String(suffix));

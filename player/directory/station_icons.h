@@ -70,6 +70,13 @@ class StationIcons : public QObject {
   std::map<QString, std::unique_ptr<Pending>> pending_;
 };
 
+// The folder beside the program that keeps the icons.
+inline constexpr char iconFolderName[] = "station_icons";
+
+// The PNG file a station's icon is kept in within folder; empty when uuid is no
+// station id (ids come from files a user may edit, and must not name other paths).
+QString iconFile(const QString& folder, const QString& uuid);
+
 // Reads a picture that is at most maxSide on each side and scales it to fit a square
 // of side; a null image for anything else.
 QImage readIcon(const QByteArray& bytes, int maxSide, int side);

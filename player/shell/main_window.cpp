@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,14 +17,17 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/directory/directory_client.h"
 #include "player/history/recent_titles_model.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
+#include "player/shell/find_stations_window.h"
 #include "player/shell/pictures.h"
 #include "player/shell/recent_titles_window.h"
 #include "player/shell/settings_file.h"
@@ -99,6 +104,10 @@ QFont WindowFont() {
 
 QString VolumeCaption(int percent) { return QStringLiteral("Volume: %1%").arg(percent); }
 
+QString IconFolder(const std::filesystem::path& programFolder) {
+  return QString::fromStdString((programFolder / directory::iconFolderName).string());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent)
@@ -159,6 +168,7 @@ void MainWindow::createWidgets() {
 
   w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
   w.stationList->setStations(stations_.get(), new stations::StationFilterModel(w.stationList));
+  showStationIcons();
   // Read-only: what was typed into the list, shown where the list ends.
   w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
   w.stationFilter->setReadOnly(true);
@@ -216,7 +226,8 @@ void MainWindow::createWidgets() {
                                             [this](int row) {
                                               widgets_.stationList->selectRow(row);
                                               playRow(row);
-                                            }});
+                                            },
+                                            [this] { showFindStations(); }});
 
   renderTimer_.setInterval(kRenderIntervalMs);
   renderTimer_.setTimerType(Qt::PreciseTimer);
@@ -248,6 +259,7 @@ void MainWindow::createTrayMenu() {
   commands.hideWindow = [this] { minimiseToTray(); };
   commands.setTitleNotifications = [this](bool on) { balloons_->setEnabled(on); };
   commands.showRecentTitles = [this] { showRecentTitles(); };
+  commands.showFindStations = [this] { showFindStations(); };
   commands.quit = [this] { closeProgram(); };
   trayMenu_ = new TrayMenu(std::move(commands), this);
   trayMenu_->setObjectName(QStringLiteral("trayMenu"));
@@ -281,6 +293,7 @@ void MainWindow::createShortcuts() {
   add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
   add(QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::showRecentTitles);
+  add(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::showFindStations);
   add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
   connect(widgets_.stationList, &StationListView::playRequested, this,
           [this] { playRow(widgets_.stationList->selectedRow()); });
@@ -330,6 +343,9 @@ void MainWindow::startUp() {
   volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
   titleBalloonsAtStart_ = saved.titleBalloons;
   titleSearch_ = QString::fromStdString(saved.titleSearch);
+  for (const QString& server : QString::fromStdString(saved.directoryServers).split(u',', Qt::SkipEmptyParts)) {
+    if (!server.trimmed().isEmpty()) directoryServers_ << server.trimmed();
+  }
   recentTitles_->load();
   balloons_->setEnabled(saved.titleBalloons);
   const int last = saved.last == -1 ? 0 : saved.last;
@@ -437,7 +453,7 @@ void MainWindow::togglePlayback() {
 void MainWindow::playStation(const stations::Station& station) {
   if (!session_->play(station)) return;
   lastStation_ = station;
-  bus_->stationRequested(station.address);
+  bus_->stationRequested(station.address, artUrl(station));
 }
 
 void MainWindow::createDesktopBus() {
@@ -494,10 +510,53 @@ void MainWindow::playRow(int row) {
   }
 }
 
-void MainWindow::playAddress(const QString& address) {
+void MainWindow::playAddress(const QString& address) { playUnlisted({address, address, std::nullopt}); }
+
+void MainWindow::playUnlisted(const stations::Station& station) {
   if (session_->isPlaying()) session_->stop();
   setPlayFace(PlayFace::Stop);
-  playStation({address, address, std::nullopt});
+  playStation(station);
+}
+
+QString MainWindow::artUrl(const stations::Station& station) const {
+  const QString file = directory::iconFile(IconFolder(folder_), station.directoryId);
+  return !file.isEmpty() && QFileInfo::exists(file) ? QUrl::fromLocalFile(file).toString() : QString();
+}
+
+void MainWindow::showStationIcons() {
+  widgets_.stationList->setIconSize(QSize(kStationRowHeight - 2, kStationRowHeight - 2));
+  // Only icons saved before: the list never asks the directory. One that appears
+  // later (a station just added) is found when the row is painted again.
+  auto known = std::make_shared<QHash<QString, QIcon>>();
+  stations_->setDecorationLookup([known, folder = IconFolder(folder_)](const QString& id) -> QVariant {
+    const auto found = known->constFind(id);
+    if (found != known->constEnd()) return *found;
+    const QString file = directory::iconFile(folder, id);
+    if (file.isEmpty() || !QFileInfo::exists(file)) return {};
+    const QIcon icon(file);
+    known->insert(id, icon);
+    return icon;
+  });
+}
+
+void MainWindow::showFindStations() {
+  if (findWindow_ == nullptr) {
+    directory::ClientOptions options;
+    options.programFolder = QString::fromStdString(folder_.string());
+    options.servers = directoryServers_;
+    directory_ = std::make_unique<directory::DirectoryClient>(std::move(options));
+    findWindow_ = std::make_unique<FindStationsWindow>(
+        FindStationsWindow::Parts{*directory_, *stations_, desktop_,
+                                  [this](const stations::Station& station) { playUnlisted(station); },
+                                  [this](const QString& id) {
+                                    if (lastStation_ && lastStation_->directoryId == id)
+                                      bus_->stationRequested(lastStation_->address, artUrl(*lastStation_));
+                                  }},
+        this);
+  }
+  findWindow_->show();
+  findWindow_->raise();
+  findWindow_->activateWindow();
 }
 
 void MainWindow::setPlayFace(PlayFace face) {

@@ -28,10 +28,14 @@ class TrayIcon;
 class TrayMenu;
 struct TrayMenuContent;
 class Desktop;
+class FindStationsWindow;
 
 namespace desktop_bus {
 class DesktopBus;
 class TitleNotifications;
+}
+namespace directory {
+class DirectoryClient;
 }
 namespace history {
 class RecentTitlesModel;
@@ -103,6 +107,8 @@ class MainWindow : public QWidget {
   const QTimer& renderTimer() const { return renderTimer_; }
   // Registered on the session bus when there is one.
   const desktop_bus::DesktopBus& desktopBus() const { return *bus_; }
+  // Made when "Find stations" first opens; null before.
+  FindStationsWindow* findStationsWindow() const { return findWindow_.get(); }
 
  public slots:
   // Play, or Stop while a station is heard; beeps while a station is connecting.
@@ -113,12 +119,18 @@ class MainWindow : public QWidget {
   void showFromTray();
   // Opens "Recent titles" (Ctrl+H, the tray menu, the frame's context menu).
   void showRecentTitles();
+  // Opens "Find stations" (Ctrl+F, the station list's context menu, the tray menu);
+  // the station directory is first asked for anything then.
+  void showFindStations();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
   void closeProgram();
   // Plays an address that is not in the list, without adding it.
   void playAddress(const QString& address);
+  // Plays a station that is not in the list (one found in the directory), as a listed
+  // one plays.
+  void playUnlisted(const stations::Station& station);
 
  protected:
   // Minimising the window puts it into the tray.
@@ -155,6 +167,9 @@ class MainWindow : public QWidget {
   void showError(const QString& text);
   void showAbout();
   void openDownloadPage();
+  void showStationIcons();
+  // The file:// address of the station's saved icon, or empty.
+  QString artUrl(const stations::Station& station) const;
 
   const std::filesystem::path folder_;
   Desktop& desktop_;
@@ -172,6 +187,8 @@ class MainWindow : public QWidget {
   QString stationName_;
   // The settings' address for looking a title up.
   QString titleSearch_;
+  // The settings' station directory servers; empty: the directory's own list.
+  QStringList directoryServers_;
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   // The announcements' switch as the settings file had it at start.
   bool titleBalloonsAtStart_ = true;
@@ -183,4 +200,8 @@ class MainWindow : public QWidget {
   QIcon playIcon_;
   QIcon stopIcon_;
   PlayFace playFace_ = PlayFace::Play;
+  // Made when "Find stations" first opens. The window goes first: it cancels what it
+  // asked the client for.
+  std::unique_ptr<directory::DirectoryClient> directory_;
+  std::unique_ptr<FindStationsWindow> findWindow_;
 };

@@ -208,6 +208,7 @@ StartupSettings ParseStartupSettings(std::string_view text) {
   if (const auto device = FindValue(text, kSection, Info(Key::Device).name)) result.device = ParseInteger(*device);
   result.titleBalloons = ReadInteger(text, Key::TitleBalloons) != 0;
   result.titleSearch = FindValue(text, kSection, "TitleSearch").value_or(std::string());
+  result.directoryServers = FindValue(text, kSection, "DirectoryServers").value_or(std::string());
   return result;
 }
 

@@ -50,6 +50,10 @@ struct StartupSettings {
   // "TitleSearch": the web address that looks a title up, "%s" standing for it; empty
   // when the file names none. Set by hand; never written.
   std::string titleSearch;
+  // "DirectoryServers": the station directory's servers, comma-separated https
+  // addresses, in place of the directory's own list; empty when the file names none.
+  // Set by hand; never written.
+  std::string directoryServers;
 };
 
 // The value of key in section, both names matched without regard to case: the text

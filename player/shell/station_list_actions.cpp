@@ -93,6 +93,7 @@ void StationListActions::fillMenu(QMenu& menu, int row) {
   item(QStringLiteral("&Play"), station, [this, row] { parts_.playRow(row); }, QKeySequence(Qt::Key_Return));
   menu.addSeparator();
   item(QStringLiteral("&Add station..."), editable, [this] { addStation(); }, QKeySequence(Qt::Key_Insert));
+  item(QStringLiteral("&Find stations..."), true, [this] { parts_.findStations(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
   item(QStringLiteral("&Edit..."), editable && station, [this, row] { editStation(row); }, QKeySequence(Qt::Key_F2));
   item(QStringLiteral("&Remove"), editable && station, [this, row] { removeStation(row); },
        QKeySequence(Qt::Key_Delete));

@@ -40,6 +40,8 @@ class StationListActions : public QObject {
     QWidget& window;
     // Plays the station list's row, as Enter does.
     std::function<void(int row)> playRow;
+    // Opens "Find stations".
+    std::function<void()> findStations;
   };
 
   explicit StationListActions(Parts parts);

@@ -18,6 +18,7 @@ void TrayMenu::rebuild() {
             [this] { commands_.playOrStop(); });
   addStations(content.stations);
   addSeparator();
+  addAction(QStringLiteral("Find stations..."), this, [this] { commands_.showFindStations(); });
   addAction(QStringLiteral("Recent titles..."), this, [this] { commands_.showRecentTitles(); });
   QAction* notifications = addAction(QStringLiteral("Title notifications"));
   notifications->setCheckable(true);

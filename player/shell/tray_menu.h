@@ -1,7 +1,8 @@
 #pragma once
-// The tray icon's menu: what plays now, Play/Stop, the stations by group, the recent
-// titles, the switch of the title notifications, Show/Hide and Quit. It is made anew each time it is about to show, from what the window hands
-// it then, so nothing keeps it up to date in between.
+// The tray icon's menu: what plays now, Play/Stop, the stations by group, Find
+// stations, the recent titles, the switch of the title notifications, Show/Hide and
+// Quit. It is made anew each time it is about to show, from what the window hands it
+// then, so nothing keeps it up to date in between.
 
 #include <QMenu>
 #include <QString>
@@ -33,6 +34,7 @@ struct TrayMenuCommands {
   std::function<void()> hideWindow;
   std::function<void(bool on)> setTitleNotifications;
   std::function<void()> showRecentTitles;
+  std::function<void()> showFindStations;
   std::function<void()> quit;
 };
 

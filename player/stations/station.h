@@ -14,6 +14,8 @@ struct Station {
   QString address;
   // The group caption to show while it plays; nothing when the list has no groups.
   std::optional<QString> group;
+  // The station directory's id, for a station found there; empty for others.
+  QString directoryId = {};
 };
 
 }  // namespace stations

@@ -115,6 +115,7 @@ bool StationListModel::load() {
     form_ = result.form;
     playlistHash_ = Fingerprint(bytes);
     lists = std::move(result.lists);
+    readDirectoryIds(bytes);
     if (rightForm) {
       source_ = StationSource::Playlist;
       blockedReason_.clear();
@@ -140,8 +141,38 @@ int StationListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant StationListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::DecorationRole) {
+    const QString id = directoryId(index.row());
+    return id.isEmpty() || !decorationLookup_ ? QVariant() : decorationLookup_(id);
+  }
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   return name(index.row());
+}
+
+QString StationListModel::directoryId(int row) const {
+  if (source_ != StationSource::Playlist || row < 0 || static_cast<std::size_t>(row) >= lists_.urls.size()) return {};
+  const auto found = directoryIds_.find(lists_.urls[row]);
+  return found == directoryIds_.end() ? QString() : found->second;
+}
+
+void StationListModel::setDecorationLookup(DecorationLookup lookup) {
+  decorationLookup_ = std::move(lookup);
+  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+}
+
+void StationListModel::readDirectoryIds(std::string_view bytes) {
+  directoryIds_.clear();
+  // Most lists keep no id: they are not parsed a second time. A UTF-16 file hides the
+  // attribute's bytes from this look.
+  const bool wide = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (!wide && bytes.find("radio-browser-uuid=\"") == std::string_view::npos) return;
+  const std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
+  if (!doc) return;
+  const catalogue::StationLists lists = catalogue::ReadPlaylistText(bytes).lists;
+  for (std::size_t i = 0; i < doc->StationCount() && i < lists.urls.size(); ++i) {
+    std::u16string id = doc->Attribute(i, kDirectoryIdAttribute);
+    if (!id.empty()) directoryIds_[lists.urls[i]] = Text(id);
+  }
 }
 
 Qt::ItemFlags StationListModel::flags(const QModelIndex& index) const {
@@ -177,6 +208,7 @@ Station StationListModel::station(int row) const {
   }
   station.address = Text(EntryAt(lists_.urls, row));
   if (!lists_.groups.empty()) station.group = Text(EntryAt(lists_.groups, row));
+  station.directoryId = directoryId(row);
   return station;
 }
 
@@ -251,6 +283,7 @@ bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
   catalogue::PlaylistReadResult onDisk = catalogue::ReadPlaylistText(bytes);
   playlistHash_ = fingerprint;
   form_ = onDisk.form;
+  readDirectoryIds(bytes);
   if (SameLists(onDisk.lists, lists_)) return false;
   replaceLists(std::move(onDisk.lists));
   return true;
@@ -309,6 +342,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
                   reloaded);
   }
   playlistHash_ = Fingerprint(written);
+  readDirectoryIds(written);
   return {true, {}, reloaded};
 }
 
@@ -319,7 +353,7 @@ EditResult StationListModel::addStation(const StationInput& input) {
   const StationEntry entry{U16(input.name), U16(input.address), U16(input.group)};
   if (catalogue::StoredAddress(entry.address).empty()) return Failed(kBadAddress);
   if (source_ == StationSource::Folder) return addToFolder(entry);
-  return importToPlaylist({entry}, false).result;
+  return importToPlaylist({entry}, false, input.directoryId).result;
 }
 
 void StationListModel::appendRows(StationLists added) {
@@ -335,7 +369,10 @@ void StationListModel::appendRows(StationLists added) {
   endInsertRows();
 }
 
-ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>& entries, bool importing) {
+ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>& entries, bool importing,
+                                                const QString& directoryId) {
+  std::vector<std::pair<std::u16string, std::u16string>> attributes;
+  if (!directoryId.isEmpty()) attributes.emplace_back(kDirectoryIdAttribute, U16(directoryId));
   ImportResult import;
   StationLists after;
   StationLists added;
@@ -351,7 +388,7 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
             ++import.skipped;
             continue;
           }
-          doc.Append(stored);
+          doc.Append(stored, attributes);
           added.names.push_back(ListedName(stored));
           added.urls.push_back(stored.address);
           if (form_ == PlaylistForm::Tagged) added.groups.push_back(catalogue::GroupCaption(stored.group));

@@ -28,8 +28,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/playlist_reader.h"
@@ -53,7 +55,14 @@ struct StationInput {
   QString name;
   QString address;
   QString group;
+  // The station directory's id of a station added from it, kept so that its record
+  // can be read again later; empty for others. Only favorites.m3u in its tagged form
+  // keeps it (as the "#EXTINF:" line's radio-browser-uuid attribute).
+  QString directoryId = {};
 };
+
+// The "#EXTINF:" attribute that holds a station's directory id.
+inline constexpr char16_t kDirectoryIdAttribute[] = u"radio-browser-uuid";
 
 struct EditResult {
   bool ok = true;
@@ -107,6 +116,13 @@ class StationListModel : public QAbstractListModel {
   // std::out_of_range ("List index out of bounds (row)") when the playlist holds no
   // address, or no group while it has groups, at row.
   Station station(int row) const;
+
+  // The station directory's id kept for the station at row; empty when none is.
+  QString directoryId(int row) const;
+  // What the list shows beside a station that has a directory id (its icon), or an
+  // invalid value for none; called while the view paints.
+  using DecorationLookup = std::function<QVariant(const QString& directoryId)>;
+  void setDecorationLookup(DecorationLookup lookup);
 
   // The group titles of the list, each once, in the order they first appear.
   QStringList groups() const;
@@ -193,7 +209,10 @@ class StationListModel : public QAbstractListModel {
   // importing: duplicates are skipped and a taken name numbered; else (Add) one
   // station whose refusal is the result.
   ImportResult importToFolder(const std::vector<catalogue::StationEntry>& entries, bool importing);
-  ImportResult importToPlaylist(const std::vector<catalogue::StationEntry>& entries, bool importing);
+  ImportResult importToPlaylist(const std::vector<catalogue::StationEntry>& entries, bool importing,
+                                const QString& directoryId = {});
+  // The directory ids the playlist's bytes keep, by address.
+  void readDirectoryIds(std::string_view bytes);
 
   std::filesystem::path folder_;
   // Paired by position only: a playlist may give more names than addresses.
@@ -208,6 +227,9 @@ class StationListModel : public QAbstractListModel {
   // Why the list cannot be edited; empty when it can.
   QString blockedReason_;
   QString lastError_;
+  // Directory ids by stored address (a station's row moves, its address stays).
+  std::map<std::u16string, QString> directoryIds_;
+  DecorationLookup decorationLookup_;
 };
 
 }  // namespace stations

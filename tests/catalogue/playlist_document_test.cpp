@@ -101,6 +101,29 @@ TEST(PlaylistDocument, TaggedNamesAreStoredAsTheReaderListsThem) {
   EXPECT_EQ(doc->Stored({u"x", u"ftp://x/", u""}).address, u"");
 }
 
+// Attributes go before group-title in the tagged form, are read back by their whole
+// name, survive an edit of the name and stay out of the simple form.
+TEST(PlaylistDocument, AttributesAreWrittenReadAndKept) {
+  auto doc = PlaylistDocument::Parse("#EXTM3U\n#EXTINF:-1 my-id=\"no\" group-title=\"A\",Old\nhttp://0/\n");
+  ASSERT_TRUE(doc);
+  doc->Append({u"One, two", u"http://1/", u"Jazz"}, {{u"id", u"a\"b\n"}});
+  EXPECT_EQ(doc->Bytes(), "#EXTM3U\n#EXTINF:-1 my-id=\"no\" group-title=\"A\",Old\nhttp://0/\n"
+                          "#EXTINF:-1 id=\"ab\" group-title=\"Jazz\",One, two\nhttp://1/\n");
+  EXPECT_EQ(doc->Attribute(0, u"id"), u"");
+  EXPECT_EQ(doc->Attribute(0, u"my-id"), u"no");
+  EXPECT_EQ(doc->Attribute(1, u"id"), u"ab");
+  EXPECT_EQ(Read(doc->Bytes()).names, (std::vector<std::u16string>{u"Old", u"One, two"}));
+  doc->Replace(1, {u"One, two", u"http://1/", u"Jazz"}, {u"Three", u"http://1/", u"Rock"});
+  EXPECT_EQ(doc->Attribute(1, u"id"), u"ab");
+  EXPECT_EQ(Read(doc->Bytes()).names.back(), u"Three");
+
+  auto simple = PlaylistDocument::Parse("#EXTM3U\n#EXTINF:-1,One\nhttp://1/\n");
+  ASSERT_TRUE(simple);
+  simple->Append({u"Two", u"http://2/", u""}, {{u"id", u"x"}});
+  EXPECT_EQ(simple->Bytes(), "#EXTM3U\n#EXTINF:-1,One\nhttp://1/\n#EXTINF:-1,Two\nhttp://2/\n");
+  EXPECT_EQ(simple->Attribute(1, u"id"), u"");
+}
+
 // A Windows-1252 file keeps its encoding while it can hold the text; a name it cannot
 // hold makes the whole file UTF-8 with a mark, the same text in every line.
 TEST(PlaylistDocument, EncodingFollowsTheFile) {

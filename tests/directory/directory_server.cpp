@@ -14,10 +14,11 @@ namespace directory_test {
 
 using namespace std::chrono_literals;
 
-DirectoryServer::DirectoryServer() : dir_("quillon-directory-") {
+DirectoryServer::DirectoryServer(int many) : dir_("quillon-directory-") {
   const std::string script = std::string(QUILLON_SOURCE_DIR) + "/tests/support/directory_server.py";
   process_ = std::make_unique<test_support::Subprocess>(
-      std::vector<std::string>{"python3", script, dir_.Path().string(), directory::DirectoryClient::userAgent().toStdString()},
+      std::vector<std::string>{"python3", script, dir_.Path().string(), directory::DirectoryClient::userAgent().toStdString(),
+                               std::to_string(many)},
       dir_.File("server.log"));
   const std::string portsFile = dir_.File("ports");
   if (!test_support::WaitUntil([&] { return std::filesystem::exists(portsFile); }, 15s))

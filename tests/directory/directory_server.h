@@ -19,7 +19,8 @@ namespace directory_test {
 
 class DirectoryServer {
  public:
-  DirectoryServer();
+  // many: plain stations named "Many Stations 00001", ... besides the usual ones.
+  explicit DirectoryServer(int many = 0);
 
   // The directory's base address; a mode ("fail", "slow", ...) makes it misbehave.
   QString server(const QString& mode = QString()) const;

@@ -128,8 +128,8 @@ class StationEditingTest : public QObject {
     QMenu menu;
     form.stationActions().fillMenu(menu, 0);
     QCOMPARE(MenuItems(menu, true),
-             QStringList({"&Play", "&Add station...", "&Edit...", "&Remove", "Move &down", "&Copy address",
-                          "&Import playlist...", "Import from a &link...", "E&xport list...",
+             QStringList({"&Play", "&Add station...", "&Find stations...", "&Edit...", "&Remove", "Move &down",
+                          "&Copy address", "&Import playlist...", "Import from a &link...", "E&xport list...",
                           "Export group \"Jazz\"..."}));
   }
 

@@ -248,7 +248,7 @@ class TrayTest : public QObject {
     form.show();
     QMenu& menu = Opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
-                                          "Recent titles...", "Title notifications", "Hide", "Quit"}));
+                                          "Find stations...", "Recent titles...", "Title notifications", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -271,8 +271,8 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     Start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = Opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Recent titles...",
-                                          "Title notifications", "Show", "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
+                                          "Recent titles...", "Title notifications", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 

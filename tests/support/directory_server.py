@@ -2,7 +2,12 @@
 """A station directory on 127.0.0.1 that answers as the community directory's servers
 do, quirks and failures included.
 
-    directory_server.py FOLDER USER_AGENT
+    directory_server.py FOLDER USER_AGENT [MANY [STREAM]]
+
+MANY (default 0) adds that many plain stations named "Many Stations 00001", ... (for
+the benchmark of a search with 10,000 matches). STREAM adds the station "Local Tone"
+(tags "local,tone", the good icon) whose url_resolved is that address: a real station
+to listen to.
 
 Makes a test certificate authority in FOLDER (ca.pem), a server certificate it signed
 and a self-signed one it did not, and listens on three ports, written as JSON to
@@ -47,6 +52,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 FOLDER = sys.argv[1]
 AGENT = sys.argv[2]
+MANY = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+STREAM = sys.argv[4] if len(sys.argv) > 4 else ""
 MODES = {"fail", "slow", "trickle", "broken", "html", "object", "huge", "declared"}
 
 stats_lock = threading.Lock()
@@ -190,6 +197,10 @@ def catalogue(icon_base):
         quirk(2007, name="Tags As List", tags=["quirks"]),
         quirk(2008, name="Votes Fraction", votes=1.5),
     ]
+    stations += [record(100000 + i, name="Many Stations %05d" % i) for i in range(1, MANY + 1)]
+    if STREAM:
+        stations.append(record(3001, name="Local Tone", url=STREAM, url_resolved=STREAM, tags="local,tone",
+                               favicon=icon_base + "/icons/good.png", lastcheckok=1))
     missing_id = quirk(2009, name="Id Missing")
     del missing_id["stationuuid"]
     stations.append(missing_id)
