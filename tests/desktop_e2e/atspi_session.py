@@ -67,9 +67,12 @@ class PlayerSession:
     def wait_for_file(self, path, seconds=10):
         return wait_for(str(path), lambda: path.exists() and path.read_text().strip(), seconds)
 
+    def accessibility_bus(self):
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
     def station(self):
         """Starts the accessibility bus and the local station; returns the station's port."""
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.accessibility_bus()
         tone = self.folder / "tone.mp3"
         subprocess.run(["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
                         "sine=frequency=440:duration=4", "-ac", "2", "-ar", "44100", "-c:a", "libmp3lame",
@@ -79,8 +82,9 @@ class PlayerSession:
                     str(self.folder / "port"), str(tone)])
         return self.wait_for_file(self.folder / "port")
 
-    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n"):
-        """Starts Xvfb and the player with these files beside it; returns its application node."""
+    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", **env):
+        """Starts Xvfb and the player with these files beside it, sound to SDL's dummy
+        driver unless env says otherwise; returns its application node."""
         display_file = self.folder / "display"
         with open(display_file, "w") as display_out:
             self.start(["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1024x768x24",
@@ -89,8 +93,9 @@ class PlayerSession:
         shutil.copy2(self.binary_dir / "bin/Quillon", self.folder / "Quillon")
         (self.folder / "favorites.m3u").write_bytes(favorites)
         (self.folder / "radio_config.cfg").write_bytes(settings)
-        self.start([str(self.folder / "Quillon")], DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                   SDL_AUDIODRIVER="dummy", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.start([str(self.folder / "Quillon")], **{"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
+                                                     "SDL_AUDIODRIVER": "dummy",
+                                                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **env})
 
         def application():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -123,9 +128,14 @@ class PlayerSession:
                        env={**os.environ, "DISPLAY": self.display})
 
     def end(self):
+        # Asked first: a station server removes what it started when it ends.
         for child in reversed(self.children):
-            child.kill()
-            child.wait()
+            child.terminate()
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
