@@ -32,6 +32,8 @@ class DecoderContext {
   virtual bool append(const int16_t* frames, size_t count) = 0;
   // A marker at the current end of the decoded audio.
   virtual void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) = 0;
+  // Bytes came after the decoder had read all there were.
+  virtual void on_arrival() = 0;
   // No more audio will come.
   virtual void on_finished() = 0;
 };
