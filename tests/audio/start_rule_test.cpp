@@ -23,8 +23,10 @@ TEST(ArrivalPace, PagesSentWhenDueMustBeBridgedWhole) {
   pace.arrived(t0 + 1s, 0);
   ASSERT_TRUE(pace.known());
   EXPECT_EQ(pace.shortfall(t0 + 1s, kSecond), kSecond);
-  // 100 ms after the page, the wait that is left is 900 ms: 100 ms of the page to spare.
+  // 100 ms after the page, the wait that is left is 900 ms: 100 ms of the page to spare,
+  // however much of it is decoded yet.
   EXPECT_EQ(kSecond - pace.shortfall(t0 + 1100ms, kSecond), kSecond / 10);
+  EXPECT_EQ(pace.start_margin(t0 + 1100ms), kSecond / 10);
   // Pages that keep coming when due change nothing.
   pace.arrived(t0 + 2s, kSecond);
   EXPECT_EQ(pace.shortfall(t0 + 2s, 2 * kSecond), kSecond);

@@ -29,6 +29,11 @@ int64_t ArrivalPace::shortfall(StartClock::time_point now, uint64_t decoded_fram
   return std::max<int64_t>(0, lead(now, decoded_frames) - lowest_lead_);
 }
 
+int64_t ArrivalPace::start_margin(StartClock::time_point now) const {
+  if (!known()) return 0;
+  return frames_in(now - *first_) + lowest_lead_;
+}
+
 void StallCushion::stalled(StartClock::time_point now) {
   level_ = std::min(level(now) + 1, 2);
   steady_since_ = now;

@@ -34,6 +34,11 @@ class ArrivalPace {
   // Frames the wait for the next arrival may take out of what is buffered now, as far
   // as the arrivals so far show (0 when none was late).
   int64_t shortfall(StartClock::time_point now, uint64_t decoded_frames) const;
+  // Frames that sound started now, before any was played, would still have in hand at
+  // the worst wait the arrivals have shown: the time since the first arrival plus the
+  // lowest lead. It counts the sound not yet decoded too (a playback buffer smaller
+  // than a page); 0 until the pace is known.
+  int64_t start_margin(StartClock::time_point now) const;
 
  private:
   std::optional<StartClock::time_point> first_;

@@ -226,15 +226,12 @@ size_t Stream::threshold_locked(StartClock::time_point now) const {
 bool Stream::ready_locked(StartClock::time_point now) const {
   const size_t have = pcm_.buffered();
   if (have < kStartThresholdFrames) return false;
-  if (phase_ == Phase::Waiting) {
-    if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
-    if (!pace_.known()) {
-      const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
-      return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
-             now >= first_audio + kLongestStartHold;
-    }
-  }
-  return have >= threshold_locked(now);
+  if (phase_ == Phase::Stalled) return have >= threshold_locked(now);
+  if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
+  if (pace_.known()) return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames);
+  const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
+  return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
+         now >= first_audio + kLongestStartHold;
 }
 
 void Stream::recent_frames(int16_t* out, size_t frames) {

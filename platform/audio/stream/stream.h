@@ -52,8 +52,8 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // A station without a head start sends its sound as it is due, in pieces as long as
 // its pages (a second or so of Ogg): sound started on the first piece would run dry as
 // each next one arrives. Once a second arrival has shown the station's pace
-// (ArrivalPace), sound starts when what is buffered covers the longest wait seen so far
-// with kStartCushionFrames to spare. Before that, a head start shows as
+// (ArrivalPace), sound starts when what has come covers the longest wait seen so far
+// with kStartCushionFrames to spare (a page of a second, 100 ms after it came). Before that, a head start shows as
 // kHeadStartFrames decoded beyond the time the bytes took to come (when the buffer
 // option holds that much): more than any page a station sends in one piece, so sound
 // starts without waiting; so does a byte ring half full (a head start it paused for),
