@@ -27,9 +27,15 @@ TEST(ArrivalPace, PagesSentWhenDueMustBeBridgedWhole) {
   // however much of it is decoded yet.
   EXPECT_EQ(kSecond - pace.shortfall(t0 + 1100ms, kSecond), kSecond / 10);
   EXPECT_EQ(pace.start_margin(t0 + 1100ms), kSecond / 10);
-  // Pages that keep coming when due change nothing.
+  EXPECT_EQ(pace.lateness(kSecond), 0);
+  // Pages that keep coming when due change nothing; one 40 ms late is lateness.
   pace.arrived(t0 + 2s, kSecond);
   EXPECT_EQ(pace.shortfall(t0 + 2s, 2 * kSecond), kSecond);
+  EXPECT_EQ(pace.lateness(2 * kSecond), 0);
+  pace.arrived(t0 + 3040ms, 2 * kSecond);
+  EXPECT_EQ(pace.lateness(3 * kSecond), kSecond * 4 / 100);
+  pace.arrived(t0 + 4s, 3 * kSecond);
+  EXPECT_EQ(pace.lateness(4 * kSecond), kSecond * 4 / 100);
 }
 
 TEST(ArrivalPace, HeadStartShowsAsLeadAndALateArrivalIsRemembered) {

@@ -15,8 +15,17 @@ void ArrivalPace::arrived(StartClock::time_point now, uint64_t decoded_frames) {
     return;
   }
   const int64_t lead_now = lead(now, decoded_frames);
+  if (arrivals_ > 1) most_late_ = lateness(decoded_frames);
   lowest_lead_ = arrivals_ == 1 ? lead_now : std::min(lowest_lead_, lead_now);
+  last_lead_ = lead_now;
+  last_decoded_ = decoded_frames;
   ++arrivals_;
+}
+
+int64_t ArrivalPace::lateness(uint64_t decoded_frames) const {
+  if (!known()) return 0;
+  const int64_t piece = static_cast<int64_t>(decoded_frames - last_decoded_);
+  return std::max({most_late_, -last_lead_ - piece, int64_t{0}});
 }
 
 int64_t ArrivalPace::lead(StartClock::time_point now, uint64_t decoded_frames) const {

@@ -39,11 +39,20 @@ class ArrivalPace {
   // lowest lead. It counts the sound not yet decoded too (a playback buffer smaller
   // than a page); 0 until the pace is known.
   int64_t start_margin(StartClock::time_point now) const;
+  // How late the latest arrivals came, in frames: a station that sends each piece when
+  // it is due has a lead of minus the piece's length just before it comes, and whatever
+  // is lower than that is lateness. The most of the arrivals so far (0 when none was
+  // late); the last one counts with what has been decoded of it by now.
+  int64_t lateness(uint64_t decoded_frames) const;
 
  private:
   std::optional<StartClock::time_point> first_;
   int arrivals_ = 0;
   int64_t lowest_lead_ = 0;  // over the arrivals after the first
+  // The lead just before the latest arrival, and the sound decoded at that moment.
+  int64_t last_lead_ = 0;
+  uint64_t last_decoded_ = 0;
+  int64_t most_late_ = 0;  // over the arrivals before the latest
 };
 
 // The sound held back before playing resumes after running dry: a second's worth after

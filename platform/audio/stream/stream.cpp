@@ -228,7 +228,8 @@ bool Stream::ready_locked(StartClock::time_point now) const {
   if (have < kStartThresholdFrames) return false;
   if (phase_ == Phase::Stalled) return have >= threshold_locked(now);
   if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
-  if (pace_.known()) return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames);
+  if (pace_.known())
+    return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written());
   const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
   return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
          now >= first_audio + kLongestStartHold;
