@@ -307,6 +307,9 @@ void Stream::advance_locked(size_t frames_read, size_t frames_wanted) {
   } else {
     phase_ = Phase::Stalled;
     cushion_.stalled(StartClock::now());
+    // The station's pace is measured afresh from the next arrival: the waits before the
+    // stall say nothing of what is in hand after it.
+    pace_ = ArrivalPace{};
     pending_.push_back(SyncEvent{SyncEvent::Type::Stall});
   }
 }

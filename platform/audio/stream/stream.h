@@ -53,13 +53,16 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // its pages (a second or so of Ogg): sound started on the first piece would run dry as
 // each next one arrives. Once a second arrival has shown the station's pace
 // (ArrivalPace), sound starts when what has come covers the longest wait seen so far
-// with kStartCushionFrames to spare, and twice the lateness seen on top (a page of a
-// second that came on time: 60 ms after it came). The device takes a period (20 ms)
-// at a time: the spare bridges that and the jitter of a station on time. Before that, a head start shows as
-// kHeadStartFrames decoded beyond the time the bytes took to come (when the buffer
-// option holds that much): more than any page a station sends in one piece, so sound
-// starts without waiting; so does a byte ring half full (a head start it paused for),
-// and so does kLongestStartHold after the first audio (a station slow to send more).
+// with kStartCushionFrames to spare, and twice the lateness seen on top: a page of a
+// second that came on time starts 60 ms after it came. The spare bridges the device's
+// period (20 ms, taken at once) and the jitter of a station on time. Before a second
+// arrival, a head start shows as kHeadStartFrames decoded beyond the time the bytes
+// took to come (when the buffer option holds that much): more than any page a station
+// sends in one piece, so sound starts without waiting; so does a byte ring half full
+// (a head start it paused for), and so does kLongestStartHold after the first audio (a
+// station slow to send more). After running dry, sound resumes with a StallCushion in
+// hand (less when the buffer option holds less), so that a marginal connection does
+// not stall and resume many times a second.
 inline constexpr size_t kStartCushionFrames = kOutputRate * 60 / 1000;
 inline constexpr size_t kHeadStartFrames = kOutputRate * 2;
 inline constexpr auto kLongestStartHold = std::chrono::milliseconds(1500);

@@ -143,8 +143,8 @@ std::vector<FaultRow> Rows() {
       Plays("OggOpusJoinedBetweenTitles", Ogg("/joined.opus"), 20s).OggChanges(1),
       Plays("OggVorbisJoinedBetweenTitles", Ogg("/joined.ogg"), 20s).OggChanges(1),
       // A chained Ogg Opus station in real time with no head start, a new link every
-      // 3 s: the changes of link never leave the output empty.
-      Plays("RealTimeChainedOggOpus", Ogg("/chained.opus"), 30s).SteadyFor(7s).OggChanges(3),
+      // 2 s: the changes of link never leave the output empty.
+      Plays("RealTimeChainedOggOpus", Ogg("/chained.opus"), 30s).SteadyFor(5s).OggChanges(3),
       // A label that the bytes contradict: the bytes decide.
       Ends("OggLabelledAsMpeg", Plain("/files/chain.opus?type=audio/mpeg"), 40s),
   };

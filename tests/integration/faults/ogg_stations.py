@@ -3,7 +3,7 @@
 
     ogg_stations.py PORT_FILE
 
-Encodes chain links of a steady 440 Hz tone with ffmpeg (3 s each, a title each, a
+Encodes chain links of a steady 440 Hz tone with ffmpeg (2 s each, a title each, a
 serial number each), writes the port it listens on to PORT_FILE and serves:
 
   /chained.opus   a chained Ogg Opus station in real time: link after link, each page
@@ -23,8 +23,8 @@ import sys
 import tempfile
 import time
 
-LINK_SECONDS = 3
-LINKS = 8
+LINK_SECONDS = 2
+LINKS = 6
 CODECS = {
     "opus": ["-ar", "48000", "-c:a", "libopus", "-b:a", "64k"],
     "ogg": ["-ar", "44100", "-c:a", "libvorbis", "-q:a", "2"],
@@ -99,11 +99,12 @@ class Handler(socketserver.BaseRequestHandler):
             plan = schedule(links)
         else:
             headers = [p for p in links[0] if p.granule == 0]
-            middle = schedule(links[1:2], start_page=4)
+            # The middle link from its second data page on, due from the moment of joining.
+            second_data = [p.granule > 0 for p in links[1]].index(True) + 1
+            middle = schedule(links[1:2], start_page=second_data)
             first_due = middle[0][0]
-            # 2 s of the middle link's data pages, due from the moment of joining.
             plan = [(0.0, p.data) for p in headers]
-            plan += [(due - first_due, data) for due, data in middle if due - first_due <= 2.0]
+            plan += [(due - first_due, data) for due, data in middle]
             rest = schedule(links[2:])
             plan += [(plan[-1][0] + due, data) for due, data in rest]
         self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: audio/ogg\r\nCache-Control: no-cache\r\n\r\n")
