@@ -8,6 +8,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,7 @@ namespace quillaudio {
 namespace {
 
 constexpr int kAvioBufferSize = 4096;
+constexpr size_t kPendingArrivals = 64;
 constexpr int64_t kProbeBytes = 64 * 1024;
 // A first look that settles the format when it agrees with the answer's media type.
 constexpr unsigned kQuickProbeBytes = 2048;
@@ -118,6 +121,9 @@ struct RingInput {
   OggChainWatch ogg;
   std::vector<uint8_t> scratch = std::vector<uint8_t>(kAvioBufferSize);
   bool ended = false;
+  // Arrivals not yet decoded up to: where in the ring their bytes begin, and when they
+  // came (the oldest first, at most kPendingArrivals).
+  std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> arrivals;
   // The stream is not Ogg.
   void stop_ogg() {
     pages.stop();
@@ -130,9 +136,13 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
   ByteRing& ring = input->context->ring();
   while (!input->pages.has_output() && !input->ended) {
     const bool waited = ring.filled() == 0;
+    const uint64_t position = ring.read_position();
     const long n = ring.read(input->scratch.data(), input->scratch.size());
     if (n < 0) return AVERROR_EXIT;
-    if (waited && n > 0) input->context->on_arrival();
+    if (waited && n > 0) {
+      if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
+      input->arrivals.emplace_back(position, std::chrono::steady_clock::now());
+    }
     if (n == 0) {
       input->ended = true;
       input->pages.finish();
@@ -300,6 +310,10 @@ void Decoder::place_markers(const AVPacket* packet) {
   const uint64_t ring_position = placed ? input_.pages.input_offset(position) : context_.ring().read_position();
   for (Marker& marker : context_.ring().take_markers(ring_position)) context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {
+    context_.on_arrival(input_.arrivals.front().second);
+    input_.arrivals.pop_front();
+  }
 }
 
 bool Decoder::input_ended(int read_error) const {

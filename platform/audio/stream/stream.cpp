@@ -167,9 +167,9 @@ void Stream::add_marker(MarkerKind kind, std::shared_ptr<const std::string> payl
   markers_.push_back(Marker{kind, pcm_.written(), std::move(payload)});
 }
 
-void Stream::on_arrival() {
+void Stream::on_arrival(StartClock::time_point when) {
   std::lock_guard lock(play_mutex_);
-  pace_.arrived(StartClock::now(), pcm_.written());
+  pace_.arrived(when, pcm_.written());
 }
 
 void Stream::on_finished() {

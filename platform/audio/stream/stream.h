@@ -132,7 +132,7 @@ class Stream : public MixSource,
   void on_opened() override;
   bool append(const int16_t* frames, size_t count) override;
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
-  void on_arrival() override;
+  void on_arrival(std::chrono::steady_clock::time_point when) override;
   void on_finished() override;
 
   void abort();
