@@ -14,6 +14,8 @@ import json
 import statistics
 from collections import defaultdict
 
+from first_byte_rows import first_byte_rows, no_head_start_rows
+
 CASES = [
     ("mp3 head", "MP3, head start"), ("mp3 none", "MP3, no head start"),
     ("aac head", "AAC, head start"), ("aac none", "AAC, no head start"),
@@ -146,7 +148,8 @@ def main():
     results = load(args.results)
     print(row("what", "ours", "reference", "ratio", "goal", "met"))
     print(row("---", "---", "---", "---", "---", "---"))
-    for line in (first_sound_rows(results, args.runs) + stall_rows(results, args.stall_seconds)
+    for line in (first_sound_rows(results, args.runs) + first_byte_rows(results, row)
+                 + no_head_start_rows(results, row) + stall_rows(results, args.stall_seconds)
                  + usage_rows(results, args.runs, args.usage_seconds)):
         print(line)
 

@@ -3,7 +3,8 @@
 
     watch.py --file RAW --rate HZ [--channels N] [--timeout S] [--log FILE]
              [--listen S | --usage S] [--click-window NAME --click-at X,Y]
-             [--window NAME --window-state visible|hidden] -- COMMAND...
+             [--window NAME --window-state visible|hidden] [--first-byte-of URL]
+             -- COMMAND...
 
 Starts COMMAND (its environment must already send SDL's sound to RAW: signed 16-bit
 little-endian, the given rate and channels) and polls RAW every 5 ms. The clock
@@ -18,9 +19,14 @@ After the first sound:
   --usage S   reports the CPU time (user + system) the process spent in the next S
               seconds, scaled to a minute, and its peak resident memory (VmHWM).
 With --window it checks at the end that a window of that name is visible, or that
-none is. Then it ends COMMAND (SIGTERM, SIGKILL after 3 s) and prints one JSON object:
+none is. With --first-byte-of, curl asks for URL at the moment the clock starts, beside
+the player, and the times from the start to the first byte of its answer
+(curl_first_byte_ms, curl's time_starttransfer) and to the first byte of the answer's
+body (curl_first_body_ms) are reported too: a server's own delay, the floor for any
+player asking at that moment. Then it ends COMMAND (SIGTERM, SIGKILL after 3 s) and prints one JSON object:
 first_sound_ms, longest_silence_ms, cpu_s_per_min, peak_rss_mb, written_bytes_per_s
-(a check of the assumed format) and, when something failed, error.
+(a check of the assumed format), curl_first_byte_ms, curl_first_body_ms and, when
+something failed, error.
 """
 
 import argparse
@@ -51,6 +57,7 @@ def parse_args():
     parser.add_argument("--click-at")
     parser.add_argument("--window")
     parser.add_argument("--window-state", choices=["visible", "hidden"])
+    parser.add_argument("--first-byte-of")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     if args.command[:1] == ["--"]:
@@ -131,6 +138,38 @@ def check_window(name, state):
         raise Failure(f"the window was {'visible' if visible else 'not visible'} while it should be {state}")
 
 
+class FirstByte:
+    """curl asking for a URL from now on: when its answer's first byte and first body
+    byte came, in ms from the moment it was started."""
+
+    TRACE_TIME = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) ")
+
+    def __init__(self, url, trace_path):
+        self.trace_path = trace_path
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(
+            ["curl", "-s", "-o", "/dev/null", "-m", "3", "--trace-time", "--trace-ascii", trace_path,
+             "-w", "%{time_starttransfer}", url], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def seconds(self, line):
+        m = self.TRACE_TIME.match(line)
+        return int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]) if m else None
+
+    def report(self, start, result):
+        out, _ = self.process.communicate()
+        offset = (self.started - start) * 1000
+        try:
+            result["curl_first_byte_ms"] = round(offset + float(out) * 1000)
+            with open(self.trace_path) as f:
+                lines = f.read().splitlines()
+            first = self.seconds(lines[0])
+            body = next(self.seconds(line) for line in lines if "<= Recv data" in line)
+            # Past midnight the clock of the trace starts again.
+            result["curl_first_body_ms"] = round(offset + ((body - first) % 86400) * 1000)
+        except (ValueError, IndexError, StopIteration, TypeError):
+            result.setdefault("curl_first_byte_ms", None)
+
+
 def wait_for_sound(recording, process, start, deadline):
     checked = 0
     while time.monotonic() < deadline:
@@ -177,8 +216,11 @@ def measure(args, process, recording, result):
     if args.click_window:
         start = click_in_window(args.click_window, args.click_at, process, deadline)
         deadline = start + args.timeout
+    first_byte = FirstByte(args.first_byte_of, args.file + ".curl") if args.first_byte_of else None
     heard, since = wait_for_sound(recording, process, start, deadline)
     result["first_sound_ms"] = round((heard - start) * 1000)
+    if first_byte:
+        first_byte.report(start, result)
     written_from, written_at = recording.offset, time.monotonic()
     if args.listen:
         keep_running(process, args.listen, recording)

@@ -293,7 +293,8 @@ void Connect(Core& core, const std::u16string& address, std::int32_t request) {
 
   const Core::Ticket& ticket = *core.ticketFor(request);
   OpenResult opened = Open(address, ticket);
-  if (DeviceChangedUnderway(opened, core, request)) opened = Open(address, ticket);
+  // Each change of device while connecting aborts the open once more.
+  while (DeviceChangedUnderway(opened, core, request)) opened = Open(address, ticket);
   const HSTREAM stream = opened.stream;
   if (!core.adopt(request, stream)) {
     if (stream != 0) BASS_StreamFree(stream);

@@ -498,16 +498,21 @@ class SessionTest : public QObject {
     QVERIFY(sa::Calls().empty());
   }
 
-  void deviceChangeWhileConnectingOpensOnTheNewDevice() {
+  void deviceChangesWhileConnectingOpenOnTheNewDevice() {
     sa::SetStation(kAlpha, Hanging());
     Session& session = Start();
     Shown shown(session);
     QVERIFY(session.play(Station(kAlpha)));
     QTRY_COMPARE(sa::HangingOpens(), 1);
-    QVERIFY(session.setDevice(2));
-    // The open the release of the old device aborted starts again on the new one.
-    QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
-    QTRY_COMPARE(sa::HangingOpens(), 1);
+    // Each open the release of the old device aborted starts again on the new one, the
+    // second and third time as the first.
+    std::size_t opens = 1;
+    for (int device : {2, 1, 2}) {
+      QVERIFY(session.setDevice(device));
+      ++opens;
+      QTRY_COMPARE(sa::OpenedUrls().size(), opens);
+      QTRY_COMPARE(sa::HangingOpens(), 1);
+    }
     sa::ReleaseHangingOpens(true);
     QTRY_VERIFY(!session.isConnecting());
     QVERIFY(shown.failures.isEmpty());

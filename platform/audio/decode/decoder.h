@@ -2,6 +2,7 @@
 // Turns the bytes of a stream's byte ring into the output format, on the
 // stream's decode thread.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,10 @@ class DecoderContext {
   virtual bool append(const int16_t* frames, size_t count) = 0;
   // A marker at the current end of the decoded audio.
   virtual void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) = 0;
+  // Bytes that came at `when`, after the decoder had read all there were, are about to
+  // be decoded: the sound decoded so far is all that had come by then (what the
+  // demuxer held back while it looked for the format included).
+  virtual void on_arrival(std::chrono::steady_clock::time_point when) = 0;
   // No more audio will come.
   virtual void on_finished() = 0;
 };

@@ -8,6 +8,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -16,6 +18,7 @@ extern "C" {
 #include "platform/audio/decode/damage_run.h"
 #include "platform/audio/decode/decoder.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
+#include "platform/audio/decode/ogg_page_gate.h"
 #include "platform/audio/include/quillaudio.h"
 
 namespace quillaudio {
@@ -23,6 +26,7 @@ namespace quillaudio {
 namespace {
 
 constexpr int kAvioBufferSize = 4096;
+constexpr size_t kPendingArrivals = 64;
 constexpr int64_t kProbeBytes = 64 * 1024;
 // A first look that settles the format when it agrees with the answer's media type.
 constexpr unsigned kQuickProbeBytes = 2048;
@@ -109,18 +113,48 @@ std::optional<FormatModule> module_for_codec(AVCodecID id) {
   }
 }
 
-// What the demuxer reads through: the ring, watched for Ogg comment headers.
+// What the demuxer reads through: the ring, through the gate for Ogg pages, watched
+// for Ogg comment headers. Positions the demuxer reports count the bytes that passed
+// the gate.
 struct RingInput {
+  explicit RingInput(DecoderContext* owner) : context(owner) {}
   DecoderContext* context;
+  OggPageGate pages;
   OggChainWatch ogg;
+  std::vector<uint8_t> scratch = std::vector<uint8_t>(kAvioBufferSize);
+  bool ended = false;
+  // Arrivals not yet decoded up to: where in the ring their bytes begin, and when they
+  // came (the oldest first, at most kPendingArrivals).
+  std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> arrivals;
+  // The stream is not Ogg.
+  void stop_ogg() {
+    pages.stop();
+    ogg.stop();
+  }
 };
 
 int read_ring(void* opaque, uint8_t* buffer, int size) {
   auto* input = static_cast<RingInput*>(opaque);
-  const long n = input->context->ring().read(buffer, static_cast<size_t>(size));
-  if (n < 0) return AVERROR_EXIT;
+  ByteRing& ring = input->context->ring();
+  while (!input->pages.has_output() && !input->ended) {
+    const bool waited = ring.filled() == 0;
+    const uint64_t position = ring.read_position();
+    const long n = ring.read(input->scratch.data(), input->scratch.size());
+    if (n < 0) return AVERROR_EXIT;
+    if (waited && n > 0) {
+      if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
+      input->arrivals.emplace_back(position, std::chrono::steady_clock::now());
+    }
+    if (n == 0) {
+      input->ended = true;
+      input->pages.finish();
+    } else {
+      input->pages.feed(std::span<const uint8_t>(input->scratch.data(), static_cast<size_t>(n)));
+    }
+  }
+  const size_t n = input->pages.take(std::span<uint8_t>(buffer, static_cast<size_t>(size)));
   if (n == 0) return AVERROR_EOF;
-  input->ogg.observe(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
+  input->ogg.observe(std::span<const uint8_t>(buffer, n));
   return static_cast<int>(n);
 }
 
@@ -187,7 +221,7 @@ bool Converter::convert(const AVFrame* frame, std::vector<int16_t>& out) {
 
 class Decoder {
  public:
-  explicit Decoder(DecoderContext& context) : context_(context), input_{&context, {}} {}
+  explicit Decoder(DecoderContext& context) : context_(context), input_(&context) {}
   void run();
 
  private:
@@ -250,7 +284,7 @@ bool Decoder::open() {
     return fail(BASS_ERROR_FILEFORM), false;
   }
   format_.reset(raw);
-  if (std::string_view(raw->iformat->name) != "ogg") input_.ogg.stop();
+  if (std::string_view(raw->iformat->name) != "ogg") input_.stop_ogg();
   // The decoder learns the rate and channels from the frames themselves: reading ahead
   // to fill them in (half a second of a station that sends in real time) is needed only
   // when the container has not even named the codec.
@@ -276,9 +310,16 @@ bool Decoder::open() {
 }
 
 void Decoder::place_markers(const AVPacket* packet) {
-  const uint64_t position = packet->pos >= 0 ? static_cast<uint64_t>(packet->pos) : context_.ring().read_position();
-  for (Marker& marker : context_.ring().take_markers(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  // Without the demuxer's position, the packet lies just before what was read last.
+  const bool placed = packet->pos >= 0;
+  const uint64_t position = placed ? static_cast<uint64_t>(packet->pos) : input_.ogg.offset();
+  const uint64_t ring_position = placed ? input_.pages.input_offset(position) : context_.ring().read_position();
+  for (Marker& marker : context_.ring().take_markers(ring_position)) context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {
+    context_.on_arrival(input_.arrivals.front().second);
+    input_.arrivals.pop_front();
+  }
 }
 
 bool Decoder::input_ended(int read_error) const {

@@ -27,6 +27,8 @@ class OggChainWatch {
   void observe(std::span<const uint8_t> bytes);
   // The stream is not Ogg: stop scanning and forget what was found.
   void stop();
+  // Bytes observed so far.
+  uint64_t offset() const { return scanner_.offset(); }
   // Markers of bitstreams starting at or before position, oldest first.
   std::vector<Marker> take(uint64_t position);
 

@@ -32,7 +32,11 @@ class SdlDevice : public OutputDevice {
     want.freq = kOutputRate;
     want.format = AUDIO_S16SYS;
     want.channels = kOutputChannels;
-    want.samples = 1024;
+    // A period of whole milliseconds (20 ms): SDL's disk driver, which the tests and
+    // benchmarks hear through, waits whole milliseconds between periods, and with 1024
+    // frames (23.2 ms) it played about 1 % fast, draining a station that has no head
+    // start by itself.
+    want.samples = kOutputRate / 50;
     want.callback = &SdlDevice::callback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -167,6 +167,11 @@ void Stream::add_marker(MarkerKind kind, std::shared_ptr<const std::string> payl
   markers_.push_back(Marker{kind, pcm_.written(), std::move(payload)});
 }
 
+void Stream::on_arrival(StartClock::time_point when) {
+  std::lock_guard lock(play_mutex_);
+  pace_.arrived(when, pcm_.written());
+}
+
 void Stream::on_finished() {
   {
     std::lock_guard lock(play_mutex_);
@@ -204,25 +209,30 @@ int64_t Stream::buffering_percent() {
   std::lock_guard lock(play_mutex_);
   if (phase_ == Phase::Playing || phase_ == Phase::Ended || decode_finished_) return 0;
   const size_t have = pcm_.buffered();
-  const size_t threshold = threshold_locked();
+  const size_t threshold = threshold_locked(StartClock::now());
   if (have >= threshold) return 0;
   const size_t missing = threshold - have;
   return static_cast<int64_t>((missing * 100 + threshold - 1) / threshold);
 }
 
-size_t Stream::threshold_locked() const {
-  if (phase_ != Phase::Stalled) return kStartThresholdFrames;
+size_t Stream::threshold_locked(StartClock::time_point now) const {
+  if (phase_ != Phase::Stalled && !pace_.known()) return kStartThresholdFrames;
+  const size_t cushion = phase_ == Phase::Stalled ? cushion_.frames(now) : kStartCushionFrames;
+  const size_t wanted = cushion + static_cast<size_t>(pace_.shortfall(now, pcm_.written()));
   // The ring holds the buffer option's worth on top of the start threshold.
-  return std::max(kStartThresholdFrames, std::min(kResumeThresholdFrames, pcm_.capacity() - kStartThresholdFrames));
+  return std::max(kStartThresholdFrames, std::min(wanted, pcm_.capacity() - kStartThresholdFrames));
 }
 
-bool Stream::head_start_locked() const {
-  using Clock = std::chrono::steady_clock;
-  if (decode_finished_ || ring_.closed() || first_audio_ == 0) return true;
-  if (ring_.filled() >= ring_.capacity() / 2) return true;
-  if (pcm_.buffered() >= kHeadStartFrames) return true;
-  const Clock::time_point first_audio{Clock::duration(first_audio_.load())};
-  return ring_.last_write() >= first_audio + kNextDeliveryGap || Clock::now() >= first_audio + kLongestStartHold;
+bool Stream::ready_locked(StartClock::time_point now) const {
+  const size_t have = pcm_.buffered();
+  if (have < kStartThresholdFrames) return false;
+  if (phase_ == Phase::Stalled) return have >= threshold_locked(now);
+  if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
+  if (pace_.known())
+    return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written());
+  const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
+  return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
+         now >= first_audio + kLongestStartHold;
 }
 
 void Stream::recent_frames(int16_t* out, size_t frames) {
@@ -296,6 +306,10 @@ void Stream::advance_locked(size_t frames_read, size_t frames_wanted) {
     pending_.push_back(SyncEvent{SyncEvent::Type::End});
   } else {
     phase_ = Phase::Stalled;
+    cushion_.stalled(StartClock::now());
+    // The station's pace is measured afresh from the next arrival: the waits before the
+    // stall say nothing of what is in hand after it.
+    pace_ = ArrivalPace{};
     pending_.push_back(SyncEvent{SyncEvent::Type::Stall});
   }
 }
@@ -317,9 +331,12 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
       flush_events_locked();
       return;
     }
-    if (have < threshold_locked() && !decode_finished_) return;
-    if (phase_ == Phase::Waiting && !head_start_locked()) return;
-    if (phase_ == Phase::Stalled) pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
+    const StartClock::time_point now = StartClock::now();
+    if (!decode_finished_ && !ready_locked(now)) return;
+    if (phase_ == Phase::Stalled) {
+      cushion_.resumed(now);
+      pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
+    }
     phase_ = Phase::Playing;
   }
   const size_t wanted = std::min(frames, kMaxMixFrames);

@@ -28,6 +28,7 @@
 #include "platform/audio/output/mixer.h"
 #include "platform/audio/output/pcm_ring.h"
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/stream/start_rule.h"
 
 namespace quillaudio {
 
@@ -50,20 +51,21 @@ struct StreamSetup {
 inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // A station without a head start sends its sound as it is due, in pieces as long as
 // its pages (a second or so of Ogg): sound started on the first piece would run dry as
-// each next one arrives. So sound first starts only once the network has delivered
-// again at least this long after the first audio was decoded, the network has
-// finished, the byte ring is half full (a head start it paused for), or
-// kLongestStartHold has passed (a station that is just slow to send more). A head
-// start shows at once as kHeadStartFrames decoded (when the buffer option holds that
-// much): more than any page a station sends in one piece, so sound starts without
-// waiting. A full smaller buffer proves nothing: one page can fill it.
-inline constexpr auto kNextDeliveryGap = std::chrono::milliseconds(50);
+// each next one arrives. Once a second arrival has shown the station's pace
+// (ArrivalPace), sound starts when what has come covers the longest wait seen so far
+// with kStartCushionFrames to spare, and twice the lateness seen on top: a page of a
+// second that came on time starts 60 ms after it came. The spare bridges the device's
+// period (20 ms, taken at once) and the jitter of a station on time. Before a second
+// arrival, a head start shows as kHeadStartFrames decoded beyond the time the bytes
+// took to come (when the buffer option holds that much): more than any page a station
+// sends in one piece, so sound starts without waiting; so does a byte ring half full
+// (a head start it paused for), and so does kLongestStartHold after the first audio (a
+// station slow to send more). After running dry, sound resumes with a StallCushion in
+// hand (less when the buffer option holds less), so that a marginal connection does
+// not stall and resume many times a second.
+inline constexpr size_t kStartCushionFrames = kOutputRate * 60 / 1000;
 inline constexpr size_t kHeadStartFrames = kOutputRate * 2;
 inline constexpr auto kLongestStartHold = std::chrono::milliseconds(1500);
-// After running dry, sound resumes only with about a second in hand (less when the
-// buffer option holds less), so that a marginal connection does not stall and resume
-// many times a second.
-inline constexpr size_t kResumeThresholdFrames = kOutputRate;
 
 class Stream : public MixSource,
                public SyncTarget,
@@ -130,6 +132,7 @@ class Stream : public MixSource,
   void on_opened() override;
   bool append(const int16_t* frames, size_t count) override;
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
+  void on_arrival(std::chrono::steady_clock::time_point when) override;
   void on_finished() override;
 
   void abort();
@@ -137,12 +140,12 @@ class Stream : public MixSource,
   void flush_events_locked();
   void advance_locked(size_t frames_read, size_t frames_wanted);
   // Frames needed before sound starts (or resumes) in the present phase.
-  size_t threshold_locked() const;
+  size_t threshold_locked(StartClock::time_point now) const;
+  // Sound may start (or resume) now.
+  bool ready_locked(StartClock::time_point now) const;
   // A decoder that found the playback buffer full sleeps until this much of it is
   // free again, instead of waking for every block the output takes.
   size_t refill_frames() const { return std::max<size_t>(pcm_.capacity() / 4, 1); }
-  // The first start has more than the piece of sound it would begin with.
-  bool head_start_locked() const;
 
   const StreamSetup setup_;
   // Set once by the API caller that creates the stream; read by the dispatcher thread. No lock.
@@ -184,6 +187,8 @@ class Stream : public MixSource,
   std::array<std::shared_ptr<const std::string>, kMarkerKinds> heard_{};
   Phase phase_ = Phase::Idle;
   bool decode_finished_ = false;
+  ArrivalPace pace_;
+  StallCushion cushion_;
   std::vector<SyncEvent> pending_;
   std::array<int16_t, kMaxMixFrames * kFrameSamples> scratch_{};
 

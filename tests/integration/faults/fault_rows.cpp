@@ -4,6 +4,7 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/integration/faults/ogg_stations.h"
 #include "tests/support/local_http.h"
 #include "tests/support/ogg_link_end.h"
 #include "tests/support/ogg_tone.h"
@@ -18,6 +19,10 @@ namespace {
 
 std::function<std::string()> Plain(std::string path) {
   return [path] { return FaultStations::Plain().Url(path); };
+}
+
+std::function<std::string()> Ogg(std::string path) {
+  return [path] { return OggStations::Url(path); };
 }
 
 std::function<std::string()> Tls(std::string path) {
@@ -132,6 +137,14 @@ std::vector<FaultRow> Rows() {
       Plays("RealTimePagesWithoutHeadStart", Plain("/paced/live.opus"), 30s).SteadyFor(5s),
       // The same for an MP3 station whose answer begins inside a frame.
       Plays("RealTimeMp3FromInsideAFrame", Plain("/mid-frame.mp3"), 30s).SteadyFor(5s),
+      // A listener who joins a chained station between two titles: the header pages of
+      // one link, then data pages of another without its beginning, until the next
+      // link begins. The pages nothing can decode are skipped, and the next link plays.
+      Plays("OggOpusJoinedBetweenTitles", Ogg("/joined.opus"), 20s).OggChanges(1),
+      Plays("OggVorbisJoinedBetweenTitles", Ogg("/joined.ogg"), 20s).OggChanges(1),
+      // A chained Ogg Opus station in real time with no head start, a new link every
+      // 2 s: the changes of link never leave the output empty.
+      Plays("RealTimeChainedOggOpus", Ogg("/chained.opus"), 30s).SteadyFor(5s).OggChanges(3),
       // A label that the bytes contradict: the bytes decide.
       Ends("OggLabelledAsMpeg", Plain("/files/chain.opus?type=audio/mpeg"), 40s),
   };

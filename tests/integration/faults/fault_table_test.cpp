@@ -26,6 +26,7 @@
 #include "tests/audio/audio_fixtures.h"
 #include "tests/audio_formats/formats_fixtures.h"
 #include "tests/integration/faults/fault_rows.h"
+#include "tests/integration/faults/ogg_stations.h"
 
 using namespace audio_test;
 using namespace faults;
@@ -235,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Stations, FaultTable, ::testing::ValuesIn(Rows()),
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new FaultStations);
+  ::testing::AddGlobalTestEnvironment(new OggStations);
   ::testing::AddGlobalTestEnvironment(new TableRun);
   return RUN_ALL_TESTS();
 }

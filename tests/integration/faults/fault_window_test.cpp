@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <vector>
 
 #include "player/shell/widgets.h"
 #include "tests/audio/audio_fixtures.h"
@@ -54,6 +57,14 @@ class EventLoopWatch {
   QTimer timer_;
   qint64 longest_ = 0;
 };
+
+// The largest sample among the last `frames` of a recording.
+float Loudest(const std::vector<float>& samples, std::size_t frames) {
+  float loudest = 0;
+  for (std::size_t i = samples.size() > frames ? samples.size() - frames : 0; i < samples.size(); ++i)
+    loudest = std::max(loudest, std::abs(samples[i]));
+  return loudest;
+}
 
 void ClickStation(const MainWindowWidgets& widgets, int row) {
   StationListView* list = widgets.stationList;
@@ -118,6 +129,21 @@ class FaultWindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("After the Hang"), 20000);
     QCOMPARE(run.Boxes().size(), 1);
     QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
+  }
+
+  // Two changes of output device while a slow station connects: the station opens on
+  // the device chosen last, the second change as the first, and is heard there.
+  void deviceChangesWhileConnectingKeepTheStation() {
+    PlayerRun run({{"Slow", FaultStations::Plain().Url("/counted/device-changes?delay=2500")}});
+    const MainWindowWidgets& widgets = run.Start().widgets();
+    run.ClickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
+    for (int device : {0, 1}) {
+      QTest::qWait(500);
+      widgets.deviceBox->setCurrentIndex(device);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Loudest(run.Recording(), 44100) > 0.01f, 15000);
+    QVERIFY2(run.Boxes().isEmpty(), qPrintable(run.Boxes().join(" | ")));
   }
 
   // A title sent in Latin-1 shows its letters.

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Live Ogg stations that get a new listener's start wrong, on 127.0.0.1.
+
+    ogg_stations.py PORT_FILE
+
+Encodes chain links of a steady 440 Hz tone with ffmpeg (2 s each, a title each, a
+serial number each), writes the port it listens on to PORT_FILE and serves:
+
+  /chained.opus   a chained Ogg Opus station in real time: link after link, each page
+                  sent when its last sample is due, with no head start
+  /joined.opus    the same, as a server hands it to a listener who joins between two
+  /joined.ogg     titles (Opus, or Ogg Vorbis): the header pages of one link, then data
+                  pages from the middle of another one (no beginning page, no headers)
+                  for 2 s, then whole links from the next one on
+
+Runs until it is killed.
+"""
+
+import os
+import socketserver
+import subprocess
+import sys
+import tempfile
+import time
+
+LINK_SECONDS = 2
+LINKS = 6
+CODECS = {
+    "opus": ["-ar", "48000", "-c:a", "libopus", "-b:a", "64k"],
+    "ogg": ["-ar", "44100", "-c:a", "libvorbis", "-q:a", "2"],
+}
+
+
+class Page:
+    def __init__(self, data):
+        self.data = data
+        self.granule = int.from_bytes(data[6:14], "little", signed=True)
+        self.bos = bool(data[5] & 2)
+
+
+def pages_of(data):
+    at, out = 0, []
+    while data.startswith(b"OggS", at):
+        count = data[at + 26]
+        end = at + 27 + count + sum(data[at + 27:at + 27 + count])
+        out.append(Page(data[at:end]))
+        at = end
+    return out
+
+
+def encode_link(folder, codec, number):
+    out = os.path.join(folder, f"link{number}.{codec}")
+    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
+                    "-i", f"sine=frequency=440:sample_rate=48000:duration={LINK_SECONDS}",
+                    "-af", "volume=0.5", "-ac", "2", *CODECS[codec], "-fflags", "+bitexact",
+                    "-serial_offset", str(1000 * (number + 1)), "-metadata", f"title=Title {number + 1}",
+                    "-f", "ogg", out], check=True)
+    with open(out, "rb") as f:
+        return pages_of(f.read())
+
+
+def rate_of(pages):
+    body = pages[0].data[27 + pages[0].data[26]:]
+    if body.startswith(b"OpusHead"):
+        return 48000, int.from_bytes(body[10:12], "little")
+    return int.from_bytes(body[12:16], "little"), 0
+
+
+def schedule(links, start_page=0):
+    """(seconds from the answer's start, page) for the links in a row; the first link
+    from its page start_page on. A page is due when its last sample is."""
+    out, offset = [], 0.0
+    for number, pages in enumerate(links):
+        rate, skip = rate_of(pages)
+        due = offset
+        for page in pages[start_page if number == 0 else 0:]:
+            if page.granule > 0:
+                due = offset + max(0, page.granule - skip) / rate
+            out.append((due, page.data))
+        offset = due
+    return out
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def handle(self):
+        request = b""
+        while b"\r\n\r\n" not in request:
+            piece = self.request.recv(4096)
+            if not piece:
+                return
+            request += piece
+        path = request.split(b" ", 2)[1].decode()
+        name, _, codec = path.lstrip("/").partition(".")
+        links = self.server.links.get(codec)
+        if name not in ("chained", "joined") or not links:
+            self.request.sendall(b"HTTP/1.0 404 Not Found\r\n\r\n")
+            return
+        if name == "chained":
+            plan = schedule(links)
+        else:
+            headers = [p for p in links[0] if p.granule == 0]
+            # The middle link from its second data page on, due from the moment of joining.
+            second_data = [p.granule > 0 for p in links[1]].index(True) + 1
+            middle = schedule(links[1:2], start_page=second_data)
+            first_due = middle[0][0]
+            plan = [(0.0, p.data) for p in headers]
+            plan += [(due - first_due, data) for due, data in middle]
+            rest = schedule(links[2:])
+            plan += [(plan[-1][0] + due, data) for due, data in rest]
+        self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: audio/ogg\r\nCache-Control: no-cache\r\n\r\n")
+        start = time.monotonic()
+        try:
+            for due, data in plan:
+                wait = start + due - time.monotonic()
+                if wait > 0:
+                    time.sleep(wait)
+                self.request.sendall(data)
+        except OSError:
+            pass
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: ogg_stations.py PORT_FILE")
+    server = Server(("127.0.0.1", 0), Handler)
+    with tempfile.TemporaryDirectory(prefix="quillon-ogg-stations.") as folder:
+        server.links = {codec: [encode_link(folder, codec, n) for n in range(LINKS)] for codec in CODECS}
+    tmp = sys.argv[1] + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.rename(tmp, sys.argv[1])
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
