@@ -125,6 +125,8 @@ void OggPageGate::drop(size_t bytes) {
 
 size_t OggPageGate::take(std::span<uint8_t> out) {
   const size_t n = std::min(out.size(), out_.size() - out_pos_);
+  // Nothing to copy may come with a null buffer on either side, which memcpy never takes.
+  if (n == 0) return 0;
   std::memcpy(out.data(), out_.data() + out_pos_, n);
   out_pos_ += n;
   return n;
