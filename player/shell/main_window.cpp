@@ -469,7 +469,8 @@ void MainWindow::createDesktopBus() {
 }
 
 void MainWindow::playFromDesktop() {
-  if (session_->isPlaying() || session_->isConnecting()) return;
+  // What the desktop sees as playing: connecting, buffering or heard.
+  if (session_->state() != playback::State::Idle) return;
   if (widgets_.stationList->selectedRow() >= 0 || !lastStation_) {
     playOrStop();
     return;
@@ -479,9 +480,10 @@ void MainWindow::playFromDesktop() {
 }
 
 void MainWindow::stopFromDesktop() {
-  // The desktop's Stop also drops a station still connecting, where the window's
-  // button only beeps.
-  if (!session_->isPlaying() && !session_->isConnecting()) return;
+  // The desktop's Stop also drops a station still connecting or buffering, where the
+  // window's button only beeps or connects anew: it stops whatever the desktop sees
+  // as playing.
+  if (session_->state() == playback::State::Idle && !session_->isConnecting()) return;
   session_->stop();
   setPlayFace(PlayFace::Play);
 }
