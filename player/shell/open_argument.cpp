@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "catalogue/playlist_import.h"
 #include "platform/audio/net/playlist_link.h"
 
 namespace {
@@ -33,21 +33,25 @@ bool LooksLikeAddress(const QString& argument) {
   return scheme.match(argument).hasMatch();
 }
 
-QString FirstXspfLocation(const QByteArray& bytes) {
-  QXmlStreamReader xml(bytes);
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("location")) continue;
-    const QUrl location(xml.readElementText().trimmed());
-    if (IsStreamAddress(location)) return location.toString();
-  }
-  return {};
+// M3U and PLS as a station link is told (by its extension, else by its first bytes),
+// XSPF and ASX by their extension or their root element.
+bool IsPlaylist(const QString& path, const QString& suffix, const QByteArray& bytes) {
+  if (catalogue::IsStreamPlaylist(std::string_view(bytes.constData(), bytes.size()))) return false;
+  if (suffix == QLatin1String("xspf") || suffix == QLatin1String("asx")) return true;
+  const QByteArray start = bytes.left(512).toLower();
+  if (start.contains("<playlist") || start.contains("<asx")) return true;
+  return quillaudio::detect_playlist_link("", QUrl::fromLocalFile(path).toString().toStdString(),
+                                          std::string(bytes.constData(), bytes.size())) !=
+         quillaudio::PlaylistLinkKind::None;
 }
 
-QString FirstLinkAddress(quillaudio::PlaylistLinkKind kind, const QByteArray& bytes, const QString& path) {
-  const std::string base = QUrl::fromLocalFile(path).toString().toStdString();
-  const std::vector<std::string> entries =
-      quillaudio::playlist_link_entries(kind, std::string_view(bytes.constData(), bytes.size()), base, 1);
-  return entries.empty() ? QString() : QString::fromStdString(entries.front());
+// The first entry whose address is a whole http or https address.
+QString FirstStreamAddress(const QByteArray& bytes) {
+  for (const catalogue::StationEntry& entry : catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), bytes.size()))) {
+    const QString address = QString::fromStdU16String(entry.address).trimmed();
+    if (IsStreamAddress(QUrl(address, QUrl::StrictMode))) return address;
+  }
+  return {};
 }
 
 OpenedArgument FromPlaylistFile(const QString& path, const QString& shownName) {
@@ -60,19 +64,10 @@ OpenedArgument FromPlaylistFile(const QString& path, const QString& shownName) {
   }
   // A playlist names its first station near its start; a huge file is not read whole.
   const QByteArray bytes = file.read(quillaudio::kMaxPlaylistLinkBytes);
-  const QString suffix = info.suffix().toLower();
-  QString address;
-  if (suffix == QLatin1String("xspf")) {
-    address = FirstXspfLocation(bytes);
-  } else {
-    const std::string start(bytes.constData(), bytes.size());
-    quillaudio::PlaylistLinkKind kind = quillaudio::detect_playlist_link(
-        "", QUrl::fromLocalFile(path).toString().toStdString(), start);
-    if (kind == quillaudio::PlaylistLinkKind::None) {
-      return {{}, QStringLiteral("Cannot open %1: it is not a playlist (M3U, PLS or XSPF).").arg(Quoted(shownName))};
-    }
-    address = FirstLinkAddress(kind, bytes, path);
+  if (!IsPlaylist(path, info.suffix().toLower(), bytes)) {
+    return {{}, QStringLiteral("Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).").arg(Quoted(shownName))};
   }
+  const QString address = FirstStreamAddress(bytes);
   if (address.isEmpty()) {
     return {{}, QStringLiteral("Cannot open %1: it names no http or https stream address.").arg(Quoted(shownName))};
   }

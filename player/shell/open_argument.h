@@ -1,7 +1,7 @@
 #pragma once
 // What `quillon ARGUMENT` asks to play: a stream address (http or https) as it is, or a
-// playlist file (.m3u, .m3u8, .pls, .xspf, or a file:// address of one), of which the
-// first stream address is played. The file is read by the program that was started,
+// playlist file (.m3u, .m3u8, .pls, .xspf, .asx, or a file:// address of one), of which
+// the first stream address is played. The file is read by the program that was started,
 // so that the running player, which may be handed the station, never reads a path of
 // another working folder.
 
