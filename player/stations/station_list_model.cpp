@@ -146,7 +146,11 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
     return id.isEmpty() || !decorationLookup_ ? QVariant() : decorationLookup_(id);
   }
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-  return name(index.row());
+  // A row shows a few dozen characters: laying out a name of megabytes for it at every
+  // repaint would hold the window for seconds.
+  const QString shown = name(index.row());
+  if (shown.size() <= kShownNameChars) return shown;
+  return QString(shown.left(kShownNameChars)).append(QChar(0x2026));
 }
 
 QString StationListModel::directoryId(int row) const {

@@ -50,6 +50,10 @@ inline constexpr char kFavoritesBackupFileName[] = "favorites.m3u.bak";
 // The message of a playlist that is not an extended M3U playlist.
 inline constexpr char kWrongFormatText[] = "Wrong format m3u";
 
+// A row shows at most this many characters of a name, then an ellipsis; name() gives
+// it whole.
+inline constexpr qsizetype kShownNameChars = 1000;
+
 // What an editing dialog gives: the group is its title alone (no caption words).
 struct StationInput {
   QString name;

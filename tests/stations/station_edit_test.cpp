@@ -295,3 +295,14 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// A name of megabytes is shown by its start: the row never lays out what it cannot show.
+TEST(Display, AHugeNameIsShownByItsStart) {
+  ProgramFolder folder;
+  const std::string huge(3 * stations::kShownNameChars, 'N');
+  auto& model = folder.LoadPlaylist("#EXTM3U\r\n#EXTINF:-1 group-title=\"G\"," + huge + "\r\nhttp://127.0.0.1/n\r\n");
+  const QString shown = model.data(model.index(0, 0)).toString();
+  EXPECT_EQ(shown.size(), stations::kShownNameChars + 1);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  EXPECT_EQ(model.name(0).size(), static_cast<qsizetype>(huge.size()));
+}
