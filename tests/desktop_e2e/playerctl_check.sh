@@ -72,6 +72,9 @@ PY
 
 if [ "$platform" = wayland ]; then
   export XDG_RUNTIME_DIR=$folder/runtime WAYLAND_DISPLAY=quillon-test QT_QPA_PLATFORM=wayland
+  # Under AddressSanitizer: Qt unloads its Wayland plugins before the leak check, which
+  # then cannot say whose their memory was; the X11 run checks the player's leaks.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
     >"$folder/weston.log" 2>&1 &
