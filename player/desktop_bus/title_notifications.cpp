@@ -35,10 +35,13 @@ bool IsActivatable(const QDBusConnection& bus) {
 
 TitleNotifications::TitleNotifications(QObject* parent) : QObject(parent) {}
 
-bool TitleNotifications::available() const {
+bool TitleNotifications::available() {
   const QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  return bus.interface()->isServiceRegistered(QString::fromLatin1(kNotificationsService)) || IsActivatable(bus);
+  if (bus.interface()->isServiceRegistered(QString::fromLatin1(kNotificationsService))) return true;
+  // The bus's activatable services are fixed for its life: asked once, not per title.
+  if (!activatable_) activatable_ = IsActivatable(bus);
+  return *activatable_;
 }
 
 void TitleNotifications::show(const QString& summary, const QString& body, int timeoutMs) {

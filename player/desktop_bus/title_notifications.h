@@ -22,7 +22,7 @@ class TitleNotifications : public QObject {
   explicit TitleNotifications(QObject* parent = nullptr);
 
   // True when the session bus has a notification service, running or to be started.
-  bool available() const;
+  bool available();
 
   // Shows body under summary in place of the notification shown before; an empty body
   // only takes that one away. body is plain text: a station's title is never markup.
@@ -39,6 +39,8 @@ class TitleNotifications : public QObject {
   // The service's number for the notification shown last, 0 for none.
   uint shownId_ = 0;
   std::optional<bool> readsMarkup_;
+  // Whether the bus can start the service; asked the first time it is not running.
+  std::optional<bool> activatable_;
   // The Notify call whose answer has not been read yet.
   std::optional<QDBusPendingCall> pending_;
 };

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "player/directory/directory_client.h"
 #include "player/directory/limited_fetch.h"
 
 PlaylistDownload::PlaylistDownload(QObject* parent)
@@ -13,7 +14,7 @@ PlaylistDownload::PlaylistDownload(QObject* parent)
 PlaylistDownload::~PlaylistDownload() = default;
 
 void PlaylistDownload::fetch(const QUrl& url, std::function<void(const QByteArray&, const QString&)> done) {
-  const directory::RequestSettings settings{QByteArrayLiteral("Quillon/0.1"), QSslConfiguration::defaultConfiguration()};
+  const directory::RequestSettings settings{directory::DirectoryClient::userAgent(), QSslConfiguration::defaultConfiguration()};
   const directory::FetchLimits limits{kMaxBytes, std::chrono::milliseconds(kTimeoutMs)};
   fetch_ = std::make_unique<directory::LimitedFetch>(
       *network_, directory::makeRequest(url, settings), limits,
