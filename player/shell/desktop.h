@@ -26,6 +26,9 @@ struct FileChoice {
   QString suggestedName;
 };
 
+// The title of the program's own boxes and announcements.
+inline constexpr char kProgramTitle[] = "Quillon";
+
 // The title of a box that has none of its own.
 inline constexpr char kDefaultMessageTitle[] = "Error";
 

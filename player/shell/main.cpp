@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char kProgramTitle[] = "Quillon";
-
 // True when a player already running took what this start was asked for.
 bool HandedOver(const QString& address) {
   if (desktop_bus::ClaimPlayerName() != desktop_bus::InstanceClaim::AnotherRuns) return false;

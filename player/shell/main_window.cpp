@@ -51,8 +51,6 @@ constexpr int kStationRowHeight = 15;
 constexpr int kVolumeCaptionWidth = 75;
 // How far Ctrl+Up and Ctrl+Down move the volume.
 constexpr int kVolumeKeyStep = 5;
-// The title of the program's own message boxes.
-constexpr char kProgramTitle[] = "Quillon";
 // Where the oscilloscope's trace starts and its zero line lies.
 constexpr std::int32_t kTraceLeft = 0;
 constexpr std::int32_t kZeroLine = 50;

@@ -129,7 +129,7 @@ void RecentTitlesWindow::searchTitle() {
 
 void RecentTitlesWindow::clearList() {
   if (titles_.clear()) return;
-  desktop_.showMessage(this, {QStringLiteral("Quillon"),
+  desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle),
                               QStringLiteral("The recent titles could not be cleared: %1 cannot be written.")
                                   .arg(QString::fromStdU16String(titles_.filePath().u16string())),
                               Message::Icon::None});

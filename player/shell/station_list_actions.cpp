@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr char kTitle[] = "Quillon";
 constexpr char kPlaylistFilter[] =
     "Playlists (*.m3u *.m3u8 *.pls *.xspf *.asx *.wax *.wvx);;All files (*)";
 // A playlist file is read whole; one this large is no station list.
@@ -240,5 +239,5 @@ bool StationListActions::report(const Result& result) {
 }
 
 void StationListActions::say(const QString& text) {
-  parts_.desktop.showMessage(&parts_.window, {QString::fromLatin1(kTitle), text, Message::Icon::None});
+  parts_.desktop.showMessage(&parts_.window, {QString::fromLatin1(kProgramTitle), text, Message::Icon::None});
 }
