@@ -61,6 +61,7 @@ typedef DWORD HPLUGIN;
 #define BASS_ERROR_START 9
 #define BASS_ERROR_SSL 10       /* TLS failure, certificate refused */
 #define BASS_ERROR_ALREADY 14   /* device already initialised */
+#define BASS_ERROR_CREATE 33    /* a recording's file could not be made (no such folder, not writable) */
 #define BASS_ERROR_ILLTYPE 19   /* unknown option, attribute, tag, sync or effect type */
 #define BASS_ERROR_ILLPARAM 20  /* a parameter out of range */
 #define BASS_ERROR_DEVICE 23    /* no such device */
@@ -73,6 +74,7 @@ typedef DWORD HPLUGIN;
 #define BASS_ERROR_ENDED 45     /* the channel has ended */
 #define BASS_ERROR_PROTOCOL 48
 #define BASS_ERROR_DENIED 49
+#define BASS_ERROR_WRITE 50     /* a recording's file could not be written on (the disk is full) */
 #define BASS_ERROR_UNKNOWN -1
 
 /* Options (BASS_SetConfig, BASS_GetConfig, BASS_SetConfigPtr). */
@@ -86,6 +88,19 @@ typedef DWORD HPLUGIN;
 /* 1: addresses answering with a PLS/M3U playlist are followed: their entries in order, at
    most 32 in one open, no address asked twice. */
 #define BASS_CONFIG_NET_PLAYLIST 21
+/* Time shift: how much of each stream, as received, is kept to go back in and to save,
+   in seconds (60..14400, default 1800). Read by each stream when it opens. */
+#define BASS_CONFIG_SHIFT_SECONDS 0x10500
+/* KiB of that kept in memory; the older part goes to a cache file (256..1048576,
+   default 16384). */
+#define BASS_CONFIG_SHIFT_MEMORY 0x10501
+/* KiB the cache file of one stream may take at most, whatever SHIFT_SECONDS says: the
+   oldest part is dropped first (1024..16777216, default 262144). */
+#define BASS_CONFIG_SHIFT_DISK 0x10502
+/* Pointer option: the folder of the cache files (UTF-8; made when missing), or NULL for
+   the system's temporary folder. A cache file has no name in it while it is used and
+   is gone when its stream is freed or the process ends, however it ends. */
+#define BASS_CONFIG_SHIFT_FOLDER 0x10503
 
 /* BASS_Init flags: accepted and not needed. */
 #define BASS_DEVICE_3D 4
@@ -124,6 +139,14 @@ typedef struct {
 #define BASS_SYNC_STALL 6              /* 0 = playback stalled, 1 = playback resumed */
 #define BASS_SYNC_OGG_CHANGE 12        /* 0; a new Ogg logical bitstream is being heard */
 #define BASS_SYNC_HLS_SEGMENT 0x10300  /* 0; a new HLS segment is being heard */
+/* ms of audio lost: what is heard had fallen out of the time shift (a pause longer than
+   it keeps) and went on from the oldest point kept. */
+#define BASS_SYNC_SHIFT_CLIPPED 0x10600
+/* HRECORD; a recording of the stream began a file (read it with BASS_RecordGetInfo). */
+#define BASS_SYNC_RECORD_FILE 0x10601
+/* HRECORD; a recording of the stream has ended: stopped, saved, its stream freed, or
+   failed (BASS_RecordGetInfo says why). Its files are complete. */
+#define BASS_SYNC_RECORD_END 0x10602
 
 /* Tag types (BASS_ChannelGetTags). */
 #define BASS_TAG_OGG 2            /* Ogg comments: "key=value" lines */
@@ -244,13 +267,15 @@ BOOL BASS_StreamFree(HSTREAM handle);
  * buffer, more bytes came at least 50 ms after the first audio (a station with no
  * head start, whose next page is due only as the first has been heard), or its
  * download has ended; at the latest 1.5 s after the first audio.
- * restart is accepted and not needed (live streams cannot seek). ENDED after the end.
+ * restart is accepted and not needed (live streams cannot seek). On a paused stream
+ * the sound goes on from where it paused. ENDED after the end.
  */
 BOOL BASS_ChannelPlay(DWORD handle, BOOL restart);
 
 /*
  * BASS_ACTIVE_PLAYING while sound is heard; BASS_ACTIVE_STALLED when started and
  * waiting for audio (before the first sound or after the buffer ran dry);
+ * BASS_ACTIVE_PAUSED after BASS_ChannelPause;
  * BASS_ACTIVE_STOPPED when not started, ended, or freed (then with HANDLE).
  */
 DWORD BASS_ChannelIsActive(DWORD handle);
@@ -299,6 +324,77 @@ QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode);
  * frames are silent. Returns the number of bytes copied, (DWORD)-1 on failure.
  */
 DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
+
+/* ---- Pause, time shift ----------------------------------------------------- */
+
+/*
+ * Stops the sound of a playing (or stalled) stream and keeps it downloading into its
+ * time shift; BASS_ChannelPlay goes on from where it paused. BASS_ChannelIsActive
+ * says BASS_ACTIVE_PAUSED meanwhile. NOPLAY when not started, ENDED after the end.
+ */
+BOOL BASS_ChannelPause(DWORD handle);
+
+typedef struct {
+    QWORD kept_ms;   /* audio kept, from the oldest point kept to the live point */
+    QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
+} BASS_SHIFTINFO;
+
+/* What is kept of a stream and where what is heard lies in it. */
+BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO *info);
+
+/*
+ * Moves what is heard to behind_ms behind the live point (beyond what is kept: the
+ * oldest point; 0: live). Sound goes on from the frame, page or segment there, in the
+ * state the stream was in (playing or paused); META, OGG_CHANGE and HLS_SEGMENT syncs
+ * fire for what is heard from there, and BASS_TAG_META and the others give it.
+ */
+BOOL BASS_ChannelSetShift(DWORD handle, QWORD behind_ms);
+
+/* ---- Recording --------------------------------------------------------------- */
+
+typedef DWORD HRECORD;
+
+/* BASS_ChannelRecord flags. */
+#define BASS_RECORD_SPLIT 1      /* a new file at each title change, named and tagged with the title */
+#define BASS_RECORD_SAVE 2       /* write what is kept from the start point to the live point, then end */
+#define BASS_RECORD_FROM_TITLE 4 /* start at the beginning of the title being heard (if kept) */
+
+/*
+ * Writes a stream as received (not decoded, not encoded again) into files in folder
+ * (UTF-8, made when missing), each named "<name> <YYYY-MM-DD HH.MM.SS>.<ext>" after
+ * the local time of its first byte, or "<name> <YYYY-MM-DD HH.MM.SS> - <title>.<ext>"
+ * with BASS_RECORD_SPLIT. name and title lose the characters a file name cannot hold
+ * and are cut to whole characters to fit; a name already taken gets " (2)" and on.
+ * The container is the stream's: .mp3, .aac (ADTS), .ogg, .opus; HLS segments are
+ * remuxed with FFmpeg, not encoded again: AAC into ADTS (.aac), MP3 into .mp3. A file begins on a frame or page boundary (Ogg with its headers) and
+ * is written in whole frames or pages, so that a file cut short by a crash plays up to
+ * its last complete frame. MP3 and ADTS files begin with an ID3v2 tag of the title and
+ * station (TIT2, TPE1 when the title reads "Artist - Title", TRSN); Ogg files keep
+ * the stream's own comments.
+ * Recording starts behind_ms behind the live point (0: from now on; clamped to what is
+ * kept) or, with BASS_RECORD_FROM_TITLE, where the title being heard began. It goes on
+ * until BASS_RecordStop, the stream is freed, or the stream's bytes end; with
+ * BASS_RECORD_SAVE it ends by itself at the live point. A failure to write ends it
+ * (BASS_SYNC_RECORD_END, the error in BASS_RecordGetInfo) and keeps what was written;
+ * playback goes on. Writing runs on a thread of its own: a slow disk never holds up
+ * the sound. Returns the recording's handle; 0 with HANDLE, ILLPARAM (no folder or
+ * name), NOTAVAIL (nothing kept yet), CREATE (the folder cannot be made or written).
+ */
+HRECORD BASS_ChannelRecord(DWORD handle, const char *folder, const char *name, QWORD behind_ms, DWORD flags);
+
+typedef struct {
+    char file[4096]; /* UTF-8 path of the file being written, or of the last one ("" none) */
+    QWORD bytes;     /* bytes written into it */
+    QWORD ms;        /* audio written into it */
+    DWORD files;     /* files begun */
+    BOOL active;     /* still writing */
+    int error;       /* BASS_OK while writing and after a clean end; else CREATE or WRITE */
+} BASS_RECORDINFO;
+
+/* HANDLE when unknown; a recording stays known after it ended until its stream is freed. */
+BOOL BASS_RecordGetInfo(HRECORD handle, BASS_RECORDINFO *info);
+/* Ends a recording: what has been received so far is written, and its file is complete. */
+BOOL BASS_RecordStop(HRECORD handle);
 
 /* ---- Effects ------------------------------------------------------------- */
 
