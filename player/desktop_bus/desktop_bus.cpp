@@ -18,6 +18,19 @@ namespace {
 
 constexpr char kPlayerInterface[] = "org.mpris.MediaPlayer2.Player";
 
+NowPlaying::Status StatusOf(playback::State state) {
+  switch (state) {
+    case playback::State::Connecting:
+    case playback::State::Playing:
+      return NowPlaying::Status::Playing;
+    case playback::State::Paused:
+      return NowPlaying::Status::Paused;
+    case playback::State::Idle:
+      break;
+  }
+  return NowPlaying::Status::Stopped;
+}
+
 void Complain(const QString& why) { std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why)); }
 
 }  // namespace
@@ -26,9 +39,15 @@ DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObj
     : QObject(parent), commands_(std::move(commands)) {
   nowPlaying_.setVolumePercent(session.volume());
   new MediaPlayerAdaptor(this, commands_);
-  new PlayerAdaptor(this, nowPlaying_, commands_);
+  auto* player = new PlayerAdaptor(this, nowPlaying_, commands_, session);
   connect(&session, &playback::Session::stateChanged, this, [this](playback::State state) {
-    if (nowPlaying_.setActive(state != playback::State::Idle)) announce("PlaybackStatus", nowPlaying_.playbackStatus());
+    if (nowPlaying_.setStatus(StatusOf(state))) announce("PlaybackStatus", nowPlaying_.playbackStatus());
+  });
+  connect(&session, &playback::Session::timeShiftChanged, this, [this](const playback::TimeShift& shift) {
+    if (nowPlaying_.setCanSeek(shift.kept > playback::Milliseconds{0})) announce("CanSeek", nowPlaying_.canSeek());
+  });
+  connect(&session, &playback::Session::moved, player, [player](playback::Milliseconds position) {
+    emit player->Seeked(std::chrono::duration_cast<std::chrono::microseconds>(position).count());
   });
   connect(&session, &playback::Session::titleChanged, this, [this](const QString& title) {
     if (nowPlaying_.setTitle(title)) announceMetadata();

@@ -16,7 +16,9 @@ bool Assign(Value& field, const Value& value) {
 
 }  // namespace
 
-bool NowPlaying::setActive(bool active) { return Assign(active_, active); }
+bool NowPlaying::setStatus(Status status) { return Assign(status_, status); }
+
+bool NowPlaying::setCanSeek(bool canSeek) { return Assign(canSeek_, canSeek); }
 
 bool NowPlaying::setTitle(const QString& title) {
   if (!Assign(title_, title)) return false;
@@ -33,14 +35,24 @@ bool NowPlaying::setArtUrl(const QString& url) { return Assign(artUrl_, url); }
 bool NowPlaying::setVolumePercent(int percent) { return Assign(volumePercent_, percent); }
 
 QString NowPlaying::playbackStatus() const {
-  return active_ ? QStringLiteral("Playing") : QStringLiteral("Stopped");
+  switch (status_) {
+    case Status::Playing:
+      return QStringLiteral("Playing");
+    case Status::Paused:
+      return QStringLiteral("Paused");
+    case Status::Stopped:
+      break;
+  }
+  return QStringLiteral("Stopped");
 }
+
+QString NowPlaying::trackId() const { return QStringLiteral("/io/github/quillon/Quillon/track/%1").arg(track_); }
 
 QVariantMap NowPlaying::metadata() const {
   QVariantMap map;
   // Clients key what they show on the track id: it is ours, and new with each title.
   map.insert(QStringLiteral("mpris:trackid"),
-             QVariant::fromValue(QDBusObjectPath(QStringLiteral("/io/github/quillon/Quillon/track/%1").arg(track_))));
+             QVariant::fromValue(QDBusObjectPath(trackId())));
   if (!title_.isEmpty()) map.insert(QStringLiteral("xesam:title"), title_);
   if (!stationName_.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{stationName_});
   if (!address_.isEmpty()) map.insert(QStringLiteral("xesam:url"), address_);

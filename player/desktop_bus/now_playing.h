@@ -9,7 +9,11 @@ namespace desktop_bus {
 
 class NowPlaying {
  public:
-  bool setActive(bool active);
+  enum class Status { Stopped, Playing, Paused };
+
+  bool setStatus(Status status);
+  // There is something kept of the station to move in.
+  bool setCanSeek(bool canSeek);
   // A new title also gets a new track id.
   bool setTitle(const QString& title);
   bool setStationName(const QString& name);
@@ -18,14 +22,19 @@ class NowPlaying {
   bool setArtUrl(const QString& url);
   bool setVolumePercent(int percent);
 
-  bool active() const { return active_; }
-  // "Playing" or "Stopped".
+  bool active() const { return status_ != Status::Stopped; }
+  bool paused() const { return status_ == Status::Paused; }
+  bool canSeek() const { return canSeek_; }
+  // "Playing", "Paused" or "Stopped".
   QString playbackStatus() const;
+  // The track id metadata gives now.
+  QString trackId() const;
   QVariantMap metadata() const;
   double volume() const { return volumePercent_ / 100.0; }
 
  private:
-  bool active_ = false;
+  Status status_ = Status::Stopped;
+  bool canSeek_ = false;
   QString title_;
   QString stationName_;
   QString address_;

@@ -1,6 +1,8 @@
 #pragma once
-// The interface org.mpris.MediaPlayer2.Player: what plays, and the controls. A radio
-// has no positions: Pause is Stop, Next and Previous move along the station list.
+// The interface org.mpris.MediaPlayer2.Player: what plays, and the controls. Pause
+// keeps the station coming in; positions are in what is kept of it, from the oldest
+// point kept (microseconds, as MPRIS counts). Next and Previous move along the station
+// list.
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
@@ -8,6 +10,10 @@
 
 #include "player/desktop_bus/now_playing.h"
 #include "player/desktop_bus/player_commands.h"
+
+namespace playback {
+class Session;
+}
 
 namespace desktop_bus {
 
@@ -26,20 +32,22 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanPause READ yes)
   Q_PROPERTY(bool CanGoNext READ yes)
   Q_PROPERTY(bool CanGoPrevious READ yes)
-  Q_PROPERTY(bool CanSeek READ no)
+  Q_PROPERTY(bool CanSeek READ canSeek)
 
  public:
-  // nowPlaying and commands belong to the parent, which outlives its adaptors.
-  PlayerAdaptor(QObject* parent, const NowPlaying& nowPlaying, const PlayerCommands& commands);
+  // nowPlaying and commands belong to the parent, which outlives its adaptors; session
+  // outlives the parent.
+  PlayerAdaptor(QObject* parent, const NowPlaying& nowPlaying, const PlayerCommands& commands,
+                const playback::Session& session);
 
   QString playbackStatus() const { return nowPlaying_.playbackStatus(); }
   QVariantMap metadata() const { return nowPlaying_.metadata(); }
   double volume() const { return nowPlaying_.volume(); }
   void setVolume(double volume);
-  qlonglong position() const { return 0; }
+  qlonglong position() const;
+  bool canSeek() const { return nowPlaying_.canSeek(); }
   double rate() const { return 1.0; }
   bool yes() const { return true; }
-  bool no() const { return false; }
 
  public slots:
   void Play();
@@ -49,13 +57,18 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
   void Next();
   void Previous();
   void OpenUri(const QString& uri);
-  // Live streams cannot be moved in: these do nothing.
+  // Within what is kept; SetPosition only for the track now heard.
   void Seek(qlonglong offset);
   void SetPosition(const QDBusObjectPath& track, qlonglong position);
+
+ signals:
+  // After each move: the new position.
+  void Seeked(qlonglong position);
 
  private:
   const NowPlaying& nowPlaying_;
   const PlayerCommands& commands_;
+  const playback::Session& session_;
 };
 
 }  // namespace desktop_bus

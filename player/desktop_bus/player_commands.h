@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace desktop_bus {
@@ -17,6 +18,12 @@ struct PlayerCommands {
   std::function<void()> play;
   // Stops a station that plays.
   std::function<void()> stop;
+  // Pauses a station that plays (one still connecting stops); Play goes on from there.
+  std::function<void()> pause;
+  // Moves what is heard by delta (negative: back), or to a position from the oldest
+  // point kept, within what is kept of the station.
+  std::function<void(std::chrono::milliseconds delta)> moveBy;
+  std::function<void(std::chrono::milliseconds position)> moveTo;
   // Selects and plays the neighbouring station, wrapping at the ends (+1 or -1).
   std::function<void(int step)> step;
   // Plays an address that is not in the list, without adding it.

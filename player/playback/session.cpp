@@ -1,5 +1,6 @@
 #include "player/playback/session.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +12,7 @@
 #include "platform/ui/ui_thread_calls.h"
 #include "player/playback/address_check.h"
 #include "player/playback/audio_setup.h"
+#include "player/playback/recording_text.h"
 #include "player/playback/status_text.h"
 #include "player/playback/stream_titles.h"
 
@@ -22,6 +24,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kConnectedPoll = 25ms;
 constexpr auto kStalledPoll = 50ms;
+// How often what is kept and how far behind live are read while a stream is open: the
+// window shows whole seconds.
+constexpr auto kShiftPoll = 500ms;
 // A worker aborted by the release of the library ends at once; this only bounds a
 // shutdown that something unforeseen holds up.
 constexpr auto kShutdownWait = 2s;
@@ -178,6 +183,12 @@ struct SessionCore {
       if (isLatest(number)) owner->showFailure(code);
     });
   }
+  void showRecordingFile(std::uint32_t record) {
+    calls.post([owner = session, record] { owner->showRecordingFile(record); });
+  }
+  void showRecordingEnd(std::uint32_t record) {
+    calls.post([owner = session, record] { owner->showRecordingEnd(record); });
+  }
   void showTitles(const QStringList& titles) {
     calls.callAndWait([owner = session, titles] { owner->showTitles(titles); });
   }
@@ -254,14 +265,51 @@ void EndSyncProc(HSYNC, DWORD, DWORD, void* user) {
   core.showFailure(0);
 }
 
+void ClippedSyncProc(HSYNC, DWORD, DWORD lostMs, void* user) {
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.calls.post([owner = core.session, lostMs] { emit owner->shiftClipped(Milliseconds{lostMs}); });
+}
+
+void RecordingFileSyncProc(HSYNC, DWORD, DWORD record, void* user) {
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.showRecordingFile(record);
+}
+
+void RecordingEndSyncProc(HSYNC, DWORD, DWORD record, void* user) {
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.showRecordingEnd(record);
+}
+
 struct SyncEntry {
   DWORD type;
   SYNCPROC* procedure;
 };
 constexpr SyncEntry kStreamSyncs[] = {
-    {BASS_SYNC_META, TitleSyncProc},  {BASS_SYNC_OGG_CHANGE, TitleSyncProc}, {BASS_SYNC_HLS_SEGMENT, TitleSyncProc},
-    {BASS_SYNC_STALL, StallSyncProc}, {BASS_SYNC_END, EndSyncProc},
+    {BASS_SYNC_META, TitleSyncProc},
+    {BASS_SYNC_OGG_CHANGE, TitleSyncProc},
+    {BASS_SYNC_HLS_SEGMENT, TitleSyncProc},
+    {BASS_SYNC_STALL, StallSyncProc},
+    {BASS_SYNC_END, EndSyncProc},
+    {BASS_SYNC_SHIFT_CLIPPED, ClippedSyncProc},
+    {BASS_SYNC_RECORD_FILE, RecordingFileSyncProc},
+    {BASS_SYNC_RECORD_END, RecordingEndSyncProc},
 };
+
+Milliseconds Ms(QWORD ms) { return Milliseconds{static_cast<Milliseconds::rep>(ms)}; }
+
+RecordingEnd EndOf(HRECORD record, bool save) {
+  RecordingEnd end;
+  end.save = save;
+  BASS_RECORDINFO info{};
+  if (!BASS_RecordGetInfo(record, &info)) return end;
+  end.file = QString::fromUtf8(info.file);
+  end.error = info.error;
+  if (end.error != BASS_OK) end.text = Text(RecordingFailureText(end.error, info.file));
+  return end;
+}
 
 struct OpenResult {
   HSTREAM stream;
@@ -320,6 +368,8 @@ void Connect(Core& core, const std::u16string& address, std::int32_t request) {
 Session::Session(QObject* parent) : QObject(parent), core_(std::make_shared<SessionCore>(this)) {
   progressPoll_.setTimerType(Qt::PreciseTimer);
   connect(&progressPoll_, &QTimer::timeout, this, &Session::pollProgress);
+  shiftPoll_.setInterval(kShiftPoll);
+  connect(&shiftPoll_, &QTimer::timeout, this, &Session::pollTimeShift);
 }
 
 Session::~Session() { releaseLibrary(); }
@@ -341,9 +391,16 @@ OutputStart Session::startOutput() {
   return start;
 }
 
+void Session::keepStations(std::chrono::minutes length, const QString& cacheFolder) {
+  BASS_SetConfig(BASS_CONFIG_SHIFT_SECONDS, static_cast<DWORD>(std::chrono::seconds(length).count()));
+  BASS_SetConfigPtr(BASS_CONFIG_SHIFT_FOLDER, cacheFolder.toUtf8().constData());
+}
+
 bool Session::play(const stations::Station& station) {
   if (station.group) emit groupChanged(*station.group);
   if (station.address.isEmpty()) return false;
+  // The worker frees the stream open: its recording ends first, whole.
+  endRecordingOfStream();
   std::shared_ptr<SessionCore> core = core_;
   core->countWorker(+1);
   // Numbered here, in the order of the presses, so that the latest press wins however
@@ -387,6 +444,7 @@ int Session::checkAddress(const QString& address) {
 void Session::stop() {
   // A station still connecting is dropped as well: its worker frees what it opens.
   core_->cancelRequest();
+  endRecordingOfStream();
   BASS_StreamFree(core_->current);
   emit statusTextChanged(QString());
   emit titleChanged(QString());
@@ -481,6 +539,10 @@ void Session::pollProgress() {
 }
 
 void Session::showHeaders() {
+  const auto nameIt = [this](const QString& name) {
+    stationName_ = name;
+    emit stationNameChanged(name);
+  };
   const HSTREAM stream = core_->current;
   const char* headers = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
   if (headers == nullptr) headers = BASS_ChannelGetTags(stream, BASS_TAG_HTTP);
@@ -489,7 +551,7 @@ void Session::showHeaders() {
     if (report.field == HeaderField::StationName) {
       const QString name = Text(StationNameText(report.text));
       emit statusTextChanged(name);
-      emit stationNameChanged(name);
+      nameIt(name);
       named = true;
     } else {
       const QString bitrate = Text(DecodeStreamText(report.text));
@@ -501,13 +563,125 @@ void Session::showHeaders() {
   // the name it has in the list stands in.
   if (named) return;
   emit statusTextChanged(listedName_);
-  emit stationNameChanged(listedName_);
+  nameIt(listedName_);
 }
 
 void Session::setState(State state) {
   if (state == state_) return;
   state_ = state;
+  if (state == State::Idle) {
+    shiftPoll_.stop();
+    shownShift_ = {};
+    emit timeShiftChanged(shownShift_);
+  } else if (!shiftPoll_.isActive()) {
+    shiftPoll_.start();
+  }
   emit stateChanged(state);
+}
+
+bool Session::pause() {
+  if (state_ == State::Connecting) {
+    stop();
+    return true;
+  }
+  if (state_ != State::Playing || !BASS_ChannelPause(core_->current)) return false;
+  // A stalled stream shows its buffering no more: it waits for Play.
+  progressPoll_.stop();
+  setState(State::Paused);
+  pollTimeShift();
+  return true;
+}
+
+bool Session::resume() {
+  if (state_ != State::Paused || !BASS_ChannelPlay(core_->current, FALSE)) return false;
+  setState(State::Playing);
+  // Until the sound is heard again, the poll shows the buffering.
+  progressPoll_.start(kConnectedPoll);
+  return true;
+}
+
+TimeShift Session::timeShift() const {
+  BASS_SHIFTINFO info{};
+  if (state_ == State::Idle || state_ == State::Connecting || !BASS_ChannelGetShift(core_->current, &info)) return {};
+  return {Ms(info.kept_ms), Ms(info.behind_ms)};
+}
+
+void Session::moveBy(Milliseconds delta) { shiftTo(BehindAfterMove(timeShift(), delta)); }
+
+void Session::moveTo(Milliseconds position) { shiftTo(BehindAtPosition(timeShift(), position)); }
+
+void Session::goLive() { shiftTo(Milliseconds{0}); }
+
+void Session::shiftTo(Milliseconds behind) {
+  if (state_ != State::Playing && state_ != State::Paused) return;
+  if (!BASS_ChannelSetShift(core_->current, static_cast<QWORD>(behind.count()))) return;
+  pollTimeShift();
+  emit moved(shownShift_.position());
+}
+
+void Session::pollTimeShift() {
+  const TimeShift shift = timeShift();
+  if (shift == shownShift_) return;
+  shownShift_ = shift;
+  emit timeShiftChanged(shift);
+}
+
+std::optional<QString> Session::startRecording(const QString& folder, bool splitByTitle) {
+  if (recording_ != 0) return std::nullopt;
+  if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
+  const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
+  const HRECORD record =
+      BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0, splitByTitle ? BASS_RECORD_SPLIT : 0);
+  if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
+  recording_ = record;
+  emit recordingChanged(true);
+  return std::nullopt;
+}
+
+void Session::stopRecording() {
+  if (recording_ == 0) return;
+  const HRECORD record = recording_;
+  BASS_RecordStop(record);
+  recording_ = 0;
+  emit recordingEnded(EndOf(record, false));
+  emit recordingChanged(false);
+}
+
+std::optional<QString> Session::saveKept(const QString& folder, std::optional<std::chrono::minutes> last) {
+  if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
+  const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
+  const QWORD behind = last ? static_cast<QWORD>(timeShift().behind.count() +
+                                                 std::chrono::duration_cast<Milliseconds>(*last).count())
+                            : 0;
+  const DWORD flags = BASS_RECORD_SAVE | (last ? 0 : BASS_RECORD_FROM_TITLE);
+  const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
+  if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
+  saves_.push_back(record);
+  return std::nullopt;
+}
+
+void Session::showRecordingFile(std::uint32_t record) {
+  BASS_RECORDINFO info{};
+  if (BASS_RecordGetInfo(record, &info)) emit recordingFileBegun(QString::fromUtf8(info.file));
+}
+
+void Session::showRecordingEnd(std::uint32_t record) {
+  if (record == recording_) {
+    recording_ = 0;
+    emit recordingEnded(EndOf(record, false));
+    emit recordingChanged(false);
+    return;
+  }
+  const auto save = std::find(saves_.begin(), saves_.end(), record);
+  if (save == saves_.end()) return;
+  saves_.erase(save);
+  emit recordingEnded(EndOf(record, true));
+}
+
+void Session::endRecordingOfStream() {
+  stopRecording();
+  // Saves under way end with their stream; what they wrote stays whole.
+  saves_.clear();
 }
 
 void Session::releaseLibrary() {

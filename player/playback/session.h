@@ -19,7 +19,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "player/playback/time_shift.h"
 #include "player/stations/station.h"
 
 namespace playback {
@@ -44,6 +47,19 @@ enum class State {
   Idle,        // nothing opened yet, stopped, failed or ended
   Connecting,  // a worker is opening a station
   Playing,     // a stream is open (it may be buffering)
+  Paused,      // a stream is open, its sound paused; the station goes on coming in
+};
+
+// How a recording or a save of what was kept came to its end.
+struct RecordingEnd {
+  // A save of what was kept (not a recording of what comes in).
+  bool save = false;
+  // The last file written; empty when none was begun.
+  QString file;
+  // 0 when every file is whole and ended as asked; else the library's code (a folder
+  // that cannot be written, a full disk), and text says so in words.
+  int error = 0;
+  QString text;
 };
 
 struct SessionCore;
@@ -66,13 +82,47 @@ class Session : public QObject {
   // Checks the library, opens the default device, sets the library's options and
   // lists the devices. Once, before anything plays.
   OutputStart startOutput();
+  // How much of each station is kept to pause and go back in, and the folder where
+  // what does not fit in memory goes (the library removes its files). Before play().
+  void keepStations(std::chrono::minutes length, const QString& cacheFolder);
 
   // Opens station on a new worker; a request under way gives up. The station's group,
   // when it has one, is shown at once. False, with nothing started, when the station
   // has no address.
   bool play(const stations::Station& station);
-  // Frees the stream now open and clears the texts shown.
+  // Frees the stream now open and clears the texts shown; a recording of it ends, its
+  // file whole.
   void stop();
+
+  // Stops the sound of the stream now open while the station goes on coming into the
+  // time shift; a station still connecting is stopped instead. False when nothing is
+  // open or connecting.
+  bool pause();
+  // Goes on from where the stream paused. False when it is not paused.
+  bool resume();
+  bool isPaused() const { return state_ == State::Paused; }
+
+  // What is kept of the station open and where what is heard lies in it; zero when
+  // nothing is open.
+  TimeShift timeShift() const;
+  // Moves what is heard by delta (negative: back), to a position counted from the
+  // oldest point kept, or to the live point; within what is kept, in the state the
+  // stream is in (paused stays paused). moved reports where it went.
+  void moveBy(Milliseconds delta);
+  void moveTo(Milliseconds position);
+  void goLive();
+
+  // Records the station open, as it comes in, into folder: one file, or one per title
+  // with splitByTitle (the library names them after the station, the time and the
+  // title). Returns nothing once started, else what to tell the user.
+  std::optional<QString> startRecording(const QString& folder, bool splitByTitle);
+  // Ends the recording; its file is whole.
+  void stopRecording();
+  bool isRecording() const { return recording_ != 0; }
+  // Writes what is kept, from the start of the title heard (last empty) or from the
+  // last minutes, up to the live point, into a file of folder. Returns nothing once
+  // started, else what to tell the user.
+  std::optional<QString> saveKept(const QString& folder, std::optional<std::chrono::minutes> last);
 
   // 0..100; applied to the stream now open and to every stream opened later.
   void setVolume(int percent);
@@ -128,6 +178,19 @@ class Session : public QObject {
   void failed(int code, const QString& text);
   // What checkAddress found: "plays: MP3, 128 kbit/s, Station", or why it does not.
   void addressChecked(int check, bool plays, const QString& text);
+  // Every second while a stream is open, when what is kept or where what is heard lies
+  // has changed, and right after each move.
+  void timeShiftChanged(playback::TimeShift shift);
+  // The stream had paused longer than the time shift keeps: it went on from the
+  // oldest point kept, lost that much.
+  void shiftClipped(playback::Milliseconds lost);
+  // A move asked for has been made: what is heard now lies at position, from the
+  // oldest point kept.
+  void moved(playback::Milliseconds position);
+  void recordingChanged(bool recording);
+  // A recording or save has begun writing file.
+  void recordingFileBegun(const QString& file);
+  void recordingEnded(const playback::RecordingEnd& end);
 
  private:
   friend struct SessionCore;
@@ -141,13 +204,27 @@ class Session : public QObject {
   void showHeaders();
   void setState(State state);
   void releaseLibrary();
+  void pollTimeShift();
+  void shiftTo(Milliseconds behind);
+  // A recording or save of the stream open: a file begun, or its end.
+  void showRecordingFile(std::uint32_t record);
+  void showRecordingEnd(std::uint32_t record);
+  // Ends the recording of the stream about to be freed, as stopRecording does.
+  void endRecordingOfStream();
 
   // Shared with the workers and the library's callbacks; see session.cpp.
   std::shared_ptr<SessionCore> core_;
   // UI thread only.
   QTimer progressPoll_;
+  QTimer shiftPoll_;
+  TimeShift shownShift_;
   int device_ = -1;
   QString listedName_;
+  // The name shown for the station open: what recordings are named after.
+  QString stationName_;
+  // The recording of the stream open (0: none) and the saves under way.
+  std::uint32_t recording_ = 0;
+  std::vector<std::uint32_t> saves_;
   State state_ = State::Idle;
   bool released_ = false;
   int lastCheck_ = 0;

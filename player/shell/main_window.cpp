@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "player/shell/recent_titles_window.h"
 #include "player/shell/settings_file.h"
 #include "player/shell/station_list_actions.h"
+#include "player/shell/time_shift_controls.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
@@ -101,6 +103,18 @@ QFont WindowFont() {
 }
 
 QString VolumeCaption(int percent) { return QStringLiteral("Volume: %1%").arg(percent); }
+
+// Where recordings go: the folder the settings name, else the user's music folder.
+QString RecordingFolder(const std::string& named) {
+  if (!named.empty()) return QString::fromStdString(named);
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
+}
+
+// The folder of what the library keeps of a station beyond its memory.
+QString CacheFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quillon");
+}
 
 QString IconFolder(const std::filesystem::path& programFolder) {
   return QString::fromStdString((programFolder / directory::iconFolderName).string());
@@ -188,6 +202,12 @@ void MainWindow::createWidgets() {
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
   Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
   w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
+  timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar, w.deviceBox}},
+                                     RecordingSettings{}, this);
+  timeShift_->addTo(*w.nowPlayingFrame);
+  auto* separator = new QAction(w.nowPlayingFrame);
+  separator->setSeparator(true);
+  w.nowPlayingFrame->addAction(separator);
   // Ctrl+H is the window's shortcut; the menu only names it.
   auto* recent = new QAction(QStringLiteral("Recent titles...\tCtrl+H"), w.nowPlayingFrame);
   connect(recent, &QAction::triggered, this, &MainWindow::showRecentTitles);
@@ -249,6 +269,10 @@ void MainWindow::createTrayMenu() {
   TrayMenuCommands commands;
   commands.content = [this] { return trayMenuContent(); };
   commands.playOrStop = [this] { playOrStop(); };
+  commands.addTimeShift = [this](QMenu& menu) {
+    const playback::State state = session_->state();
+    if (state == playback::State::Playing || state == playback::State::Paused) timeShift_->addTo(menu);
+  };
   commands.playRow = [this](int row) {
     widgets_.stationList->selectRow(row);
     playRow(row);
@@ -330,6 +354,11 @@ void MainWindow::connectSession() {
           [this](const QString& title) { recentTitles_->add(stationName_, title); });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
+  // Paused, the button offers Play, which goes on from where it paused.
+  connect(session, &playback::Session::stateChanged, this, [this](playback::State state) {
+    if (state == playback::State::Paused) setPlayFace(PlayFace::Play);
+    if (state == playback::State::Playing) setPlayFace(PlayFace::Stop);
+  });
   connect(session, &playback::Session::failed, this, [this](int, const QString& text) {
     desktop_.showMessage(this, {QString::fromLatin1(kDefaultMessageTitle), text, Message::Icon::None});
   });
@@ -346,9 +375,12 @@ void MainWindow::startUp() {
   }
   recentTitles_->load();
   balloons_->setEnabled(saved.titleBalloons);
+  splitByTitleAtStart_ = saved.splitByTitle;
+  timeShift_->setRecordingSettings({RecordingFolder(saved.recordFolder), saved.splitByTitle});
   const int last = saved.last == -1 ? 0 : saved.last;
   loadStationList();
   startAudioOutput();
+  session_->keepStations(std::chrono::minutes(saved.timeShiftMinutes), CacheFolder());
   selectSavedDevice(saved.device);
   // An index beyond the list (the list changed since the last run) or below -1 selects
   // nothing.
@@ -408,10 +440,11 @@ void MainWindow::selectSavedDevice(std::optional<int> saved) {
 void MainWindow::writeSettings() {
   try {
     // The switch is written only once moved: a file without it keeps announcing.
-    const bool balloons = balloons_->isEnabled();
+    const auto moved = [](bool now, bool atStart) { return now == atStart ? std::nullopt : std::optional<bool>(now); };
     settings::WriteSettingsFile(folder_ / settings::kFileName, widgets_.volumeBar->value(),
                                 widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
-                                balloons == titleBalloonsAtStart_ ? std::nullopt : std::optional<bool>(balloons));
+                                {moved(balloons_->isEnabled(), titleBalloonsAtStart_),
+                                 moved(timeShift_->splitByTitle(), splitByTitleAtStart_)});
   } catch (const settings::SettingsWriteError& e) {
     showError(QString::fromStdString(e.what()));
   }
@@ -429,7 +462,11 @@ void MainWindow::playOrStop() {
 
 void MainWindow::togglePlayback() {
   // What a press does rests on what is heard, never on the button's caption: a station
-  // that stalled, failed or ended connects anew.
+  // that stalled, failed or ended connects anew, one paused goes on.
+  if (session_->isPaused()) {
+    session_->resume();
+    return;
+  }
   if (session_->isPlaying()) {
     session_->stop();
     setPlayFace(PlayFace::Play);
@@ -460,6 +497,9 @@ void MainWindow::createDesktopBus() {
   commands.quit = [this] { closeProgram(); };
   commands.play = [this] { playFromDesktop(); };
   commands.stop = [this] { stopFromDesktop(); };
+  commands.pause = [this] { pauseFromDesktop(); };
+  commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
+  commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
   commands.step = [this](int step) { stepStation(step); };
   commands.openUri = [this](const QString& address) { playAddress(address); };
   commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
@@ -467,6 +507,10 @@ void MainWindow::createDesktopBus() {
 }
 
 void MainWindow::playFromDesktop() {
+  if (session_->isPaused()) {
+    session_->resume();
+    return;
+  }
   // What the desktop sees as playing: connecting, buffering or heard.
   if (session_->state() != playback::State::Idle) return;
   if (widgets_.stationList->selectedRow() >= 0 || !lastStation_) {
@@ -484,6 +528,15 @@ void MainWindow::stopFromDesktop() {
   if (session_->state() == playback::State::Idle && !session_->isConnecting()) return;
   session_->stop();
   setPlayFace(PlayFace::Play);
+}
+
+void MainWindow::pauseFromDesktop() {
+  // A station still connecting cannot pause: it stops, as the desktop's Stop does.
+  if (session_->isConnecting() && session_->state() == playback::State::Idle) {
+    stopFromDesktop();
+    return;
+  }
+  timeShift_->pause();
 }
 
 void MainWindow::stepStation(int step) {

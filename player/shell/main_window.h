@@ -23,6 +23,7 @@ class RecentTitlesWindow;
 class StationListActions;
 class QPushButton;
 class QScrollBar;
+class TimeShiftControls;
 class TitleBalloons;
 class TrayIcon;
 class TrayMenu;
@@ -103,6 +104,7 @@ class MainWindow : public QWidget {
   stations::StationListModel& stations() const { return *stations_; }
   history::RecentTitlesModel& recentTitles() const { return *recentTitles_; }
   TitleBalloons& titleBalloons() { return *balloons_; }
+  TimeShiftControls& timeShiftControls() { return *timeShift_; }
   PlayFace playFace() const { return playFace_; }
   const QTimer& renderTimer() const { return renderTimer_; }
   // Registered on the session bus when there is one.
@@ -157,6 +159,7 @@ class MainWindow : public QWidget {
   void playStation(const stations::Station& station);
   void createDesktopBus();
   void playFromDesktop();
+  void pauseFromDesktop();
   void stopFromDesktop();
   void stepStation(int step);
   void playRow(int row);
@@ -182,6 +185,9 @@ class MainWindow : public QWidget {
   TitleBalloons* balloons_ = nullptr;   // child of this window
   TrayMenu* trayMenu_ = nullptr;        // child of this window
   StationListActions* stationActions_ = nullptr;  // child of this window
+  TimeShiftControls* timeShift_ = nullptr;        // child of this window
+  // The recordings' split switch as the settings file had it at start.
+  bool splitByTitleAtStart_ = false;
   RecentTitlesWindow* recentWindow_ = nullptr;    // child of this window, made when first opened
   // The station heard now, as the frame names it: what a title heard is kept with.
   QString stationName_;

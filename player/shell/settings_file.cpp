@@ -209,6 +209,10 @@ StartupSettings ParseStartupSettings(std::string_view text) {
   result.titleBalloons = ReadInteger(text, Key::TitleBalloons) != 0;
   result.titleSearch = FindValue(text, kSection, "TitleSearch").value_or(std::string());
   result.directoryServers = FindValue(text, kSection, "DirectoryServers").value_or(std::string());
+  result.splitByTitle = ReadInteger(text, Key::SplitByTitle) != 0;
+  result.timeShiftMinutes =
+      std::clamp(ReadInteger(text, Key::TimeShiftMinutes), kFewestTimeShiftMinutes, kMostTimeShiftMinutes);
+  result.recordFolder = FindValue(text, kSection, "RecordFolder").value_or(std::string());
   return result;
 }
 
@@ -260,7 +264,7 @@ SettingsWriteError::SettingsWriteError(const std::filesystem::path& path)
     : std::runtime_error("Unable to write to " + fileio::FullPath(path).string()) {}
 
 void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device, std::optional<bool> titleBalloons) {
+                       std::int32_t device, const MovedSwitches& moved) {
   std::string text;
   std::error_code error;
   // A file that exists but cannot be read is not overwritten: its other lines would be lost.
@@ -272,7 +276,8 @@ void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, s
     }
   }
   std::string written = WithShutdownSettings(text, volume, last, device);
-  if (titleBalloons) written = WithInteger(written, Key::TitleBalloons, *titleBalloons ? 1 : 0);
+  if (moved.titleBalloons) written = WithInteger(written, Key::TitleBalloons, *moved.titleBalloons ? 1 : 0);
+  if (moved.splitByTitle) written = WithInteger(written, Key::SplitByTitle, *moved.splitByTitle ? 1 : 0);
   try {
     fileio::ReplaceFileAtomically(path, written);
   } catch (const std::exception&) {

@@ -16,7 +16,7 @@ namespace settings {
 inline constexpr char kFileName[] = "radio_config.cfg";
 inline constexpr std::string_view kSection = "MAIN";
 
-enum class Key { StartTray, PlayLast, Volume, Last, Device, TitleBalloons };
+enum class Key { StartTray, PlayLast, Volume, Last, Device, TitleBalloons, SplitByTitle, TimeShiftMinutes };
 
 struct KeyInfo {
   Key key;
@@ -25,14 +25,20 @@ struct KeyInfo {
 };
 
 // Every key of the file with its default, in the order start-up reads them.
-inline constexpr std::array<KeyInfo, 6> kKeys{{
+inline constexpr std::array<KeyInfo, 8> kKeys{{
     {Key::StartTray, "StartTray", 0},
     {Key::PlayLast, "PlayLast", 0},
     {Key::Volume, "VOLUME", 48},
     {Key::Last, "LAST", 0},
     {Key::Device, "Device", 0},
     {Key::TitleBalloons, "TitleBalloons", 1},
+    {Key::SplitByTitle, "SplitByTitle", 0},
+    {Key::TimeShiftMinutes, "TimeShiftMinutes", 30},
 }};
+
+// How much of a station the player keeps to pause and go back in, in minutes.
+inline constexpr std::int32_t kFewestTimeShiftMinutes = 1;
+inline constexpr std::int32_t kMostTimeShiftMinutes = 240;
 
 const KeyInfo& Info(Key key);
 
@@ -54,6 +60,14 @@ struct StartupSettings {
   // addresses, in place of the directory's own list; empty when the file names none.
   // Set by hand; never written.
   std::string directoryServers;
+  // A recording makes a new file at each title when the file says 1.
+  bool splitByTitle = false;
+  // "TimeShiftMinutes": how much of the station playing is kept, within
+  // kFewestTimeShiftMinutes..kMostTimeShiftMinutes. Set by hand; never written.
+  std::int32_t timeShiftMinutes = 30;
+  // "RecordFolder": where recordings go; empty when the file names none (the user's
+  // music folder then). Set by hand; never written.
+  std::string recordFolder;
 };
 
 // The value of key in section, both names matched without regard to case: the text
@@ -91,11 +105,16 @@ class SettingsWriteError : public std::runtime_error {
   explicit SettingsWriteError(const std::filesystem::path& path);
 };
 
-// Writes the three shutdown keys into the file, and TitleBalloons when given (the
-// user switched the announcements during the run), keeping everything else in it, and
-// replaces the file in one step so that a failure leaves the old file whole.
-// Throws SettingsWriteError.
+// Switches written only once the user has moved them during the run.
+struct MovedSwitches {
+  std::optional<bool> titleBalloons;
+  std::optional<bool> splitByTitle;
+};
+
+// Writes the three shutdown keys into the file, and the switches moved, keeping
+// everything else in it, and replaces the file in one step so that a failure leaves
+// the old file whole. Throws SettingsWriteError.
 void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device, std::optional<bool> titleBalloons = std::nullopt);
+                       std::int32_t device, const MovedSwitches& moved = {});
 
 }  // namespace settings

@@ -16,6 +16,7 @@ void TrayMenu::rebuild() {
   addSeparator();
   addAction(content.playing ? QStringLiteral("Stop") : QStringLiteral("Play"), this,
             [this] { commands_.playOrStop(); });
+  if (commands_.addTimeShift) commands_.addTimeShift(*this);
   addStations(content.stations);
   addSeparator();
   addAction(QStringLiteral("Find stations..."), this, [this] { commands_.showFindStations(); });

@@ -29,6 +29,8 @@ struct TrayMenuContent {
 struct TrayMenuCommands {
   std::function<TrayMenuContent()> content;
   std::function<void()> playOrStop;
+  // Adds the commands over what is kept of the station: pause, live, record, save.
+  std::function<void(QMenu& menu)> addTimeShift;
   std::function<void(int row)> playRow;
   std::function<void()> showWindow;
   std::function<void()> hideWindow;

@@ -192,8 +192,19 @@ class MprisTest : public QObject {
     QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
     Call(kPlayer, "PlayPause");
     QTRY_VERIFY(window->session().isPlaying());
+    // Pause keeps the station open; Play and PlayPause go on with it, opening nothing.
     Call(kPlayer, "Pause");
     QVERIFY(!window->session().isPlaying());
+    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
+    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    Call(kPlayer, "PlayPause");
+    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
+    Call(kPlayer, "PlayPause");
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
+    Call(kPlayer, "Stop");
 
     // Nothing selected: the station played last plays again.
     window->widgets().stationList->selectRow(-1);
@@ -203,7 +214,8 @@ class MprisTest : public QObject {
     Settle();
     std::vector<QString> statuses;
     for (const QVariantMap& change : recorder_.of("PlaybackStatus")) statuses.push_back(change["PlaybackStatus"].toString());
-    QCOMPARE(statuses, (std::vector<QString>{"Playing", "Stopped", "Playing", "Stopped", "Playing"}));
+    QCOMPARE(statuses, (std::vector<QString>{"Playing", "Stopped", "Playing", "Paused", "Playing", "Paused", "Playing",
+                                             "Stopped", "Playing"}));
   }
 
   void nextAndPreviousWrapAroundTheList() {

@@ -124,7 +124,8 @@ class SessionTest : public QObject {
     QCOMPARE(session.stream(), stream);
     QCOMPARE(shown.group, QString("Group Title: Jazz"));
     QCOMPARE(sa::SyncTypes(stream), (std::vector<DWORD>{BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT,
-                                                        BASS_SYNC_STALL, BASS_SYNC_END}));
+                                                        BASS_SYNC_STALL, BASS_SYNC_END, BASS_SYNC_SHIFT_CLIPPED,
+                                                        BASS_SYNC_RECORD_FILE, BASS_SYNC_RECORD_END}));
     // The station starts at the session's volume, never at full volume.
     QCOMPARE(sa::VolumeAtPlay(stream), 0.3f);
     QTRY_VERIFY(session.isPlaying());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,8 @@ struct ScriptedStream {
   float volume = 1.0f;
   float volumeAtPlay = -1.0f;
   QWORD bufferingFigure = 0;
+  QWORD keptMs = 0;
+  QWORD behindMs = 0;
   std::map<DWORD, std::string> tags;
   std::vector<Sync> syncs;
 };
@@ -57,6 +61,10 @@ struct Library {
   HSTREAM nextHandle = 0x1000;
   std::vector<std::u16string> urls;
   std::vector<std::string> calls;
+  std::vector<scripted_audio::Recording> recordings;
+  std::map<HRECORD, std::string> recordingFiles;
+  std::map<HRECORD, int> recordingErrors;
+  int nextRecordingError = 0;
 };
 
 Library& Lib() {
@@ -198,6 +206,10 @@ void Reset() {
   lib.initFailures.clear();
   lib.openDevices.clear();
   lib.defaultDevice = -1;
+  lib.recordings.clear();
+  lib.recordingFiles.clear();
+  lib.recordingErrors.clear();
+  lib.nextRecordingError = 0;
   lib.stations.clear();
   lib.streams.clear();
   lib.order.clear();
@@ -310,6 +322,59 @@ void FireSync(HSTREAM stream, DWORD type, DWORD data) {
 
 void EndStream(HSTREAM stream) {
   Dispatcher().Post([=] { Deliver(stream, BASS_SYNC_END, 0, true); });
+}
+
+void SetShift(HSTREAM handle, QWORD keptMs, QWORD behindMs) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  if (ScriptedStream* stream = Find(lib, handle)) {
+    stream->keptMs = keptMs;
+    stream->behindMs = behindMs;
+  }
+}
+
+std::vector<Recording> Recordings() {
+  std::lock_guard lock(Lib().mutex);
+  return Lib().recordings;
+}
+
+void FailNextRecording(int code) {
+  std::lock_guard lock(Lib().mutex);
+  Lib().nextRecordingError = code;
+}
+
+namespace {
+
+HSTREAM StreamOfRecording(Library& lib, HRECORD record) {
+  for (const Recording& recording : lib.recordings)
+    if (recording.handle == record) return recording.stream;
+  return 0;
+}
+
+}  // namespace
+
+void BeginRecordingFile(HRECORD record, const std::string& file) {
+  HSTREAM stream = 0;
+  {
+    Library& lib = Lib();
+    std::lock_guard lock(lib.mutex);
+    lib.recordingFiles[record] = file;
+    stream = StreamOfRecording(lib, record);
+  }
+  Dispatcher().Post([stream, record] { Deliver(stream, BASS_SYNC_RECORD_FILE, record, false); });
+}
+
+void EndRecording(HRECORD record, int error) {
+  HSTREAM stream = 0;
+  {
+    Library& lib = Lib();
+    std::lock_guard lock(lib.mutex);
+    for (Recording& recording : lib.recordings)
+      if (recording.handle == record) recording.active = false;
+    lib.recordingErrors[record] = error;
+    stream = StreamOfRecording(lib, record);
+  }
+  Dispatcher().Post([stream, record] { Deliver(stream, BASS_SYNC_RECORD_END, record, false); });
 }
 
 std::vector<int> OpenDevices() {
@@ -484,6 +549,74 @@ BOOL BASS_ChannelPlay(DWORD handle, BOOL) {
   stream->state = stream->stateAfterPlay;
   stream->volumeAtPlay = stream->volume;
   return Ok(TRUE);
+}
+
+BOOL BASS_ChannelPause(DWORD handle) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  ScriptedStream* stream = Find(lib, handle);
+  if (stream == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
+  if (stream->state == BASS_ACTIVE_STOPPED) return Fail(BASS_ERROR_NOPLAY, FALSE);
+  stream->state = BASS_ACTIVE_PAUSED;
+  lib.calls.push_back("BASS_ChannelPause " + std::to_string(handle));
+  return Ok(TRUE);
+}
+
+BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO* info) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  ScriptedStream* stream = Find(lib, handle);
+  if (stream == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
+  info->kept_ms = stream->keptMs;
+  info->behind_ms = stream->behindMs;
+  return Ok(TRUE);
+}
+
+BOOL BASS_ChannelSetShift(DWORD handle, QWORD behindMs) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  ScriptedStream* stream = Find(lib, handle);
+  if (stream == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
+  stream->behindMs = std::min(behindMs, stream->keptMs);
+  lib.calls.push_back("BASS_ChannelSetShift " + std::to_string(stream->behindMs));
+  return Ok(TRUE);
+}
+
+HRECORD BASS_ChannelRecord(DWORD handle, const char* folder, const char* name, QWORD behindMs, DWORD flags) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  if (Find(lib, handle) == nullptr) return Fail<HRECORD>(BASS_ERROR_HANDLE, 0);
+  if (const int error = std::exchange(lib.nextRecordingError, 0)) return Fail<HRECORD>(error, 0);
+  const HRECORD record = lib.nextHandle++;
+  lib.recordings.push_back({record, handle, folder, name, behindMs, flags, true});
+  return Ok(record);
+}
+
+BOOL BASS_RecordGetInfo(HRECORD record, BASS_RECORDINFO* info) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  for (const scripted_audio::Recording& recording : lib.recordings) {
+    if (recording.handle != record) continue;
+    *info = BASS_RECORDINFO{};
+    const std::string& file = lib.recordingFiles[record];
+    std::snprintf(info->file, sizeof info->file, "%s", file.c_str());
+    info->active = recording.active;
+    info->error = lib.recordingErrors[record];
+    return Ok(TRUE);
+  }
+  return Fail(BASS_ERROR_HANDLE, FALSE);
+}
+
+BOOL BASS_RecordStop(HRECORD record) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  for (scripted_audio::Recording& recording : lib.recordings) {
+    if (recording.handle != record) continue;
+    recording.active = false;
+    lib.calls.push_back("BASS_RecordStop " + std::to_string(record));
+    return Ok(TRUE);
+  }
+  return Fail(BASS_ERROR_HANDLE, FALSE);
 }
 
 DWORD BASS_ChannelIsActive(DWORD handle) {

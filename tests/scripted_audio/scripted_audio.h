@@ -69,6 +69,29 @@ void FireSync(HSTREAM stream, DWORD type, DWORD data);
 // Ends a stream as the library does: END syncs, then the stream is freed.
 void EndStream(HSTREAM stream);
 
+// What the stream keeps and how far behind live it is heard, as BASS_ChannelGetShift
+// gives it; BASS_ChannelSetShift moves behind within kept.
+void SetShift(HSTREAM stream, QWORD keptMs, QWORD behindMs);
+
+// One BASS_ChannelRecord call and what became of it.
+struct Recording {
+  HRECORD handle = 0;
+  HSTREAM stream = 0;
+  std::string folder;
+  std::string name;
+  QWORD behindMs = 0;
+  DWORD flags = 0;
+  bool active = true;
+};
+// Every recording begun, in order.
+std::vector<Recording> Recordings();
+// The next BASS_ChannelRecord fails with code (0: succeeds again).
+void FailNextRecording(int code);
+// The recording begins file: its RECORD_FILE syncs are called.
+void BeginRecordingFile(HRECORD record, const std::string& file);
+// The recording ends with error (BASS_OK: as asked): its RECORD_END syncs are called.
+void EndRecording(HRECORD record, int error);
+
 std::vector<int> OpenDevices();
 // The URL of every BASS_StreamCreateURL call, in order.
 std::vector<std::u16string> OpenedUrls();

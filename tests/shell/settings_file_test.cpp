@@ -240,11 +240,11 @@ TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {
 
 // The announcements' switch is written only once the user has moved it, and reads back.
 TEST_F(SettingsFileOnDisk, TitleBalloonsSwitchIsWrittenWhenGiven) {
-  settings::WriteSettingsFile(File(), 73, 4, 1, false);
+  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = false, .splitByTitle = std::nullopt});
   EXPECT_FALSE(settings::ReadSettingsFile(File()).titleBalloons);
   settings::WriteSettingsFile(File(), 73, 4, 1);
   EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nTitleBalloons=0\r\n");
-  settings::WriteSettingsFile(File(), 73, 4, 1, true);
+  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = true, .splitByTitle = std::nullopt});
   EXPECT_TRUE(settings::ReadSettingsFile(File()).titleBalloons);
 }
 

@@ -1,0 +1,176 @@
+#include "player/shell/time_shift_controls.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "player/shell/desktop.h"
+
+namespace {
+
+using playback::Milliseconds;
+
+constexpr char kFrameCaption[] = "Currently playing";
+
+}  // namespace
+
+TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, QObject* parent)
+    : QObject(parent), parts_(std::move(parts)), recording_(std::move(recording)) {
+  pause_ = command(QStringLiteral("Pause"), QKeySequence(Qt::Key_Pause), &TimeShiftControls::pauseOrResume);
+  back_ = command(QStringLiteral("Back 10 seconds"), QKeySequence(Qt::Key_Left), nullptr);
+  forward_ = command(QStringLiteral("Forward 10 seconds"), QKeySequence(Qt::Key_Right), nullptr);
+  backLong_ = command(QStringLiteral("Back 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Left), nullptr);
+  forwardLong_ = command(QStringLiteral("Forward 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Right), nullptr);
+  const std::pair<QAction*, Milliseconds> steps[] = {{back_, -playback::kShortStep},
+                                                     {forward_, playback::kShortStep},
+                                                     {backLong_, -playback::kLongStep},
+                                                     {forwardLong_, playback::kLongStep}};
+  for (const auto& [action, step] : steps) {
+    connect(action, &QAction::triggered, this, [this, action, step] {
+      if (!arrowsTaken(action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers())) move(step);
+    });
+  }
+  live_ = command(QStringLiteral("Live"), QKeySequence(Qt::Key_End), nullptr);
+  connect(live_, &QAction::triggered, this, [this] { parts_.session.goLive(); });
+  record_ = command(QStringLiteral("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), &TimeShiftControls::toggleRecording);
+  record_->setCheckable(true);
+  split_ = new QAction(QStringLiteral("Split recordings by title"), this);
+  split_->setCheckable(true);
+  split_->setChecked(recording_.splitByTitle);
+  connect(split_, &QAction::toggled, this, &TimeShiftControls::setSplitByTitle);
+  const auto addSave = [this](const QString& text, std::optional<std::chrono::minutes> last) {
+    auto* action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, [this, last] { saveKept(last); });
+    saves_.push_back(action);
+  };
+  addSave(QStringLiteral("This title from its start"), std::nullopt);
+  for (int minutes : kSaveMinutes)
+    addSave(QStringLiteral("The last %1 minutes").arg(minutes), std::chrono::minutes(minutes));
+  // A child of the frame, so that it goes with the window; the tray's menu shows it too.
+  saveMenu_ = new QMenu(QStringLiteral("Save the last minutes"), &parts_.frame);
+  saveMenu_->addActions(QList<QAction*>(saves_.begin(), saves_.end()));
+  separator_ = new QAction(this);
+  separator_->setSeparator(true);
+
+  playback::Session& session = parts_.session;
+  connect(&session, &playback::Session::stateChanged, this, &TimeShiftControls::refresh);
+  connect(&session, &playback::Session::recordingChanged, this, &TimeShiftControls::refresh);
+  connect(&session, &playback::Session::timeShiftChanged, this, [this](const playback::TimeShift& shift) {
+    shift_ = shift;
+    refresh();
+  });
+  connect(&session, &playback::Session::recordingEnded, this, &TimeShiftControls::showRecordingEnd);
+  connect(&session, &playback::Session::shiftClipped, this, [this](Milliseconds lost) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lost).count();
+    tell(QStringLiteral("The pause was longer than the player keeps of a station: it goes on from the oldest part "
+                        "kept, %1 seconds of the station were lost.")
+             .arg(seconds),
+         false);
+  });
+  refresh();
+}
+
+QAction* TimeShiftControls::command(const QString& text, QKeySequence keys, void (TimeShiftControls::*slot)()) {
+  auto* action = new QAction(text, this);
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  // Added to the window, so that the key works wherever the focus is in it.
+  parts_.window.addAction(action);
+  if (slot != nullptr) connect(action, &QAction::triggered, this, slot);
+  return action;
+}
+
+bool TimeShiftControls::arrowsTaken(int key, Qt::KeyboardModifiers modifiers) const {
+  QWidget* focus = parts_.window.focusWidget();
+  if (std::find(parts_.ownArrows.begin(), parts_.ownArrows.end(), focus) == parts_.ownArrows.end()) return false;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QCoreApplication::sendEvent(focus, &press);
+  return true;
+}
+
+void TimeShiftControls::move(Milliseconds step) { parts_.session.moveBy(step); }
+
+void TimeShiftControls::pauseOrResume() {
+  if (parts_.session.isPaused()) {
+    parts_.session.resume();
+  } else {
+    parts_.session.pause();
+  }
+}
+
+void TimeShiftControls::pause() {
+  if (!parts_.session.isPaused()) parts_.session.pause();
+}
+
+void TimeShiftControls::toggleRecording() {
+  if (parts_.session.isRecording()) {
+    parts_.session.stopRecording();
+    return;
+  }
+  if (const std::optional<QString> refused = parts_.session.startRecording(recording_.folder, recording_.splitByTitle))
+    tell(*refused, true);
+  refresh();
+}
+
+void TimeShiftControls::setSplitByTitle(bool on) {
+  recording_.splitByTitle = on;
+  if (split_->isChecked() != on) split_->setChecked(on);
+}
+
+void TimeShiftControls::setRecordingSettings(RecordingSettings recording) {
+  recording_.folder = std::move(recording.folder);
+  setSplitByTitle(recording.splitByTitle);
+}
+
+void TimeShiftControls::saveKept(std::optional<std::chrono::minutes> last) {
+  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, last)) tell(*refused, true);
+}
+
+void TimeShiftControls::addTo(QWidget& menu) const {
+  menu.addActions({pause_, back_, forward_, backLong_, forwardLong_, live_, separator_, record_, split_,
+                   saveMenu_->menuAction()});
+}
+
+QString TimeShiftControls::caption() const {
+  QStringList parts{QString::fromLatin1(kFrameCaption)};
+  const QString behind = playback::BehindLiveText(shift_.behind);
+  if (!behind.isEmpty()) parts.last() += QLatin1Char(' ') + behind;
+  if (parts_.session.isPaused()) parts << QStringLiteral("paused");
+  if (parts_.session.isRecording()) parts << QStringLiteral("recording");
+  return parts.join(QStringLiteral(", "));
+}
+
+void TimeShiftControls::refresh() {
+  const playback::State state = parts_.session.state();
+  const bool open = state == playback::State::Playing || state == playback::State::Paused;
+  const bool kept = open && shift_.kept > Milliseconds{0};
+  pause_->setEnabled(state != playback::State::Idle);
+  pause_->setText(parts_.session.isPaused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  for (QAction* action : {back_, backLong_}) action->setEnabled(kept && shift_.behind < shift_.kept);
+  for (QAction* action : {forward_, forwardLong_, live_}) action->setEnabled(kept && shift_.behind > Milliseconds{0});
+  record_->setEnabled(open);
+  record_->setChecked(parts_.session.isRecording());
+  for (QAction* action : saves_) action->setEnabled(kept);
+  saveMenu_->setEnabled(kept);
+  parts_.frame.setTitle(caption());
+}
+
+void TimeShiftControls::showRecordingEnd(const playback::RecordingEnd& end) {
+  if (end.error != 0) {
+    tell(end.text, true);
+  } else if (end.save && !end.file.isEmpty()) {
+    tell(QStringLiteral("Saved \"%1\".").arg(end.file), false);
+  }
+  refresh();
+}
+
+void TimeShiftControls::tell(const QString& text, bool error) {
+  parts_.desktop.showMessage(&parts_.window, {QString::fromLatin1(kProgramTitle), text,
+                                              error ? Message::Icon::Error : Message::Icon::None});
+}
