@@ -418,6 +418,8 @@ bool Session::play(const stations::Station& station) {
     throw;
   }
   listedName_ = station.name;
+  // Until the station names itself, recordings take the listed name.
+  stationName_ = station.name;
   setState(State::Connecting);
   return true;
 }

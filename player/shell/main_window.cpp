@@ -202,7 +202,7 @@ void MainWindow::createWidgets() {
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
   Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
   w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
-  timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar, w.deviceBox}},
+  timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}},
                                      RecordingSettings{}, this);
   timeShift_->addTo(*w.nowPlayingFrame);
   auto* separator = new QAction(w.nowPlayingFrame);

@@ -1,9 +1,8 @@
 #include "player/shell/time_shift_controls.h"
 
+#include <QAbstractSlider>
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -32,8 +31,8 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
                                                      {backLong_, -playback::kLongStep},
                                                      {forwardLong_, playback::kLongStep}};
   for (const auto& [action, step] : steps) {
-    connect(action, &QAction::triggered, this, [this, action, step] {
-      if (!arrowsTaken(action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers())) move(step);
+    connect(action, &QAction::triggered, this, [this, step] {
+      if (!arrowsTaken(step < Milliseconds{0})) move(step);
     });
   }
   live_ = command(QStringLiteral("Live"), QKeySequence(Qt::Key_End), nullptr);
@@ -86,11 +85,12 @@ QAction* TimeShiftControls::command(const QString& text, QKeySequence keys, void
   return action;
 }
 
-bool TimeShiftControls::arrowsTaken(int key, Qt::KeyboardModifiers modifiers) const {
+bool TimeShiftControls::arrowsTaken(bool back) const {
   QWidget* focus = parts_.window.focusWidget();
-  if (std::find(parts_.ownArrows.begin(), parts_.ownArrows.end(), focus) == parts_.ownArrows.end()) return false;
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QCoreApplication::sendEvent(focus, &press);
+  const auto slider = std::find(parts_.ownArrows.begin(), parts_.ownArrows.end(), focus);
+  if (slider == parts_.ownArrows.end()) return false;
+  // The step the slider's own arrow keys make; a key event sent on would come back here.
+  (*slider)->triggerAction(back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
   return true;
 }
 

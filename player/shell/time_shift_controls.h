@@ -18,6 +18,7 @@
 #include "player/playback/session.h"
 
 class Desktop;
+class QAbstractSlider;
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -43,8 +44,8 @@ class TimeShiftControls : public QObject {
     // The window: its keys, the owner of its boxes.
     QWidget& window;
     QGroupBox& frame;
-    // Widgets that keep Left and Right for themselves while they have the focus.
-    std::vector<QWidget*> ownArrows;
+    // Sliders that keep Left and Right for themselves while they have the focus.
+    std::vector<QAbstractSlider*> ownArrows;
   };
 
   TimeShiftControls(Parts parts, RecordingSettings recording, QObject* parent);
@@ -72,8 +73,8 @@ class TimeShiftControls : public QObject {
  private:
   QAction* command(const QString& text, QKeySequence keys, void (TimeShiftControls::*slot)());
   void move(std::chrono::milliseconds step);
-  // Left and Right go to a widget of ownArrows that has the focus; else they move.
-  bool arrowsTaken(int key, Qt::KeyboardModifiers modifiers) const;
+  // Left and Right step a slider of ownArrows that has the focus; else they move.
+  bool arrowsTaken(bool back) const;
   void saveKept(std::optional<std::chrono::minutes> last);
   void refresh();
   void showRecordingEnd(const playback::RecordingEnd& end);

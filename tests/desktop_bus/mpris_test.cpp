@@ -124,6 +124,12 @@ class MprisTest : public QObject {
     sa::FireSync(sa::LastStream(), BASS_SYNC_META, 0);
   }
 
+ public slots:
+  void seeked(qlonglong position) { seeked_.push_back(position); }
+
+ private:
+  std::vector<qlonglong> seeked_;
+
  private slots:
   void initTestCase() {
     QVERIFY2(client_.isConnected(), "run under dbus-run-session");
@@ -216,6 +222,40 @@ class MprisTest : public QObject {
     for (const QVariantMap& change : recorder_.of("PlaybackStatus")) statuses.push_back(change["PlaybackStatus"].toString());
     QCOMPARE(statuses, (std::vector<QString>{"Playing", "Stopped", "Playing", "Paused", "Playing", "Paused", "Playing",
                                              "Stopped", "Playing"}));
+  }
+
+  // Positions count from the oldest point kept; Seek and SetPosition move within it
+  // and each move is announced with Seeked.
+  void seekAndPositionMoveInWhatIsKept() {
+    const auto window = Start();
+    QVERIFY(client_.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
+    seeked_.clear();
+    window->widgets().stationList->selectRow(0);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    sa::SetShift(sa::LastStream(), 120'000, 30'000);
+    QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(true));
+    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{90'000'000}));
+
+    Call(kPlayer, "Seek", {qlonglong{-10'000'000}});
+    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{80'000'000}));
+    const QString track = qdbus_cast<QDBusObjectPath>(Metadata()["mpris:trackid"]).path();
+    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{5'000'000}});
+    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{5'000'000}));
+    // Another track's position, and one before the oldest point, are not taken.
+    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath("/io/github/quillon/Quillon/track/999")),
+                                  qlonglong{60'000'000}});
+    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{-1}});
+    Call(kPlayer, "Seek", {qlonglong{500'000'000}});
+    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{120'000'000}));
+    QTRY_COMPARE(seeked_, (std::vector<qlonglong>{80'000'000, 5'000'000, 120'000'000}));
+
+    Call(kPlayer, "Stop");
+    QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(false));
+    Settle();
+    std::vector<bool> canSeek;
+    for (const QVariantMap& change : recorder_.of("CanSeek")) canSeek.push_back(change["CanSeek"].toBool());
+    QCOMPARE(canSeek, (std::vector<bool>{true, false}));
   }
 
   void nextAndPreviousWrapAroundTheList() {

@@ -1,6 +1,9 @@
 // The window's keys, pressed on a shown and active window: Play/Stop, the volume,
-// Close, Esc into the tray, and Enter in the station list.
+// Close, Esc into the tray, Enter in the station list, and pause, moving in what is kept
+// of the station, live and recording.
 
+#include <QAction>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -10,6 +13,7 @@
 #include "platform/fileio/file_access.h"
 #include "player/playback/session.h"
 #include "player/shell/main_window.h"
+#include "player/shell/time_shift_controls.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
@@ -152,6 +156,84 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/b"}));
     QTRY_VERIFY(window->session().isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
+  }
+
+  // The keys move in what is kept (two minutes, heard 30 s behind live), except Left and
+  // Right on the volume bar, which keeps them.
+  void timeShiftKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 40000";
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 20000";
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "playButton"
+                                << "BASS_ChannelSetShift 90000";
+    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << "stationList"
+                                 << "BASS_ChannelSetShift 0";
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 0";
+    QTest::newRow("Left on the volume bar") << int(Qt::Key_Left) << int(Qt::NoModifier) << "volumeBar" << "";
+  }
+
+  void timeShiftKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(QString, call);
+    const auto window = Start();
+    QVERIFY(window);
+    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
+    QTRY_VERIFY(window->session().isPlaying());
+    sa::SetShift(sa::LastStream(), 120'000, 30'000);
+    QTRY_COMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing -0:30"));
+    sa::ClearCalls();
+    QWidget* focused = window->findChild<QWidget*>(focus);
+    focused->setFocus();
+    const int volume = window->widgets().volumeBar->value();
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    std::vector<std::string> moves;
+    for (const std::string& c : sa::Calls())
+      if (c.rfind("BASS_ChannelSetShift", 0) == 0) moves.push_back(c);
+    QCOMPARE(moves, call.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{call.toStdString()});
+    QCOMPARE(window->widgets().volumeBar->value(), call.isEmpty() ? volume - 1 : volume);
+  }
+
+  void pauseKeyPausesAndPlayGoesOn() {
+    const auto window = Start();
+    QVERIFY(window);
+    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
+    QTRY_VERIFY(window->session().isPlaying());
+    QTest::keyClick(window->widgets().stationList, Qt::Key_Pause);
+    QVERIFY(window->session().isPaused());
+    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing, paused"));
+    // Space, the Play button's key, goes on with the station paused: nothing new opens.
+    QTest::keyClick(window->widgets().volumeBar, Qt::Key_Space);
+    QTRY_VERIFY(window->session().isPlaying());
+    QCOMPARE(window->playFace(), MainWindow::PlayFace::Stop);
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
+    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing"));
+  }
+
+  // Ctrl+R records into the folder the settings name, and again stops.
+  void ctrlRRecordsAndStops() {
+    fileio::WriteWholeFile(Folder() / "radio_config.cfg", "[MAIN]\r\nRecordFolder=/srv/recorded\r\nSplitByTitle=1\r\n");
+    const auto window = Start();
+    QVERIFY(window);
+    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
+    QTRY_VERIFY(window->session().isPlaying());
+    QTest::keyClick(window->widgets().stationList, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(window->session().isRecording());
+    QCOMPARE(sa::Recordings().size(), std::size_t{1});
+    QCOMPARE(sa::Recordings()[0].folder, std::string("/srv/recorded"));
+    QCOMPARE(sa::Recordings()[0].flags, DWORD{BASS_RECORD_SPLIT});
+    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing, recording"));
+    QVERIFY(window->timeShiftControls().recordAction()->isChecked());
+    QTest::keyClick(window->widgets().stationList, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!window->session().isRecording());
+    QVERIFY(!sa::Recordings()[0].active);
+    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing"));
+    QVERIFY(desktop_.messages.empty());
   }
 };
 
