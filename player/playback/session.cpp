@@ -420,6 +420,7 @@ bool Session::play(const stations::Station& station) {
   listedName_ = station.name;
   // Until the station names itself, recordings take the listed name.
   stationName_ = station.name;
+  furthestHeard_ = {};
   setState(State::Connecting);
   return true;
 }
@@ -521,10 +522,20 @@ void Session::showFailure(int code) {
 }
 
 void Session::showTitles(const QStringList& titles) {
+  const bool again = heardAgain();
   for (const QString& title : titles) {
     emit titleChanged(title);
-    emit titleHeard(title);
+    emit titleHeard(title, again);
   }
+}
+
+bool Session::heardAgain() {
+  // A second of slack: the library's figures and this clock are read at different moments.
+  constexpr auto kSlack = std::chrono::seconds(1);
+  const auto heard = std::chrono::steady_clock::now() - timeShift().behind;
+  if (heard + kSlack < furthestHeard_) return true;
+  furthestHeard_ = std::max(furthestHeard_, heard);
+  return false;
 }
 
 void Session::pollProgress() {
@@ -622,6 +633,7 @@ void Session::shiftTo(Milliseconds behind) {
 }
 
 void Session::pollTimeShift() {
+  heardAgain();
   const TimeShift shift = timeShift();
   if (shift == shownShift_) return;
   shownShift_ = shift;

@@ -166,8 +166,9 @@ class Session : public QObject {
   // The title shown: empty while connecting and once stopped.
   void titleChanged(const QString& title);
   // A title the station announced, after titleChanged has shown it; also when it
-  // repeats the last one.
-  void titleHeard(const QString& title);
+  // repeats the last one. again: it is heard once more, the sound having been moved
+  // back in what is kept to where it had been heard already.
+  void titleHeard(const QString& title, bool again);
   void groupChanged(const QString& group);
   // The station's own name, or the listed one when it sends none.
   void stationNameChanged(const QString& name);
@@ -205,6 +206,9 @@ class Session : public QObject {
   void setState(State state);
   void releaseLibrary();
   void pollTimeShift();
+  // Notes how far the station has been heard; true when what is heard now had been
+  // heard already.
+  bool heardAgain();
   void shiftTo(Milliseconds behind);
   // A recording or save of the stream open: a file begun, or its end.
   void showRecordingFile(std::uint32_t record);
@@ -218,6 +222,9 @@ class Session : public QObject {
   QTimer progressPoll_;
   QTimer shiftPoll_;
   TimeShift shownShift_;
+  // The furthest point heard of the station open, as the moment the live point was
+  // there: what is heard short of it is heard again.
+  std::chrono::steady_clock::time_point furthestHeard_;
   int device_ = -1;
   QString listedName_;
   // The name shown for the station open: what recordings are named after.

@@ -350,8 +350,10 @@ void MainWindow::connectSession() {
   connect(session, &playback::Session::titleChanged, w.titleLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
   connect(session, &playback::Session::stationNameChanged, this, [this](const QString& name) { stationName_ = name; });
-  connect(session, &playback::Session::titleHeard, this,
-          [this](const QString& title) { recentTitles_->add(stationName_, title); });
+  // A title heard again, back in what is kept of the station, was listed the first time.
+  connect(session, &playback::Session::titleHeard, this, [this](const QString& title, bool again) {
+    if (!again) recentTitles_->add(stationName_, title);
+  });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
   // Paused, the button offers Play, which goes on from where it paused.

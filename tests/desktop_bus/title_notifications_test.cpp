@@ -100,7 +100,7 @@ class TitleNotificationsTest : public QObject {
 
     const auto title = [&form](const QString& text) {
       emit form.session().titleChanged(text);
-      emit form.session().titleHeard(text);
+      emit form.session().titleHeard(text, false);
     };
     form.titleBalloons().openGate();
     title(QStringLiteral("Tom & Jerry <b>live</b>"));

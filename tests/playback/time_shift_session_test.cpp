@@ -222,6 +222,30 @@ class TimeShiftSessionTest : public QObject {
     QCOMPARE(end.error, 0);
   }
 
+  // Titles heard once more, back in what is kept, say so; from the live point on they are new.
+  void titlesHeardAgainAfterAMoveBack() {
+    Session& session = Playing(60s);
+    QSignalSpy heard(&session, &Session::titleHeard);
+    const auto announce = [this](const std::string& title) {
+      sa::SetTag(stream_, BASS_TAG_META, "StreamTitle='" + title + "';");
+      sa::FireSync(stream_, BASS_SYNC_META, 0);
+    };
+    const auto last = [&heard] { return std::pair{heard.last()[0].toString(), heard.last()[1].toBool()}; };
+    announce("A");
+    QTRY_VERIFY(!heard.isEmpty());
+    QCOMPARE(last(), (std::pair<QString, bool>{"A", false}));
+    heard.clear();
+    session.moveBy(-30s);
+    announce("A");
+    QTRY_VERIFY(!heard.isEmpty());
+    QCOMPARE(last(), (std::pair<QString, bool>{"A", true}));
+    heard.clear();
+    session.goLive();
+    announce("B");
+    QTRY_VERIFY(!heard.isEmpty());
+    QCOMPARE(last(), (std::pair<QString, bool>{"B", false}));
+  }
+
   void aLongPauseIsReported() {
     Session& session = Playing(60s);
     QSignalSpy clipped(&session, &Session::shiftClipped);

@@ -98,7 +98,7 @@ class TrayTest : public QObject {
   // A title as the session announces it.
   void Title(const QString& text) const {
     emit form_->session().titleChanged(text);
-    emit form_->session().titleHeard(text);
+    emit form_->session().titleHeard(text, false);
   }
 
   QStringList BalloonTexts() const {
