@@ -291,7 +291,8 @@ void MainWindow::createTrayMenu() {
 TrayMenuContent MainWindow::trayMenuContent() const {
   TrayMenuContent content;
   content.playing = playFace_ == PlayFace::Stop;
-  if (content.playing) {
+  // Paused, the menu offers Play and still says what plays.
+  if (content.playing || session_->isPaused()) {
     content.station = widgets_.stationLabel->text();
     content.title = widgets_.titleLabel->text();
   }

@@ -105,6 +105,36 @@ INSTANTIATE_TEST_SUITE_P(
                       StartupCase{"TitleBalloonsOn", "[MAIN]\r\nTitleBalloons=1\r\n", false, 0, 48, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What is kept of a station and where recordings go: set by hand, the length within
+// its bounds.
+struct TimeShiftCase {
+  const char* name;
+  const char* file;
+  int minutes;
+  const char* recordFolder;
+  bool splitByTitle;
+};
+
+class TimeShiftValues : public ::testing::TestWithParam<TimeShiftCase> {};
+
+TEST_P(TimeShiftValues, ReadWithinBounds) {
+  const auto values = settings::ParseStartupSettings(GetParam().file);
+  EXPECT_EQ(values.timeShiftMinutes, GetParam().minutes);
+  EXPECT_EQ(values.recordFolder, GetParam().recordFolder);
+  EXPECT_EQ(values.splitByTitle, GetParam().splitByTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeShiftValues,
+    ::testing::Values(TimeShiftCase{"Defaults", "", 30, "", false},
+                      TimeShiftCase{"Hour", "[MAIN]\r\nTimeShiftMinutes=60\r\n", 60, "", false},
+                      TimeShiftCase{"ZeroIsTheFewest", "[MAIN]\r\nTimeShiftMinutes=0\r\n", 1, "", false},
+                      TimeShiftCase{"DayIsTheMost", "[MAIN]\r\nTimeShiftMinutes=1440\r\n", 240, "", false},
+                      TimeShiftCase{"NoNumber", "[MAIN]\r\nTimeShiftMinutes=long\r\n", 30, "", false},
+                      TimeShiftCase{"Folder", "[MAIN]\r\nRecordFolder=\"/home/a/Radio Rips\"\r\nSplitByTitle=1\r\n", 30,
+                                    "/home/a/Radio Rips", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct WriteCase {
   const char* name;
   const char* before;
@@ -246,6 +276,12 @@ TEST_F(SettingsFileOnDisk, TitleBalloonsSwitchIsWrittenWhenGiven) {
   EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nTitleBalloons=0\r\n");
   settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = true, .splitByTitle = std::nullopt});
   EXPECT_TRUE(settings::ReadSettingsFile(File()).titleBalloons);
+}
+
+TEST_F(SettingsFileOnDisk, SplitByTitleSwitchIsWrittenWhenGiven) {
+  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = std::nullopt, .splitByTitle = true});
+  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nSplitByTitle=1\r\n");
+  EXPECT_TRUE(settings::ReadSettingsFile(File()).splitByTitle);
 }
 
 TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {

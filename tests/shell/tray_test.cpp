@@ -290,7 +290,19 @@ class TrayTest : public QObject {
     QCOMPARE(captions.mid(0, 4), QStringList({form.widgets().stationLabel->text(), "Band - Song", "-", "Stop"}));
     QVERIFY(!playing.actions().at(0)->isEnabled());
     QVERIFY(!playing.actions().at(1)->isEnabled());
-    Item(playing, "Stop")->trigger();
+    // What is kept of the station: nothing yet to move in, but Pause and Record.
+    QCOMPARE(captions.mid(4, 10), QStringList({"Pause", "Back 10 seconds", "Forward 10 seconds", "Back 1 minute",
+                                               "Forward 1 minute", "Live", "-", "Record", "Split recordings by title",
+                                               "Save the last minutes>"}));
+    QVERIFY(Item(playing, "Pause")->isEnabled());
+    QVERIFY(!Item(playing, "Live")->isEnabled());
+    Item(playing, "Pause")->trigger();
+    QVERIFY(form.session().isPaused());
+    QMenu& paused = Opened();
+    QCOMPARE(Captions(paused).mid(2, 3), QStringList({"-", "Play", "Resume"}));
+    Item(paused, "Resume")->trigger();
+    QVERIFY(!form.session().isPaused());
+    Item(Opened(), "Stop")->trigger();
     QCOMPARE(form.playFace(), MainWindow::PlayFace::Play);
     QVERIFY(!form.session().isPlaying());
     Item(Opened(), "Play")->trigger();
