@@ -159,6 +159,8 @@ void TimeShiftControls::refresh() {
   for (QAction* action : saves_) action->setEnabled(kept);
   saveMenu_->setEnabled(kept);
   parts_.frame.setTitle(caption());
+  // Read out as the frame's name: how far behind live, paused, recording.
+  parts_.frame.setAccessibleName(caption());
 }
 
 void TimeShiftControls::showRecordingEnd(const playback::RecordingEnd& end) {

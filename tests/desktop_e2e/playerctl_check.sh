@@ -41,6 +41,12 @@ expect() {
 }
 
 mpris() { playerctl -p quillon "$@"; }
+can_seek() {
+  gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
+    --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player CanSeek | grep -o 'true\|false'
+}
+# True when position after lies step seconds from before, within a second either way.
+moved_by() { python3 -c "import sys; b, a, s = map(float, sys.argv[1:]); sys.exit(abs(a - b - s) > 1)" "$@"; }
 
 ffmpeg -nostdin -y -loglevel error -f lavfi -i "sine=frequency=440:duration=4" -ac 2 -ar 44100 -c:a libmp3lame -b:a 128k \
   -id3v2_version 0 -write_xing 0 -f mp3 "$folder/tone.mp3"
@@ -127,14 +133,25 @@ mpris stop
 expect "Stopped" mpris status
 expect "silence" heard
 
-# Pause stops a live station; PlayPause plays it again.
+# Pause keeps the station coming in; PlayPause goes on from where it paused, behind
+# live, and a user's script moves in what is kept with Seek and SetPosition.
 mpris play
 expect "Playing" mpris status
 mpris pause
-expect "Stopped" mpris status
+expect "Paused" mpris status
 expect "silence" heard
+sleep 3
 mpris play-pause
 expect "Playing" mpris status
+expect "sound" heard
+expect "true" can_seek
+before=$(mpris position)
+mpris position 2-
+after=$(mpris position)
+moved_by "$before" "$after" -2 || fail "Seek of -2 s moved the position from $before to $after"
+mpris position 1
+after=$(mpris position)
+moved_by 1 "$after" 0 || fail "SetPosition to 1 s left the position at $after"
 expect "sound" heard
 
 # An address that is not in the list plays without joining it; each of its new titles
@@ -183,5 +200,5 @@ for t in songs:
         seen.append(t)
 assert len(seen) >= 5 and len(seen) == len(songs), "songs announced: %s" % songs
 PY
-echo "playerctl drove the player on $platform: status, metadata, play, pause, next, previous, open, volume, stop, quit;" \
+echo "playerctl drove the player on $platform: status, metadata, play, pause, seek, position, next, previous, open, volume, stop, quit;" \
   "the sound followed; a second start handed over its playlist; one announcement per change"
