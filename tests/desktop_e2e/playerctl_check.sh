@@ -40,6 +40,18 @@ expect() {
   fail "'$*' printed '$got', not '$expected'"
 }
 
+# The same for a printout matching an extended regular expression whole.
+expect_match() {
+  local pattern=$1; shift
+  local got=""
+  for _ in $(seq 100); do
+    got=$("$@" 2>>"$folder/expect.log" || true)
+    [[ "$got" =~ ^($pattern)$ ]] && return 0
+    sleep 0.1
+  done
+  fail "'$*' printed '$got', not one matching '$pattern'"
+}
+
 mpris() { playerctl -p quillon "$@"; }
 can_seek() {
   gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
@@ -160,6 +172,9 @@ mpris open "$gamma"
 expect "$gamma" mpris metadata xesam:url
 expect "G5" mpris metadata xesam:title
 expect "sound" heard
+# Back in what is kept, the metadata follows what is heard, not what is received.
+mpris position 3-
+expect_match "G[1-4]" mpris metadata xesam:title
 
 # A second start of the player hands its playlist file to this one and ends.
 printf '[playlist]\nNumberOfEntries=1\nFile1=%s\n' "$delta" >"$folder/delta.pls"
