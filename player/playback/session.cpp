@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -421,6 +422,7 @@ bool Session::play(const stations::Station& station) {
   // Until the station names itself, recordings take the listed name.
   stationName_ = station.name;
   furthestHeard_ = {};
+  heardTitles_.clear();
   setState(State::Connecting);
   return true;
 }
@@ -523,6 +525,10 @@ void Session::showFailure(int code) {
 
 void Session::showTitles(const QStringList& titles) {
   const bool again = heardAgain();
+  if (!again) {
+    const auto liveAtStart = std::chrono::steady_clock::now() - timeShift().behind;
+    for (const QString& title : titles) heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), liveAtStart});
+  }
   for (const QString& title : titles) {
     emit titleChanged(title);
     emit titleHeard(title, again);
@@ -625,6 +631,21 @@ void Session::moveTo(Milliseconds position) { shiftTo(BehindAtPosition(timeShift
 
 void Session::goLive() { shiftTo(Milliseconds{0}); }
 
+void Session::moveBehindLive(Milliseconds behind) { shiftTo(BehindAfterMove({timeShift().kept, behind}, Milliseconds{0})); }
+
+std::optional<Milliseconds> Session::titleStart(const QString& title, const QDateTime& heardAt) const {
+  // The moment a title is listed and the moment it was heard here differ by the time
+  // the signal took.
+  constexpr qint64 kSameMomentMs = 2000;
+  const auto heard = std::find_if(heardTitles_.rbegin(), heardTitles_.rend(), [&](const HeardTitle& entry) {
+    return entry.title == title && std::abs(entry.heardAt.msecsTo(heardAt)) <= kSameMomentMs;
+  });
+  if (heard == heardTitles_.rend()) return std::nullopt;
+  const auto behind = std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - heard->liveAtStart);
+  if (behind > timeShift().kept) return std::nullopt;
+  return behind;
+}
+
 void Session::shiftTo(Milliseconds behind) {
   if (state_ != State::Playing && state_ != State::Paused) return;
   if (!BASS_ChannelSetShift(core_->current, static_cast<QWORD>(behind.count()))) return;
@@ -661,13 +682,11 @@ void Session::stopRecording() {
   emit recordingChanged(false);
 }
 
-std::optional<QString> Session::saveKept(const QString& folder, std::optional<std::chrono::minutes> last) {
+std::optional<QString> Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
   if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
-  const QWORD behind = last ? static_cast<QWORD>(timeShift().behind.count() +
-                                                 std::chrono::duration_cast<Milliseconds>(*last).count())
-                            : 0;
-  const DWORD flags = BASS_RECORD_SAVE | (last ? 0 : BASS_RECORD_FROM_TITLE);
+  const QWORD behind = from ? static_cast<QWORD>(std::max(from->count(), Milliseconds::rep{0})) : 0;
+  const DWORD flags = BASS_RECORD_SAVE | (from ? 0 : BASS_RECORD_FROM_TITLE);
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
   if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
   saves_.push_back(record);

@@ -10,6 +10,7 @@
 // callbacks wait for the UI thread where the order of what is shown demands it (a
 // failure box open keeps its worker waiting); destroying the session releases them.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -119,10 +120,15 @@ class Session : public QObject {
   // Ends the recording; its file is whole.
   void stopRecording();
   bool isRecording() const { return recording_ != 0; }
-  // Writes what is kept, from the start of the title heard (last empty) or from the
-  // last minutes, up to the live point, into a file of folder. Returns nothing once
+  // Writes what is kept, from the start of the title heard (from empty) or from that
+  // far behind live, up to the live point, into a file of folder. Returns nothing once
   // started, else what to tell the user.
-  std::optional<QString> saveKept(const QString& folder, std::optional<std::chrono::minutes> last);
+  std::optional<QString> saveKept(const QString& folder, std::optional<Milliseconds> from);
+  // How far behind live the title heard at that moment (UTC) of the station open
+  // began, while that is still kept.
+  std::optional<Milliseconds> titleStart(const QString& title, const QDateTime& heardAt) const;
+  // Moves what is heard to that far behind live, as moveBy does.
+  void moveBehindLive(Milliseconds behind);
 
   // 0..100; applied to the stream now open and to every stream opened later.
   void setVolume(int percent);
@@ -225,6 +231,14 @@ class Session : public QObject {
   // The furthest point heard of the station open, as the moment the live point was
   // there: what is heard short of it is heard again.
   std::chrono::steady_clock::time_point furthestHeard_;
+  // The titles heard of the station open, each with the moment (UTC) it was heard and
+  // the moment the live point was where it began.
+  struct HeardTitle {
+    QString title;
+    QDateTime heardAt;
+    std::chrono::steady_clock::time_point liveAtStart;
+  };
+  std::vector<HeardTitle> heardTitles_;
   int device_ = -1;
   QString listedName_;
   // The name shown for the station open: what recordings are named after.

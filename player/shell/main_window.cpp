@@ -683,7 +683,22 @@ void MainWindow::showFromTray() {
 }
 
 void MainWindow::showRecentTitles() {
-  if (recentWindow_ == nullptr) recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, titleSearch_, this);
+  if (recentWindow_ == nullptr) {
+    // Only a title of the station playing can still be kept, and only its own entry.
+    const auto start = [this](const history::RecentTitle& entry) -> std::optional<std::chrono::milliseconds> {
+      if (entry.station != stationName_) return std::nullopt;
+      return session_->titleStart(entry.title, entry.when);
+    };
+    KeptTitleCommands kept;
+    kept.kept = [start](const history::RecentTitle& entry) { return start(entry).has_value(); };
+    kept.listenAgain = [this, start](const history::RecentTitle& entry) {
+      if (const auto behind = start(entry)) timeShift_->listenFrom(*behind);
+    };
+    kept.save = [this, start](const history::RecentTitle& entry) {
+      if (const auto behind = start(entry)) timeShift_->saveFrom(*behind);
+    };
+    recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, titleSearch_, std::move(kept), this);
+  }
   recentWindow_->show();
   recentWindow_->raise();
   recentWindow_->activateWindow();

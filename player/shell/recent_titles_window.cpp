@@ -62,8 +62,12 @@ QVariant RecentTitlesTable::headerData(int section, Qt::Orientation orientation,
 }
 
 RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
-                                       QWidget* parent)
-    : QWidget(parent, Qt::Window), titles_(titles), desktop_(desktop), searchPattern_(std::move(searchPattern)) {
+                                       KeptTitleCommands kept, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      titles_(titles),
+      desktop_(desktop),
+      searchPattern_(std::move(searchPattern)),
+      kept_(std::move(kept)) {
   setObjectName(QStringLiteral("recentTitlesWindow"));
   setWindowTitle(QStringLiteral("Recent titles"));
   resize(560, 380);
@@ -88,9 +92,13 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
   copyButton_ = button(QStringLiteral("&Copy title"), QStringLiteral("Copy title"));
   searchButton_ = button(QStringLiteral("&Search the web"), QStringLiteral("Search the web"));
   clearButton_ = button(QStringLiteral("C&lear list"), QStringLiteral("Clear list"));
+  listenButton_ = button(QStringLiteral("&Listen again"), QStringLiteral("Listen again"));
+  saveButton_ = button(QStringLiteral("Sa&ve from its start"), QStringLiteral("Save from its start"));
+  listenButton_->setAccessibleDescription(QStringLiteral("Plays the title again from its start, while it is kept"));
+  saveButton_->setAccessibleDescription(QStringLiteral("Saves the station from the title's start, while it is kept"));
   QPushButton* closeButton = button(QStringLiteral("Close"), QStringLiteral("Close"));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {copyButton_, searchButton_, clearButton_}) buttons->addWidget(b);
+  for (QPushButton* b : {copyButton_, searchButton_, listenButton_, saveButton_, clearButton_}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
@@ -100,6 +108,9 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
   connect(copyButton_, &QPushButton::clicked, this, &RecentTitlesWindow::copyTitle);
   connect(searchButton_, &QPushButton::clicked, this, &RecentTitlesWindow::searchTitle);
   connect(clearButton_, &QPushButton::clicked, this, &RecentTitlesWindow::clearList);
+  connect(listenButton_, &QPushButton::clicked, this, &RecentTitlesWindow::listenAgain);
+  connect(saveButton_, &QPushButton::clicked, this, &RecentTitlesWindow::saveFromStart);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RecentTitlesWindow::updateButtons);
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(QKeySequence::Copy, table_), &QShortcut::activated, this, &RecentTitlesWindow::copyTitle);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -108,10 +119,27 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
   updateButtons();
 }
 
-QString RecentTitlesWindow::chosenTitle() const {
-  if (titles_.rowCount() == 0) return {};
+const history::RecentTitle* RecentTitlesWindow::chosen() const {
+  if (titles_.rowCount() == 0) return nullptr;
   const QModelIndexList selected = table_->selectionModel()->selectedRows();
-  return titles_.entry(selected.isEmpty() ? 0 : selected.first().row()).title;
+  return &titles_.entry(selected.isEmpty() ? 0 : selected.first().row());
+}
+
+QString RecentTitlesWindow::chosenTitle() const {
+  const history::RecentTitle* entry = chosen();
+  return entry != nullptr ? entry->title : QString();
+}
+
+void RecentTitlesWindow::listenAgain() {
+  const history::RecentTitle* entry = chosen();
+  if (entry != nullptr && kept_.kept && kept_.kept(*entry)) kept_.listenAgain(*entry);
+  updateButtons();
+}
+
+void RecentTitlesWindow::saveFromStart() {
+  const history::RecentTitle* entry = chosen();
+  if (entry != nullptr && kept_.kept && kept_.kept(*entry)) kept_.save(*entry);
+  updateButtons();
 }
 
 void RecentTitlesWindow::copyTitle() {
@@ -138,4 +166,13 @@ void RecentTitlesWindow::clearList() {
 void RecentTitlesWindow::updateButtons() {
   const bool any = titles_.rowCount() > 0;
   for (QPushButton* b : {copyButton_, searchButton_, clearButton_}) b->setEnabled(any);
+  const history::RecentTitle* entry = chosen();
+  const bool kept = entry != nullptr && kept_.kept && kept_.kept(*entry);
+  for (QPushButton* b : {listenButton_, saveButton_}) b->setEnabled(kept);
+}
+
+void RecentTitlesWindow::showEvent(QShowEvent* event) {
+  // What is kept moves on while the window is hidden.
+  QWidget::showEvent(event);
+  updateButtons();
 }

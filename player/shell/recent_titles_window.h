@@ -1,11 +1,14 @@
 #pragma once
 // "Recent titles": every title heard, newest first, with its station and the time it
 // came. A title can be copied, looked up on the web (the search address is a setting:
-// "%s" in it stands for the title), and the list cleared.
+// "%s" in it stands for the title), and the list cleared. A title of the station
+// playing whose start is still kept can be heard again or saved from its start.
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class Desktop;
 class QPushButton;
@@ -13,7 +16,16 @@ class QTableView;
 
 namespace history {
 class RecentTitlesModel;
+struct RecentTitle;
 }
+
+// What the window may do with a title still kept of the station playing.
+struct KeptTitleCommands {
+  // The title's start is still kept.
+  std::function<bool(const history::RecentTitle& title)> kept;
+  std::function<void(const history::RecentTitle& title)> listenAgain;
+  std::function<void(const history::RecentTitle& title)> save;
+};
 
 // The titles as a table of three columns: time, station, title. Follows its list.
 class RecentTitlesTable : public QAbstractTableModel {
@@ -40,22 +52,33 @@ class RecentTitlesWindow : public QWidget {
  public:
   // titles and desktop outlive the window; searchPattern is the setting's address.
   RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
-                     QWidget* parent);
+                     KeptTitleCommands kept, QWidget* parent);
 
   // The title of the selected row, or of the newest when none is selected.
   QString chosenTitle() const;
   void copyTitle();
   void searchTitle();
   void clearList();
+  // The selected title (or the newest) from its start, while it is kept.
+  void listenAgain();
+  void saveFromStart();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The chosen row's entry, when there is one.
+  const history::RecentTitle* chosen() const;
   void updateButtons();
 
   history::RecentTitlesModel& titles_;
   Desktop& desktop_;
   QString searchPattern_;
+  KeptTitleCommands kept_;
   QTableView* table_;
   QPushButton* copyButton_;
   QPushButton* searchButton_;
   QPushButton* clearButton_;
+  QPushButton* listenButton_;
+  QPushButton* saveButton_;
 };

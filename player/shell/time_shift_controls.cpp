@@ -129,7 +129,19 @@ void TimeShiftControls::setRecordingSettings(RecordingSettings recording) {
 }
 
 void TimeShiftControls::saveKept(std::optional<std::chrono::minutes> last) {
-  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, last)) tell(*refused, true);
+  // The last minutes of what was heard, up to what has come since.
+  std::optional<Milliseconds> from;
+  if (last) from = parts_.session.timeShift().behind + *last;
+  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, from)) tell(*refused, true);
+}
+
+void TimeShiftControls::saveFrom(Milliseconds behind) {
+  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, behind)) tell(*refused, true);
+}
+
+void TimeShiftControls::listenFrom(Milliseconds behind) {
+  parts_.session.moveBehindLive(behind);
+  if (parts_.session.isPaused()) parts_.session.resume();
 }
 
 void TimeShiftControls::addTo(QWidget& menu) const {

@@ -54,6 +54,9 @@ class TimeShiftControls : public QObject {
   void pauseOrResume();
   void pause();
   void toggleRecording();
+  // Plays from that far behind live (going on when paused), or saves from there.
+  void listenFrom(std::chrono::milliseconds behind);
+  void saveFrom(std::chrono::milliseconds behind);
   void setSplitByTitle(bool on);
   void setRecordingSettings(RecordingSettings recording);
   bool splitByTitle() const { return recording_.splitByTitle; }

@@ -206,7 +206,7 @@ class TimeShiftSessionTest : public QObject {
     Session& session = Playing(30min, 20s);
     QSignalSpy ended(&session, &Session::recordingEnded);
     QVERIFY(!session.saveKept("/music", std::nullopt).has_value());
-    QVERIFY(!session.saveKept("/music", std::chrono::minutes(5)).has_value());
+    QVERIFY(!session.saveKept("/music", Milliseconds{320'000}).has_value());
     const std::vector<sa::Recording> saves = sa::Recordings();
     QCOMPARE(saves.size(), std::size_t{2});
     QCOMPARE(saves[0].flags, DWORD{BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE});

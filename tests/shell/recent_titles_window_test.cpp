@@ -1,0 +1,87 @@
+// "Recent titles" over what is kept of the station playing: a title whose start is still
+// kept is heard again or saved from its start; one of another station, or no longer
+// kept, offers neither.
+
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/fileio/file_access.h"
+#include "player/history/recent_titles_model.h"
+#include "player/playback/session.h"
+#include "player/shell/main_window.h"
+#include "player/shell/recent_titles_window.h"
+#include "tests/player_support/recording_desktop.h"
+#include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
+
+namespace sa = scripted_audio;
+
+class RecentTitlesWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test_support::TempDir> dir_;
+  RecordingDesktop desktop_;
+
+  static void Announce(const std::string& title) {
+    sa::SetTag(sa::LastStream(), BASS_TAG_META, "StreamTitle='" + title + "';");
+    sa::FireSync(sa::LastStream(), BASS_SYNC_META, 0);
+  }
+
+  static QPushButton* Button(QWidget& window, const char* name) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+      if (button->accessibleName() == QLatin1String(name)) return button;
+    return nullptr;
+  }
+
+ private slots:
+  void init() {
+    sa::Reset();
+    dir_ = std::make_unique<test_support::TempDir>();
+  }
+
+  void aKeptTitleIsHeardAgainAndSavedFromItsStart() {
+    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,Alpha\r\nhttp://127.0.0.1:1/a\r\n");
+    fileio::WriteWholeFile(dir_->Path() / "recent_titles.txt", "");
+    MainWindow window(dir_->Path(), desktop_);
+    window.playOrStop();
+    QTRY_VERIFY(window.session().isPlaying());
+    sa::SetShift(sa::LastStream(), 60'000, 0);
+    Announce("Kept Song");
+    QTRY_COMPARE(window.recentTitles().rowCount(), 1);
+    window.showRecentTitles();
+    auto* recent = window.findChild<RecentTitlesWindow*>();
+    QVERIFY(recent);
+    QPushButton* listen = Button(*recent, "Listen again");
+    QPushButton* save = Button(*recent, "Save from its start");
+    QVERIFY(listen && save);
+    QTRY_VERIFY(listen->isEnabled() && save->isEnabled());
+
+    sa::ClearCalls();
+    QTest::qWait(300);
+    listen->click();
+    std::string move;
+    for (const std::string& call : sa::Calls())
+      if (call.rfind("BASS_ChannelSetShift ", 0) == 0) move = call;
+    const long behind = std::stol(move.substr(std::string("BASS_ChannelSetShift ").size()));
+    QVERIFY2(behind >= 300 && behind < 3000, move.c_str());
+    save->click();
+    QCOMPARE(sa::Recordings().size(), std::size_t{1});
+    QCOMPARE(sa::Recordings()[0].flags, DWORD{BASS_RECORD_SAVE});
+    QVERIFY(sa::Recordings()[0].behindMs >= 300);
+
+    // Of a title no longer kept, neither.
+    sa::SetShift(sa::LastStream(), 100, 0);
+    recent->hide();
+    recent->show();
+    QVERIFY(!listen->isEnabled() && !save->isEnabled());
+  }
+};
+
+QTEST_MAIN(RecentTitlesWindowTest)
+#include "recent_titles_window_test.moc"
