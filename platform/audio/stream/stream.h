@@ -27,6 +27,7 @@
 #include "platform/audio/net/source.h"
 #include "platform/audio/output/mixer.h"
 #include "platform/audio/output/pcm_ring.h"
+#include "platform/audio/shift/shift_reader.h"
 #include "platform/audio/fx/effect.h"
 #include "platform/audio/stream/start_rule.h"
 
@@ -104,6 +105,9 @@ class Stream : public MixSource,
   HSYNC add_sync(DWORD type, SYNCPROC* proc, void* user) { return syncs_.add(type, proc, user); }
   // A copy of the tag, or nothing.
   std::optional<std::string> tag(DWORD type);
+  // What the stream keeps of its bytes, for readers besides its decoder; it outlives
+  // the stream while held.
+  std::shared_ptr<const ShiftReader> shift_reader() const;
 
   void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
   std::vector<DWORD> effect_handles() const;
