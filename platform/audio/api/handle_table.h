@@ -1,6 +1,6 @@
 #pragma once
 // Handles are numbers, never pointers: slot in the low 16 bits, a generation in
-// bits 16..30 and a table mark in bit 31. A slot whose generations are used up is
+// bits 16..29 and a table mark in bits 30 and 31. A slot whose generations are used up is
 // retired, so a freed handle never names anything again.
 
 #include <cstdint>
@@ -14,8 +14,8 @@ namespace quillaudio {
 template <typename T>
 class HandleTable {
  public:
-  // mark_bit 0 or 1 keeps the handles of two tables apart.
-  explicit HandleTable(uint32_t mark_bit) : mark_(mark_bit ? 0x80000000u : 0u) {}
+  // mark 0, 1 or 2 keeps the handles of three tables apart.
+  explicit HandleTable(uint32_t mark) : mark_(mark == 1 ? 0x80000000u : mark == 2 ? 0x40000000u : 0u) {}
 
   // Returns 0 when the table is full.
   uint32_t insert(std::shared_ptr<T> object) {
@@ -69,7 +69,8 @@ class HandleTable {
 
  private:
   static constexpr uint32_t kMaxSlots = 0x10000;
-  static constexpr uint32_t kMaxGeneration = 0x7FFF;
+  static constexpr uint32_t kMaxGeneration = 0x3FFF;
+  static constexpr uint32_t kMarkBits = 0xC0000000u;
 
   struct Slot {
     uint32_t generation = 0;
@@ -81,9 +82,9 @@ class HandleTable {
   }
 
   const Slot* slot_of(uint32_t handle) const {
-    if ((handle & 0x80000000u) != mark_) return nullptr;
+    if ((handle & kMarkBits) != mark_) return nullptr;
     const uint32_t slot = handle & 0xFFFFu;
-    const uint32_t generation = (handle >> 16) & 0x7FFFu;
+    const uint32_t generation = (handle >> 16) & kMaxGeneration;
     if (slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[slot];
     if (!s.object || s.generation != generation) return nullptr;
