@@ -142,6 +142,12 @@ bool Engine::free_stream(DWORD handle) {
   if (!stream) return false;
   stream->mark_freed();
   for (DWORD fx : stream->effect_handles()) effects.remove(fx);
+  // Its recordings write what it received and end; they are known no more.
+  for (const auto& [record, entry] : recordings.all_with_handles()) {
+    if (entry->stream != handle) continue;
+    entry->recording->stop();
+    recordings.remove(record);
+  }
   std::lock_guard lock(mutex_);
   auto it = devices_.find(stream->device());
   if (it != devices_.end()) it->second->mixer().remove(stream.get());

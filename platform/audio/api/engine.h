@@ -15,9 +15,15 @@
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/output/output_device.h"
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/record/recording.h"
 #include "platform/audio/stream/stream.h"
 
 namespace quillaudio {
+
+struct RecordEntry {
+  std::shared_ptr<Recording> recording;
+  DWORD stream = 0;
+};
 
 struct EffectEntry {
   std::shared_ptr<Effect> effect;
@@ -43,6 +49,8 @@ class Engine {
   SyncDispatcher dispatcher;
   HandleTable<Stream> streams{0};
   HandleTable<EffectEntry> effects{1};
+  // A recording stays here until its stream is freed.
+  HandleTable<RecordEntry> recordings{2};
 
   // Devices. Each returns a BASS error code.
   int init_device(int device);

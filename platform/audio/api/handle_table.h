@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace quillaudio {
@@ -57,6 +58,14 @@ class HandleTable {
     std::vector<std::shared_ptr<T>> out;
     for (const Slot& s : slots_)
       if (s.object) out.push_back(s.object);
+    return out;
+  }
+
+  std::vector<std::pair<uint32_t, std::shared_ptr<T>>> all_with_handles() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<uint32_t, std::shared_ptr<T>>> out;
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+      if (slots_[slot].object) out.emplace_back(handle_of(slot, slots_[slot].generation), slots_[slot].object);
     return out;
   }
 

@@ -95,6 +95,8 @@ HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD, SYNCPROC* proc, void*
     case BASS_SYNC_HLS_SEGMENT:
     case BASS_SYNC_STALL:
     case BASS_SYNC_END:
+    case BASS_SYNC_RECORD_FILE:
+    case BASS_SYNC_RECORD_END:
       break;
     default:
       return fail(BASS_ERROR_ILLTYPE, HSYNC{0});

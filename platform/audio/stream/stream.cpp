@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kByteRingSize = 256 * 1024;
 constexpr size_t kHistoryFrames = 8192;
 constexpr size_t kPendingEvents = 64;
+// Tries, 10 ms apart, to hand an event of another thread to a full dispatcher queue.
+constexpr int kPostAttempts = 500;
 std::atomic<int> g_live_streams{0};
 
 size_t pcm_capacity(int buffer_ms) {
@@ -28,6 +30,10 @@ DWORD sync_type_of(const SyncEvent& event) {
       return BASS_SYNC_STALL;
     case SyncEvent::Type::End:
       return BASS_SYNC_END;
+    case SyncEvent::Type::RecordFile:
+      return BASS_SYNC_RECORD_FILE;
+    case SyncEvent::Type::RecordEnd:
+      return BASS_SYNC_RECORD_END;
     case SyncEvent::Type::Marker:
       break;
   }
@@ -288,6 +294,16 @@ std::vector<DWORD> Stream::effect_handles() const {
   return out;
 }
 
+void Stream::post_event(SyncEvent event) {
+  if (!setup_.dispatcher) return;
+  std::vector<SyncEvent> events{event};
+  // The queue is full only while the dispatcher is inside a slow procedure.
+  for (int attempt = 0; attempt < kPostAttempts && !events.empty() && !freed_; ++attempt) {
+    setup_.dispatcher->try_post(shared_from_this(), events);
+    if (!events.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 void Stream::flush_events_locked() {
   if (pending_.empty() || !setup_.dispatcher) return;
   setup_.dispatcher->try_post(shared_from_this(), pending_);
@@ -354,7 +370,8 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
 void Stream::deliver(const SyncEvent& event) {
   if (!callbacks_.pass()) return;
   const DWORD handle = handle_;
-  const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : 0;
+  const bool of_recording = event.type == SyncEvent::Type::RecordFile || event.type == SyncEvent::Type::RecordEnd;
+  const DWORD data = of_recording ? event.data : event.type == SyncEvent::Type::Resume ? 1 : 0;
   const std::vector<SyncEntry> entries = syncs_.of_type(sync_type_of(event));
   const bool auto_free = event.type == SyncEvent::Type::End && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free;
   if (auto_free) {

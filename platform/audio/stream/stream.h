@@ -112,6 +112,10 @@ class Stream : public MixSource,
   void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
   std::vector<DWORD> effect_handles() const;
 
+  // Any thread but the audio thread, holding no lock of the stream: hands the event to
+  // the sync dispatcher, waiting while its queue is full; dropped once freed.
+  void post_event(SyncEvent event);
+
   // MixSource (audio thread).
   void mix_into(int32_t* acc, size_t frames) override;
   // SyncTarget (dispatcher thread).
