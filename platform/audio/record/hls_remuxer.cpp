@@ -67,6 +67,17 @@ Avio make_avio(void* opaque, bool write) {
   return io;
 }
 
+// MPEG-TS by its sync bytes: a short segment (a station's last) has too few packets
+// for FFmpeg's probe to be sure.
+const AVInputFormat* transport_stream(const std::vector<uint8_t>& bytes) {
+  constexpr size_t kPacket = 188;
+  constexpr uint8_t kSync = 0x47;
+  if (bytes.size() < kPacket || bytes[0] != kSync) return nullptr;
+  for (size_t at = kPacket; at < std::min(bytes.size(), 4 * kPacket); at += kPacket)
+    if (bytes[at] != kSync) return nullptr;
+  return av_find_input_format("mpegts");
+}
+
 // The muxer that holds the codec's frames as they are, and the kind of frames it writes.
 const char* muxer_for(AVCodecID codec, FrameKind* kind) {
   switch (codec) {
@@ -114,7 +125,7 @@ bool Remux::open_input(std::string_view init, std::span<const uint8_t> segment) 
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
   // The segment is all there is: FFmpeg opens no file or address a body names.
   raw->protocol_whitelist = av_strdup("none");
-  if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) return false;
+  if (avformat_open_input(&raw, nullptr, transport_stream(input_.bytes), nullptr) < 0) return false;
   in_.reset(raw);
   index_ = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (index_ < 0) {

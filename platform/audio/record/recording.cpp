@@ -63,7 +63,11 @@ std::optional<ResyncPoint> plan_start(const ShiftReader& kept, const RecordingSe
     const std::optional<ResyncPoint> heard = kept.resync_at_time(setup.heard_us.value_or(span.live_us));
     if (!heard) return std::nullopt;
     const std::optional<uint64_t> begin = title_start(kept, kind, heard->position, span.oldest);
-    return kept.resync_before(begin && *begin > span.oldest ? *begin : span.oldest);
+    const uint64_t from = begin && *begin > span.oldest ? *begin : span.oldest;
+    // The first frame that begins under the title: the one the title's marker falls
+    // within is mostly the title before.
+    const std::vector<ResyncPoint> after = kept.resync_points(from, span.end);
+    return after.empty() ? kept.resync_before(from) : std::optional(after.front());
   }
   if (setup.behind_ms == 0) return kept.resync_before(span.end);
   const uint64_t back = setup.behind_ms * 1000;
