@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "tests/audio_record/record_fixture.h"
 #include "tests/audio_record/record_media.h"
 #include "tests/support/ogg_tone.h"
+#include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
 
 namespace record_test {
@@ -349,6 +351,32 @@ TEST(RecordFailures, RefusedWhereNothingCanBeRecorded) {
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
   EXPECT_EQ(BASS_ChannelRecord(0x10001, folder.Path().c_str(), "x", 0, 0), 0u);
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+}
+
+// SIGKILL in the middle of a recording leaves a file that plays up to where it was
+// cut: no index or header waits to be written at the end.
+TEST(RecordFailures, AKilledRecordingLeavesAPlayableFile) {
+  test_support::TempDir work, folder;
+  test_support::Subprocess probe({QUILLON_BINARY_DIR "/tests/audio_record_kill_probe", work.Path().string(),
+                                  folder.Path().string()},
+                                 work.File("probe.log"));
+  // Two seconds of audio written (16,000 bytes a second).
+  const auto limit = std::chrono::steady_clock::now() + 20s;
+  auto written = [&] {
+    const auto files = FilesIn(folder.Path());
+    return files.empty() ? uintmax_t{0} : fs::file_size(files[0]);
+  };
+  while (written() < 32000 && probe.Running() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_GE(written(), 32000u) << probe.LogText();
+  ASSERT_EQ(::kill(probe.Pid(), SIGKILL), 0);
+  ASSERT_TRUE(probe.WaitExit(5000));
+  const auto files = FilesIn(folder.Path());
+  ASSERT_EQ(files.size(), 1u);
+  Probed probed = Probe(files[0].string());
+  EXPECT_EQ(probed.errors, "");
+  EXPECT_EQ(probed.tags["title"], "Killed");
+  EXPECT_GT(probed.seconds, 1.9);
 }
 
 // Outside text never changes where a file goes: no separators, no "..", no control

@@ -144,8 +144,9 @@ typedef struct {
 #define BASS_SYNC_SHIFT_CLIPPED 0x10600
 /* HRECORD; a recording of the stream began a file (read it with BASS_RecordGetInfo). */
 #define BASS_SYNC_RECORD_FILE 0x10601
-/* HRECORD; a recording of the stream has ended: stopped, saved, its stream freed, or
-   failed (BASS_RecordGetInfo says why). Its files are complete. */
+/* HRECORD; a recording of the stream has ended: stopped, saved, the stream's bytes
+   ended, or failed (BASS_RecordGetInfo says why). Its files are complete. A recording
+   ends too when its stream is freed, but no sync of a freed stream is called. */
 #define BASS_SYNC_RECORD_END 0x10602
 
 /* Tag types (BASS_ChannelGetTags). */
@@ -363,8 +364,10 @@ typedef DWORD HRECORD;
  * Writes a stream as received (not decoded, not encoded again) into files in folder
  * (UTF-8, made when missing), each named "<name> <YYYY-MM-DD HH.MM.SS>.<ext>" after
  * the local time of its first byte, or "<name> <YYYY-MM-DD HH.MM.SS> - <title>.<ext>"
- * with BASS_RECORD_SPLIT. name and title lose the characters a file name cannot hold
- * and are cut to whole characters to fit; a name already taken gets " (2)" and on.
+ * with BASS_RECORD_SPLIT. name and title lose control characters, runs of dots and
+ * leading dots ('/' and '\\' become '-'), and are cut to whole characters so that the
+ * name fits in 255 bytes; a name already taken (by a file or a link) gets " (2)" and
+ * on. A file is always made anew, never through a symbolic link.
  * The container is the stream's: .mp3, .aac (ADTS), .ogg, .opus; HLS segments are
  * remuxed with FFmpeg, not encoded again: AAC into ADTS (.aac), MP3 into .mp3. A file begins on a frame or page boundary (Ogg with its headers) and
  * is written in whole frames or pages, so that a file cut short by a crash plays up to
@@ -378,7 +381,10 @@ typedef DWORD HRECORD;
  * (BASS_SYNC_RECORD_END, the error in BASS_RecordGetInfo) and keeps what was written;
  * playback goes on. Writing runs on a thread of its own: a slow disk never holds up
  * the sound. Returns the recording's handle; 0 with HANDLE, ILLPARAM (no folder or
- * name), NOTAVAIL (nothing kept yet), CREATE (the folder cannot be made or written).
+ * name, unknown flags, or BASS_RECORD_SAVE from the live point: behind_ms 0 without
+ * BASS_RECORD_FROM_TITLE), NOTAVAIL (nothing kept yet, or a stream of no container
+ * above, such as bare FLAC, whose frames cannot be told apart), CREATE (the folder
+ * cannot be made or written).
  */
 HRECORD BASS_ChannelRecord(DWORD handle, const char *folder, const char *name, QWORD behind_ms, DWORD flags);
 
@@ -393,7 +399,8 @@ typedef struct {
 
 /* HANDLE when unknown; a recording stays known after it ended until its stream is freed. */
 BOOL BASS_RecordGetInfo(HRECORD handle, BASS_RECORDINFO *info);
-/* Ends a recording: what has been received so far is written, and its file is complete. */
+/* Ends a recording: what has been received so far is written, and its file is complete.
+   HANDLE when unknown; TRUE for one that has ended already. */
 BOOL BASS_RecordStop(HRECORD handle);
 
 /* ---- Effects ------------------------------------------------------------- */
