@@ -171,14 +171,14 @@ void Recording::record() {
       // the recording goes on from the oldest point kept, with nothing joined across.
       const ShiftSpan span = kept.span();
       const std::vector<ResyncPoint> points = kept.resync_points(span.oldest, span.end);
-      if (points.empty()) return drain(false);
-      position = points.front().position;
+      position = points.empty() ? span.end : points.front().position;
       cutter_->restart(position);
       titles_ahead_.clear();
       continue;
     }
     if (n == 0) {
-      if (kept.span().closed) return drain(true);
+      const ShiftSpan span = kept.span();
+      if (span.closed && position >= span.end) return drain(true);
       kept.wait_beyond(position, kWaitStep);
       continue;
     }
