@@ -16,6 +16,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/audio/decode/damage_run.h"
+#include "platform/audio/decode/ffmpeg_handles.h"
 #include "platform/audio/decode/decoder.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/decode/ogg_page_gate.h"
@@ -71,21 +72,8 @@ const AVInputFormat* quick_format(AVIOContext* io, const DecoderContext& context
   return labelled_as(guess, content_type) ? guess : nullptr;
 }
 
-struct AvioDeleter {
-  void operator()(AVIOContext* io) const {
-    if (!io) return;
-    av_freep(&io->buffer);
-    avio_context_free(&io);
-  }
-};
-struct FormatDeleter {
-  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
 struct CodecDeleter {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 struct FrameDeleter {
   void operator()(AVFrame* f) const { av_frame_free(&f); }

@@ -9,6 +9,8 @@ extern "C" {
 #include <cstring>
 #include <memory>
 
+#include "platform/audio/decode/ffmpeg_handles.h"
+
 namespace quillaudio {
 
 namespace {
@@ -36,21 +38,8 @@ int write_memory(void* opaque, uint8_t* buffer, int size) {
   return size;
 }
 
-struct AvioDeleter {
-  void operator()(AVIOContext* io) const {
-    if (!io) return;
-    av_freep(&io->buffer);
-    avio_context_free(&io);
-  }
-};
-struct InputDeleter {
-  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
 struct OutputDeleter {
   void operator()(AVFormatContext* f) const { avformat_free_context(f); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 struct DictionaryDeleter {
   void operator()(AVDictionary* d) const { av_dict_free(&d); }
@@ -104,7 +93,7 @@ class Remux {
   MemoryInput input_;
   std::vector<uint8_t> output_;
   Avio in_io_, out_io_;
-  std::unique_ptr<AVFormatContext, InputDeleter> in_;
+  std::unique_ptr<AVFormatContext, FormatDeleter> in_;
   std::unique_ptr<AVFormatContext, OutputDeleter> out_;
   int index_ = -1;
   FrameKind kind_ = FrameKind::Adts;
