@@ -74,6 +74,14 @@ TEST(RecordStations, IcyTitlesSplitTheRecording) {
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
   if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
+  // The player records what it shows: a station's first title comes only after its
+  // first metadata interval (a file of no title would come before it).
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const char* meta = BASS_ChannelGetTags(stream, BASS_TAG_META);
+        return meta && std::string(meta).find("First Song") != std::string::npos;
+      },
+      std::chrono::seconds(10)));
   RecordSyncs syncs;
   syncs.Set(stream);
   TempDir folder;
