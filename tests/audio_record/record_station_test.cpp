@@ -29,7 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The recording's syncs as the player gets them.
+// The recording's syncs as the player gets them: counted by the library's dispatcher
+// thread, read by the test. Atomics, no lock.
 struct RecordSyncs {
   std::atomic<int> files{0};
   std::atomic<int> ends{0};

@@ -202,6 +202,27 @@ TEST(RecordSave, FromTheStartOfTheTitleHeard) {
   EXPECT_NEAR(probed.seconds, 2.0, 0.1);
 }
 
+// Behind live: the file begins at the frame or page that far back, an Ogg file with
+// its link's header pages first, and holds what was kept from there.
+TEST(RecordSave, FromAPointBehindLive) {
+  for (const Input input : {Input::Mp3, Input::Vorbis, Input::HlsAac}) {
+    test_support::TempDir work, folder;
+    auto store = StoreOf(input, {"Ada Lovelace - Engine Song"}, 4, work.Path().string());
+    RecordRun run(store, folder.Path().string(), 1500, BASS_RECORD_SAVE);
+    ASSERT_EQ(run.error(), BASS_OK);
+    ASSERT_TRUE(run.WaitEnd());
+    const auto files = FilesIn(folder.Path());
+    ASSERT_EQ(files.size(), 1u);
+    Probed probed = Probe(files[0].string());
+    EXPECT_EQ(probed.errors, "") << files[0];
+    EXPECT_EQ(probed.tags["title"], "Engine Song") << files[0];
+    // At most a frame, a page or a segment more than asked for (ffmpeg writes pages
+    // of a second, as many stations do).
+    EXPECT_GE(probed.seconds, 1.45) << files[0];
+    EXPECT_LE(probed.seconds, input == Input::Mp3 ? 1.55 : 2.6) << files[0];
+  }
+}
+
 // Live: the recording follows the bytes as they come, splits at the titles between
 // them and ends with the stream's bytes; a name already taken gets " (2)".
 TEST(RecordLive, FollowsTheBytesAndEndsWithThem) {

@@ -146,6 +146,10 @@ std::optional<uint64_t> Recording::limit() const {
 void Recording::run() {
   record();
   close_file();
+  // An ended recording stays known until its stream is freed: it holds nothing open.
+  cutter_.reset();
+  folder_ = UniqueFd();
+  titles_ahead_.clear();
   {
     std::lock_guard lock(status_mutex_);
     status_.active = false;

@@ -76,7 +76,8 @@ class Recording : public std::enable_shared_from_this<Recording> {
   std::tm local_time_of(uint64_t media_us) const;
 
   const RecordingSetup setup_;
-  const UniqueFd folder_;
+  // Opened by create, used and closed by the recording thread.
+  UniqueFd folder_;
   const MarkerKind title_kind_;
   const bool split_;
   // Planned by create, read by the recording thread.
