@@ -16,9 +16,10 @@
 namespace quillaudio {
 
 struct SyncEvent {
-  enum class Type { Marker, Stall, Resume, End };
+  enum class Type { Marker, Stall, Resume, End, Clipped };
   Type type;
   MarkerKind kind = MarkerKind::Meta;  // for Marker
+  uint32_t data = 0;                   // for Clipped: the ms of audio lost
 };
 
 class SyncTarget {

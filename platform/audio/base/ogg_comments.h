@@ -63,4 +63,7 @@ class OggCommentScanner {
 bool parse_vorbis_comment_block(std::span<const uint8_t> data, std::string& vendor, std::vector<std::string>& comments,
                                 size_t max_count);
 
+// "key=value" lines, each zero-terminated, closed by an empty line: the OGG tag.
+std::string ogg_tag_text(const OggBitstreamComments& comments);
+
 }  // namespace quillaudio
