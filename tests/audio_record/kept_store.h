@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/decode/ogg_chain_watch.h"
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 #include "platform/audio/record/frame_splitter.h"
 #include "platform/audio/record/ogg_page_splitter.h"
 #include "platform/audio/shift/shift_reader.h"

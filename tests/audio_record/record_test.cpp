@@ -284,7 +284,7 @@ bool WholeUnitsToTheEnd(const std::string& file, bool ogg) {
     while (at < bytes.size()) {
       const auto header = quillaudio::read_frame_header(bytes.subspan(at));
       if (!header) return false;
-      at += header->size;
+      at += header->length;
     }
     return at == bytes.size();
   }

@@ -27,6 +27,25 @@ std::string Engine::proxy() const {
   return proxy_;
 }
 
+void Engine::set_shift_folder(std::string folder) {
+  std::lock_guard lock(mutex_);
+  shift_folder_ = std::move(folder);
+}
+
+std::string Engine::shift_folder() const {
+  std::lock_guard lock(mutex_);
+  return shift_folder_;
+}
+
+ShiftLimits Engine::shift_limits() const {
+  ShiftLimits limits;
+  limits.seconds = shift_seconds;
+  limits.memory_bytes = size_t{shift_memory_kib} * 1024;
+  limits.disk_bytes = uint64_t{shift_disk_kib} * 1024;
+  limits.folder = shift_folder();
+  return limits;
+}
+
 std::vector<const char*> Engine::device_names() {
   std::vector<std::string> sdl;
   bool list = false;

@@ -42,8 +42,15 @@ class Engine {
   std::atomic<int> float_dsp{0};
   std::atomic<int> net_prebuf{75};
   std::atomic<int> net_playlist{0};
+  std::atomic<DWORD> shift_seconds{1800};
+  std::atomic<DWORD> shift_memory_kib{16384};
+  std::atomic<DWORD> shift_disk_kib{262144};
   void set_proxy(std::string proxy);
   std::string proxy() const;
+  void set_shift_folder(std::string folder);
+  std::string shift_folder() const;
+  // The time shift limits a stream opened now gets.
+  ShiftLimits shift_limits() const;
 
   FormatRegistry formats;
   SyncDispatcher dispatcher;
@@ -76,6 +83,7 @@ class Engine {
   std::deque<std::string> names_;
   bool names_listed_ = false;
   std::string proxy_;
+  std::string shift_folder_;
 };
 
 }  // namespace quillaudio

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/shift/byte_ring.h"
 
 namespace quillaudio {
 

@@ -10,19 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/shift/frame_headers.h"
+
 namespace quillaudio {
 
-enum class FrameKind { Mpeg, Adts };
-
-struct FrameHeader {
-  FrameKind kind = FrameKind::Mpeg;
-  size_t size = 0;      // bytes of the whole frame
-  uint32_t samples = 0;  // audio samples per channel it holds
-  uint32_t rate = 0;    // samples a second
-  uint32_t form = 0;    // the header bits that stay the same from frame to frame
-};
-
-// The frame whose header starts bytes, or nothing.
+// The MP3 or ADTS frame whose header starts bytes, or nothing.
 std::optional<FrameHeader> read_frame_header(std::span<const uint8_t> bytes);
 
 class FrameSplitter {
@@ -48,7 +40,7 @@ class FrameSplitter {
   uint64_t base_;  // input position of buffer_[0]
   size_t start_ = 0;
   std::optional<FrameKind> kind_;
-  uint32_t form_ = 0;
+  uint32_t signature_ = 0;
 };
 
 }  // namespace quillaudio

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 
 namespace quillaudio {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 
 #include <algorithm>
 #include <array>
@@ -189,6 +189,18 @@ void OggCommentScanner::on_packet(uint32_t serial, Stream& stream, const Sink& s
     if (!found) report.comments.clear();
     sink(std::move(report));
   }
+}
+
+std::string ogg_tag_text(const OggBitstreamComments& comments) {
+  std::string text;
+  for (const std::string& line : comments.comments) {
+    // A zero byte inside a comment would cut the line list short; the rest of that
+    // comment is dropped, the following lines are kept.
+    text.append(line.data(), std::min(line.size(), line.find('\0')));
+    text.push_back('\0');
+  }
+  text.push_back('\0');
+  return text;
 }
 
 }  // namespace quillaudio
