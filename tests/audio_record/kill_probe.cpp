@@ -12,16 +12,16 @@ int main(int argc, char** argv) {
   if (argc != 3) return 2;
   using namespace record_test;
   const std::string bytes = EncodeTone(ToneCodec::Mp3, 30, 440, argv[1]);
-  auto store = std::make_shared<KeptStore>(ShiftContainer::Mp3);
-  store->AddMarker(MarkerKind::Meta, "StreamTitle='Until - Killed';");
+  auto store = NewStore();
+  Mark(*store, MarkerKind::Meta, "StreamTitle='Until - Killed';");
   // 128 kbit/s: 1,600 bytes each tenth of a second.
   constexpr size_t kStep = 1600;
-  store->Append(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kStep));
+  Append(*store, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kStep));
   RecordRun run(store, argv[2], 0, 0);
   if (run.error() != 0) return 3;
   for (size_t at = kStep; at < bytes.size(); at += kStep) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    store->Append(std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + at, std::min(kStep, bytes.size() - at)));
+    Append(*store, std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + at, std::min(kStep, bytes.size() - at)));
   }
   return 0;
 }

@@ -9,7 +9,21 @@
 
 namespace record_test {
 
-RecordRun::RecordRun(std::shared_ptr<KeptStore> store, const std::string& folder, uint64_t behindMs, DWORD flags,
+std::shared_ptr<ShiftStore> NewStore() { return std::make_shared<ShiftStore>(quillaudio::ShiftLimits{}); }
+
+void Append(ShiftStore& store, std::span<const uint8_t> bytes) { store.append(bytes); }
+
+void Mark(ShiftStore& store, MarkerKind kind, const std::string& payload) {
+  store.add_marker(kind, std::make_shared<const std::string>(payload));
+}
+
+void AppendSegment(ShiftStore& store, const std::string& bytes, const std::string& extinf) {
+  store.set_hls();
+  Mark(store, MarkerKind::HlsSegment, extinf);
+  store.append(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+RecordRun::RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs, DWORD flags,
                      std::optional<uint64_t> heardUs) {
   quillaudio::RecordingSetup setup;
   setup.kept = std::move(store);

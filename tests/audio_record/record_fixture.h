@@ -12,16 +12,27 @@
 #include <vector>
 
 #include "platform/audio/record/recording.h"
-#include "tests/audio_record/kept_store.h"
+#include "platform/audio/shift/shift_store.h"
 
 namespace record_test {
 
 inline constexpr const char* kStation = "Quillon Test FM";
 
+using quillaudio::MarkerKind;
+using quillaudio::ShiftStore;
+
+// A time shift as a stream has one (its default limits), fed by the test as a
+// stream's network thread would.
+std::shared_ptr<ShiftStore> NewStore();
+void Append(ShiftStore& store, std::span<const uint8_t> bytes);
+void Mark(ShiftStore& store, MarkerKind kind, const std::string& payload);
+// One HLS segment: its marker with the EXTINF text, then its bytes.
+void AppendSegment(ShiftStore& store, const std::string& bytes, const std::string& extinf);
+
 class RecordRun {
  public:
   // Creates and starts the recording; error() says why when it could not be.
-  RecordRun(std::shared_ptr<KeptStore> store, const std::string& folder, uint64_t behindMs, DWORD flags,
+  RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs, DWORD flags,
             std::optional<uint64_t> heardUs = std::nullopt);
   int error() const { return error_; }
   quillaudio::Recording* operator->() { return recording_.get(); }

@@ -55,12 +55,6 @@ HSTREAM Play(const std::string& url) {
   return stream;
 }
 
-// A library without the time shift keeps nothing to record.
-bool KeepsNothing(HSTREAM stream) {
-  BASS_SHIFTINFO shift{};
-  return !BASS_ChannelGetShift(stream, &shift) && BASS_ErrorGetCode() == BASS_ERROR_NOTAVAIL;
-}
-
 BASS_RECORDINFO InfoOf(HRECORD record) {
   BASS_RECORDINFO info{};
   EXPECT_TRUE(BASS_RecordGetInfo(record, &info));
@@ -74,7 +68,6 @@ TEST(RecordStations, IcyTitlesSplitTheRecording) {
   RecordedOutput output;
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
-  if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
   // The player records what it shows: a station's first title comes only after its
   // first metadata interval (a file of no title would come before it).
   ASSERT_TRUE(WaitUntil(
@@ -126,7 +119,6 @@ TEST(RecordStations, ChainedOggSplitsAtEachLink) {
   RecordedOutput output;
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
-  if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
   TempDir folder;
   const HRECORD record = BASS_ChannelRecord(stream, folder.Path().c_str(), kStation, 0, BASS_RECORD_SPLIT);
   ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();
@@ -158,7 +150,6 @@ TEST(RecordStations, HlsRecordsAsAdtsFromTheTitlesStart) {
   RecordedOutput output;
   const HSTREAM stream = Play(web.Url(writer.PlaylistPath()));
   ASSERT_NE(stream, 0u);
-  if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
   ASSERT_TRUE(PlayFor(output, 3.0));
   RecordSyncs syncs;
   syncs.Set(stream);
@@ -187,7 +178,6 @@ TEST(RecordStations, AFullDiskEndsTheRecordingAndTheSoundPlaysOn) {
   RecordedOutput output;
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
-  if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
   RecordSyncs syncs;
   syncs.Set(stream);
   const HRECORD record = BASS_ChannelRecord(stream, disk.path().c_str(), kStation, 0, 0);
@@ -211,7 +201,6 @@ TEST(RecordStations, FreeingTheStreamClosesTheFileWhole) {
   RecordedOutput output;
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
-  if (KeepsNothing(stream)) GTEST_SKIP() << "this library keeps no time shift to record from";
   TempDir folder;
   const HRECORD record = BASS_ChannelRecord(stream, folder.Path().c_str(), kStation, 0, 0);
   ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();

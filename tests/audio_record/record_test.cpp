@@ -18,7 +18,6 @@
 #include "platform/audio/record/frame_splitter.h"
 #include "platform/audio/record/ogg_page_splitter.h"
 #include "platform/audio/record/record_file.h"
-#include "tests/audio_record/kept_store.h"
 #include "tests/audio_record/record_fixture.h"
 #include "tests/audio_record/record_media.h"
 #include "tests/support/ogg_tone.h"
@@ -42,50 +41,57 @@ std::string ReadAll(const fs::path& path) {
 
 std::string IcyBlock(const std::string& title) { return "StreamTitle='" + title + "';"; }
 
+// An EXTINF text as a playlist has it: the segment's length, then its title.
+std::string Extinf(uint64_t durationUs, const std::string& title) {
+  char length[32];
+  std::snprintf(length, sizeof length, "%.3f,", static_cast<double>(durationUs) / 1e6);
+  return length + title;
+}
+
 enum class Input { Mp3, Adts, Vorbis, Opus, HlsAac, HlsMp3 };
 
 // A store holding titles.size() stretches of tone of secondsEach, each under its title
 // (the way its container carries one), all received.
-std::shared_ptr<KeptStore> StoreOf(Input input, const std::vector<std::string>& titles, double secondsEach,
+std::shared_ptr<ShiftStore> StoreOf(Input input, const std::vector<std::string>& titles, double secondsEach,
                                    const std::string& work) {
   switch (input) {
     case Input::Mp3:
     case Input::Adts: {
-      auto store = std::make_shared<KeptStore>(input == Input::Mp3 ? ShiftContainer::Mp3 : ShiftContainer::Adts);
+      auto store = NewStore();
       const std::string bytes = EncodeTone(input == Input::Mp3 ? ToneCodec::Mp3 : ToneCodec::Aac,
                                            secondsEach * static_cast<double>(titles.size()), 440, work);
       // ICY blocks fall between frames' bytes wherever the interval puts them.
       const size_t each = bytes.size() / titles.size();
       for (size_t i = 0; i < titles.size(); ++i) {
-        store->AddMarker(MarkerKind::Meta, IcyBlock(titles[i]));
+        Mark(*store, MarkerKind::Meta, IcyBlock(titles[i]));
         const size_t from = i * each, to = i + 1 == titles.size() ? bytes.size() : from + each;
-        store->Append(BytesOf(bytes).subspan(from, to - from));
+        Append(*store, BytesOf(bytes).subspan(from, to - from));
       }
       return store;
     }
     case Input::Vorbis:
     case Input::Opus: {
-      auto store = std::make_shared<KeptStore>(ShiftContainer::Ogg);
+      auto store = NewStore();
       for (size_t i = 0; i < titles.size(); ++i) {
         const size_t dash = titles[i].find(" - ");
         test_support::OggToneSpec spec;
         spec.seconds = secondsEach;
         spec.frequencyHz = 440 + 110 * static_cast<double>(i);
         spec.comments = {{"ARTIST", titles[i].substr(0, dash)}, {"TITLE", titles[i].substr(dash + 3)}};
-        store->Append(BytesOf(test_support::MakeOggTone(
+        Append(*store, BytesOf(test_support::MakeOggTone(
             work, input == Input::Vorbis ? test_support::OggCodec::Vorbis : test_support::OggCodec::Opus, spec)));
       }
       return store;
     }
     case Input::HlsAac:
     case Input::HlsMp3: {
-      auto store = std::make_shared<KeptStore>(ShiftContainer::Hls);
+      auto store = NewStore();
       const auto segments = HlsTone(input == Input::HlsAac ? ToneCodec::Aac : ToneCodec::Mp3,
                                     secondsEach * static_cast<double>(titles.size()), work);
       const size_t perTitle = std::max<size_t>(1, segments.size() / titles.size());
       for (size_t i = 0; i < segments.size(); ++i) {
         const std::string& title = titles[std::min(i / perTitle, titles.size() - 1)];
-        store->AppendSegment(segments[i].bytes, "1.000," + title, segments[i].duration_us);
+        AppendSegment(*store, segments[i].bytes, Extinf(segments[i].duration_us, title));
       }
       return store;
     }
@@ -99,6 +105,8 @@ struct FormatCase {
   const char* format;  // as ffprobe names it
   bool id3;            // tagged with ID3v2 (else the Ogg stream's own comments)
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.extension; }
 
 const FormatCase kFormats[] = {
     {Input::Mp3, ".mp3", "mp3", true},       {Input::Adts, ".aac", "aac", true},
@@ -228,18 +236,18 @@ TEST(RecordSave, FromAPointBehindLive) {
 TEST(RecordLive, FollowsTheBytesAndEndsWithThem) {
   test_support::TempDir work, folder;
   const std::string bytes = EncodeTone(ToneCodec::Mp3, 3, 440, work.Path().string());
-  auto store = std::make_shared<KeptStore>(ShiftContainer::Mp3);
-  store->AddMarker(MarkerKind::Meta, IcyBlock("Same - Name"));
-  store->Append(BytesOf(bytes).subspan(0, 4096));
+  auto store = NewStore();
+  Mark(*store, MarkerKind::Meta, IcyBlock("Same - Name"));
+  Append(*store, BytesOf(bytes).subspan(0, 4096));
   RecordRun run(store, folder.Path().string(), 0, BASS_RECORD_SPLIT);
   ASSERT_EQ(run.error(), BASS_OK);
   for (size_t at = 4096; at < bytes.size(); at += 4096) {
-    if (at == 4096 * 4) store->AddMarker(MarkerKind::Meta, IcyBlock("Same - Name"));
-    if (at == 4096 * 8) store->AddMarker(MarkerKind::Meta, IcyBlock("Other - Song"));
-    store->Append(BytesOf(bytes).subspan(at, std::min<size_t>(4096, bytes.size() - at)));
+    if (at == 4096 * 4) Mark(*store, MarkerKind::Meta, IcyBlock("Same - Name"));
+    if (at == 4096 * 8) Mark(*store, MarkerKind::Meta, IcyBlock("Other - Song"));
+    Append(*store, BytesOf(bytes).subspan(at, std::min<size_t>(4096, bytes.size() - at)));
     std::this_thread::sleep_for(5ms);
   }
-  store->Close();
+  store->close();
   ASSERT_TRUE(run.WaitEnd());
   const auto files = FilesIn(folder.Path());
   ASSERT_EQ(files.size(), 2u);
@@ -258,13 +266,13 @@ TEST(RecordLive, FollowsTheBytesAndEndsWithThem) {
 TEST(RecordLive, StopWritesWhatHadComeAndEnds) {
   test_support::TempDir work, folder;
   const std::string bytes = EncodeTone(ToneCodec::Aac, 3, 440, work.Path().string());
-  auto store = std::make_shared<KeptStore>(ShiftContainer::Adts);
-  store->Append(BytesOf(bytes).subspan(0, bytes.size() / 2 + 3));
+  auto store = NewStore();
+  Append(*store, BytesOf(bytes).subspan(0, bytes.size() / 2 + 3));
   RecordRun run(store, folder.Path().string(), kAllKept, 0);
   ASSERT_EQ(run.error(), BASS_OK);
   run->stop();
   ASSERT_TRUE(run.WaitEnd());
-  store->Append(BytesOf(bytes).subspan(bytes.size() / 2 + 3));
+  Append(*store, BytesOf(bytes).subspan(bytes.size() / 2 + 3));
   const auto files = FilesIn(folder.Path());
   ASSERT_EQ(files.size(), 1u);
   Probed probed = Probe(files[0].string());
@@ -357,9 +365,12 @@ TEST(RecordFailures, AnUnwritableFolderIsRefusedWithCreate) {
 // A recording is refused where it cannot start, with the error the header names.
 TEST(RecordFailures, RefusedWhereNothingCanBeRecorded) {
   test_support::TempDir folder;
-  auto empty = std::make_shared<KeptStore>(ShiftContainer::Unknown);
+  auto empty = NewStore();
   EXPECT_EQ(RecordRun(empty, folder.Path().string(), 0, 0).error(), BASS_ERROR_NOTAVAIL);
-  auto mp3 = std::make_shared<KeptStore>(ShiftContainer::Mp3);
+  // Bytes in which no frame or page is found (bare FLAC is such) cannot be cut whole.
+  auto mp3 = NewStore();
+  const std::string unframed(100000, 'x');
+  Append(*mp3, BytesOf(unframed));
   EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, 0).error(), BASS_ERROR_NOTAVAIL);
   EXPECT_EQ(RecordRun(mp3, "", 0, 0).error(), BASS_ERROR_ILLPARAM);
   // Saving from the live point would save nothing.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -57,21 +58,34 @@ std::optional<uint64_t> title_start(const ShiftReader& kept, MarkerKind kind, ui
   return begin;
 }
 
-std::optional<ResyncPoint> plan_start(const ShiftReader& kept, const RecordingSetup& setup, MarkerKind kind,
-                                      const ShiftSpan& span) {
+// Where a recording begins: the resync point it reads from, and the first byte its
+// first file takes (a title's marker lies within a frame, which is mostly the title
+// before).
+struct StartPlan {
+  ResyncPoint from;
+  uint64_t first_byte = 0;
+};
+
+std::optional<StartPlan> plan_start(const ShiftReader& kept, const RecordingSetup& setup, MarkerKind kind,
+                                    const ShiftSpan& span) {
+  std::optional<ResyncPoint> from;
   if (setup.flags & BASS_RECORD_FROM_TITLE) {
     const std::optional<ResyncPoint> heard = kept.resync_at_time(setup.heard_us.value_or(span.live_us));
     if (!heard) return std::nullopt;
     const std::optional<uint64_t> begin = title_start(kept, kind, heard->position, span.oldest);
-    const uint64_t from = begin && *begin > span.oldest ? *begin : span.oldest;
-    // The first frame that begins under the title: the one the title's marker falls
-    // within is mostly the title before.
-    const std::vector<ResyncPoint> after = kept.resync_points(from, span.end);
-    return after.empty() ? kept.resync_before(from) : std::optional(after.front());
+    const uint64_t first_byte = begin && *begin > span.oldest ? *begin : span.oldest;
+    from = kept.resync_before(first_byte);
+    if (!from) return std::nullopt;
+    return StartPlan{*from, std::max(first_byte, from->position)};
   }
-  if (setup.behind_ms == 0) return kept.resync_before(span.end);
-  const uint64_t back = setup.behind_ms * 1000;
-  return kept.resync_at_time(span.live_us > back ? span.live_us - back : 0);
+  if (setup.behind_ms == 0) {
+    from = kept.resync_before(span.end);
+  } else {
+    const uint64_t back = setup.behind_ms * 1000;
+    from = kept.resync_at_time(span.live_us > back ? span.live_us - back : 0);
+  }
+  if (!from) return std::nullopt;
+  return StartPlan{*from, from->position};
 }
 
 std::string path_in(const std::string& folder, const std::string& name) {
@@ -90,17 +104,18 @@ std::shared_ptr<Recording> Recording::create(RecordingSetup setup, int* error) {
   const ShiftContainer container = setup.kept->container();
   if (!recordable(container)) return nullptr;
   const ShiftSpan span = setup.kept->span();
-  const std::optional<ResyncPoint> start = plan_start(*setup.kept, setup, title_kind_of(container), span);
+  const std::optional<StartPlan> start = plan_start(*setup.kept, setup, title_kind_of(container), span);
   if (!start) return nullptr;
-  if ((setup.flags & BASS_RECORD_SAVE) && start->position >= span.end) return nullptr;
+  if ((setup.flags & BASS_RECORD_SAVE) && start->first_byte >= span.end) return nullptr;
   *error = BASS_ERROR_CREATE;
   UniqueFd folder = open_record_folder(setup.folder);
   if (!folder) return nullptr;
   *error = BASS_OK;
   auto recording = std::make_shared<Recording>(std::move(setup), std::move(folder));
   recording->container_ = container;
-  recording->start_position_ = start->position;
-  recording->start_us_ = start->media_us;
+  recording->start_position_ = start->from.position;
+  recording->start_us_ = start->from.media_us;
+  recording->first_byte_ = start->first_byte;
   if (recording->setup_.flags & BASS_RECORD_SAVE) recording->save_end_ = span.end;
   recording->wall_at_create_ = std::time(nullptr);
   recording->live_us_at_create_ = span.live_us;
@@ -161,7 +176,7 @@ void Recording::record() {
   const ShiftReader& kept = *setup_.kept;
   cutter_ = make_unit_cutter(container_, setup_.kept, start_position_);
   if (!cutter_) return;
-  title_ = title_in(kept.marker_in_force(title_kind_, start_position_));
+  title_ = title_in(kept.marker_in_force(title_kind_, first_byte_));
   media_us_ = start_us_;
   std::vector<uint8_t> buffer(kChunkBytes);
   uint64_t position = start_position_;
@@ -215,6 +230,10 @@ void Recording::follow_titles(uint64_t position) {
 }
 
 bool Recording::take(Unit unit) {
+  if (unit.position < first_byte_) {
+    media_us_ += unit.duration_us;
+    return true;
+  }
   follow_titles(unit.position);
   // An Ogg file begins with a link: a new title waits for its link's first page.
   const bool may_begin = container_ != ShiftContainer::Ogg || unit.link_start;

@@ -82,8 +82,9 @@ class Recording : public std::enable_shared_from_this<Recording> {
   const bool split_;
   // Planned by create, read by the recording thread.
   ShiftContainer container_ = ShiftContainer::Unknown;
-  uint64_t start_position_ = 0;
+  uint64_t start_position_ = 0;  // the resync point read from
   uint64_t start_us_ = 0;
+  uint64_t first_byte_ = 0;  // units that begin before it are not written
   std::optional<uint64_t> save_end_;
   std::time_t wall_at_create_ = 0;
   uint64_t live_us_at_create_ = 0;
