@@ -147,7 +147,8 @@ TEST_P(RecordFormats, SavedFileProbesWholeWithItsTags) {
   EXPECT_EQ(status.files, 1u);
   EXPECT_EQ(status.file, files[0].string());
   EXPECT_EQ(status.bytes, fs::file_size(files[0]));
-  EXPECT_NEAR(static_cast<double>(status.ms), 4000.0, 150.0);
+  // As long as what ffmpeg decodes of it, give or take a frame or a codec's delay.
+  EXPECT_NEAR(static_cast<double>(status.ms), probed.seconds * 1000.0, 60.0);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {

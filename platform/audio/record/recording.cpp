@@ -245,9 +245,10 @@ bool Recording::take(Unit unit) {
     return false;
   }
   media_us_ += unit.duration_us;
+  file_us_ += unit.duration_us;
   std::lock_guard lock(status_mutex_);
   status_.bytes = file_.bytes();
-  status_.ms += unit.duration_us / 1000;
+  status_.ms = file_us_ / 1000;
   return true;
 }
 
@@ -265,6 +266,7 @@ bool Recording::open_file(const Unit& first) {
   }
   file_ = UnitFile(std::move(made.fd));
   file_title_ = title_;
+  file_us_ = 0;
   std::vector<uint8_t> front;
   if (container_ != ShiftContainer::Ogg) {
     front = id3v2_tag(track_tag_of(title_, utf8_of_station_text(setup_.name)));

@@ -101,6 +101,7 @@ class Recording : public std::enable_shared_from_this<Recording> {
   std::string title_;       // the title at the units being written
   std::vector<KeptMarker> titles_ahead_;  // title markers of bytes read, not yet reached
   uint64_t media_us_ = 0;  // media time of the next unit
+  uint64_t file_us_ = 0;   // audio written into the open file
   bool title_changed_ = false;
 
   // Written by the recording thread, read by API callers; guarded by status_mutex_,
