@@ -187,7 +187,7 @@ void Stream::on_finished() {
 }
 
 bool Stream::play(int* error) {
-  std::lock_guard lock(play_mutex_);
+  std::unique_lock lock(play_mutex_);
   if (phase_ == Phase::Ended) {
     *error = BASS_ERROR_ENDED;
     return false;
@@ -207,6 +207,8 @@ bool Stream::play(int* error) {
   pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
                                static_cast<uint32_t>(std::min<uint64_t>((oldest->media_us - heard) / 1000, UINT32_MAX))});
   begin_move_locked(*oldest);
+  lock.unlock();
+  space_cv_.notify_all();  // a decoder waiting for room starts afresh
   return true;
 }
 
