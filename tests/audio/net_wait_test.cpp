@@ -80,12 +80,16 @@ TEST(NetWaker, SleepEndsAtItsDeadlineUnwoken) {
 
 // What the reader has not read stays in the time shift with the rest: a writer far
 // ahead of a reader that reads nothing never waits for room, and an abort still wakes
-// its sleep.
-TEST(NetWaker, WriterNeverWaitsForAReader) {
+// its sleep. Only a writer whose audio runs far ahead of real time waits (a server
+// that sends as fast as the socket takes): bytes without framing count 16000 a second.
+TEST(NetWaker, WriterWaitsForTimeNotForAReader) {
   ByteRing ring;
-  for (int i = 0; i < 64; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 8)));
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 49 s
   NetWaker waker(ring);
   EXPECT_TRUE(quillaudio::wait_for_room(waker, ring, ByteRing::kHeadStartBytes, [&] { return ring.aborted(); }));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 82 s
+  EXPECT_FALSE(ring.wake_writer_when_room(1));
+  EXPECT_EQ(ring.free_space(), 0u);
   EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.abort(); }));
   EXPECT_FALSE(ring.write(Bytes(1)));
 }

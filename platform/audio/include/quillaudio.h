@@ -332,6 +332,8 @@ DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
  * Stops the sound of a playing (or stalled) stream and keeps it downloading into its
  * time shift; BASS_ChannelPlay goes on from where it paused. BASS_ChannelIsActive
  * says BASS_ACTIVE_PAUSED meanwhile. NOPLAY when not started, ENDED after the end.
+ * The download never waits for what is heard; only a server that sends faster than
+ * real time is read at real time once it is a minute of audio ahead.
  */
 BOOL BASS_ChannelPause(DWORD handle);
 
@@ -340,14 +342,27 @@ typedef struct {
     QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
 } BASS_SHIFTINFO;
 
-/* What is kept of a stream and where what is heard lies in it. */
+/*
+ * What is kept of a stream and where what is heard lies in it. The live point is
+ * where what is heard would be had the stream never been paused or moved: what the
+ * station sent ahead (its head start) and the playback buffer are not counted, so
+ * behind_ms is 0 while a stream plays as it opened, and again after
+ * BASS_ChannelSetShift(handle, 0). That lag is measured while the stream plays live
+ * and kept from the moment it is paused or moved. Media times are read from the
+ * bytes (frame headers, Ogg granule positions, EXTINF), not from when they came.
+ */
 BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO *info);
 
 /*
  * Moves what is heard to behind_ms behind the live point (beyond what is kept: the
- * oldest point; 0: live). Sound goes on from the frame, page or segment there, in the
- * state the stream was in (playing or paused); META, OGG_CHANGE and HLS_SEGMENT syncs
- * fire for what is heard from there, and BASS_TAG_META and the others give it.
+ * oldest point; 0: live). Sound goes on from the frame, page or segment at or before
+ * that point (MP3 and ADTS frames a fifth of a second apart, Ogg pages, HLS segments),
+ * in the state the stream was in (playing or paused): what was decoded before is
+ * dropped, and a playing stream starts again once its buffer is filled from what is
+ * kept (BASS_ACTIVE_STALLED meanwhile, without STALL syncs). META, OGG_CHANGE and
+ * HLS_SEGMENT syncs fire for the titles in force there, and BASS_TAG_META and the
+ * others give them. ENDED once the station's bytes have ended and all were decoded;
+ * NOTAVAIL while nothing is kept.
  */
 BOOL BASS_ChannelSetShift(DWORD handle, QWORD behind_ms);
 

@@ -11,6 +11,7 @@ ByteRing::ByteRing() : ByteRing(std::make_shared<ShiftStore>(ShiftLimits{})) {}
 
 bool ByteRing::write(std::span<const uint8_t> bytes) {
   if (aborted_) return false;
+  if (first_write_.load() == 0) first_write_ = std::chrono::steady_clock::now().time_since_epoch().count();
   store_->append(bytes);
   return true;
 }
@@ -20,6 +21,14 @@ void ByteRing::add_marker(MarkerKind kind, std::shared_ptr<const std::string> pa
 }
 
 void ByteRing::close() { store_->close(); }
+
+bool ByteRing::may_write() const {
+  const auto first = first_write_.load();
+  if (first == 0) return true;
+  const auto since = std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(first);
+  const auto elapsed_us = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+  return store_->live_us() < elapsed_us + kMostLeadUs;
+}
 
 size_t ByteRing::filled() const {
   const uint64_t end = store_->end();

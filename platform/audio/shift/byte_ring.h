@@ -6,6 +6,7 @@
 // consumer can be moved to another point of what is kept.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,6 +25,12 @@ class ByteRing {
  public:
   // Unread bytes of this much count as a head start (the stream's start rule).
   static constexpr size_t kHeadStartBytes = 256 * 1024;
+  // A producer whose audio runs this far ahead of the time since its first byte (a
+  // server far faster than real time, or a list of many HLS segments) waits until it
+  // no longer does, looking again this often. A reader that does not read (a paused
+  // stream) holds nobody up.
+  static constexpr uint64_t kMostLeadUs = 60000000;
+  static constexpr std::chrono::milliseconds kLeadRecheck{50};
 
   explicit ByteRing(std::shared_ptr<ShiftStore> store);
   // A ring over a store of its own with the default limits.
@@ -37,8 +44,9 @@ class ByteRing {
   void close();
   ShiftStore& store() { return *store_; }
 
-  // There is always room: what the consumer has not read yet is kept with the rest.
-  size_t free_space() const { return std::numeric_limits<size_t>::max(); }
+  // Room for any count of bytes while the producer is not too far ahead (see
+  // kMostLeadUs), none otherwise: what the consumer has not read yet is kept with the rest.
+  size_t free_space() const { return may_write() ? std::numeric_limits<size_t>::max() : 0; }
   size_t capacity() const { return kHeadStartBytes; }
   // Either side, without a lock (the audio thread asks): whether no more bytes will
   // come, and how many bytes wait to be read.
@@ -77,14 +85,20 @@ class ByteRing {
   // set_writer_waker returns, the previous one is no longer called. Returns the
   // previous one.
   std::function<void()> set_writer_waker(std::function<void()> wake);
-  // Producer: true when that many more bytes fit now, which they always do.
-  bool wake_writer_when_room(size_t) { return true; }
+  // Producer: true when that many more bytes fit now (any count does unless the
+  // producer is too far ahead); otherwise the producer looks again after kLeadRecheck.
+  bool wake_writer_when_room(size_t) const { return may_write(); }
   // Any thread: something the producer waits on has changed (the bytes are no longer
   // wanted); calls the writer's waker.
   void wake_writer();
 
  private:
+  bool may_write() const;
+
   const std::shared_ptr<ShiftStore> store_;
+  // When the first bytes were written (0: none yet); set by the producer, read by
+  // any thread. No lock.
+  std::atomic<std::chrono::steady_clock::rep> first_write_{0};
   // Written by the consumer, read by any thread. No lock.
   std::atomic<uint64_t> cursor_{0};
   // Set by any thread, cleared by the consumer's reposition. No lock.

@@ -28,6 +28,7 @@ void ShiftStore::append(std::span<const uint8_t> bytes) {
     }
     trim_locked();
     end_ = bytes_.end();
+    live_us_ = live_us_locked();
   }
   grown_.notify_all();
 }
@@ -61,6 +62,7 @@ void ShiftStore::add_marker(MarkerKind kind, std::shared_ptr<const std::string> 
     index_.add_point(ResyncPoint{position, hls_us_});
     index_.add_marker(KeptMarker{kind, position, hls_us_, payload});
     hls_us_ += extinf_us(*payload);
+    live_us_ = hls_us_;
     return;
   }
   index_.add_marker(KeptMarker{kind, position, live_us_locked(), std::move(payload)});

@@ -51,6 +51,8 @@ class ShiftStore final : public ShiftReader {
   // (asked under the store's lock, after each change and each wake_waiters).
   void wait_for_bytes(uint64_t position, const std::function<bool()>& stop) const;
   uint64_t end() const { return end_.load(); }
+  // The media time at the end of the bytes, without the lock.
+  uint64_t live_us() const { return live_us_.load(); }
   bool closed() const { return closed_.load(); }
   // The newest resync point at least media_us after the stream's first frame, or the
   // newest of all.
@@ -90,6 +92,7 @@ class ShiftStore final : public ShiftReader {
   uint64_t hls_us_ = 0;  // media time at the end of the HLS segments begun so far
   // Changed under mutex_ (the waits depend on them), read by any thread without it.
   std::atomic<uint64_t> end_{0};
+  std::atomic<uint64_t> live_us_{0};
   std::atomic<bool> closed_{false};
 };
 

@@ -193,7 +193,7 @@ void Stream::on_finished() {
 }
 
 bool Stream::play(int* error) {
-  std::lock_guard lock(play_mutex_);
+  std::unique_lock lock(play_mutex_);
   if (phase_ == Phase::Ended) {
     *error = BASS_ERROR_ENDED;
     return false;
@@ -208,9 +208,13 @@ bool Stream::play(int* error) {
   if (heard >= span.oldest_us || decode_finished_) return true;
   const std::optional<ResyncPoint> oldest = store_->resync_before(span.oldest);
   if (!oldest) return true;
+  natural_lag_locked(span);
+  live_ = false;
   pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
                                static_cast<uint32_t>(std::min<uint64_t>((oldest->media_us - heard) / 1000, UINT32_MAX))});
   begin_move_locked(*oldest);
+  lock.unlock();
+  space_cv_.notify_all();  // a decoder waiting for room starts afresh
   return true;
 }
 
@@ -226,10 +230,20 @@ bool Stream::pause(int* error) {
     case Phase::Paused:
       return true;
     default:
+      natural_lag_locked(store_->span());
+      live_ = false;
       resume_phase_ = phase_;
       phase_ = Phase::Paused;
       return true;
   }
+}
+
+uint64_t Stream::natural_lag_locked(const ShiftSpan& span) {
+  if (live_) {
+    const uint64_t heard = heard_us_locked();
+    natural_lag_us_ = span.live_us > heard ? span.live_us - heard : 0;
+  }
+  return natural_lag_us_;
 }
 
 uint64_t Stream::heard_us_locked() const {
@@ -240,9 +254,11 @@ uint64_t Stream::heard_us_locked() const {
 void Stream::shift_info(uint64_t* kept_ms, uint64_t* behind_ms) {
   const ShiftSpan span = store_->span();
   std::lock_guard lock(play_mutex_);
-  const uint64_t heard = heard_us_locked();
-  *kept_ms = (span.live_us - span.oldest_us) / 1000;
-  *behind_ms = span.live_us > heard ? (span.live_us - heard) / 1000 : 0;
+  const uint64_t lag = natural_lag_locked(span);
+  const uint64_t behind = span.live_us - std::min(span.live_us, heard_us_locked());
+  const uint64_t kept = span.live_us - std::min(span.live_us, span.oldest_us);
+  *kept_ms = (kept - std::min(kept, lag)) / 1000;
+  *behind_ms = (behind - std::min(behind, lag)) / 1000;
 }
 
 bool Stream::set_shift(uint64_t behind_ms, int* error) {
@@ -254,13 +270,16 @@ bool Stream::set_shift(uint64_t behind_ms, int* error) {
       return false;
     }
     const ShiftSpan span = store_->span();
-    const uint64_t behind_us = std::min(behind_ms, span.live_us / 1000) * 1000;
+    const uint64_t lag = natural_lag_locked(span);
+    const uint64_t behind_us = std::min(behind_ms * 1000 + lag, span.live_us);
     const std::optional<ResyncPoint> point = store_->resync_at_time(span.live_us - behind_us);
     if (!point) {
       *error = BASS_ERROR_NOTAVAIL;
       return false;
     }
     begin_move_locked(*point);
+    // Back at the live point, the lag is measured afresh.
+    live_ = behind_ms == 0;
   }
   space_cv_.notify_all();
   return true;
@@ -291,6 +310,8 @@ bool Stream::restart() {
     const uint64_t lost_ms = oldest->media_us > decoded_us ? (oldest->media_us - decoded_us) / 1000 : 0;
     pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
                                  static_cast<uint32_t>(std::min<uint64_t>(lost_ms, UINT32_MAX))});
+    natural_lag_locked(store_->span());
+    live_ = false;
     begin_move_locked(*oldest);
   }
   const ResyncPoint point = *pending_move_;

@@ -158,6 +158,10 @@ class Stream : public MixSource,
   void begin_move_locked(const ResyncPoint& point);
   // The media time of what the output plays now.
   uint64_t heard_us_locked() const;
+  // How far what is heard lies behind the newest audio received when the stream plays
+  // as it would unmoved and unpaused (its head start and its buffers): measured while
+  // it does, kept from the moment it is paused or moved.
+  uint64_t natural_lag_locked(const ShiftSpan& span);
   // A move was asked that the decoder has not started on: what it decodes is dropped.
   bool superseded_locked() const { return move_generation_ != decoder_generation_; }
   // Frames needed before sound starts (or resumes) in the present phase.
@@ -227,6 +231,9 @@ class Stream : public MixSource,
   // The media time of PCM frame anchor_frame_ (the first decoded since the last move).
   uint64_t anchor_frame_ = 0;
   uint64_t anchor_us_ = 0;
+  // Not paused or moved since it opened or was moved to the live point; the lag then.
+  bool live_ = true;
+  uint64_t natural_lag_us_ = 0;
   std::array<int16_t, kMaxMixFrames * kFrameSamples> scratch_{};
 
   // The effect chain, guarded by fx_mutex_.
