@@ -139,11 +139,14 @@ TEST(RecordStations, ChainedOggSplitsAtEachLink) {
   }
 }
 
-// HLS: the segments remuxed into ADTS, split where the titles change, saved from the
-// title's start.
-TEST(RecordStations, HlsRecordsAsAdtsFromTheTitlesStart) {
+// HLS: the segments (MPEG-TS, or fMP4 after their initialisation section) remuxed
+// into ADTS, saved from the title's start.
+class RecordHls : public ::testing::TestWithParam<HlsSegmentType> {};
+
+TEST_P(RecordHls, RecordsAsAdtsFromTheTitlesStart) {
   TempDir hls;
   HlsToneOptions options;
+  options.segmentType = GetParam();
   options.title = [](long sequence) { return "Part - " + std::to_string(sequence / 3); };
   HlsToneWriter writer(hls.Path(), options);
   HttpFolderServer web(hls.Path());
@@ -169,6 +172,9 @@ TEST(RecordStations, HlsRecordsAsAdtsFromTheTitlesStart) {
   EXPECT_EQ(probed.tags["artist"], "Part");
   EXPECT_GT(probed.seconds, 0.9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Segments, RecordHls, ::testing::Values(HlsSegmentType::MpegTs, HlsSegmentType::Fmp4),
+                         [](const auto& info) { return std::string(info.param == HlsSegmentType::Fmp4 ? "Fmp4" : "MpegTs"); });
 
 // A full disk ends the recording with WRITE, keeps what it wrote, and the sound goes on.
 TEST(RecordStations, AFullDiskEndsTheRecordingAndTheSoundPlaysOn) {
