@@ -1,20 +1,17 @@
 // Recording real stations through the library's calls: icecast2 with ICY titles and a
-// chained Ogg stream, and a live HLS stream, while their sound plays through SDL's disk
-// driver. The files are read back by ffprobe; a full disk ends the recording and the
-// sound plays on; freeing the stream closes its file whole.
+// chained Ogg stream, while their sound plays through SDL's disk driver. The files are
+// read back by ffprobe; a full disk ends the recording and the sound plays on; freeing
+// the stream closes its file whole.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <thread>
 
 #include "tests/audio_formats/formats_fixtures.h"
 #include "tests/audio_record/record_fixture.h"
 #include "tests/audio_record/record_media.h"
-#include "tests/support/hls_tone_writer.h"
-#include "tests/support/http_folder_server.h"
+#include "tests/audio_record/station_checks.h"
 #include "tests/support/ogg_tone.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tone_source.h"
@@ -28,38 +25,6 @@ using namespace test_support;
 namespace {
 
 namespace fs = std::filesystem;
-
-// The recording's syncs as the player gets them: counted by the library's dispatcher
-// thread, read by the test. Atomics, no lock.
-struct RecordSyncs {
-  std::atomic<int> files{0};
-  std::atomic<int> ends{0};
-  static void File(HSYNC, DWORD, DWORD, void* user) { ++static_cast<RecordSyncs*>(user)->files; }
-  static void End(HSYNC, DWORD, DWORD, void* user) { ++static_cast<RecordSyncs*>(user)->ends; }
-  void Set(HSTREAM stream) {
-    BASS_ChannelSetSync(stream, BASS_SYNC_RECORD_FILE, 0, &RecordSyncs::File, this);
-    BASS_ChannelSetSync(stream, BASS_SYNC_RECORD_END, 0, &RecordSyncs::End, this);
-  }
-  bool WaitEnd() {
-    return WaitUntil([&] { return ends.load() > 0; }, std::chrono::seconds(20));
-  }
-};
-
-// Opens and plays url; false (with the test failed) when it does not play.
-HSTREAM Play(const std::string& url) {
-  const HSTREAM stream = OpenLikePlayer(url);
-  EXPECT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
-  if (!stream) return 0;
-  EXPECT_TRUE(BASS_ChannelPlay(stream, FALSE));
-  EXPECT_TRUE(WaitPlaying(stream));
-  return stream;
-}
-
-BASS_RECORDINFO InfoOf(HRECORD record) {
-  BASS_RECORDINFO info{};
-  EXPECT_TRUE(BASS_RecordGetInfo(record, &info));
-  return info;
-}
 
 // Split by ICY title: a file for the title playing and one for the next, each tagged.
 TEST(RecordStations, IcyTitlesSplitTheRecording) {
@@ -138,43 +103,6 @@ TEST(RecordStations, ChainedOggSplitsAtEachLink) {
     EXPECT_NE(files[i].filename().string().find("Chain - " + probed.tags["title"] + ".ogg"), std::string::npos);
   }
 }
-
-// HLS: the segments (MPEG-TS, or fMP4 after their initialisation section) remuxed
-// into ADTS, saved from the title's start.
-class RecordHls : public ::testing::TestWithParam<HlsSegmentType> {};
-
-TEST_P(RecordHls, RecordsAsAdtsFromTheTitlesStart) {
-  TempDir hls;
-  HlsToneOptions options;
-  options.segmentType = GetParam();
-  options.title = [](long sequence) { return "Part - " + std::to_string(sequence / 3); };
-  HlsToneWriter writer(hls.Path(), options);
-  HttpFolderServer web(hls.Path());
-  RecordedOutput output;
-  const HSTREAM stream = Play(web.Url(writer.PlaylistPath()));
-  ASSERT_NE(stream, 0u);
-  ASSERT_TRUE(PlayFor(output, 3.0));
-  RecordSyncs syncs;
-  syncs.Set(stream);
-  TempDir folder;
-  const HRECORD record = BASS_ChannelRecord(stream, folder.Path().c_str(), kStation, 0,
-                                            BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE | BASS_RECORD_SPLIT);
-  ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();
-  ASSERT_TRUE(syncs.WaitEnd());
-  EXPECT_EQ(InfoOf(record).error, BASS_OK);
-  BASS_StreamFree(stream);
-  const auto files = FilesIn(folder.Path());
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].extension(), ".aac");
-  Probed probed = Probe(files[0].string());
-  EXPECT_EQ(probed.errors, "");
-  EXPECT_EQ(probed.format, "aac");
-  EXPECT_EQ(probed.tags["artist"], "Part");
-  EXPECT_GT(probed.seconds, 0.9);
-}
-
-INSTANTIATE_TEST_SUITE_P(Segments, RecordHls, ::testing::Values(HlsSegmentType::MpegTs, HlsSegmentType::Fmp4),
-                         [](const auto& info) { return std::string(info.param == HlsSegmentType::Fmp4 ? "Fmp4" : "MpegTs"); });
 
 // A full disk ends the recording with WRITE, keeps what it wrote, and the sound goes on.
 TEST(RecordStations, AFullDiskEndsTheRecordingAndTheSoundPlaysOn) {
