@@ -98,8 +98,10 @@ typedef DWORD HPLUGIN;
    oldest part is dropped first (1024..16777216, default 262144). */
 #define BASS_CONFIG_SHIFT_DISK 0x10502
 /* Pointer option: the folder of the cache files (UTF-8; made when missing), or NULL for
-   the system's temporary folder. A cache file has no name in it while it is used and
-   is gone when its stream is freed or the process ends, however it ends. */
+   the system's temporary folder ($TMPDIR, else /tmp). A cache file has no name in it
+   while it is used and is gone when its stream is freed or the process ends, however
+   it ends. Where no file can be made, a stream keeps only SHIFT_MEMORY. Read by each
+   stream when it opens. */
 #define BASS_CONFIG_SHIFT_FOLDER 0x10503
 
 /* BASS_Init flags: accepted and not needed. */

@@ -32,6 +32,21 @@ int named_then_unlinked(const std::string& folder) {
   return fd;
 }
 
+// Repeats a pread or pwrite until all size bytes are done; false on an error or at the
+// end of the file.
+template <typename Byte, typename Call>
+bool whole(Byte* bytes, size_t size, uint64_t offset, Call call) {
+  while (size > 0) {
+    const ssize_t n = call(bytes, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SpillFile> SpillFile::open(const std::string& folder) {
@@ -47,27 +62,11 @@ std::unique_ptr<SpillFile> SpillFile::open(const std::string& folder) {
 SpillFile::~SpillFile() { ::close(fd_); }
 
 bool SpillFile::write_at(uint64_t offset, const uint8_t* bytes, size_t size) {
-  while (size > 0) {
-    const ssize_t n = pwrite(fd_, bytes, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<size_t>(n);
-    offset += static_cast<uint64_t>(n);
-  }
-  return true;
+  return whole(bytes, size, offset, [this](const uint8_t* p, size_t n, off_t at) { return pwrite(fd_, p, n, at); });
 }
 
 bool SpillFile::read_at(uint64_t offset, uint8_t* out, size_t size) const {
-  while (size > 0) {
-    const ssize_t n = pread(fd_, out, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    out += n;
-    size -= static_cast<size_t>(n);
-    offset += static_cast<uint64_t>(n);
-  }
-  return true;
+  return whole(out, size, offset, [this](uint8_t* p, size_t n, off_t at) { return pread(fd_, p, n, at); });
 }
 
 uint64_t SpillFile::size_on_disk() const {

@@ -251,6 +251,12 @@ uint64_t Stream::heard_us_locked() const {
   return anchor_us_ + played * 1000000 / kOutputRate;
 }
 
+Stream::ShiftPosition Stream::shift_position() {
+  const ShiftSpan span = store_->span();
+  std::lock_guard lock(play_mutex_);
+  return ShiftPosition{heard_us_locked(), natural_lag_locked(span)};
+}
+
 void Stream::shift_info(uint64_t* kept_ms, uint64_t* behind_ms) {
   const ShiftSpan span = store_->span();
   std::lock_guard lock(play_mutex_);

@@ -114,6 +114,12 @@ class Stream : public MixSource,
   // What the stream keeps of its bytes, for readers besides its decoder; it outlives
   // the stream while held.
   std::shared_ptr<const ShiftReader> shift_reader() const;
+  struct ShiftPosition {
+    uint64_t heard_us = 0;  // the media time of what the output plays now
+    // The live point as BASS_ChannelGetShift counts it lies at span().live_us - lag_us.
+    uint64_t lag_us = 0;
+  };
+  ShiftPosition shift_position();
 
   void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
   std::vector<DWORD> effect_handles() const;
