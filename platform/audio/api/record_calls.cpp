@@ -12,15 +12,6 @@ using namespace quillaudio;
 
 namespace {
 
-// The media time being heard: behind the live point by what the stream's shift says.
-std::optional<uint64_t> heard_us(DWORD handle, const ShiftReader& kept) {
-  BASS_SHIFTINFO info{};
-  if (!BASS_ChannelGetShift(handle, &info)) return std::nullopt;
-  const uint64_t live = kept.span().live_us;
-  const uint64_t behind = info.behind_ms * 1000;
-  return live > behind ? live - behind : 0;
-}
-
 std::shared_ptr<Recording> recording_of(HRECORD handle) {
   const std::shared_ptr<RecordEntry> entry = Engine::get().recordings.find(handle);
   return entry ? entry->recording : nullptr;
@@ -38,7 +29,9 @@ HRECORD BASS_ChannelRecord(DWORD handle, const char* folder, const char* name, Q
   std::shared_ptr<const ShiftReader> kept = stream->shift_reader();
   if (!kept) return fail(BASS_ERROR_NOTAVAIL, HRECORD{0});
   RecordingSetup setup;
-  setup.heard_us = heard_us(handle, *kept);
+  const Stream::ShiftPosition where = stream->shift_position();
+  setup.heard_us = where.heard_us;
+  setup.lag_us = where.lag_us;
   setup.kept = std::move(kept);
   setup.folder = folder;
   setup.name = name;

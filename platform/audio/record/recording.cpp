@@ -81,7 +81,7 @@ std::optional<StartPlan> plan_start(const ShiftReader& kept, const RecordingSetu
   if (setup.behind_ms == 0) {
     from = kept.resync_before(span.end);
   } else {
-    const uint64_t back = setup.behind_ms * 1000;
+    const uint64_t back = setup.behind_ms * 1000 + setup.lag_us;
     from = kept.resync_at_time(span.live_us > back ? span.live_us - back : 0);
   }
   if (!from) return std::nullopt;

@@ -29,6 +29,9 @@ struct RecordingSetup {
   DWORD flags = 0;     // BASS_RECORD_*
   // The media time being heard (for BASS_RECORD_FROM_TITLE); nothing: the live point.
   std::optional<uint64_t> heard_us;
+  // How far the live point as the player counts it (behind_ms's 0) lies before the
+  // newest audio kept: what the station sent ahead and the playback buffer.
+  uint64_t lag_us = 0;
   // Recording thread, no lock held: BASS_SYNC_RECORD_FILE or BASS_SYNC_RECORD_END.
   std::function<void(DWORD sync_type)> notify;
 };
