@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 
 using namespace quillaudio;
 

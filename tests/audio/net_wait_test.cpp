@@ -1,7 +1,7 @@
 // The network thread sleeps until something it waits for happens, with no periodic
 // look in between: each thing it waits for must wake it, or it sleeps for good. The
 // waker and the ring on their own, then a stream freed while its network thread
-// waits for room in a full ring.
+// waits (for the next bytes of a station, or between two HLS fetches).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/audio/api/diagnostics.h"
-#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/shift/byte_ring.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/curl_transfer.h"
 #include "platform/audio/net/net_waker.h"
@@ -54,7 +54,7 @@ class WakerSleep : public ::testing::TestWithParam<SleepCase> {};
 // Whether the wake comes before or after the thread lies down, the sleep ends.
 TEST_P(WakerSleep, EndsWhenTheRingWakesItsWriter) {
   quillaudio::curl_init_once();
-  ByteRing ring(16);
+  ByteRing ring;
   NetWaker waker(ring);
   quillaudio::CurlMulti multi(curl_multi_init());
   ASSERT_TRUE(multi);
@@ -71,46 +71,33 @@ INSTANTIATE_TEST_SUITE_P(Sleeps, WakerSleep,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetWaker, SleepEndsAtItsDeadlineUnwoken) {
-  ByteRing ring(16);
+  ByteRing ring;
   NetWaker waker(ring);
   const auto until = NetWaker::Clock::now() + 50ms;
   EXPECT_TRUE(quillaudio::wait_until(waker, until, [] { return false; }));
   EXPECT_GE(NetWaker::Clock::now(), until);
 }
 
-struct RoomCase {
-  const char* name;
-  bool abort;     // the ring is aborted instead of read
-  bool expected;  // what wait_for_room returns
-};
-
-class RoomWait : public ::testing::TestWithParam<RoomCase> {};
-
-// A writer waiting for room in a full ring is woken by the read that makes the room
-// it asked for, or by an abort.
-TEST_P(RoomWait, WriterWakesWhenItsWaitIsOver) {
-  ByteRing ring(16);
-  ASSERT_TRUE(ring.write(Bytes(16)));
+// What the reader has not read stays in the time shift with the rest: a writer far
+// ahead of a reader that reads nothing never waits for room, and an abort still wakes
+// its sleep. Only a writer whose audio runs far ahead of real time waits (a server
+// that sends as fast as the socket takes): bytes without framing count 16000 a second.
+TEST(NetWaker, WriterWaitsForTimeNotForAReader) {
+  ByteRing ring;
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 49 s
   NetWaker waker(ring);
-  ASSERT_FALSE(ring.wake_writer_when_room(8));
-  std::vector<uint8_t> out(4);
-  ring.read(out.data(), out.size());  // not yet enough
-  if (GetParam().abort)
-    ring.abort();
-  else
-    ring.read(out.data(), out.size());
-  EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [] {}));
-  EXPECT_EQ(quillaudio::wait_for_room(waker, ring, 8, [&] { return ring.aborted(); }), GetParam().expected);
+  EXPECT_TRUE(quillaudio::wait_for_room(waker, ring, ByteRing::kHeadStartBytes, [&] { return ring.aborted(); }));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 82 s
+  EXPECT_FALSE(ring.wake_writer_when_room(1));
+  EXPECT_EQ(ring.free_space(), 0u);
+  EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.abort(); }));
+  EXPECT_FALSE(ring.write(Bytes(1)));
 }
-
-INSTANTIATE_TEST_SUITE_P(Ends, RoomWait,
-                         ::testing::Values(RoomCase{"ReadMakesRoom", false, true}, RoomCase{"Aborted", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // A waker made while another one is the ring's hands the ring back when it goes, and
 // the ring calls none once the last has gone.
 TEST(NetWaker, GivesTheRingBackItsPreviousWaker) {
-  ByteRing ring(16);
+  ByteRing ring;
   {
     NetWaker outer(ring);
     { NetWaker inner(ring); }
@@ -135,9 +122,9 @@ class FreeWhileWaitingForRoom : public ::testing::TestWithParam<FreeCase> {
   void TearDown() override { BASS_Free(); }
 };
 
-// A stream that is never played fills its ring, and its network thread waits for room
-// that will not come (HTTP: a paused transfer; HLS: between two fetches). Freeing the
-// stream must end that wait: nothing else would.
+// A stream that is never played keeps downloading into its time shift, and its
+// network thread sleeps between reads (HTTP: in curl's poll; HLS: between two fetches).
+// Freeing the stream must end that sleep: nothing else would.
 TEST_P(FreeWhileWaitingForRoom, EndsTheNetworkThread) {
   FaultStation station;
   const std::string url = station.Url(GetParam().path);

@@ -1,4 +1,4 @@
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 
 #include <gtest/gtest.h>
 

@@ -27,6 +27,25 @@ std::string Engine::proxy() const {
   return proxy_;
 }
 
+void Engine::set_shift_folder(std::string folder) {
+  std::lock_guard lock(mutex_);
+  shift_folder_ = std::move(folder);
+}
+
+std::string Engine::shift_folder() const {
+  std::lock_guard lock(mutex_);
+  return shift_folder_;
+}
+
+ShiftLimits Engine::shift_limits() const {
+  ShiftLimits limits;
+  limits.seconds = shift_seconds;
+  limits.memory_bytes = size_t{shift_memory_kib} * 1024;
+  limits.disk_bytes = uint64_t{shift_disk_kib} * 1024;
+  limits.folder = shift_folder();
+  return limits;
+}
+
 std::vector<const char*> Engine::device_names() {
   std::vector<std::string> sdl;
   bool list = false;
@@ -142,6 +161,12 @@ bool Engine::free_stream(DWORD handle) {
   if (!stream) return false;
   stream->mark_freed();
   for (DWORD fx : stream->effect_handles()) effects.remove(fx);
+  // Its recordings write what it received and end; they are known no more.
+  for (const auto& [record, entry] : recordings.all_with_handles()) {
+    if (entry->stream != handle) continue;
+    entry->recording->stop();
+    recordings.remove(record);
+  }
   std::lock_guard lock(mutex_);
   auto it = devices_.find(stream->device());
   if (it != devices_.end()) it->second->mixer().remove(stream.get());

@@ -15,9 +15,15 @@
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/output/output_device.h"
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/record/recording.h"
 #include "platform/audio/stream/stream.h"
 
 namespace quillaudio {
+
+struct RecordEntry {
+  std::shared_ptr<Recording> recording;
+  DWORD stream = 0;
+};
 
 struct EffectEntry {
   std::shared_ptr<Effect> effect;
@@ -36,13 +42,22 @@ class Engine {
   std::atomic<int> float_dsp{0};
   std::atomic<int> net_prebuf{75};
   std::atomic<int> net_playlist{0};
+  std::atomic<DWORD> shift_seconds{1800};
+  std::atomic<DWORD> shift_memory_kib{16384};
+  std::atomic<DWORD> shift_disk_kib{262144};
   void set_proxy(std::string proxy);
   std::string proxy() const;
+  void set_shift_folder(std::string folder);
+  std::string shift_folder() const;
+  // The time shift limits a stream opened now gets.
+  ShiftLimits shift_limits() const;
 
   FormatRegistry formats;
   SyncDispatcher dispatcher;
   HandleTable<Stream> streams{0};
   HandleTable<EffectEntry> effects{1};
+  // A recording stays here until its stream is freed.
+  HandleTable<RecordEntry> recordings{2};
 
   // Devices. Each returns a BASS error code.
   int init_device(int device);
@@ -68,6 +83,7 @@ class Engine {
   std::deque<std::string> names_;
   bool names_listed_ = false;
   std::string proxy_;
+  std::string shift_folder_;
 };
 
 }  // namespace quillaudio

@@ -1,12 +1,13 @@
 #pragma once
 // Handles are numbers, never pointers: slot in the low 16 bits, a generation in
-// bits 16..30 and a table mark in bit 31. A slot whose generations are used up is
+// bits 16..29 and a table mark in bits 30 and 31. A slot whose generations are used up is
 // retired, so a freed handle never names anything again.
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace quillaudio {
@@ -14,8 +15,8 @@ namespace quillaudio {
 template <typename T>
 class HandleTable {
  public:
-  // mark_bit 0 or 1 keeps the handles of two tables apart.
-  explicit HandleTable(uint32_t mark_bit) : mark_(mark_bit ? 0x80000000u : 0u) {}
+  // mark 0, 1 or 2 keeps the handles of three tables apart.
+  explicit HandleTable(uint32_t mark) : mark_(mark == 1 ? 0x80000000u : mark == 2 ? 0x40000000u : 0u) {}
 
   // Returns 0 when the table is full.
   uint32_t insert(std::shared_ptr<T> object) {
@@ -60,6 +61,14 @@ class HandleTable {
     return out;
   }
 
+  std::vector<std::pair<uint32_t, std::shared_ptr<T>>> all_with_handles() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<uint32_t, std::shared_ptr<T>>> out;
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+      if (slots_[slot].object) out.emplace_back(handle_of(slot, slots_[slot].generation), slots_[slot].object);
+    return out;
+  }
+
   size_t size() const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
@@ -69,7 +78,8 @@ class HandleTable {
 
  private:
   static constexpr uint32_t kMaxSlots = 0x10000;
-  static constexpr uint32_t kMaxGeneration = 0x7FFF;
+  static constexpr uint32_t kMaxGeneration = 0x3FFF;
+  static constexpr uint32_t kMarkBits = 0xC0000000u;
 
   struct Slot {
     uint32_t generation = 0;
@@ -81,9 +91,9 @@ class HandleTable {
   }
 
   const Slot* slot_of(uint32_t handle) const {
-    if ((handle & 0x80000000u) != mark_) return nullptr;
+    if ((handle & kMarkBits) != mark_) return nullptr;
     const uint32_t slot = handle & 0xFFFFu;
-    const uint32_t generation = (handle >> 16) & 0x7FFFu;
+    const uint32_t generation = (handle >> 16) & kMaxGeneration;
     if (slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[slot];
     if (!s.object || s.generation != generation) return nullptr;

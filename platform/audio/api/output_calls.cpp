@@ -10,6 +10,12 @@ using namespace quillaudio;
 namespace {
 constexpr DWORD kVersion = 0x02040000;
 constexpr DWORD kFxVersion = 0x02040000;
+
+BOOL set_in_range(std::atomic<DWORD>& option, DWORD value, DWORD lowest, DWORD highest) {
+  if (value < lowest || value > highest) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  option = value;
+  return ok(TRUE);
+}
 }  // namespace
 
 extern "C" {
@@ -42,6 +48,12 @@ BOOL BASS_SetConfig(DWORD option, DWORD value) {
       if (value > 2) return fail(BASS_ERROR_ILLPARAM, FALSE);
       e.net_playlist = static_cast<int>(value);
       return ok(TRUE);
+    case BASS_CONFIG_SHIFT_SECONDS:
+      return set_in_range(e.shift_seconds, value, 60, 14400);
+    case BASS_CONFIG_SHIFT_MEMORY:
+      return set_in_range(e.shift_memory_kib, value, 256, 1048576);
+    case BASS_CONFIG_SHIFT_DISK:
+      return set_in_range(e.shift_disk_kib, value, 1024, 16777216);
     default:
       return fail(BASS_ERROR_ILLTYPE, FALSE);
   }
@@ -60,15 +72,29 @@ DWORD BASS_GetConfig(DWORD option) {
       return ok(static_cast<DWORD>(e.net_prebuf));
     case BASS_CONFIG_NET_PLAYLIST:
       return ok(static_cast<DWORD>(e.net_playlist));
+    case BASS_CONFIG_SHIFT_SECONDS:
+      return ok(e.shift_seconds.load());
+    case BASS_CONFIG_SHIFT_MEMORY:
+      return ok(e.shift_memory_kib.load());
+    case BASS_CONFIG_SHIFT_DISK:
+      return ok(e.shift_disk_kib.load());
     default:
       return fail(BASS_ERROR_ILLTYPE, static_cast<DWORD>(-1));
   }
 }
 
 BOOL BASS_SetConfigPtr(DWORD option, const void* value) {
-  if (option != BASS_CONFIG_NET_PROXY) return fail(BASS_ERROR_ILLTYPE, FALSE);
-  Engine::get().set_proxy(value ? std::string(static_cast<const char*>(value)) : std::string());
-  return ok(TRUE);
+  const std::string text = value ? std::string(static_cast<const char*>(value)) : std::string();
+  switch (option) {
+    case BASS_CONFIG_NET_PROXY:
+      Engine::get().set_proxy(text);
+      return ok(TRUE);
+    case BASS_CONFIG_SHIFT_FOLDER:
+      Engine::get().set_shift_folder(text);
+      return ok(TRUE);
+    default:
+      return fail(BASS_ERROR_ILLTYPE, FALSE);
+  }
 }
 
 HPLUGIN BASS_PluginLoad(const void* file, DWORD flags) {

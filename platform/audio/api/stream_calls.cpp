@@ -60,6 +60,7 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   setup.formats = &e.formats;
   setup.follow_playlist_links = e.net_playlist != 0;
   setup.dispatcher = &e.dispatcher;
+  setup.shift = e.shift_limits();
   setup.auto_free = [](DWORD handle) { return Engine::get().free_stream(handle); };
   int error = BASS_OK;
   const HSTREAM handle = e.create_stream(std::move(setup), &error);
@@ -80,6 +81,30 @@ BOOL BASS_ChannelPlay(DWORD handle, BOOL) {
   return ok(TRUE);
 }
 
+BOOL BASS_ChannelPause(DWORD handle) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  int error = BASS_OK;
+  if (!stream->pause(&error)) return fail(error, FALSE);
+  return ok(TRUE);
+}
+
+BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO* info) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  if (!info) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  stream->shift_info(&info->kept_ms, &info->behind_ms);
+  return ok(TRUE);
+}
+
+BOOL BASS_ChannelSetShift(DWORD handle, QWORD behind_ms) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  int error = BASS_OK;
+  if (!stream->set_shift(behind_ms, &error)) return fail(error, FALSE);
+  return ok(TRUE);
+}
+
 DWORD BASS_ChannelIsActive(DWORD handle) {
   auto stream = live_stream(handle);
   if (!stream) return BASS_ACTIVE_STOPPED;
@@ -95,6 +120,9 @@ HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD, SYNCPROC* proc, void*
     case BASS_SYNC_HLS_SEGMENT:
     case BASS_SYNC_STALL:
     case BASS_SYNC_END:
+    case BASS_SYNC_RECORD_FILE:
+    case BASS_SYNC_RECORD_END:
+    case BASS_SYNC_SHIFT_CLIPPED:
       break;
     default:
       return fail(BASS_ERROR_ILLTYPE, HSYNC{0});

@@ -11,7 +11,7 @@
 #include "platform/audio/base/output_format.h"
 #include "platform/audio/base/format_registry.h"
 #include "platform/audio/base/marker.h"
-#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/shift/byte_ring.h"
 
 namespace quillaudio {
 
@@ -29,7 +29,7 @@ class DecoderContext {
   // The stream cannot be decoded; code is the error to report.
   virtual void on_failed(int error_code) = 0;
   // Appends interleaved stereo frames, waiting while the PCM ring is full.
-  // False when the stream was aborted meanwhile.
+  // False when the stream was aborted or moved meanwhile.
   virtual bool append(const int16_t* frames, size_t count) = 0;
   // A marker at the current end of the decoded audio.
   virtual void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) = 0;
@@ -39,9 +39,14 @@ class DecoderContext {
   virtual void on_arrival(std::chrono::steady_clock::time_point when) = 0;
   // No more audio will come.
   virtual void on_finished() = 0;
+  // What is heard was moved in the time shift (or the point read fell out of it): the
+  // ring now reads from the new point, and decoding starts afresh there. False when
+  // the stream was aborted instead.
+  virtual bool restart() = 0;
 };
 
-// Runs until the bytes end, the stream fails or is aborted.
+// Runs until the bytes end, the stream fails or is aborted; starts decoding afresh
+// wherever the stream is moved to meanwhile.
 void run_decoder(DecoderContext& context);
 
 }  // namespace quillaudio

@@ -16,6 +16,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/audio/decode/damage_run.h"
+#include "platform/audio/decode/ffmpeg_handles.h"
 #include "platform/audio/decode/decoder.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/decode/ogg_page_gate.h"
@@ -71,21 +72,8 @@ const AVInputFormat* quick_format(AVIOContext* io, const DecoderContext& context
   return labelled_as(guess, content_type) ? guess : nullptr;
 }
 
-struct AvioDeleter {
-  void operator()(AVIOContext* io) const {
-    if (!io) return;
-    av_freep(&io->buffer);
-    avio_context_free(&io);
-  }
-};
-struct FormatDeleter {
-  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
 struct CodecDeleter {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 struct FrameDeleter {
   void operator()(AVFrame* f) const { av_frame_free(&f); }
@@ -123,6 +111,7 @@ struct RingInput {
   OggChainWatch ogg;
   std::vector<uint8_t> scratch = std::vector<uint8_t>(kAvioBufferSize);
   bool ended = false;
+  bool moved = false;  // the ring was moved to another point: this decoder is done
   // Arrivals not yet decoded up to: where in the ring their bytes begin, and when they
   // came (the oldest first, at most kPendingArrivals).
   std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> arrivals;
@@ -140,6 +129,7 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
     const bool waited = ring.filled() == 0;
     const uint64_t position = ring.read_position();
     const long n = ring.read(input->scratch.data(), input->scratch.size());
+    if (n == ByteRing::kMoved) input->moved = true;
     if (n < 0) return AVERROR_EXIT;
     if (waited && n > 0) {
       if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
@@ -221,8 +211,11 @@ bool Converter::convert(const AVFrame* frame, std::vector<int16_t>& out) {
 
 class Decoder {
  public:
-  explicit Decoder(DecoderContext& context) : context_(context), input_(&context) {}
-  void run();
+  enum class Outcome { Done, Moved };
+  // resumed: decoding starts afresh after a move; failing then ends the stream
+  // instead of its opening.
+  Decoder(DecoderContext& context, bool resumed) : context_(context), input_(&context), resumed_(resumed) {}
+  Outcome run();
 
  private:
   bool open();
@@ -245,13 +238,18 @@ class Decoder {
   int audio_index_ = -1;
   bool opened_ = false;
   bool failed_ = false;
+  const bool resumed_;
   DamageRun damage_;
 };
 
 void Decoder::fail(int code) {
-  if (failed_ || context_.aborted()) return;
+  // A read cut short by a move is no failure: decoding starts afresh at the new point.
+  if (failed_ || context_.aborted() || input_.moved) return;
   failed_ = true;
-  context_.on_failed(code);
+  if (resumed_)
+    context_.on_finished();
+  else
+    context_.on_failed(code);
 }
 
 bool Decoder::open() {
@@ -313,7 +311,8 @@ void Decoder::place_markers(const AVPacket* packet) {
   // Without the demuxer's position, the packet lies just before what was read last.
   const bool placed = packet->pos >= 0;
   const uint64_t position = placed ? static_cast<uint64_t>(packet->pos) : input_.ogg.offset();
-  const uint64_t ring_position = placed ? input_.pages.input_offset(position) : context_.ring().read_position();
+  ByteRing& ring = context_.ring();
+  const uint64_t ring_position = placed ? ring.stream_position(input_.pages.input_offset(position)) : ring.read_position();
   for (Marker& marker : context_.ring().take_markers(ring_position)) context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
   while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {
@@ -353,14 +352,17 @@ bool Decoder::decode(const AVPacket* packet) {
   }
 }
 
-void Decoder::run() {
-  if (!open()) return;
+Decoder::Outcome Decoder::run() {
+  const bool opened = open();
+  if (input_.moved) return Outcome::Moved;
+  if (!opened) return Outcome::Done;
   std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
-  if (!packet) return fail(BASS_ERROR_MEM);
+  if (!packet) return fail(BASS_ERROR_MEM), Outcome::Done;
   while (!context_.aborted() && !damage_.beyond_bounds()) {
     const int rc = av_read_frame(format_.get(), packet.get());
     if (rc == AVERROR(EAGAIN)) continue;
     if (rc < 0) {
+      if (input_.moved) return Outcome::Moved;
       if (input_ended(rc)) break;
       // One page or packet the demuxer could not use; it reads on from the next.
       note_damage();
@@ -368,26 +370,32 @@ void Decoder::run() {
     }
     if (packet->stream_index == audio_index_) {
       place_markers(packet.get());
-      if (!decode(packet.get())) return;
+      if (!decode(packet.get())) return context_.aborted() ? Outcome::Done : Outcome::Moved;
     }
     av_packet_unref(packet.get());
-    if (!opened_ && context_.ring().read_position() > kMaxBytesWithoutAudio) return fail(BASS_ERROR_FILEFORM);
+    if (!opened_ && context_.ring().read_since_start() > kMaxBytesWithoutAudio)
+      return fail(BASS_ERROR_FILEFORM), Outcome::Done;
   }
-  if (context_.aborted()) return;
-  decode(nullptr);
-  if (!opened_) return fail(BASS_ERROR_FILEFORM);
+  if (context_.aborted()) return Outcome::Done;
+  if (input_.moved) return Outcome::Moved;
+  if (!decode(nullptr)) return context_.aborted() ? Outcome::Done : Outcome::Moved;
+  if (!opened_) return fail(BASS_ERROR_FILEFORM), Outcome::Done;
   // Markers after the last packet still belong to the end of the audio.
   for (Marker& marker : context_.ring().take_markers(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
   context_.on_finished();
+  return Outcome::Done;
 }
 
 }  // namespace
 
 void run_decoder(DecoderContext& context) {
   av_log_set_level(AV_LOG_QUIET);
-  Decoder decoder(context);
-  decoder.run();
+  bool resumed = false;
+  while (Decoder(context, resumed).run() == Decoder::Outcome::Moved) {
+    if (!context.restart()) return;
+    resumed = true;
+  }
 }
 
 }  // namespace quillaudio

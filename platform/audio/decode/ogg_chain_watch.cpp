@@ -1,21 +1,8 @@
 #include "platform/audio/decode/ogg_chain_watch.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace quillaudio {
-
-std::string ogg_tag_text(const OggBitstreamComments& comments) {
-  std::string text;
-  for (const std::string& line : comments.comments) {
-    // A zero byte inside a comment would cut the line list short; the rest of that
-    // comment is dropped, the following lines are kept.
-    text.append(line.data(), std::min(line.size(), line.find('\0')));
-    text.push_back('\0');
-  }
-  text.push_back('\0');
-  return text;
-}
 
 void OggChainWatch::observe(std::span<const uint8_t> bytes) {
   if (stopped_ || bytes.empty()) return;

@@ -12,13 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 #include "platform/audio/base/marker.h"
 
 namespace quillaudio {
-
-// "key=value" lines, each zero-terminated, closed by an empty line: the OGG tag.
-std::string ogg_tag_text(const OggBitstreamComments& comments);
 
 // Decode thread only.
 class OggChainWatch {

@@ -16,9 +16,11 @@
 namespace quillaudio {
 
 struct SyncEvent {
-  enum class Type { Marker, Stall, Resume, End };
+  // RecordFile and RecordEnd come from a recording's thread, the others from the output.
+  enum class Type { Marker, Stall, Resume, End, Clipped, RecordFile, RecordEnd };
   Type type;
   MarkerKind kind = MarkerKind::Meta;  // for Marker
+  uint32_t data = 0;                   // for Clipped: the ms of audio lost; RecordFile, RecordEnd: the recording
 };
 
 class SyncTarget {

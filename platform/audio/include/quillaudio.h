@@ -98,8 +98,10 @@ typedef DWORD HPLUGIN;
    oldest part is dropped first (1024..16777216, default 262144). */
 #define BASS_CONFIG_SHIFT_DISK 0x10502
 /* Pointer option: the folder of the cache files (UTF-8; made when missing), or NULL for
-   the system's temporary folder. A cache file has no name in it while it is used and
-   is gone when its stream is freed or the process ends, however it ends. */
+   the system's temporary folder ($TMPDIR, else /tmp). A cache file has no name in it
+   while it is used and is gone when its stream is freed or the process ends, however
+   it ends. Where no file can be made, a stream keeps only SHIFT_MEMORY. Read by each
+   stream when it opens. */
 #define BASS_CONFIG_SHIFT_FOLDER 0x10503
 
 /* BASS_Init flags: accepted and not needed. */
@@ -144,8 +146,9 @@ typedef struct {
 #define BASS_SYNC_SHIFT_CLIPPED 0x10600
 /* HRECORD; a recording of the stream began a file (read it with BASS_RecordGetInfo). */
 #define BASS_SYNC_RECORD_FILE 0x10601
-/* HRECORD; a recording of the stream has ended: stopped, saved, its stream freed, or
-   failed (BASS_RecordGetInfo says why). Its files are complete. */
+/* HRECORD; a recording of the stream has ended: stopped, saved, the stream's bytes
+   ended, or failed (BASS_RecordGetInfo says why). Its files are complete. A recording
+   ends too when its stream is freed, but no sync of a freed stream is called. */
 #define BASS_SYNC_RECORD_END 0x10602
 
 /* Tag types (BASS_ChannelGetTags). */
@@ -331,6 +334,8 @@ DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
  * Stops the sound of a playing (or stalled) stream and keeps it downloading into its
  * time shift; BASS_ChannelPlay goes on from where it paused. BASS_ChannelIsActive
  * says BASS_ACTIVE_PAUSED meanwhile. NOPLAY when not started, ENDED after the end.
+ * The download never waits for what is heard; only a server that sends faster than
+ * real time is read at real time once it is a minute of audio ahead.
  */
 BOOL BASS_ChannelPause(DWORD handle);
 
@@ -339,14 +344,27 @@ typedef struct {
     QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
 } BASS_SHIFTINFO;
 
-/* What is kept of a stream and where what is heard lies in it. */
+/*
+ * What is kept of a stream and where what is heard lies in it. The live point is
+ * where what is heard would be had the stream never been paused or moved: what the
+ * station sent ahead (its head start) and the playback buffer are not counted, so
+ * behind_ms is 0 while a stream plays as it opened, and again after
+ * BASS_ChannelSetShift(handle, 0). That lag is measured while the stream plays live
+ * and kept from the moment it is paused or moved. Media times are read from the
+ * bytes (frame headers, Ogg granule positions, EXTINF), not from when they came.
+ */
 BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO *info);
 
 /*
  * Moves what is heard to behind_ms behind the live point (beyond what is kept: the
- * oldest point; 0: live). Sound goes on from the frame, page or segment there, in the
- * state the stream was in (playing or paused); META, OGG_CHANGE and HLS_SEGMENT syncs
- * fire for what is heard from there, and BASS_TAG_META and the others give it.
+ * oldest point; 0: live). Sound goes on from the frame, page or segment at or before
+ * that point (MP3 and ADTS frames a fifth of a second apart, Ogg pages, HLS segments),
+ * in the state the stream was in (playing or paused): what was decoded before is
+ * dropped, and a playing stream starts again once its buffer is filled from what is
+ * kept (BASS_ACTIVE_STALLED meanwhile, without STALL syncs). META, OGG_CHANGE and
+ * HLS_SEGMENT syncs fire for the titles in force there, and BASS_TAG_META and the
+ * others give them. ENDED once the station's bytes have ended and all were decoded;
+ * NOTAVAIL while nothing is kept.
  */
 BOOL BASS_ChannelSetShift(DWORD handle, QWORD behind_ms);
 
@@ -363,8 +381,10 @@ typedef DWORD HRECORD;
  * Writes a stream as received (not decoded, not encoded again) into files in folder
  * (UTF-8, made when missing), each named "<name> <YYYY-MM-DD HH.MM.SS>.<ext>" after
  * the local time of its first byte, or "<name> <YYYY-MM-DD HH.MM.SS> - <title>.<ext>"
- * with BASS_RECORD_SPLIT. name and title lose the characters a file name cannot hold
- * and are cut to whole characters to fit; a name already taken gets " (2)" and on.
+ * with BASS_RECORD_SPLIT. name and title lose control characters, runs of dots and
+ * leading dots ('/' and '\\' become '-'), and are cut to whole characters so that the
+ * name fits in 255 bytes; a name already taken (by a file or a link) gets " (2)" and
+ * on. A file is always made anew, never through a symbolic link.
  * The container is the stream's: .mp3, .aac (ADTS), .ogg, .opus; HLS segments are
  * remuxed with FFmpeg, not encoded again: AAC into ADTS (.aac), MP3 into .mp3. A file begins on a frame or page boundary (Ogg with its headers) and
  * is written in whole frames or pages, so that a file cut short by a crash plays up to
@@ -378,7 +398,10 @@ typedef DWORD HRECORD;
  * (BASS_SYNC_RECORD_END, the error in BASS_RecordGetInfo) and keeps what was written;
  * playback goes on. Writing runs on a thread of its own: a slow disk never holds up
  * the sound. Returns the recording's handle; 0 with HANDLE, ILLPARAM (no folder or
- * name), NOTAVAIL (nothing kept yet), CREATE (the folder cannot be made or written).
+ * name, unknown flags, or BASS_RECORD_SAVE from the live point: behind_ms 0 without
+ * BASS_RECORD_FROM_TITLE), NOTAVAIL (nothing kept yet, or a stream of no container
+ * above, such as bare FLAC, whose frames cannot be told apart), CREATE (the folder
+ * cannot be made or written).
  */
 HRECORD BASS_ChannelRecord(DWORD handle, const char *folder, const char *name, QWORD behind_ms, DWORD flags);
 
@@ -393,7 +416,8 @@ typedef struct {
 
 /* HANDLE when unknown; a recording stays known after it ended until its stream is freed. */
 BOOL BASS_RecordGetInfo(HRECORD handle, BASS_RECORDINFO *info);
-/* Ends a recording: what has been received so far is written, and its file is complete. */
+/* Ends a recording: what has been received so far is written, and its file is complete.
+   HANDLE when unknown; TRUE for one that has ended already. */
 BOOL BASS_RecordStop(HRECORD handle);
 
 /* ---- Effects ------------------------------------------------------------- */

@@ -230,6 +230,8 @@ bool HlsSource::play_segment(SourceContext& context, const HlsSegment& segment) 
       last_error_ = init.error != BASS_OK ? init.error : last_error_;
       return false;
     }
+    // A move in the time shift to a later segment needs the section again.
+    context.ring().store().add_headers(init.body);
     if (!write(context, init.body)) return false;
     current_map_ = segment.map_uri;
   }
@@ -274,6 +276,8 @@ void HlsSource::finish(SourceContext& context, bool played_any) {
 }
 
 void HlsSource::run(SourceContext& context) {
+  // The time shift is framed by segments, timed by their EXTINF.
+  context.ring().store().set_hls();
   NetWaker waker(context.ring());
   waker_ = &waker;
   play(context);

@@ -131,14 +131,14 @@ Outcome Connection::run() {
 
 CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
   // Held bytes go first: nothing else is looked at until the ring has room for them.
-  if (!flush_held()) return CurlLoop::Round::when_woken();
+  if (!flush_held()) return CurlLoop::Round::check_at(now + ByteRing::kLeadRecheck);
   if (paused_ && context_.ring().wake_writer_when_room(context_.ring().capacity() / 2)) {
     paused_ = false;
     loop_.touch(now);
     loop_.resume();
     return CurlLoop::Round::check_at(now);
   }
-  // A paused transfer is quiet because the ring is full, not because the station is.
+  // A paused transfer is quiet because it ran ahead, not because the station is.
   const std::optional<Clock::time_point> quiet_until =
       paused_ ? std::nullopt : std::optional(loop_.last_activity() + milliseconds(options_.timeout_ms));
   // Headers alone are no answer yet: a station that sends them and then nothing is
@@ -156,7 +156,10 @@ CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
     loop_.fail(BASS_ERROR_TIMEOUT);
     return CurlLoop::Round::stop_now();
   }
-  return CurlLoop::Round::check_at(earliest(quiet_until, answer_until));
+  // A transfer paused for running too far ahead looks again soon: time makes its room.
+  const std::optional<Clock::time_point> recheck =
+      paused_ ? std::optional(now + ByteRing::kLeadRecheck) : std::nullopt;
+  return CurlLoop::Round::check_at(earliest(earliest(quiet_until, answer_until), recheck));
 }
 
 Outcome Connection::finish() {

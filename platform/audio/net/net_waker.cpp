@@ -76,7 +76,7 @@ bool wait_until(NetWaker& waker, NetWaker::Clock::time_point until, const std::f
 bool wait_for_room(NetWaker& waker, ByteRing& ring, size_t bytes, const std::function<bool()>& stop) {
   while (!ring.wake_writer_when_room(bytes)) {
     if (stop()) return false;
-    waker.sleep_until(std::nullopt);
+    waker.sleep_until(NetWaker::Clock::now() + ByteRing::kLeadRecheck);
   }
   return !stop();
 }

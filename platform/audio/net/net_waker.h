@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/shift/byte_ring.h"
 
 namespace quillaudio {
 
@@ -66,8 +66,8 @@ class NetWaker {
 // whenever the waker is woken); false when it did.
 bool wait_until(NetWaker& waker, NetWaker::Clock::time_point until, const std::function<bool()>& stop);
 
-// Network thread: waits until that many bytes fit in the ring, or stop() turns true;
-// false when it did.
+// Network thread: waits until that many bytes fit in the ring (until the source no
+// longer runs too far ahead), or stop() turns true; false when it did.
 bool wait_for_room(NetWaker& waker, ByteRing& ring, size_t bytes, const std::function<bool()>& stop);
 
 }  // namespace quillaudio

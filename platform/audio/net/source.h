@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/base/byte_ring.h"
+#include "platform/audio/shift/byte_ring.h"
 #include "platform/audio/net/response_headers.h"
 
 namespace quillaudio {

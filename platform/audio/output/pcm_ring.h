@@ -23,6 +23,8 @@ class PcmRing {
   size_t write(const int16_t* frames, size_t count);
   // Returns the frames given (at most buffered()).
   size_t read(int16_t* out, size_t count);
+  // Drops the frames waiting: the next one written is the next one played.
+  void discard() { read_ = written_; }
   // The last count frames played; silence for what was never played.
   void copy_recent(int16_t* out, size_t count) const;
 

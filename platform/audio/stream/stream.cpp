@@ -11,9 +11,10 @@ namespace quillaudio {
 
 namespace {
 
-constexpr size_t kByteRingSize = 256 * 1024;
 constexpr size_t kHistoryFrames = 8192;
 constexpr size_t kPendingEvents = 64;
+// Tries, 10 ms apart, to hand an event of another thread to a full dispatcher queue.
+constexpr int kPostAttempts = 500;
 std::atomic<int> g_live_streams{0};
 
 size_t pcm_capacity(int buffer_ms) {
@@ -28,6 +29,12 @@ DWORD sync_type_of(const SyncEvent& event) {
       return BASS_SYNC_STALL;
     case SyncEvent::Type::End:
       return BASS_SYNC_END;
+    case SyncEvent::Type::RecordFile:
+      return BASS_SYNC_RECORD_FILE;
+    case SyncEvent::Type::RecordEnd:
+      return BASS_SYNC_RECORD_END;
+    case SyncEvent::Type::Clipped:
+      return BASS_SYNC_SHIFT_CLIPPED;
     case SyncEvent::Type::Marker:
       break;
   }
@@ -47,7 +54,8 @@ DWORD sync_type_of(const SyncEvent& event) {
 Stream::Stream(StreamSetup setup)
     : setup_(std::move(setup)),
       device_(setup_.device),
-      ring_(kByteRingSize),
+      store_(std::make_shared<ShiftStore>(setup_.shift)),
+      ring_(store_),
       pcm_(pcm_capacity(setup_.buffer_ms), kHistoryFrames) {
   // Room enough that queuing events on the audio callback does not allocate.
   pending_.reserve(kPendingEvents);
@@ -153,8 +161,9 @@ bool Stream::append(const int16_t* frames, size_t count) {
   frames = fx_chain_.run(chain_, frames, count);
   std::unique_lock lock(play_mutex_);
   while (count > 0) {
-    if (pcm_.space() < count) space_cv_.wait(lock, [&] { return aborted_.load() || pcm_.space() >= refill_frames(); });
-    if (aborted_) return false;
+    if (pcm_.space() < count)
+      space_cv_.wait(lock, [&] { return aborted_.load() || superseded_locked() || pcm_.space() >= refill_frames(); });
+    if (aborted_ || superseded_locked()) return false;
     const size_t n = pcm_.write(frames, count);
     frames += n * kOutputChannels;
     count -= n;
@@ -164,11 +173,13 @@ bool Stream::append(const int16_t* frames, size_t count) {
 
 void Stream::add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) {
   std::lock_guard lock(play_mutex_);
+  if (superseded_locked()) return;
   markers_.push_back(Marker{kind, pcm_.written(), std::move(payload)});
 }
 
 void Stream::on_arrival(StartClock::time_point when) {
   std::lock_guard lock(play_mutex_);
+  if (superseded_locked()) return;
   pace_.arrived(when, pcm_.written());
 }
 
@@ -182,12 +193,145 @@ void Stream::on_finished() {
 }
 
 bool Stream::play(int* error) {
-  std::lock_guard lock(play_mutex_);
+  std::unique_lock lock(play_mutex_);
   if (phase_ == Phase::Ended) {
     *error = BASS_ERROR_ENDED;
     return false;
   }
   if (phase_ == Phase::Idle) phase_ = Phase::Waiting;
+  if (phase_ != Phase::Paused) return true;
+  phase_ = resume_phase_;
+  // A pause longer than the time shift: what was to be heard next is gone, and sound
+  // goes on from the oldest point kept.
+  const ShiftSpan span = store_->span();
+  const uint64_t heard = heard_us_locked();
+  if (heard >= span.oldest_us || decode_finished_) return true;
+  const std::optional<ResyncPoint> oldest = store_->resync_before(span.oldest);
+  if (!oldest) return true;
+  natural_lag_locked(span);
+  live_ = false;
+  pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
+                               static_cast<uint32_t>(std::min<uint64_t>((oldest->media_us - heard) / 1000, UINT32_MAX))});
+  begin_move_locked(*oldest);
+  lock.unlock();
+  space_cv_.notify_all();  // a decoder waiting for room starts afresh
+  return true;
+}
+
+bool Stream::pause(int* error) {
+  std::lock_guard lock(play_mutex_);
+  switch (phase_) {
+    case Phase::Idle:
+      *error = BASS_ERROR_NOPLAY;
+      return false;
+    case Phase::Ended:
+      *error = BASS_ERROR_ENDED;
+      return false;
+    case Phase::Paused:
+      return true;
+    default:
+      natural_lag_locked(store_->span());
+      live_ = false;
+      resume_phase_ = phase_;
+      phase_ = Phase::Paused;
+      return true;
+  }
+}
+
+uint64_t Stream::natural_lag_locked(const ShiftSpan& span) {
+  if (live_) {
+    const uint64_t heard = heard_us_locked();
+    natural_lag_us_ = span.live_us > heard ? span.live_us - heard : 0;
+  }
+  return natural_lag_us_;
+}
+
+uint64_t Stream::heard_us_locked() const {
+  const uint64_t played = pcm_.read() - anchor_frame_;
+  return anchor_us_ + played * 1000000 / kOutputRate;
+}
+
+Stream::ShiftPosition Stream::shift_position() {
+  const ShiftSpan span = store_->span();
+  std::lock_guard lock(play_mutex_);
+  return ShiftPosition{heard_us_locked(), natural_lag_locked(span)};
+}
+
+void Stream::shift_info(uint64_t* kept_ms, uint64_t* behind_ms) {
+  const ShiftSpan span = store_->span();
+  std::lock_guard lock(play_mutex_);
+  const uint64_t lag = natural_lag_locked(span);
+  const uint64_t behind = span.live_us - std::min(span.live_us, heard_us_locked());
+  const uint64_t kept = span.live_us - std::min(span.live_us, span.oldest_us);
+  *kept_ms = (kept - std::min(kept, lag)) / 1000;
+  *behind_ms = (behind - std::min(behind, lag)) / 1000;
+}
+
+bool Stream::set_shift(uint64_t behind_ms, int* error) {
+  {
+    std::lock_guard lock(play_mutex_);
+    // Once the decoder has read the last byte it is gone: nothing can be decoded afresh.
+    if (phase_ == Phase::Ended || decode_finished_) {
+      *error = BASS_ERROR_ENDED;
+      return false;
+    }
+    const ShiftSpan span = store_->span();
+    const uint64_t lag = natural_lag_locked(span);
+    const uint64_t behind_us = std::min(behind_ms * 1000 + lag, span.live_us);
+    const std::optional<ResyncPoint> point = store_->resync_at_time(span.live_us - behind_us);
+    if (!point) {
+      *error = BASS_ERROR_NOTAVAIL;
+      return false;
+    }
+    begin_move_locked(*point);
+    // Back at the live point, the lag is measured afresh.
+    live_ = behind_ms == 0;
+  }
+  space_cv_.notify_all();
+  return true;
+}
+
+void Stream::begin_move_locked(const ResyncPoint& point) {
+  pending_move_ = point;
+  ++move_generation_;
+  pcm_.discard();
+  markers_.clear();
+  anchor_frame_ = pcm_.written();
+  anchor_us_ = point.media_us;
+  if (phase_ == Phase::Playing || phase_ == Phase::Stalled) phase_ = Phase::Waiting;
+  if (phase_ == Phase::Paused) resume_phase_ = Phase::Waiting;
+  moved_ = true;
+  pace_ = ArrivalPace{};
+  ring_.interrupt();
+}
+
+bool Stream::restart() {
+  std::lock_guard lock(play_mutex_);
+  if (aborted_) return false;
+  if (!pending_move_) {
+    // The point being decoded fell out of the time shift: on from the oldest point kept.
+    const std::optional<ResyncPoint> oldest = store_->resync_before(store_->span().oldest);
+    if (!oldest) return false;
+    const uint64_t decoded_us = anchor_us_ + (pcm_.written() - anchor_frame_) * 1000000 / kOutputRate;
+    const uint64_t lost_ms = oldest->media_us > decoded_us ? (oldest->media_us - decoded_us) / 1000 : 0;
+    pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
+                                 static_cast<uint32_t>(std::min<uint64_t>(lost_ms, UINT32_MAX))});
+    natural_lag_locked(store_->span());
+    live_ = false;
+    begin_move_locked(*oldest);
+  }
+  const ResyncPoint point = *pending_move_;
+  pending_move_.reset();
+  decoder_generation_ = move_generation_;
+  ring_.reposition(point.position, store_->headers_at(point.position));
+  // What is heard from the new point comes with the titles in force there; Ogg
+  // comments come again with the link's header pages.
+  for (const MarkerKind kind : {MarkerKind::Meta, MarkerKind::HlsSegment}) {
+    if (const std::optional<KeptMarker> in_force = store_->marker_in_force(kind, point.position))
+      markers_.push_back(Marker{kind, pcm_.written(), in_force->payload});
+    else
+      heard_[static_cast<int>(kind)] = nullptr;
+  }
   return true;
 }
 
@@ -200,6 +344,8 @@ DWORD Stream::state() {
     case Phase::Waiting:
     case Phase::Stalled:
       return BASS_ACTIVE_STALLED;
+    case Phase::Paused:
+      return BASS_ACTIVE_PAUSED;
     default:
       return BASS_ACTIVE_STOPPED;
   }
@@ -207,7 +353,7 @@ DWORD Stream::state() {
 
 int64_t Stream::buffering_percent() {
   std::lock_guard lock(play_mutex_);
-  if (phase_ == Phase::Playing || phase_ == Phase::Ended || decode_finished_) return 0;
+  if (phase_ == Phase::Playing || phase_ == Phase::Paused || phase_ == Phase::Ended || decode_finished_) return 0;
   const size_t have = pcm_.buffered();
   const size_t threshold = threshold_locked(StartClock::now());
   if (have >= threshold) return 0;
@@ -227,6 +373,9 @@ bool Stream::ready_locked(StartClock::time_point now) const {
   const size_t have = pcm_.buffered();
   if (have < kStartThresholdFrames) return false;
   if (phase_ == Phase::Stalled) return have >= threshold_locked(now);
+  // After a move the decoder reads what is kept as fast as it decodes: sound starts
+  // once it has filled the buffer, unless it reaches the live point first.
+  if (moved_ && ring_.filled() > 0) return pcm_.space() < refill_frames();
   if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
   if (pace_.known())
     return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written());
@@ -239,6 +388,8 @@ void Stream::recent_frames(int16_t* out, size_t frames) {
   std::lock_guard lock(play_mutex_);
   pcm_.copy_recent(out, frames);
 }
+
+std::shared_ptr<const ShiftReader> Stream::shift_reader() const { return store_; }
 
 std::optional<std::string> Stream::tag(DWORD type) {
   if (type == BASS_TAG_ICY || type == BASS_TAG_HTTP) {
@@ -288,6 +439,16 @@ std::vector<DWORD> Stream::effect_handles() const {
   return out;
 }
 
+void Stream::post_event(SyncEvent event) {
+  if (!setup_.dispatcher) return;
+  std::vector<SyncEvent> events{event};
+  // The queue is full only while the dispatcher is inside a slow procedure.
+  for (int attempt = 0; attempt < kPostAttempts && !events.empty() && !freed_; ++attempt) {
+    setup_.dispatcher->try_post(shared_from_this(), events);
+    if (!events.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 void Stream::flush_events_locked() {
   if (pending_.empty() || !setup_.dispatcher) return;
   setup_.dispatcher->try_post(shared_from_this(), pending_);
@@ -322,7 +483,7 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
   }
   if (!lock.owns_lock()) return;
   flush_events_locked();
-  if (phase_ == Phase::Idle || phase_ == Phase::Ended || freed_) return;
+  if (phase_ == Phase::Idle || phase_ == Phase::Paused || phase_ == Phase::Ended || freed_) return;
   if (phase_ == Phase::Waiting || phase_ == Phase::Stalled) {
     const size_t have = pcm_.buffered();
     if (decode_finished_ && have == 0) {
@@ -338,6 +499,7 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
       pending_.push_back(SyncEvent{SyncEvent::Type::Resume});
     }
     phase_ = Phase::Playing;
+    moved_ = false;
   }
   const size_t wanted = std::min(frames, kMaxMixFrames);
   const size_t n = pcm_.read(scratch_.data(), wanted);
@@ -354,7 +516,7 @@ void Stream::mix_into(int32_t* acc, size_t frames) {
 void Stream::deliver(const SyncEvent& event) {
   if (!callbacks_.pass()) return;
   const DWORD handle = handle_;
-  const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : 0;
+  const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : event.data;
   const std::vector<SyncEntry> entries = syncs_.of_type(sync_type_of(event));
   const bool auto_free = event.type == SyncEvent::Type::End && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free;
   if (auto_free) {

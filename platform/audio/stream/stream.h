@@ -27,6 +27,7 @@
 #include "platform/audio/net/source.h"
 #include "platform/audio/output/mixer.h"
 #include "platform/audio/output/pcm_ring.h"
+#include "platform/audio/shift/shift_store.h"
 #include "platform/audio/fx/effect.h"
 #include "platform/audio/stream/start_rule.h"
 
@@ -42,6 +43,7 @@ struct StreamSetup {
   const FormatRegistry* formats = nullptr;
   bool follow_playlist_links = false;
   SyncDispatcher* dispatcher = nullptr;
+  ShiftLimits shift;
   // Dispatcher thread: frees an auto-free stream that has ended; false when it was
   // freed already.
   std::function<bool(DWORD handle)> auto_free;
@@ -96,7 +98,12 @@ class Stream : public MixSource,
   bool freed() const { return freed_; }
 
   bool play(int* error);
+  bool pause(int* error);
   DWORD state();
+  // Milliseconds of audio kept, and how far what is heard lies behind the live point.
+  void shift_info(uint64_t* kept_ms, uint64_t* behind_ms);
+  // Moves what is heard to behind_ms behind the live point; false with the error.
+  bool set_shift(uint64_t behind_ms, int* error);
   int64_t buffering_percent();
   void recent_frames(int16_t* out, size_t frames);
   void set_volume(float volume) { volume_ = volume; }
@@ -104,9 +111,22 @@ class Stream : public MixSource,
   HSYNC add_sync(DWORD type, SYNCPROC* proc, void* user) { return syncs_.add(type, proc, user); }
   // A copy of the tag, or nothing.
   std::optional<std::string> tag(DWORD type);
+  // What the stream keeps of its bytes, for readers besides its decoder; it outlives
+  // the stream while held.
+  std::shared_ptr<const ShiftReader> shift_reader() const;
+  struct ShiftPosition {
+    uint64_t heard_us = 0;  // the media time of what the output plays now
+    // The live point as BASS_ChannelGetShift counts it lies at span().live_us - lag_us.
+    uint64_t lag_us = 0;
+  };
+  ShiftPosition shift_position();
 
   void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
   std::vector<DWORD> effect_handles() const;
+
+  // Any thread but the audio thread, holding no lock of the stream: hands the event to
+  // the sync dispatcher, waiting while its queue is full; dropped once freed.
+  void post_event(SyncEvent event);
 
   // MixSource (audio thread).
   void mix_into(int32_t* acc, size_t frames) override;
@@ -117,7 +137,7 @@ class Stream : public MixSource,
   static int live_count();
 
  private:
-  enum class Phase { Idle, Waiting, Playing, Stalled, Ended };
+  enum class Phase { Idle, Waiting, Playing, Stalled, Paused, Ended };
   enum class OpenState { Connecting, Open, Failed };
 
   // SourceContext and DecoderContext.
@@ -134,11 +154,22 @@ class Stream : public MixSource,
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
   void on_arrival(std::chrono::steady_clock::time_point when) override;
   void on_finished() override;
+  bool restart() override;
 
   void abort();
   void run_network();
   void flush_events_locked();
   void advance_locked(size_t frames_read, size_t frames_wanted);
+  // Sound goes on from point, decoded afresh: what was decoded is dropped.
+  void begin_move_locked(const ResyncPoint& point);
+  // The media time of what the output plays now.
+  uint64_t heard_us_locked() const;
+  // How far what is heard lies behind the newest audio received when the stream plays
+  // as it would unmoved and unpaused (its head start and its buffers): measured while
+  // it does, kept from the moment it is paused or moved.
+  uint64_t natural_lag_locked(const ShiftSpan& span);
+  // A move was asked that the decoder has not started on: what it decodes is dropped.
+  bool superseded_locked() const { return move_generation_ != decoder_generation_; }
   // Frames needed before sound starts (or resumes) in the present phase.
   size_t threshold_locked(StartClock::time_point now) const;
   // Sound may start (or resume) now.
@@ -165,6 +196,9 @@ class Stream : public MixSource,
   CallGate callbacks_;
   // Written by the API caller; read by the audio thread while mixing. No lock.
   std::atomic<float> volume_{1.0f};
+  // The time shift; shared with readers besides the decoder (a recording), which
+  // may outlive the stream. Locks itself.
+  const std::shared_ptr<ShiftStore> store_;
   ByteRing ring_;
   SyncList syncs_;
 
@@ -190,6 +224,22 @@ class Stream : public MixSource,
   ArrivalPace pace_;
   StallCushion cushion_;
   std::vector<SyncEvent> pending_;
+  // What a paused stream goes back to.
+  Phase resume_phase_ = Phase::Waiting;
+  // Sound starts afresh after a move: as soon as the decoder has filled the buffer
+  // from what is kept.
+  bool moved_ = false;
+  // The point a move asked for, until the decode thread starts on it.
+  std::optional<ResyncPoint> pending_move_;
+  // Raised by each move (API callers); the move the decoder works for (decode thread).
+  uint64_t move_generation_ = 0;
+  uint64_t decoder_generation_ = 0;
+  // The media time of PCM frame anchor_frame_ (the first decoded since the last move).
+  uint64_t anchor_frame_ = 0;
+  uint64_t anchor_us_ = 0;
+  // Not paused or moved since it opened or was moved to the live point; the lag then.
+  bool live_ = true;
+  uint64_t natural_lag_us_ = 0;
   std::array<int16_t, kMaxMixFrames * kFrameSamples> scratch_{};
 
   // The effect chain, guarded by fx_mutex_.

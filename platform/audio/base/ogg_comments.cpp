@@ -1,4 +1,4 @@
-#include "platform/audio/decode/ogg_comments.h"
+#include "platform/audio/base/ogg_comments.h"
 
 #include <algorithm>
 #include <array>
@@ -25,16 +25,6 @@ const std::array<uint32_t, 256>& crc_table() {
   return table;
 }
 
-uint32_t page_crc(const uint8_t* page, size_t size) {
-  const auto& table = crc_table();
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
-    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xff];
-  }
-  return crc;
-}
-
 uint32_t le32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
          static_cast<uint32_t>(p[3]) << 24;
@@ -50,6 +40,16 @@ std::span<const uint8_t> bytes_of(const std::string& s, size_t from) {
 }
 
 }  // namespace
+
+uint32_t ogg_page_crc(const uint8_t* page, size_t size) {
+  const auto& table = crc_table();
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xff];
+  }
+  return crc;
+}
 
 bool parse_vorbis_comment_block(std::span<const uint8_t> data, std::string& vendor, std::vector<std::string>& comments,
                                 size_t max_count) {
@@ -107,7 +107,7 @@ size_t OggCommentScanner::parse_page(size_t at, const Sink& sink) {
   for (size_t i = 0; i < segments; ++i) body += p[kHeaderSize + i];
   const size_t page_size = kHeaderSize + segments + body;
   if (available < page_size) return 0;
-  if (page_crc(p, page_size) != le32(p + 22)) return 1;
+  if (ogg_page_crc(p, page_size) != le32(p + 22)) return 1;
 
   const uint8_t flags = p[5];
   const uint32_t serial = le32(p + 14);
@@ -189,6 +189,18 @@ void OggCommentScanner::on_packet(uint32_t serial, Stream& stream, const Sink& s
     if (!found) report.comments.clear();
     sink(std::move(report));
   }
+}
+
+std::string ogg_tag_text(const OggBitstreamComments& comments) {
+  std::string text;
+  for (const std::string& line : comments.comments) {
+    // A zero byte inside a comment would cut the line list short; the rest of that
+    // comment is dropped, the following lines are kept.
+    text.append(line.data(), std::min(line.size(), line.find('\0')));
+    text.push_back('\0');
+  }
+  text.push_back('\0');
+  return text;
 }
 
 }  // namespace quillaudio
