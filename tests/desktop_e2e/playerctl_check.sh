@@ -149,10 +149,12 @@ expect "silence" heard
 # live, and a user's script moves in what is kept with Seek and SetPosition.
 mpris play
 expect "Playing" mpris status
+expect "sound" heard
+sleep 4
 mpris pause
 expect "Paused" mpris status
 expect "silence" heard
-sleep 3
+sleep 2
 mpris play-pause
 expect "Playing" mpris status
 expect "sound" heard

@@ -35,7 +35,10 @@ def heard(raw):
 
 
 def frame_says(frame, pattern, what):
-    wait_for(f"the frame reading {pattern!r} {what}", lambda: re.fullmatch(pattern, frame.name), 15)
+    try:
+        wait_for(f"the frame reading {pattern!r} {what}", lambda: re.fullmatch(pattern, frame.name), 15)
+    except Fatal as failure:
+        raise Fatal(f"{failure}: it reads {frame.name!r}") from None
 
 
 def check(session):
@@ -46,11 +49,15 @@ def check(session):
     settings = f"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\nRecordFolder={recorded}\r\n".encode()
     raw = session.folder / "heard.raw"
     app = session.player(favorites, settings, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(raw))
-    window = wait_for("the main window", lambda: named(app, "Quillon 0.1", pyatspi.ROLE_FRAME))
-    frame = wait_for("the Currently playing frame", lambda: named(window, "Currently playing"))
-    press(wait_for("the Play button", lambda: named(window, "Play", pyatspi.ROLE_PUSH_BUTTON)))
+    frame = wait_for("the Currently playing frame", lambda: named(app, "Currently playing"))
+    press(wait_for("the Play button", lambda: named(app, "Play", pyatspi.ROLE_PUSH_BUTTON)))
     wait_for("sound", lambda: raw.exists() and heard(raw) == "sound", 15)
     session.focus_window("Quillon 0.1")
+    # The keys go to the station list, as after a click on it: the volume bar, which has
+    # the focus at start, keeps Left and Right for the volume.
+    session.click(named(app, "Stations"), 0.5, 0.95)
+    # Enough kept to go back in.
+    time.sleep(12)
 
     session.keys("Pause")
     frame_says(frame, r"Currently playing, paused", "at once")
