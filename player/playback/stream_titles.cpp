@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/base/station_titles.h"
 #include "platform/codepage/codepage.h"
 #include "player/playback/status_text.h"
 
@@ -9,22 +10,11 @@ namespace playback {
 
 namespace {
 
-constexpr std::string_view kTitleMarker = "StreamTitle='";
-constexpr std::string_view kTitleEnd = "';";
-
-bool SameKey(std::string_view key, std::string_view wanted) {
-  return std::ranges::equal(key, wanted, [](char a, char b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(a) == lower(b);
-  });
-}
-
 // The value of the first comment whose key is key.
 std::optional<std::u16string> CommentValue(const std::vector<std::string_view>& comments, std::string_view key) {
   for (const std::string_view line : comments) {
-    const std::size_t equals = line.find('=');
-    if (equals != std::string_view::npos && SameKey(line.substr(0, equals), key)) {
-      return DecodeStreamText(line.substr(equals + 1));
+    if (const std::optional<std::string_view> value = quillaudio::comment_value(line, key)) {
+      return DecodeStreamText(*value);
     }
   }
   return std::nullopt;
@@ -33,10 +23,9 @@ std::optional<std::u16string> CommentValue(const std::vector<std::string_view>& 
 }  // namespace
 
 std::optional<std::string> TitleFromMetadata(std::string_view metadata) {
-  const std::size_t marker = metadata.find(kTitleMarker);
-  if (marker == std::string_view::npos) return std::nullopt;
-  const std::string_view rest = metadata.substr(marker + kTitleMarker.size());
-  return std::string(rest.substr(0, rest.find(kTitleEnd)));
+  const std::optional<std::string_view> title = quillaudio::icy_stream_title(metadata);
+  if (!title) return std::nullopt;
+  return std::string(*title);
 }
 
 std::u16string TitleFromOggComments(const std::vector<std::string_view>& comments) {
