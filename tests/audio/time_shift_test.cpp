@@ -121,6 +121,8 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
   SyncLog log;
   log.SetAll(stream);
+  EXPECT_FALSE(BASS_ChannelPause(stream));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOPLAY);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(WaitPlaying(stream));
   ASSERT_TRUE(WaitPlaying(small));
