@@ -30,6 +30,33 @@ TEST(Library, OptionsTheAppSetsAreTaken) {
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
 }
 
+// The time shift's options keep their ranges; a stream reads them when it opens.
+TEST(Library, TimeShiftOptionsKeepTheirRanges) {
+  struct Case {
+    DWORD option, lowest, highest, fallback;
+  };
+  const Case cases[] = {{BASS_CONFIG_SHIFT_SECONDS, 60, 14400, 1800},
+                        {BASS_CONFIG_SHIFT_MEMORY, 256, 1048576, 16384},
+                        {BASS_CONFIG_SHIFT_DISK, 1024, 16777216, 262144}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BASS_GetConfig(c.option), c.fallback);
+    EXPECT_FALSE(BASS_SetConfig(c.option, c.lowest - 1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+    EXPECT_FALSE(BASS_SetConfig(c.option, c.highest + 1));
+    EXPECT_TRUE(BASS_SetConfig(c.option, c.highest));
+    EXPECT_EQ(BASS_GetConfig(c.option), c.highest);
+    EXPECT_TRUE(BASS_SetConfig(c.option, c.fallback));
+  }
+  EXPECT_TRUE(BASS_SetConfigPtr(BASS_CONFIG_SHIFT_FOLDER, "/tmp"));
+  EXPECT_TRUE(BASS_SetConfigPtr(BASS_CONFIG_SHIFT_FOLDER, nullptr));
+  BASS_SHIFTINFO info{};
+  EXPECT_FALSE(BASS_ChannelGetShift(0x1234, &info));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+  EXPECT_FALSE(BASS_ChannelPause(0x1234));
+  EXPECT_FALSE(BASS_ChannelSetShift(0x1234, 0));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+}
+
 TEST(Library, PluginsByNameOnly) {
   struct Case {
     std::u16string name;

@@ -78,16 +78,28 @@ TEST(NetWaker, SleepEndsAtItsDeadlineUnwoken) {
   EXPECT_GE(NetWaker::Clock::now(), until);
 }
 
+// MP3 frames (128 kbit/s, 44.1 kHz, 26 ms each) of silence, for the time shift to time.
+std::vector<uint8_t> Mp3Seconds(double seconds) {
+  const uint8_t header[4] = {0xFF, 0xFB, 0x90, 0x64};
+  constexpr size_t kFrameBytes = 417;
+  std::vector<uint8_t> bytes;
+  for (int frame = 0; frame < static_cast<int>(seconds * 44100 / 1152); ++frame) {
+    bytes.insert(bytes.end(), header, header + 4);
+    bytes.resize(bytes.size() + kFrameBytes - 4);
+  }
+  return bytes;
+}
+
 // What the reader has not read stays in the time shift with the rest: a writer far
 // ahead of a reader that reads nothing never waits for room, and an abort still wakes
 // its sleep. Only a writer whose audio runs far ahead of real time waits (a server
-// that sends as fast as the socket takes): bytes without framing count 16000 a second.
+// that sends as fast as the socket takes).
 TEST(NetWaker, WriterWaitsForTimeNotForAReader) {
   ByteRing ring;
-  for (int i = 0; i < 6; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 49 s
+  ASSERT_TRUE(ring.write(Mp3Seconds(40)));  // 650 KB, far beyond the ring's head start
   NetWaker waker(ring);
   EXPECT_TRUE(quillaudio::wait_for_room(waker, ring, ByteRing::kHeadStartBytes, [&] { return ring.aborted(); }));
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(ring.write(Bytes(ByteRing::kHeadStartBytes / 2)));  // 82 s
+  ASSERT_TRUE(ring.write(Mp3Seconds(40)));
   EXPECT_FALSE(ring.wake_writer_when_room(1));
   EXPECT_EQ(ring.free_space(), 0u);
   EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.abort(); }));

@@ -121,6 +121,8 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
   SyncLog log;
   log.SetAll(stream);
+  EXPECT_FALSE(BASS_ChannelPause(stream));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOPLAY);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(WaitPlaying(stream));
   ASSERT_TRUE(WaitPlaying(small));
@@ -159,7 +161,9 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   const auto moved = std::chrono::steady_clock::now();
   const BASS_SHIFTINFO before_move = Shift(stream);
   ASSERT_TRUE(BASS_ChannelSetShift(stream, before_move.behind_ms + 10000));
-  std::this_thread::sleep_for(3s);
+  // "Two" lies at most the station's burst (4 s) plus 2 s into the audio: heard again
+  // within 4 s of the move back to 3 s in.
+  std::this_thread::sleep_for(4500ms);
   EXPECT_NEAR(static_cast<double>(Shift(stream).behind_ms), before_move.behind_ms + 10000.0, 500);
   // The title in force 10 s back is "One" again, until "Two" is heard a second time.
   const std::vector<SyncRecord> after_move = MetaAfter(log, moved);

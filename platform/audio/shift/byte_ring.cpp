@@ -24,7 +24,8 @@ void ByteRing::close() { store_->close(); }
 
 bool ByteRing::may_write() const {
   const auto first = first_write_.load();
-  if (first == 0) return true;
+  // Bytes timed at a guessed rate could hold a station up wrongly: only framed ones count.
+  if (first == 0 || !store_->framed()) return true;
   const auto since = std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(first);
   const auto elapsed_us = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
   return store_->live_us() < elapsed_us + kMostLeadUs;

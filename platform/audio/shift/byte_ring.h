@@ -103,6 +103,7 @@ class ByteRing {
   std::atomic<uint64_t> cursor_{0};
   // Set by any thread, cleared by the consumer's reposition. No lock.
   std::atomic<bool> interrupted_{false};
+  // Set by any thread, for good. No lock.
   std::atomic<bool> aborted_{false};
   // Consumer only.
   std::string headers_;

@@ -29,6 +29,8 @@ void ShiftStore::append(std::span<const uint8_t> bytes) {
     trim_locked();
     end_ = bytes_.end();
     live_us_ = live_us_locked();
+    const ShiftContainer kind = scanner_.container();
+    framed_ = hls_ || (kind != ShiftContainer::Unknown && kind != ShiftContainer::Raw);
   }
   grown_.notify_all();
 }

@@ -53,6 +53,9 @@ class ShiftStore final : public ShiftReader {
   uint64_t end() const { return end_.load(); }
   // The media time at the end of the bytes, without the lock.
   uint64_t live_us() const { return live_us_.load(); }
+  // Whether that time is read from frames, pages or segments (not guessed at a byte
+  // rate), without the lock.
+  bool framed() const { return framed_.load(); }
   bool closed() const { return closed_.load(); }
   // The newest resync point at least media_us after the stream's first frame, or the
   // newest of all.
@@ -93,6 +96,7 @@ class ShiftStore final : public ShiftReader {
   // Changed under mutex_ (the waits depend on them), read by any thread without it.
   std::atomic<uint64_t> end_{0};
   std::atomic<uint64_t> live_us_{0};
+  std::atomic<bool> framed_{false};
   std::atomic<bool> closed_{false};
 };
 
