@@ -393,7 +393,11 @@ OutputStart Session::startOutput() {
 }
 
 void Session::keepStations(std::chrono::minutes length, const QString& cacheFolder) {
+  // Four minutes of a 128 kbit/s station in memory, the rest in the cache file: the
+  // player's memory stops growing a few minutes into a station.
+  constexpr DWORD kKeptInMemoryKiB = 4096;
   BASS_SetConfig(BASS_CONFIG_SHIFT_SECONDS, static_cast<DWORD>(std::chrono::seconds(length).count()));
+  BASS_SetConfig(BASS_CONFIG_SHIFT_MEMORY, kKeptInMemoryKiB);
   BASS_SetConfigPtr(BASS_CONFIG_SHIFT_FOLDER, cacheFolder.toUtf8().constData());
 }
 

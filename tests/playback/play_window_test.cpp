@@ -120,13 +120,15 @@ class PlayWindowTest : public QObject {
     // The effect chain, built while no stream is open: ten bands and the reverb
     // created first, then their parameters.
     const std::vector<std::string> effects(calls.begin() + expected.size(), calls.end());
-    QCOMPARE(effects.size(), std::size_t{25});
+    QCOMPARE(effects.size(), std::size_t{26});
     for (int i = 0; i < 10; ++i) QCOMPARE(effects[i], std::string("BASS_ChannelSetFX 7 1"));
     QCOMPARE(effects[10], std::string("BASS_ChannelSetFX 8 1"));
     QCOMPARE(effects[21], std::string("BASS_FXGetParameters 0"));
-    // Then how much of a station is kept, 30 minutes without a setting, and where.
+    // Then how much of a station is kept, 30 minutes without a setting, how much of it
+    // in memory, and where the rest goes.
     QCOMPARE(effects[23], "BASS_SetConfig " + std::to_string(BASS_CONFIG_SHIFT_SECONDS) + " 1800");
-    QCOMPARE(effects[24], "BASS_SetConfigPtr " + std::to_string(BASS_CONFIG_SHIFT_FOLDER) + " text");
+    QCOMPARE(effects[24], "BASS_SetConfig " + std::to_string(BASS_CONFIG_SHIFT_MEMORY) + " 4096");
+    QCOMPARE(effects[25], "BASS_SetConfigPtr " + std::to_string(BASS_CONFIG_SHIFT_FOLDER) + " text");
 
     window_.reset();
     QVERIFY(sa::OpenDevices().empty());
