@@ -10,6 +10,7 @@
 
 #include "player/desktop_bus/media_player_adaptor.h"
 #include "player/desktop_bus/player_adaptor.h"
+#include "player/desktop_bus/recorder_adaptor.h"
 #include "player/playback/session.h"
 
 namespace desktop_bus {
@@ -48,6 +49,13 @@ DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObj
   });
   connect(&session, &playback::Session::moved, player, [player](playback::Milliseconds position) {
     emit player->Seeked(std::chrono::duration_cast<std::chrono::microseconds>(position).count());
+  });
+  auto* recorder = new RecorderAdaptor(this, commands_);
+  connect(&session, &playback::Session::recordingChanged, this, [this, recorder](bool recording) {
+    if (recorder->setRecording(recording)) announce(kRecorderInterface, "Recording", recording);
+  });
+  connect(&session, &playback::Session::recordingFileBegun, this, [this, recorder](const QString& file) {
+    if (recorder->setLastFile(file)) announce(kRecorderInterface, "LastFile", file);
   });
   connect(&session, &playback::Session::titleChanged, this, [this](const QString& title) {
     if (nowPlaying_.setTitle(title)) announceMetadata();
@@ -94,12 +102,16 @@ void DesktopBus::volumeChanged(int percent) {
 void DesktopBus::announceMetadata() { announce("Metadata", nowPlaying_.metadata()); }
 
 void DesktopBus::announce(const char* property, const QVariant& value) {
+  announce(kPlayerInterface, property, value);
+}
+
+void DesktopBus::announce(const char* interface, const char* property, const QVariant& value) {
   if (!registered_) return;
   // QtDBus sends no PropertiesChanged of its own: each real change is announced here.
   QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
                                                    QStringLiteral("org.freedesktop.DBus.Properties"),
                                                    QStringLiteral("PropertiesChanged"));
-  signal << QString::fromLatin1(kPlayerInterface) << QVariantMap{{QString::fromLatin1(property), value}}
+  signal << QString::fromLatin1(interface) << QVariantMap{{QString::fromLatin1(property), value}}
          << QStringList();
   QDBusConnection::sessionBus().send(signal);
 }

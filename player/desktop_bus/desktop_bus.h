@@ -1,7 +1,7 @@
 #pragma once
 // The player on the desktop's session bus, as org.mpris.MediaPlayer2.quillon at
 // /org/mpris/MediaPlayer2: desktops, media keys and playerctl see what plays and
-// control it. Without a session bus the player runs as before; one line on standard
+// control it, and scripts record it (RecorderAdaptor). Without a session bus the player runs as before; one line on standard
 // error says so.
 //
 // A QObject of the UI thread, like the session it follows.
@@ -45,6 +45,7 @@ class DesktopBus : public QObject {
 
  private:
   void announce(const char* property, const QVariant& value);
+  void announce(const char* interface, const char* property, const QVariant& value);
   void announceMetadata();
 
   // UI thread only, like everything here.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace desktop_bus {
 
@@ -24,6 +25,11 @@ struct PlayerCommands {
   // point kept, within what is kept of the station.
   std::function<void(std::chrono::milliseconds delta)> moveBy;
   std::function<void(std::chrono::milliseconds position)> moveTo;
+  // Starts recording the station playing; stops it. "" once begun, else why not.
+  std::function<QString()> record;
+  std::function<void()> stopRecording;
+  // Saves what is kept from the title heard (no minutes) or the last minutes heard.
+  std::function<QString(std::optional<std::chrono::minutes> last)> save;
   // Selects and plays the neighbouring station, wrapping at the ends (+1 or -1).
   std::function<void(int step)> step;
   // Plays an address that is not in the list, without adding it.

@@ -503,6 +503,9 @@ void MainWindow::createDesktopBus() {
   commands.pause = [this] { pauseFromDesktop(); };
   commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
+  commands.record = [this] { return timeShift_->startRecording().value_or(QString()); };
+  commands.stopRecording = [this] { session_->stopRecording(); };
+  commands.save = [this](std::optional<std::chrono::minutes> last) { return timeShift_->save(last).value_or(QString()); };
   commands.step = [this](int step) { stepStation(step); };
   commands.openUri = [this](const QString& address) { playAddress(address); };
   commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };

@@ -113,9 +113,13 @@ void TimeShiftControls::toggleRecording() {
     parts_.session.stopRecording();
     return;
   }
-  if (const std::optional<QString> refused = parts_.session.startRecording(recording_.folder, recording_.splitByTitle))
-    tell(*refused, true);
+  if (const std::optional<QString> refused = startRecording()) tell(*refused, true);
+}
+
+std::optional<QString> TimeShiftControls::startRecording() {
+  const std::optional<QString> refused = parts_.session.startRecording(recording_.folder, recording_.splitByTitle);
   refresh();
+  return refused;
 }
 
 void TimeShiftControls::setSplitByTitle(bool on) {
@@ -129,10 +133,14 @@ void TimeShiftControls::setRecordingSettings(RecordingSettings recording) {
 }
 
 void TimeShiftControls::saveKept(std::optional<std::chrono::minutes> last) {
+  if (const std::optional<QString> refused = save(last)) tell(*refused, true);
+}
+
+std::optional<QString> TimeShiftControls::save(std::optional<std::chrono::minutes> last) {
   // The last minutes of what was heard, up to what has come since.
   std::optional<Milliseconds> from;
   if (last) from = parts_.session.timeShift().behind + *last;
-  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, from)) tell(*refused, true);
+  return parts_.session.saveKept(recording_.folder, from);
 }
 
 void TimeShiftControls::saveFrom(Milliseconds behind) {

@@ -54,6 +54,10 @@ class TimeShiftControls : public QObject {
   void pauseOrResume();
   void pause();
   void toggleRecording();
+  // As Record and Save the last minutes do, without a box: nothing once begun, else
+  // what to tell the user (for the desktop's calls).
+  std::optional<QString> startRecording();
+  std::optional<QString> save(std::optional<std::chrono::minutes> last);
   // Plays from that far behind live (going on when paused), or saves from there.
   void listenFrom(std::chrono::milliseconds behind);
   void saveFrom(std::chrono::milliseconds behind);

@@ -258,6 +258,40 @@ class MprisTest : public QObject {
     QCOMPARE(canSeek, (std::vector<bool>{true, false}));
   }
 
+  // What MPRIS has no call for: a script records the station, stops, and saves what is kept.
+  void aScriptRecordsAndSavesThroughTheRecorder() {
+    const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
+    const auto window = Start();
+    const QDBusMessage refused = Call(recorder, "Start");
+    QVERIFY(refused.arguments().value(0).toString().contains("Nothing is playing"));
+    window->widgets().stationList->selectRow(0);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    sa::SetShift(sa::LastStream(), 600'000, 0);
+
+    QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
+    QCOMPARE(Get(recorder, "Recording"), QVariant(true));
+    QCOMPARE(sa::Recordings().size(), std::size_t{1});
+    sa::BeginRecordingFile(sa::Recordings()[0].handle, "/music/Alpha 2027-01-02 10.00.00.mp3");
+    QTRY_COMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.00.00.mp3")));
+    Call(recorder, "Stop");
+    QCOMPARE(Get(recorder, "Recording"), QVariant(false));
+    QVERIFY(!sa::Recordings()[0].active);
+
+    QCOMPARE(Call(recorder, "SaveLastMinutes", {uint{5}}).arguments().value(0).toString(), QString());
+    QCOMPARE(Call(recorder, "SaveTitle").arguments().value(0).toString(), QString());
+    const std::vector<sa::Recording> saves = sa::Recordings();
+    QCOMPARE(saves.size(), std::size_t{3});
+    QCOMPARE(saves[1].flags, DWORD{BASS_RECORD_SAVE});
+    QCOMPARE(saves[1].behindMs, QWORD{300'000});
+    QCOMPARE(saves[2].flags, DWORD{BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE});
+    Settle();
+    std::vector<bool> recording;
+    for (const QVariantMap& change : recorder_.of("Recording")) recording.push_back(change["Recording"].toBool());
+    QCOMPARE(recording, (std::vector<bool>{true, false}));
+    QVERIFY(desktop_.messages.empty());
+  }
+
   void nextAndPreviousWrapAroundTheList() {
     const auto window = Start();
     window->widgets().stationList->selectRow(2);

@@ -57,6 +57,15 @@ can_seek() {
   gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
     --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player CanSeek | grep -o 'true\|false'
 }
+recorder() {
+  gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
+    --method "io.github.quillon.Quillon.Recorder.$1"
+}
+recorder_property() {
+  gdbus call --session --dest org.mpris.MediaPlayer2.quillon --object-path /org/mpris/MediaPlayer2 \
+    --method org.freedesktop.DBus.Properties.Get io.github.quillon.Quillon.Recorder "$1" |
+    sed -E "s/^\(<'?//; s/'?>,\)$//"
+}
 # True when position after lies step seconds from before, within a second either way.
 moved_by() { python3 -c "import sys; b, a, s = map(float, sys.argv[1:]); sys.exit(abs(a - b - s) > 1)" "$@"; }
 
@@ -110,7 +119,7 @@ fi
 
 cp "$binary_dir/bin/Quillon" "$folder/"
 printf '#EXTM3U\r\n#EXTINF:-1,Alpha\r\n%s\r\n#EXTINF:-1,Beta\r\n%s\r\n' "$alpha" "$beta" > "$folder/favorites.m3u"
-printf '[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n' > "$folder/radio_config.cfg"
+printf '[MAIN]\r\nVOLUME=50\r\nLAST=0\r\nRecordFolder=%s\r\n' "$folder/recorded" > "$folder/radio_config.cfg"
 gdbus monitor --session --dest org.mpris.MediaPlayer2.quillon >"$folder/monitor" 2>&1 &
 pids+=($!)
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/heard.raw"
@@ -168,6 +177,15 @@ after=$(mpris position)
 moved_by 1 "$after" 0 || fail "SetPosition to 1 s left the position at $after"
 expect "sound" heard
 
+# A script records what comes in through the player's Recorder interface, and stops.
+[ "$(recorder Start)" = "('',)" ] || fail "Start answered $(recorder Start)"
+sleep 3
+recorder Stop >/dev/null
+expect "false" recorder_property Recording
+recorded=$(recorder_property LastFile)
+seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$recorded") || fail "ffprobe cannot read '$recorded'"
+moved_by 3 "$seconds" 0 || fail "a recording of 3 s lasts $seconds s"
+
 # An address that is not in the list plays without joining it; each of its new titles
 # is announced once.
 mpris open "$gamma"
@@ -197,7 +215,7 @@ kill -0 "$player" 2>/dev/null && fail "the player was still running 5 s after Qu
 status=0
 wait "$player" || status=$?
 [ "$status" -eq 0 ] || fail "the player ended with $status after Quit"
-expected=$(printf '[MAIN]\r\nVOLUME=30\r\nLAST=1\r\nDevice=1\r\n')
+expected=$(printf '[MAIN]\r\nVOLUME=30\r\nLAST=1\r\nRecordFolder=%s\r\nDevice=1\r\n' "$folder/recorded")
 [ "$(cat "$folder/radio_config.cfg")" = "$expected" ] || fail "settings after Quit: $(od -c "$folder/radio_config.cfg")"
 # Every Metadata announced differs from the one before (no storm), and of the songs of
 # the station opened from outside, each came in exactly one announcement.
@@ -218,4 +236,5 @@ for t in songs:
 assert len(seen) >= 5 and len(seen) == len(songs), "songs announced: %s" % songs
 PY
 echo "playerctl drove the player on $platform: status, metadata, play, pause, seek, position, next, previous, open, volume, stop, quit;" \
+  "gdbus recorded it;" \
   "the sound followed; a second start handed over its playlist; one announcement per change"
