@@ -51,6 +51,8 @@ class RecentTitlesWindowTest : public QObject {
     MainWindow window(dir_->Path(), desktop_);
     window.playOrStop();
     QTRY_VERIFY(window.session().isPlaying());
+    // Once the station is named: its titles are listed under that name.
+    QTRY_COMPARE(window.widgets().stationLabel->text(), QString("Alpha"));
     sa::SetShift(sa::LastStream(), 60'000, 0);
     Announce("Kept Song");
     QTRY_COMPARE(window.recentTitles().rowCount(), 1);
