@@ -9,6 +9,25 @@
 
 namespace catalogue {
 
+// Calls line(piece) for each line of text, cut at CR LF, LF and lone CR, in order. A
+// break at the very end adds no empty last line.
+template <typename Char, typename OnLine>
+void ForEachLine(std::basic_string_view<Char> text, OnLine line) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const Char c = text[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    line(text.substr(start, i - start));
+    i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+    start = i;
+  }
+  if (start < text.size()) line(text.substr(start));
+}
+
 // Decodes by byte-order mark (EF BB BF UTF-8, FF FE UTF-16LE, FE FF UTF-16BE; the mark
 // is skipped) or else with the ANSI code page, then cuts lines at CR LF, LF and lone
 // CR. A break at the very end adds no empty last line.

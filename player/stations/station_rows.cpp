@@ -1,0 +1,84 @@
+#include "player/stations/station_rows.h"
+
+#include <utility>
+
+namespace stations {
+
+namespace {
+
+std::u16string At(const std::vector<std::u16string>& list, std::size_t row) {
+  return row < list.size() ? list[row] : std::u16string();
+}
+
+}  // namespace
+
+StationRows StationRows::OfPlaylist(std::string bytes) {
+  StationRows rows;
+  std::optional<catalogue::PlaylistIndex> index = catalogue::PlaylistIndex::Of(std::move(bytes));
+  if (!index) {
+    catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(bytes);
+    rows.form_ = read.form;
+    rows.lists_ = std::move(read.lists);
+    return rows;
+  }
+  rows.form_ = index->Form();
+  rows.index_ = std::move(index);
+  return rows;
+}
+
+std::size_t StationRows::size() const { return index_ ? index_->Size() : lists_.names.size(); }
+
+std::u16string StationRows::name(std::size_t row) const { return index_ ? index_->Name(row) : At(lists_.names, row); }
+
+std::size_t StationRows::addressCount() const { return index_ ? index_->Size() : lists_.urls.size(); }
+
+std::size_t StationRows::captionCount() const {
+  if (!index_) return lists_.groups.size();
+  return index_->Form() == catalogue::PlaylistForm::Tagged ? index_->Size() : 0;
+}
+
+std::u16string StationRows::address(std::size_t row) const {
+  if (!index_) return At(lists_.urls, row);
+  return row < index_->Size() ? index_->Address(row) : std::u16string();
+}
+
+std::u16string StationRows::caption(std::size_t row) const {
+  if (!index_) return At(lists_.groups, row);
+  return row < captionCount() ? index_->Caption(row) : std::u16string();
+}
+
+catalogue::StationLists StationRows::lists() const {
+  if (!index_) return lists_;
+  catalogue::StationLists lists;
+  const std::size_t count = size();
+  lists.names.reserve(count);
+  lists.urls.reserve(count);
+  lists.groups.reserve(captionCount());
+  for (std::size_t row = 0; row < count; ++row) {
+    lists.names.push_back(index_->Name(row));
+    lists.urls.push_back(index_->Address(row));
+    if (row < captionCount()) lists.groups.push_back(index_->Caption(row));
+  }
+  return lists;
+}
+
+std::vector<std::u16string>& StationRows::names() {
+  if (index_) {
+    lists_ = lists();
+    index_.reset();
+  }
+  return lists_.names;
+}
+
+bool StationRows::operator==(const StationRows& other) const {
+  if (!index_ && !other.index_) {
+    return lists_.names == other.lists_.names && lists_.urls == other.lists_.urls && lists_.groups == other.lists_.groups;
+  }
+  if (size() != other.size() || addressCount() != other.addressCount() || captionCount() != other.captionCount()) return false;
+  for (std::size_t row = 0; row < size(); ++row) {
+    if (name(row) != other.name(row) || address(row) != other.address(row) || caption(row) != other.caption(row)) return false;
+  }
+  return true;
+}
+
+}  // namespace stations
