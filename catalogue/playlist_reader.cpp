@@ -147,34 +147,37 @@ std::optional<PlaylistIndex> PlaylistIndex::Of(std::string&& bytes) {
   } else {
     index.decoding_.codePage = codepage::ReadingCodePage(text);
   }
-  // The form first, as FormOfLines finds it, and the stations' count.
+  // One look at each line: the form as FormOfLines finds it, and the stations.
   bool first = true;
   bool header = false;
   bool simple = false;
   bool tooLong = false;
-  std::size_t addresses = 0;
-  ForEachLine(text, [&](std::string_view line) {
-    if (first) header = IsHeaderLine(line);
-    first = false;
-    simple = simple || StartsWith(line, kSimpleEntry);
-    addresses += IsAddressLine(line) ? 1 : 0;
-    tooLong = tooLong || line.size() >= kNoEntryLine;
+  // Room for a station per line break: what is never filled is never touched.
+  index.stations_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // Offsets from the start, which stay right when the bytes move into the index.
+  const char* const start = bytes.data();
+  const auto walk = [&](auto station) {
+    ForEachLine(text, [&](std::string_view line) {
+      if (first) header = IsHeaderLine(line);
+      first = false;
+      simple = simple || StartsWith(line, kSimpleEntry);
+      tooLong = tooLong || line.size() >= kNoEntryLine;
+      station(line);
+    });
+  };
+  ScanStations<char>(walk, [&](const std::string_view* entry, std::string_view address) {
+    Lines lines{0, static_cast<std::uint64_t>(address.data() - start), kNoEntryLine, static_cast<std::uint32_t>(address.size())};
+    if (entry) {
+      lines.entryOffset = static_cast<std::uint64_t>(entry->data() - start);
+      lines.entrySize = static_cast<std::uint32_t>(entry->size());
+    }
+    index.stations_.push_back(lines);
   });
   if (tooLong) return std::nullopt;
   if (header) {
     index.form_ = simple ? PlaylistForm::Simple : PlaylistForm::Tagged;
-    index.stations_.reserve(addresses);
-    // Offsets from the start, which stay right when the bytes move into the index.
-    const char* const start = bytes.data();
-    const auto walk = [text](auto line) { ForEachLine(text, line); };
-    ScanStations<char>(walk, [&](const std::string_view* entry, std::string_view address) {
-      Lines lines{0, static_cast<std::uint64_t>(address.data() - start), kNoEntryLine, static_cast<std::uint32_t>(address.size())};
-      if (entry) {
-        lines.entryOffset = static_cast<std::uint64_t>(entry->data() - start);
-        lines.entrySize = static_cast<std::uint32_t>(entry->size());
-      }
-      index.stations_.push_back(lines);
-    });
+  } else {
+    index.stations_ = {};
   }
   index.bytes_ = std::move(bytes);
   return index;
