@@ -199,6 +199,11 @@ std::u16string PlaylistIndex::Name(std::size_t i) const {
   return name.empty() ? Address(i) : name;
 }
 
+std::size_t PlaylistIndex::LineBytes(std::size_t i) const {
+  const Lines& lines = stations_.at(i);
+  return lines.addressSize + (lines.entrySize == kNoEntryLine ? 0 : lines.entrySize);
+}
+
 std::u16string PlaylistIndex::Caption(std::size_t i) const {
   const Lines& lines = stations_.at(i);
   if (lines.entrySize == kNoEntryLine) return {};

@@ -57,6 +57,8 @@ class PlaylistIndex {
   std::u16string Address(std::size_t i) const;
   // Empty for the simple form, as its lists hold no groups.
   std::u16string Caption(std::size_t i) const;
+  // The bytes of the lines station i is read from: what decoding it costs.
+  std::size_t LineBytes(std::size_t i) const;
   std::string_view Bytes() const { return bytes_; }
 
  private:

@@ -200,7 +200,7 @@ bool StationListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, 
   return result.ok;
 }
 
-QString StationListModel::name(int row) const { return Text(rows_.name(Checked(row, rows_.size()))); }
+QString StationListModel::name(int row) const { return rows_.nameText(Checked(row, rows_.size())); }
 
 QString StationListModel::groupName(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= rows_.captionCount()) return {};

@@ -6,6 +6,10 @@ namespace stations {
 
 namespace {
 
+// Lines longer than this keep their decoded name; at most kLongNamesKept of them.
+constexpr std::size_t kLongLineBytes = 64 * 1024;
+constexpr std::size_t kLongNamesKept = 16;
+
 std::u16string At(const std::vector<std::u16string>& list, std::size_t row) {
   return row < list.size() ? list[row] : std::u16string();
 }
@@ -28,7 +32,20 @@ StationRows StationRows::OfPlaylist(std::string bytes) {
 
 std::size_t StationRows::size() const { return index_ ? index_->Size() : lists_.names.size(); }
 
-std::u16string StationRows::name(std::size_t row) const { return index_ ? index_->Name(row) : At(lists_.names, row); }
+std::u16string StationRows::name(std::size_t row) const {
+  if (!index_) return At(lists_.names, row);
+  if (row >= index_->Size() || index_->LineBytes(row) < kLongLineBytes) return index_->Name(row);
+  return nameText(row).toStdU16String();
+}
+
+QString StationRows::nameText(std::size_t row) const {
+  if (!index_) return QString::fromStdU16String(At(lists_.names, row));
+  if (row >= index_->Size() || index_->LineBytes(row) < kLongLineBytes) return QString::fromStdU16String(index_->Name(row));
+  const auto kept = longNames_.find(row);
+  if (kept != longNames_.end()) return kept->second;
+  if (longNames_.size() >= kLongNamesKept) longNames_.clear();
+  return longNames_.emplace(row, QString::fromStdU16String(index_->Name(row))).first->second;
+}
 
 std::size_t StationRows::addressCount() const { return index_ ? index_->Size() : lists_.urls.size(); }
 
@@ -66,6 +83,7 @@ std::vector<std::u16string>& StationRows::names() {
   if (index_) {
     lists_ = lists();
     index_.reset();
+    longNames_.clear();
   }
   return lists_.names;
 }

@@ -4,7 +4,10 @@
 // names, a playlist that has no byte lines to index). Opening a playlist of a million
 // stations costs a look at each line and keeps little more than the file's bytes.
 
+#include <QString>
+
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +28,8 @@ class StationRows {
 
   std::size_t size() const;
   std::u16string name(std::size_t row) const;
+  // name(row) as the list shows it.
+  QString nameText(std::size_t row) const;
   // The counts of addresses and group captions the rows hold (the station folder
   // holds neither; the simple playlist form no captions).
   std::size_t addressCount() const;
@@ -44,6 +49,9 @@ class StationRows {
 
  private:
   std::optional<catalogue::PlaylistIndex> index_;
+  // The names of stations whose lines are long, decoded once: a name of megabytes
+  // would otherwise be decoded at every repaint of its row. Never more than a few.
+  mutable std::map<std::size_t, QString> longNames_;
   catalogue::StationLists lists_;  // unused while index_ holds the rows
   catalogue::PlaylistForm form_ = catalogue::PlaylistForm::WrongFormat;
 };
