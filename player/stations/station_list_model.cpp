@@ -221,13 +221,24 @@ Station StationListModel::station(int row) const {
 
 QStringList StationListModel::groups() const {
   QStringList groups;
-  std::set<std::u16string> seen;
-  for (std::size_t row = 0; row < rows_.captionCount(); ++row) {
-    std::u16string group = catalogue::GroupOfCaption(rows_.caption(row));
-    if (group.empty() || !seen.insert(group).second) continue;
-    groups << Text(group);
+  for (const std::u16string& group : rows_.groupNames()) {
+    if (!group.empty()) groups << Text(group);
   }
   return groups;
+}
+
+std::vector<int> StationListModel::firstRowsOfEachGroup(int most) const {
+  std::vector<int> rows;
+  const std::vector<std::uint32_t>& groups = rows_.groupIds();
+  std::vector<int> shown(rows_.groupNames().size() + 1, 0);
+  for (int row = 0; row < rowCount(); ++row) {
+    // Rows past the captions have no group: the last counter.
+    const std::size_t group = static_cast<std::size_t>(row) < groups.size() ? groups[row] : shown.size() - 1;
+    if (shown[group] >= most) continue;
+    ++shown[group];
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 QString StationListModel::editBlockedReason() const { return blockedReason_; }

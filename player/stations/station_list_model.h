@@ -131,6 +131,9 @@ class StationListModel : public QAbstractListModel {
 
   // The group titles of the list, each once, in the order they first appear.
   QStringList groups() const;
+  // The rows in list order, at most most of each group (the stations without a group
+  // count as one more group): what a menu of the stations by group can show.
+  std::vector<int> firstRowsOfEachGroup(int most) const;
 
   // --- Editing ---
   StationSource source() const { return source_; }

@@ -1,6 +1,9 @@
 #include "player/stations/station_rows.h"
 
+#include <unordered_map>
 #include <utility>
+
+#include "catalogue/station_entry.h"
 
 namespace stations {
 
@@ -62,6 +65,27 @@ std::u16string StationRows::address(std::size_t row) const {
 std::u16string StationRows::caption(std::size_t row) const {
   if (!index_) return At(lists_.groups, row);
   return row < captionCount() ? index_->Caption(row) : std::u16string();
+}
+
+const std::vector<std::uint32_t>& StationRows::groupIds() const {
+  const std::size_t count = captionCount();
+  if (groupIds_.size() == count) return groupIds_;
+  groupIds_.clear();
+  groupNames_.clear();
+  groupIds_.reserve(count);
+  std::unordered_map<std::u16string, std::uint32_t> ids;
+  for (std::size_t row = 0; row < count; ++row) {
+    std::u16string group = catalogue::GroupOfCaption(caption(row));
+    const auto [at, added] = ids.try_emplace(group, static_cast<std::uint32_t>(groupNames_.size()));
+    if (added) groupNames_.push_back(std::move(group));
+    groupIds_.push_back(at->second);
+  }
+  return groupIds_;
+}
+
+const std::vector<std::u16string>& StationRows::groupNames() const {
+  groupIds();
+  return groupNames_;
 }
 
 catalogue::StationLists StationRows::lists() const {

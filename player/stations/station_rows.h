@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ class StationRows {
   std::u16string address(std::size_t row) const;
   std::u16string caption(std::size_t row) const;
 
+  // Each row's group (its caption without the caption's words; empty: none) as an
+  // index into groupNames(), which lists each group once, in the order it first
+  // appears. Made when first asked for and kept.
+  const std::vector<std::uint32_t>& groupIds() const;
+  const std::vector<std::u16string>& groupNames() const;
+
   // Every row decoded, as ReadPlaylistText gives them.
   catalogue::StationLists lists() const;
   // The names, decoded and held from now on, to be changed in place (the station
@@ -52,6 +59,10 @@ class StationRows {
   // The names of stations whose lines are long, decoded once: a name of megabytes
   // would otherwise be decoded at every repaint of its row. Never more than a few.
   mutable std::map<std::size_t, QString> longNames_;
+  // groupIds() and groupNames(); empty until asked for (the station folder, which
+  // changes its rows in place, has no groups).
+  mutable std::vector<std::uint32_t> groupIds_;
+  mutable std::vector<std::u16string> groupNames_;
   catalogue::StationLists lists_;  // unused while index_ holds the rows
   catalogue::PlaylistForm form_ = catalogue::PlaylistForm::WrongFormat;
 };
