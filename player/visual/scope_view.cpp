@@ -34,9 +34,11 @@ void ScopeView::copyPicture(const QImage& picture, const QRect& changed) {
     std::memcpy(reinterpret_cast<QRgb*>(picture_.scanLine(y)) + area.left(),
                 reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + area.left(), bytes);
   }
-  // The picture's pixels as the view's points, whole points around them.
+  // Painted at once, from the render tick: a posted update would take the event loop
+  // round once more each frame. The picture's pixels as the view's points, whole
+  // points around them.
   const qreal ratio = picture.devicePixelRatio();
-  update(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio).toAlignedRect());
+  repaint(QRectF(area.x() / ratio, area.y() / ratio, area.width() / ratio, area.height() / ratio).toAlignedRect());
 }
 
 void ScopeView::resizeEvent(QResizeEvent* event) {
