@@ -61,10 +61,6 @@ const QString kBadAddress = QStringLiteral("The address must begin with http:// 
 
 std::size_t Fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes) ^ bytes.size(); }
 
-bool SameLists(const StationLists& a, const StationLists& b) {
-  return a.names == b.names && a.urls == b.urls && a.groups == b.groups;
-}
-
 // The name a playlist lists for an entry: its title, or its address when the title
 // comes out empty.
 std::u16string ListedName(const StationEntry& stored) { return stored.name.empty() ? stored.address : stored.name; }
@@ -346,9 +342,14 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change) {
     saved_ = StationRows::OfPlaylist(std::move(bytes));
     return {true, {}, reloaded};
   }
+  // The rows the candidate reads as, kept when they are the ones meant: they become the
+  // list's rows once the file is written.
+  std::optional<StationRows> read;
   auto readsBack = [&](const std::string& candidate) {
-    const catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(candidate);
-    return read.form == form_ && SameLists(read.lists, after);
+    read = StationRows::OfPlaylist(candidate);
+    if (read->form() == form_ && read->holds(after)) return true;
+    read.reset();
+    return false;
   };
   if (!readsBack(written)) written = doc->BytesAsUtf8();
   if (!readsBack(written)) {
@@ -366,7 +367,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change) {
   }
   playlistHash_ = Fingerprint(written);
   readDirectoryIds(written);
-  saved_ = StationRows::OfPlaylist(std::move(written));
+  saved_ = std::move(*read);
   return {true, {}, reloaded};
 }
 

@@ -112,6 +112,16 @@ std::vector<std::u16string>& StationRows::names() {
   return lists_.names;
 }
 
+bool StationRows::holds(const catalogue::StationLists& lists) const {
+  if (!index_) return lists_.names == lists.names && lists_.urls == lists.urls && lists_.groups == lists.groups;
+  if (size() != lists.names.size() || addressCount() != lists.urls.size() || captionCount() != lists.groups.size()) return false;
+  for (std::size_t row = 0; row < size(); ++row) {
+    if (name(row) != lists.names[row] || address(row) != lists.urls[row]) return false;
+    if (row < captionCount() && caption(row) != lists.groups[row]) return false;
+  }
+  return true;
+}
+
 bool StationRows::operator==(const StationRows& other) const {
   if (!index_ && !other.index_) {
     return lists_.names == other.lists_.names && lists_.urls == other.lists_.urls && lists_.groups == other.lists_.groups;

@@ -53,6 +53,8 @@ class StationRows {
 
   // The same stations, row by row.
   bool operator==(const StationRows& other) const;
+  // Whether the rows are these lists, row by row.
+  bool holds(const catalogue::StationLists& lists) const;
 
  private:
   std::optional<catalogue::PlaylistIndex> index_;
