@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long Quillon takes from launch until its window is shown, with 10 and with
 # 100,000 stations in favorites.m3u and in a stations folder (the files Quillsplit
-# writes). Each case runs in a program folder of its own (the player reads every file
+# writes), and with 1,000,000 stations in favorites.m3u, with its peak memory. Each case runs in a program folder of its own (the player reads every file
 # beside its executable) on a virtual display (Xvfb), with nothing set to play at
 # start, the no-sound audio driver and, where the system allows it, no network at all.
 # The time is taken from the launch until the window is mapped, found by polling
@@ -10,7 +10,9 @@
 #   bench/startup.sh BUILD_DIR        (BUILD_DIR holds bin/Quillon and bin/Quillsplit)
 #
 # Prints Markdown table rows (what | ours | reference | ratio | goal | met), the median
-# of 3 runs each (QUICK=1: one run); progress goes to stderr.
+# of 3 runs each (QUICK=1: one run); progress goes to stderr. Goals: 100,000 stations
+# within 1.5 x the start with 10; a million within 2 s to the window, under 250 MB of
+# peak memory (VmHWM half a second after the window shows).
 set -euo pipefail
 export LC_ALL=C
 
@@ -22,7 +24,10 @@ runs=3
 [ "${QUICK:-0}" = 1 ] && runs=1
 readonly BIG=100000
 readonly SMALL=10
-readonly GOAL=2
+readonly MILLION=1000000
+readonly GOAL=1.5
+readonly MILLION_GOAL_MS=2000
+readonly MILLION_GOAL_MB=250
 readonly TITLE='^Quillon 0\.1$'
 
 player=$build/bin/Quillon
@@ -65,9 +70,10 @@ export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 HTTP_PROXY=h
   HTTPS_PROXY=http://127.0.0.1:9 ALL_PROXY=http://127.0.0.1:9 no_proxy='' NO_PROXY=''
 
 # --- the inputs ---------------------------------------------------------------------------
-say "writing playlists of $SMALL and $BIG stations"
+say "writing playlists of $SMALL, $BIG and $MILLION stations"
 python3 "$here/baseline/make_playlist.py" "$BIG" "$work/big.m3u"
 python3 "$here/baseline/make_playlist.py" "$SMALL" "$work/small.m3u"
+python3 "$here/baseline/make_playlist.py" "$MILLION" "$work/million.m3u"
 
 program_folder() {  # folder: a copy of the player, alone
   mkdir -p "$1"
@@ -85,6 +91,8 @@ with_station_folder() {  # folder playlist: the stations folder Quillsplit makes
 }
 with_favorites "$work/fav-small" "$work/small.m3u"
 with_favorites "$work/fav-big" "$work/big.m3u"
+with_favorites "$work/fav-million" "$work/million.m3u"
+rm "$work/million.m3u"
 say "writing stations folders of $SMALL and $BIG files with Quillsplit"
 with_station_folder "$work/dir-small" "$work/small.m3u"
 with_station_folder "$work/dir-big" "$work/big.m3u"
@@ -127,9 +135,11 @@ close_player() {  # window folder
   [ "$status" -eq 0 ] || fail "the player in $2 ended with status $status (log: $(cat "$2/quillon.log"))"
 }
 
-# One start: sets last_ms to the milliseconds from launch to the window shown. It runs
-# in this shell, never in a subshell, so that cleanup knows the player's process.
+# One start: sets last_ms to the milliseconds from launch to the window shown, and
+# last_kb to the player's peak resident memory half a second later. It runs in this
+# shell, never in a subshell, so that cleanup knows the player's process.
 last_ms=0
+last_kb=0
 start_once() {  # folder
   local folder=$1 start window="" elapsed
   # The player writes its settings when it closes; every run starts from the same ones.
@@ -147,6 +157,8 @@ start_once() {  # folder
     sleep 0.01
   done
   elapsed=$(( ($(now_us) - start) / 1000 ))
+  sleep 0.5
+  last_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$player_pid/status")
   close_player "$window" "$folder"
   grep -qx 'station=not playing' "$folder/window.txt" ||
     fail "the player in $folder was playing something at start: $(cat "$folder/window.txt")"
@@ -157,11 +169,13 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1
 
 # The cases take turns, run after run, so that load from other work on the machine
 # falls on the 10-station references as much as on the 100,000-station cases.
-cases=(fav-small fav-big dir-small dir-big)
+cases=(fav-small fav-big dir-small dir-big fav-million)
 declare -A label=(
   [fav-small]="favorites.m3u, $SMALL stations" [fav-big]="favorites.m3u, $BIG stations"
-  [dir-small]="stations folder, $SMALL files" [dir-big]="stations folder, $BIG files")
+  [dir-small]="stations folder, $SMALL files" [dir-big]="stations folder, $BIG files"
+  [fav-million]="favorites.m3u, $MILLION stations")
 declare -A times=()
+declare -A peaks=()
 
 # Fonts and libraries come from disk on the very first start only.
 say "warm-up start"
@@ -171,7 +185,8 @@ for ((i = 1; i <= runs; i++)); do
   for case in "${cases[@]}"; do
     start_once "$work/$case"
     times[$case]+=" $last_ms"
-    say "${label[$case]}, run $i: $last_ms ms"
+    peaks[$case]+=" $last_kb"
+    say "${label[$case]}, run $i: $last_ms ms, peak $last_kb KiB"
   done
 done
 median_of() {  # case
@@ -193,3 +208,9 @@ echo "| Start-up to window, favorites.m3u of 10 stations | $fav_small ms | - | -
 row "Start-up to window, favorites.m3u of 100,000 stations" "$fav_big" "$fav_small" "10 stations"
 echo "| Start-up to window, stations folder of 10 files | $dir_small ms | - | - | - | - |"
 row "Start-up to window, stations folder of 100,000 files" "$dir_big" "$dir_small" "10 files"
+million_ms=$(median_of fav-million)
+# shellcheck disable=SC2086  # a list of numbers, split on purpose
+million_mb=$(awk -v kb="$(median ${peaks[fav-million]})" 'BEGIN { printf "%.0f", kb / 1024 }')
+met=$(awk -v t="$million_ms" -v m="$million_mb" -v gt="$MILLION_GOAL_MS" -v gm="$MILLION_GOAL_MB" \
+  'BEGIN { print (t <= gt && m < gm) ? "yes" : "no" }')
+echo "| Start-up to window, favorites.m3u of 1,000,000 stations: time, peak memory (VmHWM) | $million_ms ms, $million_mb MB | - | - | <= $MILLION_GOAL_MS ms, < $MILLION_GOAL_MB MB | $met |"

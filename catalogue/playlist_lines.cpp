@@ -8,28 +8,15 @@
 namespace catalogue {
 namespace {
 
-// Cuts text at CR LF, LF and lone CR; decode turns each piece into a line. A break at
-// the very end adds no empty last line.
-template <typename Text, typename Decode>
-auto CutLines(Text text, Decode decode) {
+// Cuts text into lines (ForEachLine); decode turns each piece into a line.
+template <typename Char, typename Decode>
+auto CutLines(std::basic_string_view<Char> text, Decode decode) {
   std::vector<decltype(decode(text))> lines;
   // Room for a line per break (twice the lines of a CR LF file, which costs only
   // address space): the list is never copied while it grows.
   lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
                                                        [](auto c) { return c == '\r' || c == '\n'; })) + 1);
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = text[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
-    }
-    lines.push_back(decode(text.substr(start, i - start)));
-    i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-    start = i;
-  }
-  if (start < text.size()) lines.push_back(decode(text.substr(start)));
+  ForEachLine(text, [&](std::basic_string_view<Char> line) { lines.push_back(decode(line)); });
   return lines;
 }
 

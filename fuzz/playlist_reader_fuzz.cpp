@@ -40,6 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(direct.lists.names == lists.names && direct.lists.urls == lists.urls &&
              direct.lists.groups == lists.groups);
   FUZZ_CHECK(lists.names.size() == lists.urls.size());
+  // The player's index of its favourites gives each entry as the reader does.
+  if (const std::optional<PlaylistIndex> index = PlaylistIndex::Of(std::string(fuzz::Text(data, size)))) {
+    FUZZ_CHECK(index->Form() == result.form && index->Size() == lists.urls.size());
+    for (std::size_t i = 0; i < index->Size(); ++i) {
+      FUZZ_CHECK(index->Name(i) == lists.names[i] && index->Address(i) == lists.urls[i]);
+      FUZZ_CHECK(index->Caption(i) == (result.form == PlaylistForm::Tagged ? lists.groups[i] : std::u16string()));
+    }
+  }
   switch (result.form) {
     case PlaylistForm::WrongFormat:
       FUZZ_CHECK(lists.names.empty() && lists.groups.empty());

@@ -112,7 +112,7 @@ def stall_rows(results, seconds):
 
 USAGE_ROWS = [
     ("quillplay", "the library alone (quillplay)", 0.5, None),
-    ("Quillon visible", "the whole player, oscilloscope visible", 1.2, 1.5),
+    ("Quillon visible", "the whole player, oscilloscope visible", 1.0, 1.5),
     ("Quillon tray", "the whole player, hidden in the tray", 0.6, 1.5),
 ]
 

@@ -42,10 +42,32 @@ void WriteReport(const MainWindow& window) {
   }
 }
 
+// Through X11 shared memory each repaint first waits for the X server to have read the
+// last one (a round trip), and the oscilloscope repaints a small part of the window
+// thirty times a second: sending those pixels over the connection costs less. Qt reads
+// the switch when it connects; it is taken away again so that programs started from
+// the player do not inherit it. A switch the user set stays as it is.
+class ConnectionWithoutSharedMemory {
+ public:
+  ConnectionWithoutSharedMemory() : set_(!qEnvironmentVariableIsSet(kSwitch)) {
+    if (set_) qputenv(kSwitch, "1");
+  }
+  void connected() {
+    if (set_) qunsetenv(kSwitch);
+    set_ = false;
+  }
+
+ private:
+  static constexpr char kSwitch[] = "QT_XCB_NO_MITSHM";
+  bool set_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectionWithoutSharedMemory withoutSharedMemory;
   QApplication app(argc, argv);
+  withoutSharedMemory.connected();
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));

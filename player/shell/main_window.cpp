@@ -298,9 +298,10 @@ TrayMenuContent MainWindow::trayMenuContent() const {
   }
   content.windowShown = isVisible() && !isMinimized();
   content.titleNotifications = balloons_->isEnabled();
-  const int count = stations_->rowCount();
-  content.stations.reserve(count);
-  for (int row = 0; row < count; ++row) content.stations.push_back({stations_->name(row), stations_->groupName(row)});
+  // One more than a group shows, so that the menu knows to offer "More...".
+  for (const int row : stations_->firstRowsOfEachGroup(TrayMenu::kStationsPerGroup + 1)) {
+    content.stations.push_back({stations_->name(row), stations_->groupName(row), row});
+  }
   return content;
 }
 

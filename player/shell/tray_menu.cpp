@@ -48,9 +48,9 @@ void TrayMenu::addStations(const std::vector<TrayMenuStation>& stations) {
   if (stations.empty()) return;
   std::map<QString, std::vector<int>> grouped;  // sorted by group name
   std::vector<int> ungrouped;
-  for (int row = 0; row < static_cast<int>(stations.size()); ++row) {
-    const QString& group = stations[row].group;
-    (group.isEmpty() ? ungrouped : grouped[group]).push_back(row);
+  for (int i = 0; i < static_cast<int>(stations.size()); ++i) {
+    const QString& group = stations[i].group;
+    (group.isEmpty() ? ungrouped : grouped[group]).push_back(i);
   }
   addSeparator();
   for (const auto& [group, rows] : grouped) addStationItems(addMenu(group), rows, stations);
@@ -59,16 +59,16 @@ void TrayMenu::addStations(const std::vector<TrayMenuStation>& stations) {
   addStationItems(grouped.empty() ? addMenu(QStringLiteral("Stations")) : this, ungrouped, stations);
 }
 
-void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& rows, const std::vector<TrayMenuStation>& stations) {
+void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& items, const std::vector<TrayMenuStation>& stations) {
   // A menu of thousands of items is of no use to anyone; the window's list holds them all.
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == static_cast<std::size_t>(kStationsPerGroup)) {
       menu->addAction(QStringLiteral("More..."), this, [this] { commands_.showWindow(); });
       return;
     }
-    const int row = rows[i];
-    QAction* item = menu->addAction(stations[row].name, this, [this, row] { commands_.playRow(row); });
+    const TrayMenuStation& station = stations[items[i]];
+    QAction* item = menu->addAction(station.name, this, [this, row = station.row] { commands_.playRow(row); });
     // A station name is shown as written: an ampersand is no shortcut marker.
-    item->setText(QString(stations[row].name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    item->setText(QString(station.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
 }

@@ -13,6 +13,7 @@
 struct TrayMenuStation {
   QString name;
   QString group;  // empty: no group
+  int row = 0;    // its row in the station list
 };
 
 // What the menu shows, read when it is about to show.
@@ -22,7 +23,9 @@ struct TrayMenuContent {
   bool playing = false;
   bool windowShown = false;
   bool titleNotifications = true;
-  std::vector<TrayMenuStation> stations;  // in list order: the index is the row
+  // In list order; more than kStationsPerGroup of a group are never shown, so a
+  // window of many stations hands only the first ones of each and one more.
+  std::vector<TrayMenuStation> stations;
 };
 
 // What its items do.
@@ -55,7 +58,8 @@ class TrayMenu : public QMenu {
  private:
   void addNowPlaying(const TrayMenuContent& content);
   void addStations(const std::vector<TrayMenuStation>& stations);
-  void addStationItems(QMenu* menu, const std::vector<int>& rows, const std::vector<TrayMenuStation>& stations);
+  // items: indexes into stations.
+  void addStationItems(QMenu* menu, const std::vector<int>& items, const std::vector<TrayMenuStation>& stations);
 
   TrayMenuCommands commands_;
 };

@@ -31,9 +31,10 @@ class ListIndexError : public std::out_of_range {
   explicit ListIndexError(int row) : std::out_of_range("List index out of bounds (" + std::to_string(row) + ")") {}
 };
 
-const std::u16string& EntryAt(const std::vector<std::u16string>& list, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= list.size()) throw ListIndexError(row);
-  return list[static_cast<std::size_t>(row)];
+// The row, checked against a count of entries.
+std::size_t Checked(int row, std::size_t count) {
+  if (row < 0 || static_cast<std::size_t>(row) >= count) throw ListIndexError(row);
+  return static_cast<std::size_t>(row);
 }
 
 QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
@@ -59,10 +60,6 @@ EditResult Failed(QString message, bool reloaded = false) { return {false, std::
 const QString kBadAddress = QStringLiteral("The address must begin with http:// or https://.");
 
 std::size_t Fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes) ^ bytes.size(); }
-
-bool SameLists(const StationLists& a, const StationLists& b) {
-  return a.names == b.names && a.urls == b.urls && a.groups == b.groups;
-}
 
 // The name a playlist lists for an entry: its title, or its address when the title
 // comes out empty.
@@ -102,20 +99,21 @@ bool StationListModel::load() {
   source_ = StationSource::None;
   blockedReason_ = QStringLiteral("The station list could not be read, so it is not changed.");
   removed_.reset();
-  catalogue::StationLists lists;
+  StationRows rows;
   bool rightForm = true;
   if (catalogue::IsStationFolder(stationFolder())) {
+    catalogue::StationLists lists;
     lists.names = catalogue::ScanStationNames(stationFolder());
+    rows = StationRows(std::move(lists));
     source_ = StationSource::Folder;
     blockedReason_.clear();
   } else {
-    const std::string bytes = fileio::ReadWholeFile(playlistPath());
-    catalogue::PlaylistReadResult result = catalogue::ReadPlaylistText(bytes);
-    rightForm = result.form != catalogue::PlaylistForm::WrongFormat;
-    form_ = result.form;
+    std::string bytes = fileio::ReadWholeFile(playlistPath());
     playlistHash_ = Fingerprint(bytes);
-    lists = std::move(result.lists);
     readDirectoryIds(bytes);
+    rows = StationRows::OfPlaylist(std::move(bytes));
+    form_ = rows.form();
+    rightForm = form_ != catalogue::PlaylistForm::WrongFormat;
     if (rightForm) {
       source_ = StationSource::Playlist;
       blockedReason_.clear();
@@ -123,20 +121,20 @@ bool StationListModel::load() {
       blockedReason_ = QStringLiteral("\"%1\" is not an extended M3U playlist, so it is not written over.").arg(PathText(playlistPath()));
     }
   }
-  // The names stay as read: a row's text is made only when the view shows it, so a
-  // list of 100,000 stations costs no more than the file's own text.
-  replaceLists(std::move(lists));
+  // A row's text is made only when the view shows it: a playlist of a million
+  // stations costs little more than the file's own bytes.
+  replaceRows(std::move(rows));
   return rightForm;
 }
 
-void StationListModel::replaceLists(catalogue::StationLists lists) {
+void StationListModel::replaceRows(StationRows rows) {
   beginResetModel();
-  lists_ = std::move(lists);
+  rows_ = std::move(rows);
   endResetModel();
 }
 
 int StationListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lists_.names.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant StationListModel::data(const QModelIndex& index, int role) const {
@@ -154,8 +152,9 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const {
 }
 
 QString StationListModel::directoryId(int row) const {
-  if (source_ != StationSource::Playlist || row < 0 || static_cast<std::size_t>(row) >= lists_.urls.size()) return {};
-  const auto found = directoryIds_.find(lists_.urls[row]);
+  if (source_ != StationSource::Playlist || directoryIds_.empty()) return {};
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.addressCount()) return {};
+  const auto found = directoryIds_.find(rows_.address(static_cast<std::size_t>(row)));
   return found == directoryIds_.end() ? QString() : found->second;
 }
 
@@ -197,11 +196,11 @@ bool StationListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, 
   return result.ok;
 }
 
-QString StationListModel::name(int row) const { return Text(EntryAt(lists_.names, row)); }
+QString StationListModel::name(int row) const { return rows_.nameText(Checked(row, rows_.size())); }
 
 QString StationListModel::groupName(int row) const {
-  if (row < 0 || static_cast<std::size_t>(row) >= lists_.groups.size()) return {};
-  return Text(catalogue::GroupOfCaption(lists_.groups[row]));
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.captionCount()) return {};
+  return Text(catalogue::GroupOfCaption(rows_.caption(static_cast<std::size_t>(row))));
 }
 
 Station StationListModel::station(int row) const {
@@ -210,21 +209,32 @@ Station StationListModel::station(int row) const {
     station.address = Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), station.name.toStdU16String())));
     return station;
   }
-  station.address = Text(EntryAt(lists_.urls, row));
-  if (!lists_.groups.empty()) station.group = Text(EntryAt(lists_.groups, row));
+  station.address = Text(rows_.address(Checked(row, rows_.addressCount())));
+  if (rows_.captionCount() > 0) station.group = Text(rows_.caption(Checked(row, rows_.captionCount())));
   station.directoryId = directoryId(row);
   return station;
 }
 
 QStringList StationListModel::groups() const {
   QStringList groups;
-  std::set<std::u16string> seen;
-  for (const std::u16string& caption : lists_.groups) {
-    std::u16string group = catalogue::GroupOfCaption(caption);
-    if (group.empty() || !seen.insert(group).second) continue;
-    groups << Text(group);
+  for (const std::u16string& group : rows_.groupNames()) {
+    if (!group.empty()) groups << Text(group);
   }
   return groups;
+}
+
+std::vector<int> StationListModel::firstRowsOfEachGroup(int most) const {
+  std::vector<int> rows;
+  const std::vector<std::uint32_t>& groups = rows_.groupIds();
+  std::vector<int> shown(rows_.groupNames().size() + 1, 0);
+  for (int row = 0; row < rowCount(); ++row) {
+    // Rows past the captions have no group: the last counter.
+    const std::size_t group = static_cast<std::size_t>(row) < groups.size() ? groups[row] : shown.size() - 1;
+    if (shown[group] >= most) continue;
+    ++shown[group];
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 QString StationListModel::editBlockedReason() const { return blockedReason_; }
@@ -250,16 +260,18 @@ StationInput StationListModel::storedForm(const StationInput& input) const {
 
 StationEntry StationListModel::entryAt(int row) const {
   StationEntry entry;
-  entry.name = EntryAt(lists_.names, row);
-  if (static_cast<std::size_t>(row) < lists_.urls.size()) entry.address = lists_.urls[row];
-  if (static_cast<std::size_t>(row) < lists_.groups.size()) entry.group = catalogue::GroupOfCaption(lists_.groups[row]);
+  const std::size_t at = Checked(row, rows_.size());
+  entry.name = rows_.name(at);
+  entry.address = rows_.address(at);
+  entry.group = catalogue::GroupOfCaption(rows_.caption(at));
   return entry;
 }
 
 int StationListModel::findRow(int hint, const StationEntry& entry) const {
   auto matches = [&](int row) {
-    if (row < 0 || row >= rowCount() || lists_.names[row] != entry.name) return false;
-    return source_ == StationSource::Folder || (static_cast<std::size_t>(row) < lists_.urls.size() && lists_.urls[row] == entry.address);
+    if (row < 0 || row >= rowCount() || rows_.name(static_cast<std::size_t>(row)) != entry.name) return false;
+    return source_ == StationSource::Folder ||
+           (static_cast<std::size_t>(row) < rows_.addressCount() && rows_.address(static_cast<std::size_t>(row)) == entry.address);
   };
   if (matches(hint)) return hint;
   // The nearest one to where it stood: stations may repeat.
@@ -284,21 +296,21 @@ int StationListModel::locate(int hint, const StationEntry& entry, QString& why) 
 bool StationListModel::refreshFromPlaylist(const std::string& bytes) {
   const std::size_t fingerprint = Fingerprint(bytes);
   if (fingerprint == playlistHash_) return false;
-  catalogue::PlaylistReadResult onDisk = catalogue::ReadPlaylistText(bytes);
+  StationRows onDisk = StationRows::OfPlaylist(bytes);
   playlistHash_ = fingerprint;
-  form_ = onDisk.form;
+  form_ = onDisk.form();
   readDirectoryIds(bytes);
-  if (SameLists(onDisk.lists, lists_)) return false;
-  replaceLists(std::move(onDisk.lists));
+  if (onDisk == rows_) return false;
+  replaceRows(std::move(onDisk));
   return true;
 }
 
 bool StationListModel::refreshFromFolder() {
   std::vector<std::u16string> names = catalogue::ScanStationNames(stationFolder());
-  if (names == lists_.names) return false;
+  if (names == rows_.names()) return false;
   StationLists lists;
   lists.names = std::move(names);
-  replaceLists(std::move(lists));
+  replaceRows(StationRows(std::move(lists)));
   return true;
 }
 
@@ -306,7 +318,7 @@ bool StationListModel::refreshFromFolder() {
 // what another program wrote since is kept. The new bytes are read back before they
 // are written: a change that would read differently (say, a text the file's encoding
 // cannot hold) is never stored.
-EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationLists& after) {
+EditResult StationListModel::savePlaylist(const PlaylistChange& change) {
   const std::filesystem::path path = playlistPath();
   std::string bytes;
   try {
@@ -320,16 +332,24 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
                       .arg(PathText(path)));
   }
   const bool reloaded = refreshFromPlaylist(bytes);
-  after = lists_;
+  StationLists after = rows_.lists();
   QString why;
   if (!change(*doc, after, why)) return Failed(why, reloaded);
 
   std::string written = doc->Bytes();
   // An import that added nothing leaves the file, and its backup, alone.
-  if (written == bytes) return {true, {}, reloaded};
+  if (written == bytes) {
+    saved_ = StationRows::OfPlaylist(std::move(bytes));
+    return {true, {}, reloaded};
+  }
+  // The rows the candidate reads as, kept when they are the ones meant: they become the
+  // list's rows once the file is written.
+  std::optional<StationRows> read;
   auto readsBack = [&](const std::string& candidate) {
-    const catalogue::PlaylistReadResult read = catalogue::ReadPlaylistText(candidate);
-    return read.form == form_ && SameLists(read.lists, after);
+    read = StationRows::OfPlaylist(candidate);
+    if (read->form() == form_ && read->holds(after)) return true;
+    read.reset();
+    return false;
   };
   if (!readsBack(written)) written = doc->BytesAsUtf8();
   if (!readsBack(written)) {
@@ -347,6 +367,7 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change, StationL
   }
   playlistHash_ = Fingerprint(written);
   readDirectoryIds(written);
+  saved_ = std::move(*read);
   return {true, {}, reloaded};
 }
 
@@ -360,16 +381,12 @@ EditResult StationListModel::addStation(const StationInput& input) {
   return importToPlaylist({entry}, false, input.directoryId).result;
 }
 
-void StationListModel::appendRows(StationLists added) {
-  if (added.names.empty()) return;
+void StationListModel::appendFolderRows(std::vector<std::u16string> names) {
+  if (names.empty()) return;
   const int first = rowCount();
-  beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.names.size()) - 1);
-  auto append = [](std::vector<std::u16string>& to, std::vector<std::u16string>& from) {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-  };
-  append(lists_.names, added.names);
-  append(lists_.urls, added.urls);
-  append(lists_.groups, added.groups);
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(names.size()) - 1);
+  std::vector<std::u16string>& rows = rows_.names();
+  rows.insert(rows.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
   endInsertRows();
 }
 
@@ -378,7 +395,6 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
   std::vector<std::pair<std::u16string, std::u16string>> attributes;
   if (!directoryId.isEmpty()) attributes.emplace_back(kDirectoryIdAttribute, U16(directoryId));
   ImportResult import;
-  StationLists after;
   StationLists added;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
@@ -405,15 +421,18 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
         lists.urls.insert(lists.urls.end(), added.urls.begin(), added.urls.end());
         lists.groups.insert(lists.groups.end(), added.groups.begin(), added.groups.end());
         return true;
-      },
-      after);
+      });
   import.result = saved;
   if (!saved.ok) {
     import.skipped = 0;
     return import;
   }
   import.added = static_cast<int>(added.names.size());
-  appendRows(std::move(added));
+  if (import.added == 0) return import;
+  const int first = rowCount();
+  beginInsertRows(QModelIndex(), first, first + import.added - 1);
+  rows_ = std::move(saved_);
+  endInsertRows();
   return import;
 }
 
@@ -430,7 +449,6 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
 
   const StationEntry old = entryAt(row);
   int at = row;
-  StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
         at = locate(row, old, why);
@@ -447,10 +465,9 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
         lists.urls[at] = stored.address;
         if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
         return true;
-      },
-      after);
+      });
   if (!saved.ok) return saved;
-  lists_ = std::move(after);
+  rows_ = std::move(saved_);
   emit dataChanged(index(at), index(at));
   return saved;
 }
@@ -465,7 +482,6 @@ EditResult StationListModel::removeStation(int row) {
   const StationEntry old = entryAt(row);
   int at = row;
   Removed removed;
-  StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
         at = locate(row, old, why);
@@ -476,11 +492,10 @@ EditResult StationListModel::removeStation(int row) {
         EraseItem(lists.urls, static_cast<std::size_t>(at));
         EraseItem(lists.groups, static_cast<std::size_t>(at));
         return true;
-      },
-      after);
+      });
   if (!saved.ok) return saved;
   beginRemoveRows(QModelIndex(), at, at);
-  lists_ = std::move(after);
+  rows_ = std::move(saved_);
   endRemoveRows();
   removed.fingerprint = playlistHash_;
   removed_ = std::move(removed);
@@ -496,7 +511,6 @@ EditResult StationListModel::undoRemove() {
 
   const Removed& removed = *removed_;
   int at = 0;
-  StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString&) {
         at = std::min(removed.row, static_cast<int>(lists.names.size()));
@@ -510,11 +524,10 @@ EditResult StationListModel::undoRemove() {
         InsertItem(lists.urls, static_cast<std::size_t>(at), removed.entry.address);
         if (form_ == PlaylistForm::Tagged) InsertItem(lists.groups, static_cast<std::size_t>(at), catalogue::GroupCaption(removed.entry.group));
         return true;
-      },
-      after);
+      });
   if (!saved.ok) return saved;
   beginInsertRows(QModelIndex(), at, at);
-  lists_ = std::move(after);
+  rows_ = std::move(saved_);
   endInsertRows();
   removed_.reset();
   return saved;
@@ -530,7 +543,6 @@ EditResult StationListModel::moveStation(int from, int to) {
   const StationEntry old = entryAt(from);
   int at = from;
   int target = to;
-  StationLists after;
   const EditResult saved = savePlaylist(
       [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
         at = locate(from, old, why);
@@ -542,14 +554,13 @@ EditResult StationListModel::moveStation(int from, int to) {
         MoveItem(lists.urls, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
         MoveItem(lists.groups, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
         return true;
-      },
-      after);
+      });
   if (!saved.ok || at == target) {
-    if (saved.ok) lists_ = std::move(after);
+    if (saved.ok) rows_ = std::move(saved_);
     return saved;
   }
   beginMoveRows(QModelIndex(), at, at, QModelIndex(), target > at ? target + 1 : target);
-  lists_ = std::move(after);
+  rows_ = std::move(saved_);
   endMoveRows();
   return saved;
 }
@@ -582,7 +593,7 @@ EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
                       .arg(PathText(name == old.name ? file : renamed), Reason(e)),
                   reloaded);
   }
-  lists_.names[at] = name;
+  rows_.names()[static_cast<std::size_t>(at)] = name;
   emit dataChanged(index(at), index(at));
   return {true, {}, reloaded};
 }
@@ -603,7 +614,7 @@ EditResult StationListModel::removeFromFolder(int row) {
                   reloaded);
   }
   beginRemoveRows(QModelIndex(), at, at);
-  lists_.names.erase(lists_.names.begin() + at);
+  rows_.names().erase(rows_.names().begin() + at);
   endRemoveRows();
   removed_ = std::move(removed);
   return {true, {}, reloaded};
@@ -619,7 +630,7 @@ EditResult StationListModel::restoreToFolder() {
   }
   const int at = std::min(removed.row, rowCount());
   beginInsertRows(QModelIndex(), at, at);
-  InsertItem(lists_.names, static_cast<std::size_t>(at), removed.entry.name);
+  InsertItem(rows_.names(), static_cast<std::size_t>(at), removed.entry.name);
   endInsertRows();
   removed_.reset();
   return {true, {}, reloaded};
@@ -630,14 +641,14 @@ ImportResult StationListModel::importToFolder(const std::vector<StationEntry>& e
   import.result.reloaded = refreshFromFolder();
   // The addresses of the stations there, each read from its file.
   std::set<std::u16string> addresses;
-  for (const std::u16string& name : lists_.names) {
+  for (const std::u16string& name : rows_.names()) {
     try {
       addresses.insert(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), name)));
     } catch (const std::exception&) {
       // A file that cannot be read holds no address to compare with.
     }
   }
-  std::set<std::u16string> taken(lists_.names.begin(), lists_.names.end());
+  std::set<std::u16string> taken(rows_.names().begin(), rows_.names().end());
   StationLists added;
   for (const StationEntry& entry : entries) {
     const std::u16string address = catalogue::StoredAddress(entry.address);
@@ -676,7 +687,7 @@ ImportResult StationListModel::importToFolder(const std::vector<StationEntry>& e
     added.names.push_back(name);
   }
   import.added = static_cast<int>(added.names.size());
-  appendRows(std::move(added));
+  appendFolderRows(std::move(added.names));
   return import;
 }
 

@@ -37,6 +37,7 @@
 #include "catalogue/playlist_reader.h"
 #include "catalogue/station_entry.h"
 #include "player/stations/station.h"
+#include "player/stations/station_rows.h"
 
 namespace catalogue {
 class PlaylistDocument;
@@ -130,6 +131,9 @@ class StationListModel : public QAbstractListModel {
 
   // The group titles of the list, each once, in the order they first appear.
   QStringList groups() const;
+  // The rows in list order, at most most of each group (the stations without a group
+  // count as one more group): what a menu of the stations by group can show.
+  std::vector<int> firstRowsOfEachGroup(int most) const;
 
   // --- Editing ---
   StationSource source() const { return source_; }
@@ -194,17 +198,18 @@ class StationListModel : public QAbstractListModel {
   std::filesystem::path stationFolder() const;
   std::filesystem::path playlistPath() const;
   catalogue::StationEntry entryAt(int row) const;
-  void replaceLists(catalogue::StationLists lists);
+  void replaceRows(StationRows rows);
   // Reads the storage again; true when what it holds differs from the list, which is
   // then reset to it.
   bool refreshFromPlaylist(const std::string& bytes);
   bool refreshFromFolder();
-  EditResult savePlaylist(const PlaylistChange& change, catalogue::StationLists& after);
+  // On success saved_ holds the rows of what the file holds now.
+  EditResult savePlaylist(const PlaylistChange& change);
   // The row of the station the user meant, after the list may have been read anew.
   int findRow(int hint, const catalogue::StationEntry& entry) const;
   // findRow, or -1 with why saying the station is gone.
   int locate(int hint, const catalogue::StationEntry& entry, QString& why) const;
-  void appendRows(catalogue::StationLists added);
+  void appendFolderRows(std::vector<std::u16string> names);
 
   EditResult addToFolder(const catalogue::StationEntry& entry);
   EditResult editInFolder(int row, const catalogue::StationEntry& entry);
@@ -219,9 +224,10 @@ class StationListModel : public QAbstractListModel {
   void readDirectoryIds(std::string_view bytes);
 
   std::filesystem::path folder_;
-  // Paired by position only: a playlist may give more names than addresses.
-  // The names are the rows; addresses and groups stay empty for the station folder.
-  catalogue::StationLists lists_;
+  // The names are the rows; the station folder keeps no addresses or groups in them.
+  StationRows rows_;
+  // The playlist's rows as the last savePlaylist left the file.
+  StationRows saved_;
   StationSource source_ = StationSource::None;
   catalogue::PlaylistForm form_ = catalogue::PlaylistForm::WrongFormat;
   // Fingerprint of the playlist bytes last read or written: another program's write

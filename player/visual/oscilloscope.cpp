@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "player/visual/scope_view.h"
 
@@ -42,25 +43,30 @@ std::int32_t Oscilloscope::valueOf(std::uint32_t word) const {
   return static_cast<std::int32_t>(sum / 131070.0 * scale_);
 }
 
-void Oscilloscope::clear() {
-  if (useBackground_) {
-    QPainter painter(&picture_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, background_);
-    return;
+void Oscilloscope::clear(const QRect& area) {
+  const QRect rows = area & picture_.rect();
+  if (rows.isEmpty()) return;
+  const std::size_t bytes = static_cast<std::size_t>(rows.width()) * sizeof(QRgb);
+  const QRgb colour = ToRgb(backgroundColour_);
+  for (int y = rows.top(); y <= rows.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + rows.left();
+    if (useBackground_) {
+      std::memcpy(line, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + rows.left(), bytes);
+    } else {
+      std::fill_n(line, rows.width(), colour);
+    }
   }
-  picture_.fill(ToRgb(backgroundColour_));
 }
 
 void Oscilloscope::plot(std::int32_t x, std::int32_t y) {
   // Pixels outside the picture are cut off.
+  const QRect square = QRect(x, y, penWidth_, penWidth_) & picture_.rect();
+  if (square.isEmpty()) return;
   const QRgb pen = ToRgb(penColour_);
-  for (std::int32_t row = y; row < y + penWidth_; ++row) {
-    if (row < 0 || row >= picture_.height()) continue;
-    for (std::int32_t column = x; column < x + penWidth_; ++column) {
-      if (column >= 0 && column < picture_.width()) picture_.setPixel(column, row, pen);
-    }
+  for (int row = square.top(); row <= square.bottom(); ++row) {
+    std::fill_n(reinterpret_cast<QRgb*>(picture_.scanLine(row)) + square.left(), square.width(), pen);
   }
+  traced_ |= square;
 }
 
 // A one-pixel line with both ends drawn (Bresenham), so the picture is the same on
@@ -87,7 +93,15 @@ void Oscilloscope::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::
 }
 
 void Oscilloscope::draw(ScopeView& target, const WaveData& data, std::int32_t x, std::int32_t y) {
-  if (clearsEachFrame_) clear();
+  // Only the last trace differs from a cleared picture, unless the background changed
+  // or traces piled up since the picture was last cleared whole.
+  QRect changed;
+  if (clearsEachFrame_) {
+    changed = clearsWhole_ ? picture_.rect() : traced_;
+    clear(changed);
+    clearsWhole_ = false;
+  }
+  traced_ = QRect();
   // A stride outside 1..8 would read past the data or never advance.
   const std::int32_t stride = stride_ >= 1 && stride_ <= kLargestStride ? stride_ : 1;
   std::int32_t penX = x;
@@ -111,11 +125,12 @@ void Oscilloscope::draw(ScopeView& target, const WaveData& data, std::int32_t x,
     penX = pointX;
     penY = pointY;
   }
-  target.copyPicture(picture_);
+  target.copyPicture(picture_, changed | traced_);
 }
 
 void Oscilloscope::setBackground(bool active, const QImage& image) {
   useBackground_ = active;
+  clearsWhole_ = true;
   QPainter painter(&background_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, image);

@@ -1,10 +1,12 @@
 #pragma once
 // The oscilloscope: a trace of 257 sample points composed off-screen and copied to
-// its view in one block, so the picture never flickers. On a screen of high density
+// its view in one block, so the picture never flickers. Each frame clears and copies
+// only the pixels that can have changed: those under the last trace and the new one. On a screen of high density
 // the picture has the screen's own pixels (pixelRatio of them to a point of the
 // window), so that the trace stays sharp; positions and sizes are given in points.
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -31,14 +33,17 @@ class Oscilloscope {
   Oscilloscope(std::int32_t width, std::int32_t height, qreal pixelRatio = 1.0);
 
   // Composes the trace of data with its left end at x and its zero line on row y,
-  // and copies the whole picture to target at (0, 0).
+  // and copies what changed in the picture to target, at the same place.
   void draw(ScopeView& target, const WaveData& data, std::int32_t x, std::int32_t y);
   // Draws image into the background picture at (0, 0), at its own size, and makes
   // clearing use that picture when active.
   void setBackground(bool active, const QImage& image);
 
   Colour backgroundColour() const { return backgroundColour_; }
-  void setBackgroundColour(Colour value) { backgroundColour_ = value; }
+  void setBackgroundColour(Colour value) {
+    backgroundColour_ = value;
+    clearsWhole_ = true;
+  }
   // The amplitude scale in pixels.
   std::int32_t scale() const { return scale_; }
   void setScale(std::int32_t value) { scale_ = value; }
@@ -51,7 +56,10 @@ class Oscilloscope {
   void setStride(std::int32_t value) { stride_ = value; }
   // Clear the picture before each trace; without it traces pile up.
   bool clearsEachFrame() const { return clearsEachFrame_; }
-  void setClearsEachFrame(bool value) { clearsEachFrame_ = value; }
+  void setClearsEachFrame(bool value) {
+    clearsEachFrame_ = value;
+    clearsWhole_ = true;
+  }
 
   // The picture as last composed, in the screen's pixels.
   const QImage& picture() const { return picture_; }
@@ -60,7 +68,8 @@ class Oscilloscope {
  private:
   // The row offset of a word: the sum of its halves scaled to scale_, toward zero.
   std::int32_t valueOf(std::uint32_t word) const;
-  void clear();
+  // Clears the pixels of area (the picture's pixels) to the background.
+  void clear(const QRect& area);
   // A point of the window at x, y as the screen's pixels.
   std::int32_t toPixels(std::int32_t points) const;
   // These take the screen's pixels.
@@ -80,6 +89,10 @@ class Oscilloscope {
   std::int32_t stride_ = 1;
   bool clearsEachFrame_ = true;
   bool useBackground_ = false;
+  // The next clear clears the whole picture: the background changed, or traces piled up.
+  bool clearsWhole_ = true;
+  // The pixels the last trace drew on, a bounding box; empty before the first.
+  QRect traced_;
 };
 
 // The Qt colour of a Colour.

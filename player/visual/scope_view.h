@@ -14,15 +14,18 @@ class ScopeView : public QWidget {
   using QWidget::QWidget;
 
   void setPicture(const QImage& picture);
-  // Copies picture's pixels into the one kept, reusing its memory when the size
-  // matches, and repaints.
-  void copyPicture(const QImage& picture);
+  // Copies the pixels of picture in changed (the picture's own pixels) into the one
+  // kept, and repaints them; all of it when the size or form differs.
+  void copyPicture(const QImage& picture, const QRect& changed);
   const QImage& picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void coverWithPicture();
+
   QImage picture_;
 };
 

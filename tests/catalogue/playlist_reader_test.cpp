@@ -9,8 +9,8 @@ using Lines = std::vector<std::u16string>;
 
 namespace {
 
-// Every case is read both ways: from the decoded lines, and straight from the bytes as
-// the player reads its favourites.
+// Every case is read three ways: from the decoded lines, straight from the bytes, and
+// through the index the player keeps of its favourites, entry by entry.
 PlaylistReadResult Read(const std::string& text) {
   PlaylistReadResult result = ReadPlaylist(SplitPlaylistText(text));
   const PlaylistReadResult direct = ReadPlaylistText(text);
@@ -18,6 +18,17 @@ PlaylistReadResult Read(const std::string& text) {
   EXPECT_EQ(direct.lists.names, result.lists.names);
   EXPECT_EQ(direct.lists.urls, result.lists.urls);
   EXPECT_EQ(direct.lists.groups, result.lists.groups);
+  const std::optional<PlaylistIndex> index = PlaylistIndex::Of(std::string(text));
+  // Only a UTF-16 playlist has no byte lines to index.
+  EXPECT_EQ(index.has_value(), !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF"));
+  if (!index) return result;
+  EXPECT_EQ(index->Form(), result.form);
+  EXPECT_EQ(index->Size(), result.lists.urls.size());
+  for (std::size_t i = 0; i < index->Size() && i < result.lists.urls.size(); ++i) {
+    EXPECT_EQ(index->Name(i), result.lists.names[i]) << "station " << i;
+    EXPECT_EQ(index->Address(i), result.lists.urls[i]) << "station " << i;
+    EXPECT_EQ(index->Caption(i), result.form == PlaylistForm::Tagged ? result.lists.groups[i] : std::u16string()) << "station " << i;
+  }
   return result;
 }
 

@@ -240,22 +240,27 @@ class TrayTest : public QObject {
   }
 
   void stationsByGroupWithMoreAfterTheFirstThirty() {
+    // Jazz has more stations than a group shows; Rock's second comes after all of them.
     std::string playlist = Entry("Rock", "Rock Hits", "http://127.0.0.1:1/r") + Entry("", "Loose", "http://127.0.0.1:1/l");
-    for (int i = 0; i < TrayMenu::kStationsPerGroup + 1; ++i) {
+    for (int i = 0; i < TrayMenu::kStationsPerGroup + 10; ++i) {
       playlist += Entry("Jazz", "Jazz " + std::to_string(i), "http://127.0.0.1:1/j" + std::to_string(i));
     }
+    playlist += Entry("Rock", "Rock Late", "http://127.0.0.1:1/late");
     MainWindow& form = Start("", playlist);
     form.show();
     QMenu& menu = Opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
                                           "Find stations...", "Recent titles...", "Title notifications", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
-    QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits"}));
+    QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
     QCOMPARE(jazz.size(), TrayMenu::kStationsPerGroup + 1);
     QCOMPARE(jazz.first(), QString("Jazz 0"));
     QCOMPARE(jazz.at(TrayMenu::kStationsPerGroup - 1), QString("Jazz 29"));
     QCOMPARE(jazz.last(), QString("More..."));
+    // An item plays its own row of the list, however many rows the menu left out.
+    Item(*Submenu(menu, "Rock"), "Rock Late")->trigger();
+    QCOMPARE(form.widgets().stationList->selectedRow(), 2 + TrayMenu::kStationsPerGroup + 10);
 
     // More... shows the window, where the whole list is.
     Item(menu, "Hide")->trigger();

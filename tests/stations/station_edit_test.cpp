@@ -306,3 +306,22 @@ TEST(Display, AHugeNameIsShownByItsStart) {
   EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
   EXPECT_EQ(model.name(0).size(), static_cast<qsizetype>(huge.size()));
 }
+
+// The names of long lines are decoded once and kept; an edit of the list shows what
+// the file holds now, never a kept name of a station that moved or changed.
+TEST(Display, KeptLongNamesFollowEdits) {
+  ProgramFolder folder;
+  const std::string huge(100 * 1024, 'N');
+  auto& model = folder.LoadPlaylist("#EXTM3U\r\n#EXTINF:-1 group-title=\"G\"," + huge + "\r\nhttp://127.0.0.1/n\r\n"
+                                    "#EXTINF:-1 group-title=\"G\",Second\r\nhttp://127.0.0.1/s\r\n");
+  EXPECT_EQ(model.name(0).size(), static_cast<qsizetype>(huge.size()));
+  ASSERT_TRUE(model.editStation(0, {"Short", "http://127.0.0.1/n", "G"}).ok);
+  EXPECT_EQ(model.name(0), "Short");
+  ASSERT_TRUE(model.editStation(1, {QString(huge.c_str()), "http://127.0.0.1/s", "G"}).ok);
+  EXPECT_EQ(model.name(1).size(), static_cast<qsizetype>(huge.size()));
+  ASSERT_TRUE(model.removeStation(0).ok);
+  EXPECT_EQ(model.name(0).size(), static_cast<qsizetype>(huge.size()));
+  ASSERT_TRUE(model.undoRemove().ok);
+  EXPECT_EQ(model.name(0), "Short");
+  EXPECT_EQ(model.name(1).size(), static_cast<qsizetype>(huge.size()));
+}

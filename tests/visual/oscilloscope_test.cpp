@@ -207,6 +207,63 @@ class OscilloscopeTest : public QObject {
     QCOMPARE(scope.picture().pixel(5, 50), kWhite);
   }
 
+  // Each frame clears and copies only what the last trace and the new one cover: after
+  // any run of frames the picture, and the view's copy, are what one frame drawn on a
+  // fresh picture gives, while the trace moves, the mode and the background change.
+  void onlyTheChangedPixelsAreRedrawn() {
+    struct Frame {
+      std::int32_t mode;
+      std::int16_t value;  // the sample of every word's two halves
+      bool background;     // the background picture in place of the colour
+      qreal ratio;
+    };
+    const Frame frames[] = {
+        {visual::kScopeLines, 0, false, 1.0},      {visual::kScopeLines, 30000, false, 1.0},
+        {visual::kScopeLines, -30000, false, 1.0}, {visual::kScopeBars, 12000, false, 1.0},
+        {visual::kScopeDots, -5000, false, 1.0},   {visual::kScopeLines, 20000, true, 1.0},
+        {visual::kScopeBars, -20000, true, 1.0},   {visual::kScopeLines, 0, false, 1.0},
+        {visual::kScopeLines, 25000, false, 2.0},  {visual::kScopeBars, -25000, false, 2.0},
+    };
+    QImage stripes(300, 100, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+      for (int x = 0; x < stripes.width(); ++x) stripes.setPixel(x, y, qRgb(x % 7 * 30, y % 5 * 50, 90));
+    }
+    const auto scopeOf = [&stripes](const Frame& frame) {
+      auto scope = std::make_unique<visual::Oscilloscope>(265, 73, frame.ratio);
+      scope->setMode(frame.mode);
+      scope->setBackground(frame.background, stripes);
+      return scope;
+    };
+    // A wave that rises across the trace, so that lines, bars and dots all move.
+    const auto wave = [](std::int16_t value) {
+      visual::WaveData data{};
+      for (std::size_t i = 0; i < data.size(); ++i) {
+        const auto v = static_cast<std::int16_t>(value * static_cast<int>(i % 64) / 63);
+        data[i] = Word(v, v);
+      }
+      return data;
+    };
+    visual::ScopeView view;
+    std::unique_ptr<visual::Oscilloscope> scope;
+    bool background = false;
+    for (const Frame& frame : frames) {
+      if (!scope || scope->pixelRatio() != frame.ratio) {
+        scope = scopeOf(frame);
+        background = frame.background;
+      }
+      scope->setMode(frame.mode);
+      // Set only when it changes: a frame that keeps it clears only the last trace.
+      if (frame.background != background) scope->setBackground(frame.background, stripes);
+      background = frame.background;
+      scope->draw(view, wave(frame.value), 0, 50);
+      visual::ScopeView freshView;
+      const std::unique_ptr<visual::Oscilloscope> fresh = scopeOf(frame);
+      fresh->draw(freshView, wave(frame.value), 0, 50);
+      QCOMPARE(scope->picture(), fresh->picture());
+      QCOMPARE(view.picture(), scope->picture());
+    }
+  }
+
   void strideOutsideItsRangeReadsEveryWord_data() {
     QTest::addColumn<int>("stride");
     QTest::addColumn<int>("row");
