@@ -45,8 +45,14 @@ class TimeShiftSessionTest : public QObject {
   Session& Playing(Milliseconds kept = 0ms, Milliseconds behind = 0ms) {
     session_ = std::make_unique<Session>();
     session_->startOutput();
+    // Named once the first poll has read the stream's headers and titles: titles
+    // announced after that come from the syncs alone.
+    QSignalSpy named(session_.get(), &Session::stationNameChanged);
     session_->play({QStringLiteral("Alpha FM"), QString::fromStdU16String(kAlpha), std::nullopt});
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(session_->state() == State::Playing && !session_->isConnecting(), kWaitMs); }();
+    [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(session_->state() == State::Playing && !session_->isConnecting(), kWaitMs);
+      QTRY_VERIFY_WITH_TIMEOUT(!named.isEmpty(), kWaitMs);
+    }();
     stream_ = sa::LastStream();
     sa::SetShift(stream_, static_cast<QWORD>(kept.count()), static_cast<QWORD>(behind.count()));
     sa::ClearCalls();
