@@ -528,10 +528,11 @@ void Session::showFailure(int code) {
 }
 
 void Session::showTitles(const QStringList& titles) {
-  const bool again = heardAgain();
+  // Where the live point was when what is heard now came: read from the library once.
+  const auto heard = std::chrono::steady_clock::now() - timeShift().behind;
+  const bool again = heardAgain(heard);
   if (!again) {
-    const auto liveAtStart = std::chrono::steady_clock::now() - timeShift().behind;
-    for (const QString& title : titles) heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), liveAtStart});
+    for (const QString& title : titles) heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), heard});
   }
   for (const QString& title : titles) {
     emit titleChanged(title);
@@ -539,10 +540,9 @@ void Session::showTitles(const QStringList& titles) {
   }
 }
 
-bool Session::heardAgain() {
+bool Session::heardAgain(std::chrono::steady_clock::time_point heard) {
   // A second of slack: the library's figures and this clock are read at different moments.
   constexpr auto kSlack = std::chrono::seconds(1);
-  const auto heard = std::chrono::steady_clock::now() - timeShift().behind;
   if (heard + kSlack < furthestHeard_) return true;
   furthestHeard_ = std::max(furthestHeard_, heard);
   return false;
@@ -658,8 +658,8 @@ void Session::shiftTo(Milliseconds behind) {
 }
 
 void Session::pollTimeShift() {
-  heardAgain();
   const TimeShift shift = timeShift();
+  heardAgain(std::chrono::steady_clock::now() - shift.behind);
   if (shift == shownShift_) return;
   shownShift_ = shift;
   emit timeShiftChanged(shift);

@@ -212,9 +212,9 @@ class Session : public QObject {
   void setState(State state);
   void releaseLibrary();
   void pollTimeShift();
-  // Notes how far the station has been heard; true when what is heard now had been
-  // heard already.
-  bool heardAgain();
+  // Notes how far the station has been heard (heard: the moment the live point was
+  // where what is heard now is); true when that had been heard already.
+  bool heardAgain(std::chrono::steady_clock::time_point heard);
   void shiftTo(Milliseconds behind);
   // A recording or save of the stream open: a file begun, or its end.
   void showRecordingFile(std::uint32_t record);
