@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
   }
   std::sort(times.begin(), times.end());
   const double median = times[times.size() / 2];
-  std::printf("| Find stations: Enter to the first results shown (%d matches, local directory) | %.0f ms | n/a | n/a | "
-              "at most %.0f ms | %s |\n",
-              kMatches, median, kGoalMs, median <= kGoalMs ? "yes" : "no");
+  std::printf(
+      "| Find stations: Enter to the first results shown (%d matches, local directory) | %.0f ms | n/a | n/a | "
+      "at most %.0f ms | %s |\n",
+      kMatches, median, kGoalMs, median <= kGoalMs ? "yes" : "no");
   return 0;
 }

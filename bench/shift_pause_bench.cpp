@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   BASS_ChannelPlay(stream, FALSE);
-  while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (mode == "pause") BASS_ChannelPause(stream);
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   BASS_SHIFTINFO shift{};

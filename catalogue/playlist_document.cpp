@@ -82,7 +82,9 @@ std::string EncodeUtf16(std::u16string_view text, bool little) {
   return bytes;
 }
 
-bool EndsWithBreak(std::u16string_view text) { return !text.empty() && (text.back() == u'\n' || text.back() == u'\r'); }
+bool EndsWithBreak(std::u16string_view text) {
+  return !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
+}
 
 // The text of a line without its break.
 std::u16string_view WithoutBreak(std::u16string_view line) {
@@ -138,7 +140,8 @@ std::optional<PlaylistDocument> PlaylistDocument::Parse(std::string_view bytes) 
     }
     if (!(wide ? IsAddressLine(std::u16string_view(text)) : IsAddressLine(line))) continue;
     const std::size_t blockStart = entryStart == std::string_view::npos ? lineStart : entryStart;
-    if (blockStart > looseStart) doc.blocks_.push_back({std::string(body.substr(looseStart, blockStart - looseStart)), false, false});
+    if (blockStart > looseStart)
+      doc.blocks_.push_back({std::string(body.substr(looseStart, blockStart - looseStart)), false, false});
     const std::size_t blockEnd = lineStart + line.size();
     doc.blocks_.push_back({std::string(body.substr(blockStart, blockEnd - blockStart)), true, false});
     looseStart = blockEnd;
@@ -154,24 +157,31 @@ std::optional<PlaylistDocument> PlaylistDocument::Parse(std::string_view bytes) 
 
 std::u16string PlaylistDocument::Decode(std::string_view bytes) const {
   switch (encoding_) {
-    case Encoding::Utf8: return codepage::DecodeUtf8(bytes);
-    case Encoding::Windows1252: return codepage::DecodeAnsi(bytes, codepage::kWindows1252);
-    case Encoding::Utf16LE: return codepage::DecodeUtf16LE(bytes);
-    case Encoding::Utf16BE: return codepage::DecodeUtf16BE(bytes);
+    case Encoding::Utf8:
+      return codepage::DecodeUtf8(bytes);
+    case Encoding::Windows1252:
+      return codepage::DecodeAnsi(bytes, codepage::kWindows1252);
+    case Encoding::Utf16LE:
+      return codepage::DecodeUtf16LE(bytes);
+    case Encoding::Utf16BE:
+      return codepage::DecodeUtf16BE(bytes);
   }
   return {};
 }
 
 std::optional<std::string> PlaylistDocument::Encode(std::u16string_view text) const {
   switch (encoding_) {
-    case Encoding::Utf8: return codepage::ToUtf8(text);
+    case Encoding::Utf8:
+      return codepage::ToUtf8(text);
     case Encoding::Windows1252: {
       std::string bytes = codepage::EncodeAnsi(text, codepage::kWindows1252);
       if (codepage::DecodeAnsi(bytes, codepage::kWindows1252) != text) return std::nullopt;
       return bytes;
     }
-    case Encoding::Utf16LE: return EncodeUtf16(text, true);
-    case Encoding::Utf16BE: return EncodeUtf16(text, false);
+    case Encoding::Utf16LE:
+      return EncodeUtf16(text, true);
+    case Encoding::Utf16BE:
+      return EncodeUtf16(text, false);
   }
   return std::nullopt;
 }
@@ -226,7 +236,9 @@ std::u16string PlaylistDocument::Attribute(std::size_t i, std::u16string_view na
   return {};
 }
 
-std::string PlaylistDocument::StationBytes(std::size_t i) const { return blocks_.at(stations_.at(i)).bytes; }
+std::string PlaylistDocument::StationBytes(std::size_t i) const {
+  return blocks_.at(stations_.at(i)).bytes;
+}
 
 void PlaylistDocument::Append(const StationEntry& entry,
                               const std::vector<std::pair<std::u16string, std::u16string>>& attributes) {
@@ -299,7 +311,8 @@ void PlaylistDocument::Remove(std::size_t i) {
 }
 
 void PlaylistDocument::Insert(std::size_t i, std::string bytes) {
-  const std::size_t at = i < stations_.size() ? stations_[i] : (stations_.empty() ? blocks_.size() : stations_.back() + 1);
+  const std::size_t at =
+      i < stations_.size() ? stations_[i] : (stations_.empty() ? blocks_.size() : stations_.back() + 1);
   blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at), Block{std::move(bytes), true, false});
   EndLastLine();
   Reindex();
@@ -318,10 +331,13 @@ void PlaylistDocument::Move(std::size_t from, std::size_t to) {
   Reindex();
 }
 
-std::size_t PlaylistDocument::BlockIndex(std::size_t i) const { return stations_.at(i); }
+std::size_t PlaylistDocument::BlockIndex(std::size_t i) const {
+  return stations_.at(i);
+}
 
 void PlaylistDocument::InsertAtBlock(std::size_t block, std::string bytes) {
-  blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(std::min(block, blocks_.size())), Block{std::move(bytes), true, false});
+  blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(std::min(block, blocks_.size())),
+                 Block{std::move(bytes), true, false});
   EndLastLine();
   Reindex();
 }
@@ -360,6 +376,8 @@ std::string PlaylistDocument::Bytes() const {
   return bytes;
 }
 
-std::string PlaylistDocument::BytesAsUtf8() const { return Join(true); }
+std::string PlaylistDocument::BytesAsUtf8() const {
+  return Join(true);
+}
 
 }  // namespace catalogue

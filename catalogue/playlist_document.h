@@ -93,8 +93,8 @@ class PlaylistDocument {
 
   PlaylistForm form_ = PlaylistForm::Tagged;
   Encoding encoding_ = Encoding::Utf8;
-  std::string mark_;         // the byte-order mark the file begins with, or empty
-  std::u16string lineEnd_;   // the break of the file's first line, for new lines
+  std::string mark_;        // the byte-order mark the file begins with, or empty
+  std::u16string lineEnd_;  // the break of the file's first line, for new lines
   std::vector<Block> blocks_;
   std::vector<std::size_t> stations_;  // index in blocks_ of each station, in order
   // Set when a text was written that the file's encoding cannot hold: Bytes() then

@@ -8,7 +8,8 @@
 namespace catalogue {
 
 std::string WriteExtendedPlaylist(const std::vector<StationEntry>& stations) {
-  const bool groups = std::any_of(stations.begin(), stations.end(), [](const StationEntry& s) { return !s.group.empty(); });
+  const bool groups =
+      std::any_of(stations.begin(), stations.end(), [](const StationEntry& s) { return !s.group.empty(); });
   std::u16string text = u"#EXTM3U\n";
   for (const StationEntry& station : stations) {
     const StationEntry stored = StoredPlaylistEntry(station, groups ? PlaylistForm::Tagged : PlaylistForm::Simple);

@@ -15,15 +15,22 @@ namespace {
 using Text = std::u16string;
 using View = std::u16string_view;
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-bool EqualNoCase(View a, View b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Lower(x) == Lower(y); });
+char16_t Lower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-bool StartsWithNoCase(View text, View prefix) { return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix); }
+bool EqualNoCase(View a, View b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Lower(x) == Lower(y); });
+}
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xFEFF; }
+bool StartsWithNoCase(View text, View prefix) {
+  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsSpace(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xFEFF;
+}
 
 View Trim(View text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -80,7 +87,9 @@ std::vector<StationEntry> ReadPls(const std::vector<Text>& lines) {
     for (View field : {View(u"file"), View(u"title")}) {
       if (!StartsWithNoCase(key, field)) continue;
       const View digits = key.substr(field.size());
-      if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) continue;
+      if (digits.empty() || digits.size() > 9 ||
+          !std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        continue;
       unsigned long number = 0;
       for (char16_t c : digits) number = number * 10 + (c - u'0');
       StationEntry& entry = numbered[number];
@@ -253,7 +262,9 @@ bool HasStreamTags(const std::vector<Text>& lines) {
 
 }  // namespace
 
-bool IsStreamPlaylist(std::string_view bytes) { return HasStreamTags(SplitPlaylistText(bytes)); }
+bool IsStreamPlaylist(std::string_view bytes) {
+  return HasStreamTags(SplitPlaylistText(bytes));
+}
 
 std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
   const Text whole = DecodeWhole(bytes);

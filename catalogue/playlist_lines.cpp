@@ -14,8 +14,9 @@ auto CutLines(std::basic_string_view<Char> text, Decode decode) {
   std::vector<decltype(decode(text))> lines;
   // Room for a line per break (twice the lines of a CR LF file, which costs only
   // address space): the list is never copied while it grows.
-  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                       [](auto c) { return c == '\r' || c == '\n'; })) + 1);
+  lines.reserve(
+      static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](auto c) { return c == '\r' || c == '\n'; })) +
+      1);
   ForEachLine(text, [&](std::basic_string_view<Char> line) { lines.push_back(decode(line)); });
   return lines;
 }
@@ -63,12 +64,18 @@ std::vector<std::u16string> LoadPlaylistLines(const std::filesystem::path& path)
   return SplitPlaylistText(fileio::ReadWholeFile(path));
 }
 
-bool IsEntryLine(std::u16string_view line) { return line.starts_with(u"#EXTINF:"); }
-bool IsEntryLine(std::string_view line) { return line.starts_with("#EXTINF:"); }
+bool IsEntryLine(std::u16string_view line) {
+  return line.starts_with(u"#EXTINF:");
+}
+bool IsEntryLine(std::string_view line) {
+  return line.starts_with("#EXTINF:");
+}
 
 bool IsAddressLine(std::u16string_view line) {
   return line.starts_with(u"http://") || line.starts_with(u"https://");
 }
-bool IsAddressLine(std::string_view line) { return line.starts_with("http://") || line.starts_with("https://"); }
+bool IsAddressLine(std::string_view line) {
+  return line.starts_with("http://") || line.starts_with("https://");
+}
 
 }  // namespace catalogue

@@ -24,7 +24,9 @@ bool StartsWith(std::u16string_view line, std::string_view ascii) {
   return line.size() >= ascii.size() &&
          std::equal(ascii.begin(), ascii.end(), line.begin(), [](char a, char16_t c) { return c == a; });
 }
-bool StartsWith(std::string_view line, std::string_view ascii) { return line.starts_with(ascii); }
+bool StartsWith(std::string_view line, std::string_view ascii) {
+  return line.starts_with(ascii);
+}
 
 // "#EXTM3U" alone, or followed by a blank and the playlist's attributes.
 template <typename Line>
@@ -93,7 +95,8 @@ PlaylistReadResult ReadLines(const std::vector<Line>& lines, Decode decode) {
   StationLists& lists = result.lists;
   // Every address line is a station: the lists are made their final size at once,
   // which spares a large playlist the copies of growing them.
-  const auto stations = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const Line& l) { return IsAddressLine(l); }));
+  const auto stations = static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [](const Line& l) { return IsAddressLine(l); }));
   lists.names.reserve(stations);
   lists.urls.reserve(stations);
   if (!simple) lists.groups.reserve(stations);
@@ -166,7 +169,8 @@ std::optional<PlaylistIndex> PlaylistIndex::Of(std::string&& bytes) {
     });
   };
   ScanStations<char>(walk, [&](const std::string_view* entry, std::string_view address) {
-    Lines lines{0, static_cast<std::uint64_t>(address.data() - start), kNoEntryLine, static_cast<std::uint32_t>(address.size())};
+    Lines lines{0, static_cast<std::uint64_t>(address.data() - start), kNoEntryLine,
+                static_cast<std::uint32_t>(address.size())};
     if (entry) {
       lines.entryOffset = static_cast<std::uint64_t>(entry->data() - start);
       lines.entrySize = static_cast<std::uint32_t>(entry->size());

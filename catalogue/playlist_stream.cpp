@@ -172,8 +172,8 @@ std::optional<std::u16string> PlaylistLineStream::Next() {
   }
   const auto line = NextByteLine();
   if (!line) return std::nullopt;
-  std::u16string text = decoding_ == Decoding::Utf8Mark ? codepage::DecodeUtf8(*line)
-                                                        : codepage::DecodeAnsi(*line, codePage_);
+  std::u16string text =
+      decoding_ == Decoding::Utf8Mark ? codepage::DecodeUtf8(*line) : codepage::DecodeAnsi(*line, codePage_);
   // What a long line needed is given back now, not only at the next read.
   if (bytes_.start > 4 * blockBytes_) bytes_.Compact(4 * blockBytes_);
   return text;

@@ -38,8 +38,8 @@ using UniqueMatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
 UniqueCode Compile(const char16_t* pattern) {
   int error = 0;
   PCRE2_SIZE offset = 0;
-  UniqueCode code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, 0, &error,
-                                &offset, nullptr));
+  UniqueCode code(
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, 0, &error, &offset, nullptr));
   if (!code) throw std::logic_error("playlist pattern does not compile");
   // Machine code matches several times faster. Where the library has no JIT or the
   // system refuses executable memory, the interpreter gives the same matches, so a

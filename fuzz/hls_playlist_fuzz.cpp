@@ -13,9 +13,9 @@ using namespace quillaudio;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kAddresses = {
-    "https://cdn.example/live/radio/index.m3u8?token=1", "http://cdn.example", "http://cdn.example/a/b/c/../x.m3u8#f",
-    "file:///tmp/index.m3u8"};
+constexpr std::array<std::string_view, 4> kAddresses = {"https://cdn.example/live/radio/index.m3u8?token=1",
+                                                        "http://cdn.example", "http://cdn.example/a/b/c/../x.m3u8#f",
+                                                        "file:///tmp/index.m3u8"};
 
 // Small limits reach every refusal with small inputs; the default ones are the engine's.
 constexpr HlsLimits kSmallLimits{.max_bytes = 2048, .max_line = 256, .max_segments = 8, .max_variants = 4};

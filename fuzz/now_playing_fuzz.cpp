@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the input left open.
   const std::string block = std::string(fields) + std::string(2, '\0');
 
-  const std::vector<std::u16string> titles = TitlesFromTags((present & 1) ? metadata.c_str() : nullptr,
-                                                         (present & 2) ? block.c_str() : nullptr,
-                                                         (present & 4) ? extinf.c_str() : nullptr);
+  const std::vector<std::u16string> titles =
+      TitlesFromTags((present & 1) ? metadata.c_str() : nullptr, (present & 2) ? block.c_str() : nullptr,
+                     (present & 4) ? extinf.c_str() : nullptr);
   FUZZ_CHECK(titles.size() <= 2);
 
   const std::vector<std::string_view> lines = BlockLines(block.c_str());

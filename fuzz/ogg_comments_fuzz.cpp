@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/base/ogg_comments.h"
+#include "platform/audio/decode/ogg_chain_watch.h"
 
 using namespace quillaudio;
 
@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string vendor;
   std::vector<std::string> comments;
-  if (parse_vorbis_comment_block(bytes, vendor, comments, 64)) FUZZ_CHECK(vendor.size() + comments.size() <= bytes.size());
+  if (parse_vorbis_comment_block(bytes, vendor, comments, 64))
+    FUZZ_CHECK(vendor.size() + comments.size() <= bytes.size());
   FUZZ_CHECK(comments.size() <= 64);
 
   const Scan whole = ScanInChunks(bytes, bytes.size() + 1);

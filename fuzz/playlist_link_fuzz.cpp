@@ -15,16 +15,25 @@ using namespace quillaudio;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kContentTypes = {
-    "", "audio/x-scpls", "audio/mpegurl; charset=utf-8", "application/vnd.apple.mpegurl",
-    "audio/mpeg", "text/plain", "application/ogg", " Audio/X-MPEGURL "};
+constexpr std::array<std::string_view, 8> kContentTypes = {"",
+                                                           "audio/x-scpls",
+                                                           "audio/mpegurl; charset=utf-8",
+                                                           "application/vnd.apple.mpegurl",
+                                                           "audio/mpeg",
+                                                           "text/plain",
+                                                           "application/ogg",
+                                                           " Audio/X-MPEGURL "};
 
-constexpr std::array<std::string_view, 6> kAddresses = {
-    "http://radio.example/listen.pls", "https://radio.example:8443/a/b/live.m3u?sid=1#top",
-    "http://radio.example", "HTTPS://Radio.Example/x/./../stream.M3U8", "ftp://radio.example/list.pls", ""};
+constexpr std::array<std::string_view, 6> kAddresses = {"http://radio.example/listen.pls",
+                                                        "https://radio.example:8443/a/b/live.m3u?sid=1#top",
+                                                        "http://radio.example",
+                                                        "HTTPS://Radio.Example/x/./../stream.M3U8",
+                                                        "ftp://radio.example/list.pls",
+                                                        ""};
 
 bool HasControlChar(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 void CheckResolved(std::string_view base, std::string_view reference) {

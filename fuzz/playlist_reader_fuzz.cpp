@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
   }
   // Every address line is a station, whether or not a title came before it.
-  const auto addresses = std::count_if(lines.begin(), lines.end(),
-                                       [](const std::u16string& line) { return IsAddressLine(line); });
+  const auto addresses =
+      std::count_if(lines.begin(), lines.end(), [](const std::u16string& line) { return IsAddressLine(line); });
   FUZZ_CHECK(lists.urls.size() == static_cast<std::size_t>(addresses));
   for (std::size_t i = 0; i < lists.names.size(); ++i) CheckStation(lists, i, result.form);
   return 0;

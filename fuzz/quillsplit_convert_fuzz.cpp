@@ -37,7 +37,8 @@ std::string ReadBytes(const fs::path& file) {
 // or a full path over the 259-character limit. Names of folders are skipped and names
 // longer than the file system allows are cut, so neither ends it.
 void CheckRefusedStation(const quillsplit::RunError& error) {
-  const bool refused = error.Step().starts_with("while writing \"") && std::string_view(error.what()) == "Invalid filename";
+  const bool refused =
+      error.Step().starts_with("while writing \"") && std::string_view(error.what()) == "Invalid filename";
   if (!refused) std::fprintf(stderr, "station refused: %s (%s)\n", error.Step().c_str(), error.what());
   FUZZ_CHECK(refused);
 }
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const fs::directory_entry& entry : fs::directory_iterator(work)) {
     FUZZ_CHECK(entry.path() == playlist || entry.path() == app);
   }
-  for (const fs::directory_entry& entry : fs::directory_iterator(app)) FUZZ_CHECK(entry.path().filename() == "stations");
+  for (const fs::directory_entry& entry : fs::directory_iterator(app))
+    FUZZ_CHECK(entry.path().filename() == "stations");
   // A run that wrote nothing leaves no folder.
   if (!fs::exists(app / "stations")) return 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(app / "stations")) CheckStationFile(entry);

@@ -11,7 +11,9 @@ using namespace quillaudio;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 void CheckValue(const ResponseHeaders& headers, std::string_view name) {
   const std::optional<std::string> value = headers.value(name);
@@ -26,8 +28,8 @@ void CheckHeaders(const ResponseHeaders& headers) {
   for (const std::string& line : headers.lines) FUZZ_CHECK(!line.ends_with('\r') && !line.ends_with('\n'));
 
   const std::string type = headers.media_type();
-  FUZZ_CHECK(std::none_of(type.begin(), type.end(),
-                          [](char c) { return IsBlank(c) || c == ';' || (c >= 'A' && c <= 'Z'); }));
+  FUZZ_CHECK(
+      std::none_of(type.begin(), type.end(), [](char c) { return IsBlank(c) || c == ';' || (c >= 'A' && c <= 'Z'); }));
 
   std::size_t expected = 1;
   for (const std::string& line : headers.lines) expected += line.size() + 1;

@@ -22,7 +22,9 @@
 namespace quillsplit {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return codepage::QuoteOutsideText(path.string()); }
+std::string Quoted(const std::filesystem::path& path) {
+  return codepage::QuoteOutsideText(path.string());
+}
 
 // One level only: the parent is the executable's folder, which exists. A folder that
 // appeared since the caller's test fails here too, so nobody's stations get mixed in.
@@ -52,7 +54,9 @@ struct StationName {
   std::size_t cutFrom = 0;  // the name's length in bytes when file holds only its start
 };
 
-bool IsInvalidNameChar(char16_t c) { return catalogue::InSet(catalogue::InvalidNameChars, c); }
+bool IsInvalidNameChar(char16_t c) {
+  return catalogue::InSet(catalogue::InvalidNameChars, c);
+}
 
 // The name an "#EXTINF:" line gives its entry. A title can be as long as the file, so
 // it is filtered where it stands in the line, without a copy.
@@ -74,7 +78,9 @@ StationName NameOfEntry(std::u16string line, std::size_t nameLimit) {
   return name;
 }
 
-bool NamesAFolder(std::string_view name) { return name.empty() || name == "." || name == ".."; }
+bool NamesAFolder(std::string_view name) {
+  return name.empty() || name == "." || name == "..";
+}
 
 // The station file shows up in the station folder only whole, so that an interrupted
 // run never leaves a station without its address there; a repeated station's file is

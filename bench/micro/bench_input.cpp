@@ -40,9 +40,13 @@ const Playlist& ThePlaylist() {
 
 }  // namespace
 
-const std::string& PlaylistBytes() { return ThePlaylist().bytes; }
+const std::string& PlaylistBytes() {
+  return ThePlaylist().bytes;
+}
 
-const std::string& PlaylistProblem() { return ThePlaylist().problem; }
+const std::string& PlaylistProblem() {
+  return ThePlaylist().problem;
+}
 
 const std::vector<std::u16string>& PlaylistTitles() {
   static const std::vector<std::u16string> titles = [] {

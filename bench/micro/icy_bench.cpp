@@ -56,9 +56,7 @@ void BM_IcySplitter(benchmark::State& state) {
       bytes = bytes.subspan(n);
     }
   };
-  const quillaudio::IcyReader::MetaSink onMeta = [&](std::string block) {
-    titles += !block.empty();
-  };
+  const quillaudio::IcyReader::MetaSink onMeta = [&](std::string block) { titles += !block.empty(); };
   for (auto _ : state) {
     quillaudio::IcyReader reader(kMetaint);
     const std::span<const std::uint8_t> all(body);

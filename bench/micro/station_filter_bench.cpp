@@ -23,7 +23,8 @@ class BenchStations {
     if (!::mkdtemp(folder)) return;
     folder_ = folder;
     const std::string& bytes = bench::PlaylistBytes();
-    std::ofstream(folder_ / "favorites.m3u", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder_ / "favorites.m3u", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     model_ = std::make_unique<stations::StationListModel>(folder_);
     if (!model_->load()) model_.reset();
   }
@@ -46,7 +47,8 @@ const BenchStations& Stations() {
 
 bool HaveStations(benchmark::State& state) {
   if (Stations().Model()) return true;
-  state.SkipWithError(bench::PlaylistProblem().empty() ? "the playlist could not be read" : bench::PlaylistProblem().c_str());
+  state.SkipWithError(bench::PlaylistProblem().empty() ? "the playlist could not be read"
+                                                       : bench::PlaylistProblem().c_str());
   return false;
 }
 

@@ -14,11 +14,10 @@ constexpr char16_t kReplacement = 0xFFFD;
 // Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
 // (81, 8D, 8F, 90, 9D) stand for the C1 controls of the same value, as the system's
 // own conversion does, so every byte decodes to something and encodes back to itself.
-constexpr std::array<char16_t, 32> kHigh1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh1252 = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t Decode1252Byte(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kHigh1252[b - 0x80];
@@ -56,8 +55,12 @@ int Encode1252Char(char32_t c) {
   return -1;
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u) {
+  return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+  return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Reads one code point from UTF-16 text at i and advances i; a lone surrogate comes
 // back as itself.
@@ -177,7 +180,9 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-unsigned AnsiCodePage() { return kUtf8; }
+unsigned AnsiCodePage() {
+  return kUtf8;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -201,8 +206,12 @@ std::u16string DecodeUtf8(std::string_view bytes) {
   return out;
 }
 
-std::u16string DecodeUtf16LE(std::string_view bytes) { return DecodeUtf16(bytes, false); }
-std::u16string DecodeUtf16BE(std::string_view bytes) { return DecodeUtf16(bytes, true); }
+std::u16string DecodeUtf16LE(std::string_view bytes) {
+  return DecodeUtf16(bytes, false);
+}
+std::u16string DecodeUtf16BE(std::string_view bytes) {
+  return DecodeUtf16(bytes, true);
+}
 
 std::string ToUtf8(std::u16string_view text) {
   std::string out;

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -119,7 +119,9 @@ void CheckWritable(const std::filesystem::path& target) {
 }
 
 // The answers of a file system (or kernel) that makes no unnamed files at all.
-bool RefusesUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL; }
+bool RefusesUnnamedFiles(int err) {
+  return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
+}
 
 }  // namespace
 

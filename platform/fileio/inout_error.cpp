@@ -19,37 +19,50 @@ std::string GenericMessage(int code) {
 
 std::string InOutMessage(int code) {
   switch (code) {
-    case kFileNotFound: return "File not found";
-    case kInvalidFilename: return "Invalid filename";
-    case kTooManyOpenFiles: return "Too many open files";
-    case kAccessDenied: return "File access denied";
-    case kReadBeyondEnd: return "Read beyond end of file";
-    case kDiskFull: return "Disk full";
-    case kInvalidNumericInput: return "Invalid numeric input";
-    default: return GenericMessage(code);
+    case kFileNotFound:
+      return "File not found";
+    case kInvalidFilename:
+      return "Invalid filename";
+    case kTooManyOpenFiles:
+      return "Too many open files";
+    case kAccessDenied:
+      return "File access denied";
+    case kReadBeyondEnd:
+      return "Read beyond end of file";
+    case kDiskFull:
+      return "Disk full";
+    case kInvalidNumericInput:
+      return "Invalid numeric input";
+    default:
+      return GenericMessage(code);
   }
 }
 
 int InOutCodeFromErrno(int err) {
   switch (err) {
-    case ENOENT: return kFileNotFound;
+    case ENOENT:
+      return kFileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return kInvalidFilename;
+    case ENAMETOOLONG:
+      return kInvalidFilename;
     case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
+    case ENFILE:
+      return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return kAccessDenied;
-    case ENOSPC: return kDiskFull;
-    default: return err;
+    case EROFS:
+      return kAccessDenied;
+    case ENOSPC:
+      return kDiskFull;
+    default:
+      return err;
   }
 }
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutMessage(code)), code_(code) {}
 
-EInOutError::EInOutError(int code, const std::string& message)
-    : std::runtime_error(message), code_(code) {}
+EInOutError::EInOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
 std::filesystem::path FullPath(const std::filesystem::path& path) {
   std::error_code ec;
@@ -68,7 +81,9 @@ std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
 EFOpenError::EFOpenError(const std::filesystem::path& fullPath, int err)
     : std::runtime_error(OpenErrorMessage(fullPath, err)) {}
 
-void RaiseInOutError(int code) { throw EInOutError(code); }
+void RaiseInOutError(int code) {
+  throw EInOutError(code);
+}
 
 void RaiseLastOsError(int err) {
   const int code = InOutCodeFromErrno(err);

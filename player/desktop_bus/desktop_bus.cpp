@@ -32,7 +32,9 @@ NowPlaying::Status StatusOf(playback::State state) {
   return NowPlaying::Status::Stopped;
 }
 
-void Complain(const QString& why) { std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why)); }
+void Complain(const QString& why) {
+  std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why));
+}
 
 }  // namespace
 
@@ -99,7 +101,9 @@ void DesktopBus::volumeChanged(int percent) {
   if (nowPlaying_.setVolumePercent(percent)) announce("Volume", nowPlaying_.volume());
 }
 
-void DesktopBus::announceMetadata() { announce("Metadata", nowPlaying_.metadata()); }
+void DesktopBus::announceMetadata() {
+  announce("Metadata", nowPlaying_.metadata());
+}
 
 void DesktopBus::announce(const char* property, const QVariant& value) {
   announce(kPlayerInterface, property, value);
@@ -108,11 +112,10 @@ void DesktopBus::announce(const char* property, const QVariant& value) {
 void DesktopBus::announce(const char* interface, const char* property, const QVariant& value) {
   if (!registered_) return;
   // QtDBus sends no PropertiesChanged of its own: each real change is announced here.
-  QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kObjectPath),
-                                                   QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                   QStringLiteral("PropertiesChanged"));
-  signal << QString::fromLatin1(interface) << QVariantMap{{QString::fromLatin1(property), value}}
-         << QStringList();
+  QDBusMessage signal =
+      QDBusMessage::createSignal(QString::fromLatin1(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"));
+  signal << QString::fromLatin1(interface) << QVariantMap{{QString::fromLatin1(property), value}} << QStringList();
   QDBusConnection::sessionBus().send(signal);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player on the desktop's session bus, as org.mpris.MediaPlayer2.quillon at
 // /org/mpris/MediaPlayer2: desktops, media keys and playerctl see what plays and
-// control it, and scripts record it (RecorderAdaptor). Without a session bus the player runs as before; one line on standard
-// error says so.
+// control it, and scripts record it (RecorderAdaptor). Without a session bus the player runs as before; one line on
+// standard error says so.
 //
 // A QObject of the UI thread, like the session it follows.
 

@@ -5,9 +5,13 @@ namespace desktop_bus {
 MediaPlayerAdaptor::MediaPlayerAdaptor(QObject* parent, const PlayerCommands& commands)
     : QDBusAbstractAdaptor(parent), commands_(commands) {}
 
-QString MediaPlayerAdaptor::identity() const { return QStringLiteral("Quillon"); }
+QString MediaPlayerAdaptor::identity() const {
+  return QStringLiteral("Quillon");
+}
 
-QString MediaPlayerAdaptor::desktopEntry() const { return QStringLiteral("io.github.quillon.Quillon"); }
+QString MediaPlayerAdaptor::desktopEntry() const {
+  return QStringLiteral("io.github.quillon.Quillon");
+}
 
 QStringList MediaPlayerAdaptor::supportedUriSchemes() const {
   return {QStringLiteral("http"), QStringLiteral("https")};
@@ -18,8 +22,12 @@ QStringList MediaPlayerAdaptor::supportedMimeTypes() const {
   return QString::fromLatin1(QUILLON_MIME_TYPES).split(QLatin1Char(','));
 }
 
-void MediaPlayerAdaptor::Raise() { commands_.raise(); }
+void MediaPlayerAdaptor::Raise() {
+  commands_.raise();
+}
 
-void MediaPlayerAdaptor::Quit() { commands_.quit(); }
+void MediaPlayerAdaptor::Quit() {
+  commands_.quit();
+}
 
 }  // namespace desktop_bus

@@ -20,7 +20,9 @@ PlayerAdaptor::PlayerAdaptor(QObject* parent, const NowPlaying& nowPlaying, cons
                              const playback::Session& session)
     : QDBusAbstractAdaptor(parent), nowPlaying_(nowPlaying), commands_(commands), session_(session) {}
 
-qlonglong PlayerAdaptor::position() const { return duration_cast<Microseconds>(session_.timeShift().position()).count(); }
+qlonglong PlayerAdaptor::position() const {
+  return duration_cast<Microseconds>(session_.timeShift().position()).count();
+}
 
 void PlayerAdaptor::setVolume(double volume) {
   if (!std::isfinite(volume)) return;
@@ -28,9 +30,13 @@ void PlayerAdaptor::setVolume(double volume) {
   commands_.setVolume(static_cast<int>(percent));
 }
 
-void PlayerAdaptor::Play() { commands_.play(); }
+void PlayerAdaptor::Play() {
+  commands_.play();
+}
 
-void PlayerAdaptor::Pause() { commands_.pause(); }
+void PlayerAdaptor::Pause() {
+  commands_.pause();
+}
 
 void PlayerAdaptor::PlayPause() {
   if (nowPlaying_.active() && !nowPlaying_.paused()) {
@@ -40,15 +46,25 @@ void PlayerAdaptor::PlayPause() {
   }
 }
 
-void PlayerAdaptor::Stop() { commands_.stop(); }
+void PlayerAdaptor::Stop() {
+  commands_.stop();
+}
 
-void PlayerAdaptor::Next() { commands_.step(+1); }
+void PlayerAdaptor::Next() {
+  commands_.step(+1);
+}
 
-void PlayerAdaptor::Previous() { commands_.step(-1); }
+void PlayerAdaptor::Previous() {
+  commands_.step(-1);
+}
 
-void PlayerAdaptor::OpenUri(const QString& uri) { commands_.openUri(uri); }
+void PlayerAdaptor::OpenUri(const QString& uri) {
+  commands_.openUri(uri);
+}
 
-void PlayerAdaptor::Seek(qlonglong offset) { commands_.moveBy(duration_cast<milliseconds>(Microseconds(offset))); }
+void PlayerAdaptor::Seek(qlonglong offset) {
+  commands_.moveBy(duration_cast<milliseconds>(Microseconds(offset)));
+}
 
 void PlayerAdaptor::SetPosition(const QDBusObjectPath& track, qlonglong position) {
   // A position is of the track it was read with: one sent as the title changed is stale.

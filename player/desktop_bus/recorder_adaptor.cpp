@@ -26,11 +26,17 @@ bool RecorderAdaptor::setLastFile(const QString& file) {
   return true;
 }
 
-QString RecorderAdaptor::Start() { return commands_.record(); }
+QString RecorderAdaptor::Start() {
+  return commands_.record();
+}
 
-void RecorderAdaptor::Stop() { commands_.stopRecording(); }
+void RecorderAdaptor::Stop() {
+  commands_.stopRecording();
+}
 
-QString RecorderAdaptor::SaveTitle() { return commands_.save(std::nullopt); }
+QString RecorderAdaptor::SaveTitle() {
+  return commands_.save(std::nullopt);
+}
 
 QString RecorderAdaptor::SaveLastMinutes(uint minutes) {
   return commands_.save(std::chrono::minutes(std::clamp(minutes, 1u, kMostMinutes)));

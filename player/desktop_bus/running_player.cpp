@@ -21,8 +21,7 @@ constexpr int kRetryMs = 100;
 // in between is answered that they are not there yet.
 bool StillStartingUp(const QDBusMessage& reply) {
   const QDBusError::ErrorType type = QDBusError(reply).type();
-  return type == QDBusError::UnknownObject || type == QDBusError::UnknownInterface ||
-         type == QDBusError::UnknownMethod;
+  return type == QDBusError::UnknownObject || type == QDBusError::UnknownInterface || type == QDBusError::UnknownMethod;
 }
 
 QDBusMessage Request(const QString& address) {

@@ -102,7 +102,9 @@ DirectoryClient::~DirectoryClient() {
   icons_.reset();
 }
 
-QByteArray DirectoryClient::userAgent() { return QByteArrayLiteral("Quillon/" QUILLON_VERSION); }
+QByteArray DirectoryClient::userAgent() {
+  return QByteArrayLiteral("Quillon/" QUILLON_VERSION);
+}
 
 DirectoryClient::RequestId DirectoryClient::start(std::unique_ptr<Call> call) {
   const RequestId id = ++lastId_;
@@ -188,7 +190,9 @@ void DirectoryClient::end(RequestId id, const QString& error) {
   call->end(error);
 }
 
-void DirectoryClient::cancel(RequestId id) { calls_.erase(id); }
+void DirectoryClient::cancel(RequestId id) {
+  calls_.erase(id);
+}
 
 DirectoryClient::RequestId DirectoryClient::search(const SearchQuery& query, Done<SearchPage> done) {
   auto records = std::make_shared<StationRecords>();
@@ -207,7 +211,7 @@ DirectoryClient::RequestId DirectoryClient::search(const SearchQuery& query, Don
 }
 
 DirectoryClient::RequestId DirectoryClient::filterList(const QString& path, const QString& codeField,
-                                                        Done<QList<FilterValue>> done) {
+                                                       Done<QList<FilterValue>> done) {
   auto values = std::make_shared<QList<FilterValue>>();
   auto call = std::make_unique<Call>();
   call->path = path;
@@ -215,9 +219,8 @@ DirectoryClient::RequestId DirectoryClient::filterList(const QString& path, cons
   call->query.addQueryItem(QStringLiteral("reverse"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("hidebroken"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("limit"), QString::number(kFilterValues));
-  call->accept = keeping(values, [codeField](const QByteArray& body, QString* why) {
-    return readFilterValues(body, codeField, why);
-  });
+  call->accept = keeping(
+      values, [codeField](const QByteArray& body, QString* why) { return readFilterValues(body, codeField, why); });
   call->end = [values, done = std::move(done)](const QString& error) { done({*values, error}); };
   return start(std::move(call));
 }
@@ -242,7 +245,8 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   auto end = [records, done = std::move(done)](const QString& error) { done({records->stations, error}); };
   if (asked.isEmpty()) return failLater(std::move(end), QString());
   if (asked.size() > kUuidsPerCall)
-    return failLater(std::move(end), QStringLiteral("At most %1 stations can be refreshed at once.").arg(kUuidsPerCall));
+    return failLater(std::move(end),
+                     QStringLiteral("At most %1 stations can be refreshed at once.").arg(kUuidsPerCall));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/stations/byuuid");
   // Many ids would make an address longer than servers take: they go in the body.

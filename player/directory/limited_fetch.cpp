@@ -33,7 +33,9 @@ LimitedFetch::LimitedFetch(QNetworkAccessManager& network, const QNetworkRequest
   deadline_.start(limits_.deadline);
 }
 
-LimitedFetch::~LimitedFetch() { dropReply(); }
+LimitedFetch::~LimitedFetch() {
+  dropReply();
+}
 
 void LimitedFetch::dropReply() {
   if (!reply_) return;

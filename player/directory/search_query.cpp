@@ -6,10 +6,14 @@ namespace directory {
 
 QString orderName(SearchOrder order) {
   switch (order) {
-    case SearchOrder::Votes: return QStringLiteral("votes");
-    case SearchOrder::Name: return QStringLiteral("name");
-    case SearchOrder::Bitrate: return QStringLiteral("bitrate");
-    case SearchOrder::Popularity: break;
+    case SearchOrder::Votes:
+      return QStringLiteral("votes");
+    case SearchOrder::Name:
+      return QStringLiteral("name");
+    case SearchOrder::Bitrate:
+      return QStringLiteral("bitrate");
+    case SearchOrder::Popularity:
+      break;
   }
   return QStringLiteral("clickcount");
 }

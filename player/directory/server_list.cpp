@@ -123,7 +123,8 @@ void ServerList::answerWaiting(const QString& error) {
   waiting.swap(waiting_);
   const QStringList servers = error.isEmpty() && known_ ? known_->servers : QStringList();
   QString why = error;
-  if (servers.isEmpty() && why.isEmpty()) why = QStringLiteral("none of the servers named in the settings is an https address");
+  if (servers.isEmpty() && why.isEmpty())
+    why = QStringLiteral("none of the servers named in the settings is an https address");
   for (Ready& ready : waiting) ready(servers, why);
 }
 

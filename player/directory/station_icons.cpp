@@ -29,8 +29,7 @@ QImage readIcon(const QByteArray& bytes, int maxSide, int side) {
   if (!size.isValid() || size.width() > maxSide || size.height() > maxSide) return {};
   QImage image = reader.read();
   if (image.isNull() || image.width() > maxSide || image.height() > maxSide) return {};
-  return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-      .convertToFormat(QImage::Format_ARGB32);
+  return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
 
 StationIcons::StationIcons(IconOptions options, QNetworkAccessManager& network, const RequestSettings& requests,
@@ -72,7 +71,8 @@ bool StationIcons::knownMissing(const QString& uuid) const {
 void StationIcons::fetch(const QString& uuid, const QString& favicon, Ready ready) {
   const QString saved = cachedPath(uuid);
   const QUrl address(favicon);
-  const bool fetchable = !fileFor(uuid, ".png").isEmpty() && (address.scheme() == u"http" || address.scheme() == u"https");
+  const bool fetchable =
+      !fileFor(uuid, ".png").isEmpty() && (address.scheme() == u"http" || address.scheme() == u"https");
   if (!saved.isEmpty() || !fetchable || knownMissing(uuid)) {
     QTimer::singleShot(0, this, [ready = std::move(ready), saved] { ready(saved); });
     return;
@@ -90,7 +90,8 @@ void StationIcons::fetch(const QString& uuid, const QString& favicon, Ready read
 void StationIcons::fetched(const QString& uuid, const FetchOutcome& outcome) {
   QString path;
   if (outcome.failure == FetchFailure::None) path = save(uuid, outcome.body);
-  if (!path.isEmpty()) QFile::remove(fileFor(uuid, ".missing"));
+  if (!path.isEmpty())
+    QFile::remove(fileFor(uuid, ".missing"));
   else if (QDir().mkpath(options_.folder)) {
     QFile marker(fileFor(uuid, ".missing"));
     marker.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -52,8 +52,10 @@ std::optional<bool> readFlag(const QJsonObject& record, const char* key) {
   if (value.isUndefined() || value.isNull()) return false;
   if (value.isBool()) return value.toBool();
   QString text;
-  if (value.isDouble()) text = QString::number(value.toDouble());
-  else if (value.isString()) text = value.toString().trimmed().toLower();
+  if (value.isDouble())
+    text = QString::number(value.toDouble());
+  else if (value.isString())
+    text = value.toString().trimmed().toLower();
   if (text == u"1" || text == u"true") return true;
   if (text == u"0" || text == u"false") return false;
   return std::nullopt;
@@ -66,8 +68,8 @@ QString oneLine(const QString& text) {
   line.reserve(text.size());
   for (const QChar ch : text) {
     const auto category = ch.category();
-    const bool breaks = category == QChar::Other_Control || category == QChar::Separator_Line ||
-                        category == QChar::Separator_Paragraph;
+    const bool breaks =
+        category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
     line.append(breaks ? QChar(u' ') : ch);
   }
   return line.simplified();
@@ -106,21 +108,27 @@ QDateTime changeTime(const QString& iso, const QString& plain) {
 }
 
 struct TextFields {
-  QString uuid, name, url, urlResolved, homepage, favicon, tags, country, countryCode, state, language,
-      languageCodes, codec, changeIso, changePlain;
+  QString uuid, name, url, urlResolved, homepage, favicon, tags, country, countryCode, state, language, languageCodes,
+      codec, changeIso, changePlain;
 };
 
 std::optional<TextFields> readTextFields(const QJsonObject& record) {
   TextFields f;
-  const std::pair<const char*, QString*> fields[] = {
-      {"stationuuid", &f.uuid},       {"name", &f.name},
-      {"url", &f.url},                {"url_resolved", &f.urlResolved},
-      {"homepage", &f.homepage},      {"favicon", &f.favicon},
-      {"tags", &f.tags},              {"country", &f.country},
-      {"countrycode", &f.countryCode}, {"state", &f.state},
-      {"language", &f.language},      {"languagecodes", &f.languageCodes},
-      {"codec", &f.codec},            {"lastchangetime_iso8601", &f.changeIso},
-      {"lastchangetime", &f.changePlain}};
+  const std::pair<const char*, QString*> fields[] = {{"stationuuid", &f.uuid},
+                                                     {"name", &f.name},
+                                                     {"url", &f.url},
+                                                     {"url_resolved", &f.urlResolved},
+                                                     {"homepage", &f.homepage},
+                                                     {"favicon", &f.favicon},
+                                                     {"tags", &f.tags},
+                                                     {"country", &f.country},
+                                                     {"countrycode", &f.countryCode},
+                                                     {"state", &f.state},
+                                                     {"language", &f.language},
+                                                     {"languagecodes", &f.languageCodes},
+                                                     {"codec", &f.codec},
+                                                     {"lastchangetime_iso8601", &f.changeIso},
+                                                     {"lastchangetime", &f.changePlain}};
   for (const auto& [key, target] : fields) {
     auto text = readText(record, key);
     if (!text) return std::nullopt;
@@ -189,7 +197,8 @@ std::optional<QJsonDocument> readJson(const QByteArray& json, Shape shape, QStri
 }  // namespace
 
 bool isStationUuid(const QString& text) {
-  static const QRegularExpression form(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+  static const QRegularExpression form(
+      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
   return form.match(text).hasMatch();
 }
 
@@ -200,14 +209,15 @@ std::optional<StationRecords> readStations(const QByteArray& json, QString* why)
   StationRecords records;
   records.received = static_cast<int>(array.size());
   for (const QJsonValue& value : array) {
-    if (auto station = readStation(value)) records.stations.append(std::move(*station));
-    else ++records.dropped;
+    if (auto station = readStation(value))
+      records.stations.append(std::move(*station));
+    else
+      ++records.dropped;
   }
   return records;
 }
 
-std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const QString& codeField,
-                                                   QString* why) {
+std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const QString& codeField, QString* why) {
   const auto document = readJson(json, Shape::List, why);
   if (!document) return std::nullopt;
   QList<FilterValue> values;
@@ -216,8 +226,8 @@ std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const
     const QJsonObject entry = value.toObject();
     const auto name = readText(entry, "name");
     const auto count = readNumber(entry, "stationcount");
-    const auto code = codeField.isEmpty() ? std::optional<QString>(QString())
-                                          : readText(entry, codeField.toLatin1().constData());
+    const auto code =
+        codeField.isEmpty() ? std::optional<QString>(QString()) : readText(entry, codeField.toLatin1().constData());
     if (!name || !count || !code || oneLine(*name).isEmpty()) continue;
     values.append(FilterValue{oneLine(*name), oneLine(*code), *count});
   }

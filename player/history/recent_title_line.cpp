@@ -7,7 +7,9 @@
 namespace history {
 namespace {
 
-bool NeedsCode(char16_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+bool NeedsCode(char16_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 
 QString Escape(const QString& text) {
   QString out;
@@ -15,11 +17,20 @@ QString Escape(const QString& text) {
   for (QChar qc : text) {
     const char16_t c = qc.unicode();
     switch (c) {
-      case u'\\': out += QStringLiteral("\\\\"); continue;
-      case u'\t': out += QStringLiteral("\\t"); continue;
-      case u'\n': out += QStringLiteral("\\n"); continue;
-      case u'\r': out += QStringLiteral("\\r"); continue;
-      default: break;
+      case u'\\':
+        out += QStringLiteral("\\\\");
+        continue;
+      case u'\t':
+        out += QStringLiteral("\\t");
+        continue;
+      case u'\n':
+        out += QStringLiteral("\\n");
+        continue;
+      case u'\r':
+        out += QStringLiteral("\\r");
+        continue;
+      default:
+        break;
     }
     if (NeedsCode(c)) {
       out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'));

@@ -31,7 +31,8 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 QString Reason(const std::exception& e) {
-  if (const auto* io = dynamic_cast<const fileio::EInOutError*>(&e); io && (io->ErrorCode() == EFBIG || io->ErrorCode() == EDQUOT)) {
+  if (const auto* io = dynamic_cast<const fileio::EInOutError*>(&e);
+      io && (io->ErrorCode() == EFBIG || io->ErrorCode() == EDQUOT)) {
     return QString::fromStdString(fileio::InOutMessage(fileio::kDiskFull));
   }
   return QString::fromStdString(e.what());
@@ -58,7 +59,9 @@ void RecentTitlesModel::load() {
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     // A last line without its LF was cut short.
-    std::optional<RecentTitle> entry = end == std::string_view::npos ? std::nullopt : ParseLine(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    std::optional<RecentTitle> entry =
+        end == std::string_view::npos ? std::nullopt
+                                      : ParseLine(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
     if (!entry) {
       clean = false;
       continue;
@@ -132,20 +135,27 @@ bool RecentTitlesModel::clear() {
 void RecentTitlesModel::reportFailure(const QString& what, const std::exception& e) {
   if (failureReported_) return;
   failureReported_ = true;
-  emit writeFailed(QStringLiteral("%1 \"%2\": %3.").arg(what, QString::fromStdString(fileio::FullPath(filePath()).string()), Reason(e)));
+  emit writeFailed(QStringLiteral("%1 \"%2\": %3.")
+                       .arg(what, QString::fromStdString(fileio::FullPath(filePath()).string()), Reason(e)));
 }
 
-int RecentTitlesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(entries_.size()); }
+int RecentTitlesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
 
 QVariant RecentTitlesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const RecentTitle& e = entry(index.row());
   switch (role) {
     case Qt::DisplayRole:
-    case TitleRole: return e.title;
-    case StationRole: return e.station;
-    case TimeRole: return e.when;
-    default: return {};
+    case TitleRole:
+      return e.title;
+    case StationRole:
+      return e.station;
+    case TimeRole:
+      return e.when;
+    default:
+      return {};
   }
 }
 

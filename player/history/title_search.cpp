@@ -9,7 +9,8 @@ QUrl TitleSearchUrl(const QString& searchAddress, const QString& title) {
   // "%s" is no valid part of an address by itself: the address is judged with a plain
   // word in its place.
   const QUrl base(QString(searchAddress).replace(placeholder, QStringLiteral("x")), QUrl::StrictMode);
-  if (!base.isValid() || (base.scheme() != QLatin1String("http") && base.scheme() != QLatin1String("https")) || base.host().isEmpty()) {
+  if (!base.isValid() || (base.scheme() != QLatin1String("http") && base.scheme() != QLatin1String("https")) ||
+      base.host().isEmpty()) {
     return {};
   }
   // Every character that means something in an address is encoded, a space as %20.

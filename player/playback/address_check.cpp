@@ -14,7 +14,9 @@ namespace {
 // As Play opens it, less what only a playing stream needs.
 constexpr DWORD kCheckFlags = BASS_UNICODE | BASS_STREAM_BLOCK;
 
-QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+QString Text(const std::u16string& text) {
+  return QString::fromStdU16String(text);
+}
 
 std::string_view Lower(std::string& text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -50,13 +52,20 @@ QString StreamKind(const char* headers) {
     const char* kind;
   };
   static constexpr Named kKinds[] = {
-      {"audio/mpeg", "MP3"},         {"audio/mp3", "MP3"},
-      {"audio/aac", "AAC"},          {"audio/aacp", "AAC"},
-      {"audio/x-aac", "AAC"},        {"audio/ogg", "Ogg"},
-      {"application/ogg", "Ogg"},    {"audio/opus", "Opus"},
-      {"audio/flac", "FLAC"},        {"audio/x-flac", "FLAC"},
-      {"application/vnd.apple.mpegurl", "HLS"}, {"application/x-mpegurl", "HLS"},
-      {"audio/x-mpegurl", "HLS"},    {"audio/mpegurl", "HLS"},
+      {"audio/mpeg", "MP3"},
+      {"audio/mp3", "MP3"},
+      {"audio/aac", "AAC"},
+      {"audio/aacp", "AAC"},
+      {"audio/x-aac", "AAC"},
+      {"audio/ogg", "Ogg"},
+      {"application/ogg", "Ogg"},
+      {"audio/opus", "Opus"},
+      {"audio/flac", "FLAC"},
+      {"audio/x-flac", "FLAC"},
+      {"application/vnd.apple.mpegurl", "HLS"},
+      {"application/x-mpegurl", "HLS"},
+      {"audio/x-mpegurl", "HLS"},
+      {"audio/mpegurl", "HLS"},
   };
   for (const Named& named : kKinds) {
     if (kind == named.type) return QString::fromLatin1(named.kind);
@@ -67,8 +76,9 @@ QString StreamKind(const char* headers) {
 QString FailureInWords(int code) {
   switch (code) {
     case BASS_ERROR_FILEOPEN:
-      return QStringLiteral("does not play: the address cannot be opened (no such server, refused, or the "
-                            "server answered with an error)");
+      return QStringLiteral(
+          "does not play: the address cannot be opened (no such server, refused, or the "
+          "server answered with an error)");
     case BASS_ERROR_TIMEOUT:
       return QStringLiteral("does not play: the server did not answer in time");
     case BASS_ERROR_FILEFORM:
@@ -100,7 +110,8 @@ AddressReport CheckAddress(const std::u16string& address) {
     }
   }
   BASS_StreamFree(stream);
-  return {true, parts.isEmpty() ? QStringLiteral("plays") : QStringLiteral("plays: ") + parts.join(QStringLiteral(", "))};
+  return {true,
+          parts.isEmpty() ? QStringLiteral("plays") : QStringLiteral("plays: ") + parts.join(QStringLiteral(", "))};
 }
 
 }  // namespace playback

@@ -15,12 +15,18 @@ constexpr const char16_t* kPluginFiles[] = {u"bass_opus.dll", u"bass_aac.dll", u
 constexpr float kBandCentresHz[10] = {80, 170, 310, 600, 1000, 3000, 7000, 12000, 14000, 16000};
 constexpr float kBandWidthSemitones = 18;
 
-bool RightVersion(DWORD version) { return (version >> 16) == kRequiredVersion; }
+bool RightVersion(DWORD version) {
+  return (version >> 16) == kRequiredVersion;
+}
 
 }  // namespace
 
-bool IsRightLibraryVersion() { return RightVersion(BASS_GetVersion()); }
-bool IsRightEffectsVersion() { return RightVersion(BASS_FX_GetVersion()); }
+bool IsRightLibraryVersion() {
+  return RightVersion(BASS_GetVersion());
+}
+bool IsRightEffectsVersion() {
+  return RightVersion(BASS_FX_GetVersion());
+}
 
 bool OpenDevice(int device) {
   BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
@@ -67,6 +73,8 @@ QStringList DeviceNames() {
   return names;
 }
 
-float GainOf(int percent) { return static_cast<float>(percent) / 100.0f; }
+float GainOf(int percent) {
+  return static_cast<float>(percent) / 100.0f;
+}
 
 }  // namespace playback

@@ -17,7 +17,9 @@ std::u16string Joined(std::initializer_list<std::u16string_view> parts) {
   return text;
 }
 
-std::u16string Quoted(std::string_view path) { return Joined({u"\"", DecodeStreamText(path), u"\""}); }
+std::u16string Quoted(std::string_view path) {
+  return Joined({u"\"", DecodeStreamText(path), u"\""});
+}
 
 }  // namespace
 

@@ -36,7 +36,9 @@ constexpr auto kShutdownWait = 2s;
 // download procedure, read in order, freed by the library once it has ended.
 constexpr DWORD kStreamFlags = BASS_UNICODE | BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE;
 
-QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+QString Text(const std::u16string& text) {
+  return QString::fromStdU16String(text);
+}
 
 QStringList Texts(const std::vector<std::u16string>& texts) {
   QStringList list;
@@ -229,7 +231,9 @@ class CallbackScope {
   Core& core_;
 };
 
-Core& CoreOf(void* user) { return *static_cast<Core*>(user); }
+Core& CoreOf(void* user) {
+  return *static_cast<Core*>(user);
+}
 
 void DownloadStatusProc(const void* buffer, DWORD length, void* user) {
   // Only the response headers, handed over while connecting, are shown; data and the
@@ -299,7 +303,9 @@ constexpr SyncEntry kStreamSyncs[] = {
     {BASS_SYNC_RECORD_END, RecordingEndSyncProc},
 };
 
-Milliseconds Ms(QWORD ms) { return Milliseconds{static_cast<Milliseconds::rep>(ms)}; }
+Milliseconds Ms(QWORD ms) {
+  return Milliseconds{static_cast<Milliseconds::rep>(ms)};
+}
 
 RecordingEnd EndOf(HRECORD record, bool save) {
   RecordingEnd end;
@@ -318,8 +324,8 @@ struct OpenResult {
 };
 
 OpenResult Open(const std::u16string& address, const Core::Ticket& ticket) {
-  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc,
-                                              const_cast<Core::Ticket*>(&ticket));
+  const HSTREAM stream =
+      BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc, const_cast<Core::Ticket*>(&ticket));
   return {stream, BASS_ErrorGetCode()};
 }
 
@@ -373,7 +379,9 @@ Session::Session(QObject* parent) : QObject(parent), core_(std::make_shared<Sess
   connect(&shiftPoll_, &QTimer::timeout, this, &Session::pollTimeShift);
 }
 
-Session::~Session() { releaseLibrary(); }
+Session::~Session() {
+  releaseLibrary();
+}
 
 OutputStart Session::startOutput() {
   OutputStart start;
@@ -438,9 +446,8 @@ int Session::checkAddress(const QString& address) {
   try {
     std::thread([core, address = address.toStdU16String(), check] {
       const AddressReport report = CheckAddress(address);
-      core->calls.post([owner = core->session, check, report] {
-        emit owner->addressChecked(check, report.plays, report.text);
-      });
+      core->calls.post(
+          [owner = core->session, check, report] { emit owner->addressChecked(check, report.plays, report.text); });
       core->countWorker(-1);
     }).detach();
   } catch (...) {
@@ -488,15 +495,25 @@ bool Session::setDevice(int device) {
   return true;
 }
 
-QStringList Session::deviceNames() const { return DeviceNames(); }
+QStringList Session::deviceNames() const {
+  return DeviceNames();
+}
 
-State Session::state() const { return state_; }
+State Session::state() const {
+  return state_;
+}
 
-std::uint32_t Session::stream() const { return core_->current; }
+std::uint32_t Session::stream() const {
+  return core_->current;
+}
 
-bool Session::isPlaying() const { return BASS_ChannelIsActive(core_->current) == BASS_ACTIVE_PLAYING; }
+bool Session::isPlaying() const {
+  return BASS_ChannelIsActive(core_->current) == BASS_ACTIVE_PLAYING;
+}
 
-bool Session::isConnecting() const { return core_->connecting; }
+bool Session::isConnecting() const {
+  return core_->connecting;
+}
 
 bool Session::readSamples(SampleBlock& samples) const {
   // 512 stereo frames of 16-bit samples.
@@ -519,7 +536,9 @@ void Session::showConnecting() {
   emit detailTextChanged(QString());
 }
 
-void Session::showServerStatus(const QString& status) { emit detailTextChanged(status); }
+void Session::showServerStatus(const QString& status) {
+  emit detailTextChanged(status);
+}
 
 void Session::showFailure(int code) {
   emit statusTextChanged(Text(kNotPlayingText));
@@ -629,13 +648,21 @@ TimeShift Session::timeShift() const {
   return {Ms(info.kept_ms), Ms(info.behind_ms)};
 }
 
-void Session::moveBy(Milliseconds delta) { shiftTo(BehindAfterMove(timeShift(), delta)); }
+void Session::moveBy(Milliseconds delta) {
+  shiftTo(BehindAfterMove(timeShift(), delta));
+}
 
-void Session::moveTo(Milliseconds position) { shiftTo(BehindAtPosition(timeShift(), position)); }
+void Session::moveTo(Milliseconds position) {
+  shiftTo(BehindAtPosition(timeShift(), position));
+}
 
-void Session::goLive() { shiftTo(Milliseconds{0}); }
+void Session::goLive() {
+  shiftTo(Milliseconds{0});
+}
 
-void Session::moveBehindLive(Milliseconds behind) { shiftTo(BehindAfterMove({timeShift().kept, behind}, Milliseconds{0})); }
+void Session::moveBehindLive(Milliseconds behind) {
+  shiftTo(BehindAfterMove({timeShift().kept, behind}, Milliseconds{0}));
+}
 
 std::optional<Milliseconds> Session::titleStart(const QString& title, const QDateTime& heardAt) const {
   // The moment a title is listed and the moment it was heard here differ by the time
@@ -669,8 +696,8 @@ std::optional<QString> Session::startRecording(const QString& folder, bool split
   if (recording_ != 0) return std::nullopt;
   if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
-  const HRECORD record =
-      BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0, splitByTitle ? BASS_RECORD_SPLIT : 0);
+  const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0,
+                                            splitByTitle ? BASS_RECORD_SPLIT : 0);
   if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
   recording_ = record;
   emit recordingChanged(true);

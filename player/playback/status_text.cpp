@@ -11,11 +11,15 @@ namespace {
 constexpr std::string_view kStationHeader = "icy-name:";
 constexpr std::string_view kBitrateHeader = "icy-br:";
 
-std::u16string Ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+std::u16string Ascii(std::string_view text) {
+  return std::u16string(text.begin(), text.end());
+}
 
 }  // namespace
 
-std::u16string DecodeStreamText(std::string_view bytes) { return codepage::DecodeAnsi(bytes, codepage::kUtf8); }
+std::u16string DecodeStreamText(std::string_view bytes) {
+  return codepage::DecodeAnsi(bytes, codepage::kUtf8);
+}
 
 std::u16string StationNameText(std::string_view name) {
   const std::size_t at = name.find("Import");

@@ -12,7 +12,9 @@ Milliseconds Within(const TimeShift& shift, Milliseconds behind) {
 
 }  // namespace
 
-Milliseconds BehindAfterMove(const TimeShift& shift, Milliseconds delta) { return Within(shift, shift.behind - delta); }
+Milliseconds BehindAfterMove(const TimeShift& shift, Milliseconds delta) {
+  return Within(shift, shift.behind - delta);
+}
 
 Milliseconds BehindAtPosition(const TimeShift& shift, Milliseconds position) {
   return Within(shift, shift.kept - position);

@@ -20,13 +20,17 @@ void Desktop::showMessage(QWidget* owner, const Message& message) {
   box.exec();
 }
 
-void Desktop::beep() { QApplication::beep(); }
+void Desktop::beep() {
+  QApplication::beep();
+}
 
 void Desktop::openUrl(const QUrl& url) {
   if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
-bool Desktop::hasNotificationArea() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool Desktop::hasNotificationArea() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 QString Desktop::chooseFile(QWidget* owner, const FileChoice& choice) {
   if (choice.purpose == FileChoice::Purpose::Open) {

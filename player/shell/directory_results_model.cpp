@@ -41,7 +41,9 @@ int DirectoryResultsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(stations_.size());
 }
 
-int DirectoryResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int DirectoryResultsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant DirectoryResultsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -63,12 +65,18 @@ QVariant DirectoryResultsModel::data(const QModelIndex& index, int role) const {
 
 QVariant DirectoryResultsModel::text(const DirectoryStation& station, int column) const {
   switch (column) {
-    case NameColumn: return station.name;
-    case CountryColumn: return station.country;
-    case TagsColumn: return station.tags.join(QStringLiteral(", "));
-    case FormatColumn: return FormatText(station);
-    case VotesColumn: return station.votes;
-    default: return {};
+    case NameColumn:
+      return station.name;
+    case CountryColumn:
+      return station.country;
+    case TagsColumn:
+      return station.tags.join(QStringLiteral(", "));
+    case FormatColumn:
+      return FormatText(station);
+    case VotesColumn:
+      return station.votes;
+    default:
+      return {};
   }
 }
 
@@ -84,12 +92,18 @@ QVariant DirectoryResultsModel::icon(const DirectoryStation& station) const {
 QVariant DirectoryResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case NameColumn: return QStringLiteral("Name");
-    case CountryColumn: return QStringLiteral("Country");
-    case TagsColumn: return QStringLiteral("Tags");
-    case FormatColumn: return QStringLiteral("Format");
-    case VotesColumn: return QStringLiteral("Votes");
-    default: return {};
+    case NameColumn:
+      return QStringLiteral("Name");
+    case CountryColumn:
+      return QStringLiteral("Country");
+    case TagsColumn:
+      return QStringLiteral("Tags");
+    case FormatColumn:
+      return QStringLiteral("Format");
+    case VotesColumn:
+      return QStringLiteral("Votes");
+    default:
+      return {};
   }
 }
 

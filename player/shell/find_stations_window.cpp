@@ -115,7 +115,8 @@ void FindStationsWindow::createWidgets() {
   w.status->setTextFormat(Qt::PlainText);
   w.status->setText(QStringLiteral("Type a name, or choose a tag, a country or a language, and press Enter."));
   w.status->setWordWrap(true);
-  Describe(w.status, "status", QStringLiteral("Status"), QStringLiteral("What the search found, or why it found nothing"));
+  Describe(w.status, "status", QStringLiteral("Status"),
+           QStringLiteral("What the search found, or why it found nothing"));
 
   w.listenButton = new QPushButton(QStringLiteral("&Listen"), this);
   Describe(w.listenButton, "listenButton", QStringLiteral("Listen"),
@@ -359,4 +360,6 @@ void FindStationsWindow::openHomepage(int row) {
   if (!homepage.isEmpty()) parts_.desktop.openUrl(QUrl(homepage));
 }
 
-void FindStationsWindow::say(const QString& text) { widgets_.status->setText(text); }
+void FindStationsWindow::say(const QString& text) {
+  widgets_.status->setText(text);
+}

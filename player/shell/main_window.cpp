@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,9 +23,9 @@
 
 #include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/desktop_bus/title_notifications.h"
 #include "player/directory/directory_client.h"
 #include "player/history/recent_titles_model.h"
-#include "player/desktop_bus/title_notifications.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop.h"
 #include "player/shell/find_stations_window.h"
@@ -102,7 +102,9 @@ QFont WindowFont() {
   return QFont(QStringLiteral("Segoe UI"), 9);
 }
 
-QString VolumeCaption(int percent) { return QStringLiteral("Volume: %1%").arg(percent); }
+QString VolumeCaption(int percent) {
+  return QStringLiteral("Volume: %1%").arg(percent);
+}
 
 // Where recordings go: the folder the settings name, else the user's music folder.
 QString RecordingFolder(const std::string& named) {
@@ -124,8 +126,7 @@ QString IconFolder(const std::filesystem::path& programFolder) {
 
 MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       folder_(std::move(programFolder)),
       desktop_(desktop),
       session_(std::make_unique<playback::Session>()),
@@ -188,10 +189,11 @@ void MainWindow::createWidgets() {
   w.stationFilter->hide();
   Describe(w.stationFilter, QStringLiteral("Find in the list"),
            QStringLiteral("The stations shown hold this text in their name; Esc clears it"));
-  connect(w.stationList, &StationListView::filterTextChanged, w.stationFilter, [field = w.stationFilter](const QString& text) {
-    field->setText(text);
-    field->setVisible(!text.isEmpty());
-  });
+  connect(w.stationList, &StationListView::filterTextChanged, w.stationFilter,
+          [field = w.stationFilter](const QString& text) {
+            field->setText(text);
+            field->setVisible(!text.isEmpty());
+          });
   Describe(w.stationList, QStringLiteral("Stations"), QStringLiteral("Choosing a station plays it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
   Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
@@ -202,8 +204,8 @@ void MainWindow::createWidgets() {
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
   Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
   w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
-  timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}},
-                                     RecordingSettings{}, this);
+  timeShift_ =
+      new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}}, RecordingSettings{}, this);
   timeShift_->addTo(*w.nowPlayingFrame);
   auto* separator = new QAction(w.nowPlayingFrame);
   separator->setSeparator(true);
@@ -339,7 +341,7 @@ void MainWindow::moveVolume(int step) {
 
 void MainWindow::setTabOrder() {
   const MainWindowWidgets& w = widgets_;
-  QWidget* const order[] = {w.stationList, w.deviceBox,  w.aboutButton, w.playButton,
+  QWidget* const order[] = {w.stationList,     w.deviceBox, w.aboutButton, w.playButton,
                             w.nowPlayingFrame, w.volumeBar, w.closeButton, w.downloadButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -412,8 +414,8 @@ void MainWindow::startAudioOutput() {
   const playback::OutputStart started = session_->startOutput();
   const QString defaultTitle = QString::fromLatin1(kDefaultMessageTitle);
   if (started.wrongLibrary) {
-    desktop_.showMessage(nullptr, {defaultTitle, QStringLiteral("An incorrect version of BASS.DLL was loaded"),
-                                   Message::Icon::Error});
+    desktop_.showMessage(
+        nullptr, {defaultTitle, QStringLiteral("An incorrect version of BASS.DLL was loaded"), Message::Icon::Error});
     std::exit(EXIT_FAILURE);
   }
   if (started.wrongEffects) {
@@ -506,7 +508,9 @@ void MainWindow::createDesktopBus() {
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
   commands.record = [this] { return timeShift_->startRecording().value_or(QString()); };
   commands.stopRecording = [this] { session_->stopRecording(); };
-  commands.save = [this](std::optional<std::chrono::minutes> last) { return timeShift_->save(last).value_or(QString()); };
+  commands.save = [this](std::optional<std::chrono::minutes> last) {
+    return timeShift_->save(last).value_or(QString());
+  };
   commands.step = [this](int step) { stepStation(step); };
   commands.openUri = [this](const QString& address) { playAddress(address); };
   commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
@@ -570,7 +574,9 @@ void MainWindow::playRow(int row) {
   }
 }
 
-void MainWindow::playAddress(const QString& address) { playUnlisted({address, address, std::nullopt}); }
+void MainWindow::playAddress(const QString& address) {
+  playUnlisted({address, address, std::nullopt});
+}
 
 void MainWindow::playUnlisted(const stations::Station& station) {
   if (session_->isPlaying()) session_->stop();

@@ -34,7 +34,7 @@ class FindStationsWindow;
 namespace desktop_bus {
 class DesktopBus;
 class TitleNotifications;
-}
+}  // namespace desktop_bus
 namespace directory {
 class DirectoryClient;
 }
@@ -181,14 +181,14 @@ class MainWindow : public QWidget {
   std::unique_ptr<stations::StationListModel> stations_;
   std::unique_ptr<history::RecentTitlesModel> recentTitles_;
   std::unique_ptr<visual::Oscilloscope> scope_;
-  TrayIcon* tray_ = nullptr;            // child of this window
-  TitleBalloons* balloons_ = nullptr;   // child of this window
-  TrayMenu* trayMenu_ = nullptr;        // child of this window
+  TrayIcon* tray_ = nullptr;                      // child of this window
+  TitleBalloons* balloons_ = nullptr;             // child of this window
+  TrayMenu* trayMenu_ = nullptr;                  // child of this window
   StationListActions* stationActions_ = nullptr;  // child of this window
   TimeShiftControls* timeShift_ = nullptr;        // child of this window
   // The recordings' split switch as the settings file had it at start.
   bool splitByTitleAtStart_ = false;
-  RecentTitlesWindow* recentWindow_ = nullptr;    // child of this window, made when first opened
+  RecentTitlesWindow* recentWindow_ = nullptr;  // child of this window, made when first opened
   // The station heard now, as the frame names it: what a title heard is kept with.
   QString stationName_;
   // The settings' address for looking a title up.

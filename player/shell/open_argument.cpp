@@ -47,7 +47,8 @@ bool IsPlaylist(const QString& path, const QString& suffix, const QByteArray& by
 
 // The first entry whose address is a whole http or https address.
 QString FirstStreamAddress(const QByteArray& bytes) {
-  for (const catalogue::StationEntry& entry : catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), bytes.size()))) {
+  for (const catalogue::StationEntry& entry :
+       catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), bytes.size()))) {
     const QString address = QString::fromStdU16String(entry.address).trimmed();
     if (IsStreamAddress(QUrl(address, QUrl::StrictMode))) return address;
   }
@@ -81,8 +82,9 @@ OpenedArgument StationOfArgument(const QString& argument, const QDir& workingFol
     const QUrl url(argument);
     if (url.isLocalFile()) return FromPlaylistFile(url.toLocalFile(), argument);
     if (IsStreamAddress(url)) return {argument, {}};
-    return {{}, QStringLiteral("Cannot open %1: Quillon plays http and https addresses and playlist files.")
-                    .arg(Quoted(argument))};
+    return {{},
+            QStringLiteral("Cannot open %1: Quillon plays http and https addresses and playlist files.")
+                .arg(Quoted(argument))};
   }
   return FromPlaylistFile(workingFolder.absoluteFilePath(argument), argument);
 }

@@ -8,13 +8,13 @@
 #include "player/directory/directory_client.h"
 #include "player/directory/limited_fetch.h"
 
-PlaylistDownload::PlaylistDownload(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+PlaylistDownload::PlaylistDownload(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
 PlaylistDownload::~PlaylistDownload() = default;
 
 void PlaylistDownload::fetch(const QUrl& url, std::function<void(const QByteArray&, const QString&)> done) {
-  const directory::RequestSettings settings{directory::DirectoryClient::userAgent(), QSslConfiguration::defaultConfiguration()};
+  const directory::RequestSettings settings{directory::DirectoryClient::userAgent(),
+                                            QSslConfiguration::defaultConfiguration()};
   const directory::FetchLimits limits{kMaxBytes, std::chrono::milliseconds(kTimeoutMs)};
   fetch_ = std::make_unique<directory::LimitedFetch>(
       *network_, directory::makeRequest(url, settings), limits,

@@ -28,9 +28,13 @@ RecentTitlesTable::RecentTitlesTable(history::RecentTitlesModel& titles, QObject
   connect(&titles_, &QAbstractItemModel::modelReset, this, reset);
 }
 
-int RecentTitlesTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : titles_.rowCount(); }
+int RecentTitlesTable::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : titles_.rowCount();
+}
 
-int RecentTitlesTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int RecentTitlesTable::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns;
+}
 
 QVariant RecentTitlesTable::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};

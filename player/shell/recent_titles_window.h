@@ -17,7 +17,7 @@ class QTableView;
 namespace history {
 class RecentTitlesModel;
 struct RecentTitle;
-}
+}  // namespace history
 
 // What the window may do with a title still kept of the station playing.
 struct KeptTitleCommands {

@@ -36,7 +36,9 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -44,12 +46,13 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view Content(std::string_view text, const Line& line) {
@@ -102,8 +105,8 @@ std::optional<SectionRange> FindSection(std::string_view text, const std::vector
   return std::nullopt;
 }
 
-std::optional<std::size_t> FindKeyLine(std::string_view text, const std::vector<Line>& lines,
-                                       const SectionRange& range, std::string_view key) {
+std::optional<std::size_t> FindKeyLine(std::string_view text, const std::vector<Line>& lines, const SectionRange& range,
+                                       std::string_view key) {
   for (std::size_t i = range.header + 1; i < range.last; ++i) {
     const auto keyLine = ParseKeyLine(Content(text, lines[i]));
     if (keyLine && SameName(keyLine->name, key)) return i;
@@ -244,8 +247,7 @@ std::string WithInteger(std::string_view text, Key key, std::int32_t value) {
   return result;
 }
 
-std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std::int32_t last,
-                                 std::int32_t device) {
+std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std::int32_t last, std::int32_t device) {
   std::string result = WithInteger(text, Key::Volume, volume);
   result = WithInteger(result, Key::Last, last);
   return WithInteger(result, Key::Device, device);
@@ -263,8 +265,8 @@ StartupSettings ReadSettingsFile(const std::filesystem::path& path) {
 SettingsWriteError::SettingsWriteError(const std::filesystem::path& path)
     : std::runtime_error("Unable to write to " + fileio::FullPath(path).string()) {}
 
-void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device, const MovedSwitches& moved) {
+void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last, std::int32_t device,
+                       const MovedSwitches& moved) {
   std::string text;
   std::error_code error;
   // A file that exists but cannot be read is not overwritten: its other lines would be lost.

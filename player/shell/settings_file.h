@@ -91,8 +91,7 @@ StartupSettings ParseStartupSettings(std::string_view text);
 std::string WithInteger(std::string_view text, Key key, std::int32_t value);
 
 // The text after writing VOLUME, LAST and Device, in this order.
-std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std::int32_t last,
-                                 std::int32_t device);
+std::string WithShutdownSettings(std::string_view text, std::int32_t volume, std::int32_t last, std::int32_t device);
 
 // Reading never fails: a file that cannot be read gives the defaults. Start-up reads
 // the file once, so this is also where the temporary files of a write that was killed
@@ -114,7 +113,7 @@ struct MovedSwitches {
 // Writes the three shutdown keys into the file, and the switches moved, keeping
 // everything else in it, and replaces the file in one step so that a failure leaves
 // the old file whole. Throws SettingsWriteError.
-void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last,
-                       std::int32_t device, const MovedSwitches& moved = {});
+void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, std::int32_t last, std::int32_t device,
+                       const MovedSwitches& moved = {});
 
 }  // namespace settings

@@ -92,7 +92,9 @@ StationFields StationDialog::fields() const {
   return {StoredName(name_->text()), address_->text().trimmed(), group_->currentText().trimmed()};
 }
 
-QString StationDialog::checkText() const { return checkResult_->text(); }
+QString StationDialog::checkText() const {
+  return checkResult_->text();
+}
 
 void StationDialog::save() {
   const StationFields stored = fields();

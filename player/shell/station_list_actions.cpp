@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr char kPlaylistFilter[] =
-    "Playlists (*.m3u *.m3u8 *.pls *.xspf *.asx *.wax *.wvx);;All files (*)";
+constexpr char kPlaylistFilter[] = "Playlists (*.m3u *.m3u8 *.pls *.xspf *.asx *.wax *.wvx);;All files (*)";
 // A playlist file is read whole; one this large is no station list.
 constexpr qint64 kMaxPlaylistFileBytes = 64 << 20;
 
@@ -89,22 +88,30 @@ void StationListActions::fillMenu(QMenu& menu, int row) {
     action->setShortcut(keys);
     return action;
   };
-  item(QStringLiteral("&Play"), station, [this, row] { parts_.playRow(row); }, QKeySequence(Qt::Key_Return));
+  item(
+      QStringLiteral("&Play"), station, [this, row] { parts_.playRow(row); }, QKeySequence(Qt::Key_Return));
   menu.addSeparator();
-  item(QStringLiteral("&Add station..."), editable, [this] { addStation(); }, QKeySequence(Qt::Key_Insert));
-  item(QStringLiteral("&Find stations..."), true, [this] { parts_.findStations(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-  item(QStringLiteral("&Edit..."), editable && station, [this, row] { editStation(row); }, QKeySequence(Qt::Key_F2));
-  item(QStringLiteral("&Remove"), editable && station, [this, row] { removeStation(row); },
-       QKeySequence(Qt::Key_Delete));
+  item(
+      QStringLiteral("&Add station..."), editable, [this] { addStation(); }, QKeySequence(Qt::Key_Insert));
+  item(
+      QStringLiteral("&Find stations..."), true, [this] { parts_.findStations(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+  item(
+      QStringLiteral("&Edit..."), editable && station, [this, row] { editStation(row); }, QKeySequence(Qt::Key_F2));
+  item(
+      QStringLiteral("&Remove"), editable && station, [this, row] { removeStation(row); },
+      QKeySequence(Qt::Key_Delete));
   const QString undo = stations.canUndoRemove()
                            ? QStringLiteral("&Undo removal of \"%1\"").arg(stations.undoRemoveName())
                            : QStringLiteral("&Undo removal");
-  item(undo, editable && stations.canUndoRemove(), [this] { undoRemove(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  item(
+      undo, editable && stations.canUndoRemove(), [this] { undoRemove(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
   const bool movable = editable && stations.canMove() && parts_.view.filterText().isEmpty();
-  item(QStringLiteral("Move &up"), movable && row > 0, [this, row] { moveStation(row, -1); },
-       QKeySequence(Qt::ALT | Qt::Key_Up));
-  item(QStringLiteral("Move &down"), movable && station && row + 1 < stations.rowCount(),
-       [this, row] { moveStation(row, +1); }, QKeySequence(Qt::ALT | Qt::Key_Down));
+  item(
+      QStringLiteral("Move &up"), movable && row > 0, [this, row] { moveStation(row, -1); },
+      QKeySequence(Qt::ALT | Qt::Key_Up));
+  item(
+      QStringLiteral("Move &down"), movable && station && row + 1 < stations.rowCount(),
+      [this, row] { moveStation(row, +1); }, QKeySequence(Qt::ALT | Qt::Key_Down));
   // Why Move is not offered, where it is not.
   if (editable && !stations.canMove()) menu.addAction(stations.moveBlockedReason())->setEnabled(false);
   item(QStringLiteral("&Copy address"), station, [this, row] { copyAddress(row); });
@@ -182,7 +189,8 @@ void StationListActions::copyAddress(int row) {
 
 void StationListActions::importFile() {
   const QString path = parts_.desktop.chooseFile(
-      &parts_.window, {FileChoice::Purpose::Open, QStringLiteral("Import playlist"), QString::fromLatin1(kPlaylistFilter), {}});
+      &parts_.window,
+      {FileChoice::Purpose::Open, QStringLiteral("Import playlist"), QString::fromLatin1(kPlaylistFilter), {}});
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -224,9 +232,10 @@ void StationListActions::importBytes(const QByteArray& bytes) {
 }
 
 void StationListActions::exportList(const std::optional<QString>& group) {
-  const QString path = parts_.desktop.chooseFile(
-      &parts_.window, {FileChoice::Purpose::Save, group ? QStringLiteral("Export group") : QStringLiteral("Export list"),
-                       QStringLiteral("Playlists (*.m3u)"), ExportName(group)});
+  const QString path =
+      parts_.desktop.chooseFile(&parts_.window, {FileChoice::Purpose::Save,
+                                                 group ? QStringLiteral("Export group") : QStringLiteral("Export list"),
+                                                 QStringLiteral("Playlists (*.m3u)"), ExportName(group)});
   if (path.isEmpty()) return;
   report(parts_.stations.exportPlaylistTo(std::filesystem::path(path.toStdU16String()), group));
 }

@@ -94,7 +94,9 @@ bool TimeShiftControls::arrowsTaken(bool back) const {
   return true;
 }
 
-void TimeShiftControls::move(Milliseconds step) { parts_.session.moveBy(step); }
+void TimeShiftControls::move(Milliseconds step) {
+  parts_.session.moveBy(step);
+}
 
 void TimeShiftControls::pauseOrResume() {
   if (parts_.session.isPaused()) {
@@ -153,8 +155,8 @@ void TimeShiftControls::listenFrom(Milliseconds behind) {
 }
 
 void TimeShiftControls::addTo(QWidget& menu) const {
-  menu.addActions({pause_, back_, forward_, backLong_, forwardLong_, live_, separator_, record_, split_,
-                   saveMenu_->menuAction()});
+  menu.addActions(
+      {pause_, back_, forward_, backLong_, forwardLong_, live_, separator_, record_, split_, saveMenu_->menuAction()});
 }
 
 QString TimeShiftControls::caption() const {
@@ -193,6 +195,6 @@ void TimeShiftControls::showRecordingEnd(const playback::RecordingEnd& end) {
 }
 
 void TimeShiftControls::tell(const QString& text, bool error) {
-  parts_.desktop.showMessage(&parts_.window, {QString::fromLatin1(kProgramTitle), text,
-                                              error ? Message::Icon::Error : Message::Icon::None});
+  parts_.desktop.showMessage(
+      &parts_.window, {QString::fromLatin1(kProgramTitle), text, error ? Message::Icon::Error : Message::Icon::None});
 }

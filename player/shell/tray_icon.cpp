@@ -17,9 +17,13 @@ void TrayIcon::setActive(bool active) {
   icon_->setVisible(active);
 }
 
-void TrayIcon::setMenu(QMenu* menu) { icon_->setContextMenu(menu); }
+void TrayIcon::setMenu(QMenu* menu) {
+  icon_->setContextMenu(menu);
+}
 
-QMenu* TrayIcon::menu() const { return icon_->contextMenu(); }
+QMenu* TrayIcon::menu() const {
+  return icon_->contextMenu();
+}
 
 void TrayIcon::setHint(const QString& hint) {
   hint_ = hint;

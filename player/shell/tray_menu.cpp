@@ -59,7 +59,8 @@ void TrayMenu::addStations(const std::vector<TrayMenuStation>& stations) {
   addStationItems(grouped.empty() ? addMenu(QStringLiteral("Stations")) : this, ungrouped, stations);
 }
 
-void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& items, const std::vector<TrayMenuStation>& stations) {
+void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& items,
+                               const std::vector<TrayMenuStation>& stations) {
   // A menu of thousands of items is of no use to anyone; the window's list holds them all.
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == static_cast<std::size_t>(kStationsPerGroup)) {

@@ -58,7 +58,9 @@ void StationListView::setStations(QAbstractItemModel* list, stations::StationFil
   connect(list, &QAbstractItemModel::modelReset, this, forget);
 }
 
-int StationListView::rowCount() const { return list_ == nullptr ? 0 : list_->rowCount(); }
+int StationListView::rowCount() const {
+  return list_ == nullptr ? 0 : list_->rowCount();
+}
 
 int StationListView::selectedRow() const {
   if (selectionModel() == nullptr) return -1;

@@ -19,7 +19,9 @@ QString SearchKey(QStringView text) {
   key.reserve(decomposed.size());
   for (QChar c : decomposed) {
     const QChar::Category category = c.category();
-    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing) continue;
+    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+        category == QChar::Mark_Enclosing)
+      continue;
     key.append(c);
   }
   return key.toCaseFolded();

@@ -25,11 +25,12 @@ void StationFilterModel::setSourceModel(QAbstractItemModel* source) {
 void StationFilterModel::connectSource() {
   QAbstractItemModel* source = sourceModel();
   if (!source) return;
-  connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex& parent, int first, int last) {
-    if (parent.isValid()) return;
-    if (passesAll()) return beginInsertRows(QModelIndex(), first, last);
-    sourceChangeBegins();
-  });
+  connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+          [this](const QModelIndex& parent, int first, int last) {
+            if (parent.isValid()) return;
+            if (passesAll()) return beginInsertRows(QModelIndex(), first, last);
+            sourceChangeBegins();
+          });
   connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
     if (parent.isValid()) return;
     if (passesAll()) {
@@ -38,11 +39,12 @@ void StationFilterModel::connectSource() {
     }
     sourceChangeEnds();
   });
-  connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
-    if (parent.isValid()) return;
-    if (passesAll()) return beginRemoveRows(QModelIndex(), first, last);
-    sourceChangeBegins();
-  });
+  connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex& parent, int first, int last) {
+            if (parent.isValid()) return;
+            if (passesAll()) return beginRemoveRows(QModelIndex(), first, last);
+            sourceChangeBegins();
+          });
   connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
     if (parent.isValid()) return;
     if (passesAll()) {
@@ -104,7 +106,9 @@ void StationFilterModel::sourceChangeEnds() {
   endResetModel();
 }
 
-int StationFilterModel::sourceCount() const { return sourceModel() ? sourceModel()->rowCount() : 0; }
+int StationFilterModel::sourceCount() const {
+  return sourceModel() ? sourceModel()->rowCount() : 0;
+}
 
 void StationFilterModel::buildKeys() {
   if (!keyStart_.empty() || !sourceModel()) return;
@@ -161,14 +165,18 @@ QModelIndex StationFilterModel::index(int row, int column, const QModelIndex& pa
   return createIndex(row, column);
 }
 
-QModelIndex StationFilterModel::parent(const QModelIndex&) const { return {}; }
+QModelIndex StationFilterModel::parent(const QModelIndex&) const {
+  return {};
+}
 
 int StationFilterModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   return passesAll() ? sourceCount() : static_cast<int>(rows_.size());
 }
 
-int StationFilterModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+int StationFilterModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 1;
+}
 
 QModelIndex StationFilterModel::mapToSource(const QModelIndex& proxyIndex) const {
   if (!proxyIndex.isValid() || !sourceModel()) return {};
@@ -192,7 +200,8 @@ bool StationFilterModel::moveRows(const QModelIndex& sourceParent, int sourceRow
 
 Qt::ItemFlags StationFilterModel::flags(const QModelIndex& index) const {
   if (!sourceModel()) return Qt::NoItemFlags;
-  Qt::ItemFlags flags = index.isValid() ? sourceModel()->flags(mapToSource(index)) : sourceModel()->flags(QModelIndex());
+  Qt::ItemFlags flags =
+      index.isValid() ? sourceModel()->flags(mapToSource(index)) : sourceModel()->flags(QModelIndex());
   if (!passesAll()) flags &= ~(Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
   return flags;
 }

@@ -37,16 +37,23 @@ std::size_t Checked(int row, std::size_t count) {
   return static_cast<std::size_t>(row);
 }
 
-QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
-std::u16string U16(const QString& text) { return text.toStdU16String(); }
+QString Text(const std::u16string& text) {
+  return QString::fromStdU16String(text);
+}
+std::u16string U16(const QString& text) {
+  return text.toStdU16String();
+}
 
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(fileio::FullPath(path).string()); }
+QString PathText(const std::filesystem::path& path) {
+  return QString::fromStdString(fileio::FullPath(path).string());
+}
 
 // The reason of a failed step in words: a file-size limit or a quota is a full disk to
 // the user.
 QString Reason(const std::exception& e) {
   if (const auto* io = dynamic_cast<const fileio::EInOutError*>(&e)) {
-    if (io->ErrorCode() == EFBIG || io->ErrorCode() == EDQUOT) return QString::fromStdString(fileio::InOutMessage(fileio::kDiskFull));
+    if (io->ErrorCode() == EFBIG || io->ErrorCode() == EDQUOT)
+      return QString::fromStdString(fileio::InOutMessage(fileio::kDiskFull));
     if (io->ErrorCode() == fileio::kInvalidFilename) {
       return QStringLiteral("Invalid filename (the name is too long, or the file system refuses it)");
     }
@@ -55,15 +62,21 @@ QString Reason(const std::exception& e) {
   return QString::fromStdString(e.what());
 }
 
-EditResult Failed(QString message, bool reloaded = false) { return {false, std::move(message), reloaded}; }
+EditResult Failed(QString message, bool reloaded = false) {
+  return {false, std::move(message), reloaded};
+}
 
 const QString kBadAddress = QStringLiteral("The address must begin with http:// or https://.");
 
-std::size_t Fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes) ^ bytes.size(); }
+std::size_t Fingerprint(std::string_view bytes) {
+  return std::hash<std::string_view>{}(bytes) ^ bytes.size();
+}
 
 // The name a playlist lists for an entry: its title, or its address when the title
 // comes out empty.
-std::u16string ListedName(const StationEntry& stored) { return stored.name.empty() ? stored.address : stored.name; }
+std::u16string ListedName(const StationEntry& stored) {
+  return stored.name.empty() ? stored.address : stored.name;
+}
 
 template <typename T>
 void MoveItem(std::vector<T>& list, std::size_t from, std::size_t to) {
@@ -92,8 +105,12 @@ StationListModel::StationListModel(std::filesystem::path folder, QObject* parent
 
 StationListModel::~StationListModel() = default;
 
-std::filesystem::path StationListModel::stationFolder() const { return folder_ / catalogue::kStationFolderName; }
-std::filesystem::path StationListModel::playlistPath() const { return folder_ / kFavoritesFileName; }
+std::filesystem::path StationListModel::stationFolder() const {
+  return folder_ / catalogue::kStationFolderName;
+}
+std::filesystem::path StationListModel::playlistPath() const {
+  return folder_ / kFavoritesFileName;
+}
 
 bool StationListModel::load() {
   source_ = StationSource::None;
@@ -118,7 +135,8 @@ bool StationListModel::load() {
       source_ = StationSource::Playlist;
       blockedReason_.clear();
     } else {
-      blockedReason_ = QStringLiteral("\"%1\" is not an extended M3U playlist, so it is not written over.").arg(PathText(playlistPath()));
+      blockedReason_ = QStringLiteral("\"%1\" is not an extended M3U playlist, so it is not written over.")
+                           .arg(PathText(playlistPath()));
     }
   }
   // A row's text is made only when the view shows it: a playlist of a million
@@ -185,7 +203,9 @@ Qt::ItemFlags StationListModel::flags(const QModelIndex& index) const {
   return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags | Qt::ItemIsDropEnabled;
 }
 
-Qt::DropActions StationListModel::supportedDropActions() const { return canMove() ? Qt::MoveAction : Qt::IgnoreAction; }
+Qt::DropActions StationListModel::supportedDropActions() const {
+  return canMove() ? Qt::MoveAction : Qt::IgnoreAction;
+}
 
 bool StationListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                                 const QModelIndex& destinationParent, int destinationChild) {
@@ -196,7 +216,9 @@ bool StationListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, 
   return result.ok;
 }
 
-QString StationListModel::name(int row) const { return rows_.nameText(Checked(row, rows_.size())); }
+QString StationListModel::name(int row) const {
+  return rows_.nameText(Checked(row, rows_.size()));
+}
 
 QString StationListModel::groupName(int row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= rows_.captionCount()) return {};
@@ -206,7 +228,8 @@ QString StationListModel::groupName(int row) const {
 Station StationListModel::station(int row) const {
   Station station{name(row), {}, std::nullopt};
   if (catalogue::IsStationFolder(stationFolder())) {
-    station.address = Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), station.name.toStdU16String())));
+    station.address =
+        Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), station.name.toStdU16String())));
     return station;
   }
   station.address = Text(rows_.address(Checked(row, rows_.addressCount())));
@@ -237,7 +260,9 @@ std::vector<int> StationListModel::firstRowsOfEachGroup(int most) const {
   return rows;
 }
 
-QString StationListModel::editBlockedReason() const { return blockedReason_; }
+QString StationListModel::editBlockedReason() const {
+  return blockedReason_;
+}
 
 QString StationListModel::moveBlockedReason() const {
   if (!blockedReason_.isEmpty()) return blockedReason_;
@@ -247,7 +272,9 @@ QString StationListModel::moveBlockedReason() const {
   return {};
 }
 
-bool StationListModel::storesGroups() const { return source_ == StationSource::Playlist && form_ == PlaylistForm::Tagged; }
+bool StationListModel::storesGroups() const {
+  return source_ == StationSource::Playlist && form_ == PlaylistForm::Tagged;
+}
 
 StationInput StationListModel::storedForm(const StationInput& input) const {
   const StationEntry entry{U16(input.name), U16(input.address), U16(input.group)};
@@ -270,8 +297,8 @@ StationEntry StationListModel::entryAt(int row) const {
 int StationListModel::findRow(int hint, const StationEntry& entry) const {
   auto matches = [&](int row) {
     if (row < 0 || row >= rowCount() || rows_.name(static_cast<std::size_t>(row)) != entry.name) return false;
-    return source_ == StationSource::Folder ||
-           (static_cast<std::size_t>(row) < rows_.addressCount() && rows_.address(static_cast<std::size_t>(row)) == entry.address);
+    return source_ == StationSource::Folder || (static_cast<std::size_t>(row) < rows_.addressCount() &&
+                                                rows_.address(static_cast<std::size_t>(row)) == entry.address);
   };
   if (matches(hint)) return hint;
   // The nearest one to where it stood: stations may repeat.
@@ -285,11 +312,14 @@ int StationListModel::findRow(int hint, const StationEntry& entry) const {
 int StationListModel::locate(int hint, const StationEntry& entry, QString& why) const {
   const int at = findRow(hint, entry);
   if (at >= 0) return at;
-  why = source_ == StationSource::Folder
-            ? QStringLiteral("The station \"%1\" is no longer in the stations folder (another program removed it). The list shows what the folder holds now.")
-                  .arg(Text(entry.name))
-            : QStringLiteral("\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what the file holds now.")
-                  .arg(PathText(playlistPath()), Text(entry.name));
+  why = source_ == StationSource::Folder ? QStringLiteral(
+                                               "The station \"%1\" is no longer in the stations folder (another "
+                                               "program removed it). The list shows what the folder holds now.")
+                                               .arg(Text(entry.name))
+                                         : QStringLiteral(
+                                               "\"%1\" was changed by another program, and the station \"%2\" is no "
+                                               "longer in it. The list shows what the file holds now.")
+                                               .arg(PathText(playlistPath()), Text(entry.name));
   return -1;
 }
 
@@ -328,8 +358,9 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change) {
   }
   std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
   if (!doc) {
-    return Failed(QStringLiteral("\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
-                      .arg(PathText(path)));
+    return Failed(
+        QStringLiteral("\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
+            .arg(PathText(path)));
   }
   const bool reloaded = refreshFromPlaylist(bytes);
   StationLists after = rows_.lists();
@@ -353,7 +384,8 @@ EditResult StationListModel::savePlaylist(const PlaylistChange& change) {
   };
   if (!readsBack(written)) written = doc->BytesAsUtf8();
   if (!readsBack(written)) {
-    return Failed(QStringLiteral("The change cannot be stored in \"%1\" so that it reads back as it was meant; nothing was saved.")
+    return Failed(QStringLiteral(
+                      "The change cannot be stored in \"%1\" so that it reads back as it was meant; nothing was saved.")
                       .arg(PathText(path)),
                   reloaded);
   }
@@ -396,32 +428,31 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
   if (!directoryId.isEmpty()) attributes.emplace_back(kDirectoryIdAttribute, U16(directoryId));
   ImportResult import;
   StationLists added;
-  const EditResult saved = savePlaylist(
-      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        std::set<std::u16string> addresses(lists.urls.begin(), lists.urls.end());
-        import.skipped = 0;
-        added = StationLists{};
-        for (const StationEntry& entry : entries) {
-          const StationEntry stored = doc.Stored(entry);
-          const bool known = !addresses.insert(stored.address).second;
-          if (stored.address.empty() || (importing && known)) {
-            ++import.skipped;
-            continue;
-          }
-          doc.Append(stored, attributes);
-          added.names.push_back(ListedName(stored));
-          added.urls.push_back(stored.address);
-          if (form_ == PlaylistForm::Tagged) added.groups.push_back(catalogue::GroupCaption(stored.group));
-        }
-        if (!importing && added.names.empty()) {
-          why = kBadAddress;
-          return false;
-        }
-        lists.names.insert(lists.names.end(), added.names.begin(), added.names.end());
-        lists.urls.insert(lists.urls.end(), added.urls.begin(), added.urls.end());
-        lists.groups.insert(lists.groups.end(), added.groups.begin(), added.groups.end());
-        return true;
-      });
+  const EditResult saved = savePlaylist([&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+    std::set<std::u16string> addresses(lists.urls.begin(), lists.urls.end());
+    import.skipped = 0;
+    added = StationLists{};
+    for (const StationEntry& entry : entries) {
+      const StationEntry stored = doc.Stored(entry);
+      const bool known = !addresses.insert(stored.address).second;
+      if (stored.address.empty() || (importing && known)) {
+        ++import.skipped;
+        continue;
+      }
+      doc.Append(stored, attributes);
+      added.names.push_back(ListedName(stored));
+      added.urls.push_back(stored.address);
+      if (form_ == PlaylistForm::Tagged) added.groups.push_back(catalogue::GroupCaption(stored.group));
+    }
+    if (!importing && added.names.empty()) {
+      why = kBadAddress;
+      return false;
+    }
+    lists.names.insert(lists.names.end(), added.names.begin(), added.names.end());
+    lists.urls.insert(lists.urls.end(), added.urls.begin(), added.urls.end());
+    lists.groups.insert(lists.groups.end(), added.groups.begin(), added.groups.end());
+    return true;
+  });
   import.result = saved;
   if (!saved.ok) {
     import.skipped = 0;
@@ -436,7 +467,9 @@ ImportResult StationListModel::importToPlaylist(const std::vector<StationEntry>&
   return import;
 }
 
-EditResult StationListModel::addToFolder(const StationEntry& entry) { return importToFolder({entry}, false).result; }
+EditResult StationListModel::addToFolder(const StationEntry& entry) {
+  return importToFolder({entry}, false).result;
+}
 
 // --- edit ---
 
@@ -449,23 +482,22 @@ EditResult StationListModel::editStation(int row, const StationInput& input) {
 
   const StationEntry old = entryAt(row);
   int at = row;
-  const EditResult saved = savePlaylist(
-      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = locate(row, old, why);
-        if (at < 0) return false;
-        StationEntry current = entryAt(at);
-        StationEntry stored = doc.Stored(entry);
-        // A station without a title of its own is listed by its address. The dialog
-        // shows that as its name; left so, it stays without a title (and follows its
-        // address), and a name left as it was is never filtered again.
-        if (entry.name == current.name) stored.name = current.name == current.address ? std::u16string() : current.name;
-        if (current.name == current.address) current.name.clear();
-        doc.Replace(static_cast<std::size_t>(at), current, stored);
-        lists.names[at] = ListedName(stored);
-        lists.urls[at] = stored.address;
-        if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
-        return true;
-      });
+  const EditResult saved = savePlaylist([&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+    at = locate(row, old, why);
+    if (at < 0) return false;
+    StationEntry current = entryAt(at);
+    StationEntry stored = doc.Stored(entry);
+    // A station without a title of its own is listed by its address. The dialog
+    // shows that as its name; left so, it stays without a title (and follows its
+    // address), and a name left as it was is never filtered again.
+    if (entry.name == current.name) stored.name = current.name == current.address ? std::u16string() : current.name;
+    if (current.name == current.address) current.name.clear();
+    doc.Replace(static_cast<std::size_t>(at), current, stored);
+    lists.names[at] = ListedName(stored);
+    lists.urls[at] = stored.address;
+    if (form_ == PlaylistForm::Tagged) lists.groups[at] = catalogue::GroupCaption(stored.group);
+    return true;
+  });
   if (!saved.ok) return saved;
   rows_ = std::move(saved_);
   emit dataChanged(index(at), index(at));
@@ -482,17 +514,21 @@ EditResult StationListModel::removeStation(int row) {
   const StationEntry old = entryAt(row);
   int at = row;
   Removed removed;
-  const EditResult saved = savePlaylist(
-      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = locate(row, old, why);
-        if (at < 0) return false;
-        removed = Removed{at, entryAt(at), doc.StationBytes(static_cast<std::size_t>(at)), {}, doc.BlockIndex(static_cast<std::size_t>(at)), 0};
-        doc.Remove(static_cast<std::size_t>(at));
-        EraseItem(lists.names, static_cast<std::size_t>(at));
-        EraseItem(lists.urls, static_cast<std::size_t>(at));
-        EraseItem(lists.groups, static_cast<std::size_t>(at));
-        return true;
-      });
+  const EditResult saved = savePlaylist([&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+    at = locate(row, old, why);
+    if (at < 0) return false;
+    removed = Removed{at,
+                      entryAt(at),
+                      doc.StationBytes(static_cast<std::size_t>(at)),
+                      {},
+                      doc.BlockIndex(static_cast<std::size_t>(at)),
+                      0};
+    doc.Remove(static_cast<std::size_t>(at));
+    EraseItem(lists.names, static_cast<std::size_t>(at));
+    EraseItem(lists.urls, static_cast<std::size_t>(at));
+    EraseItem(lists.groups, static_cast<std::size_t>(at));
+    return true;
+  });
   if (!saved.ok) return saved;
   beginRemoveRows(QModelIndex(), at, at);
   rows_ = std::move(saved_);
@@ -502,7 +538,9 @@ EditResult StationListModel::removeStation(int row) {
   return saved;
 }
 
-QString StationListModel::undoRemoveName() const { return removed_ ? Text(removed_->entry.name) : QString(); }
+QString StationListModel::undoRemoveName() const {
+  return removed_ ? Text(removed_->entry.name) : QString();
+}
 
 EditResult StationListModel::undoRemove() {
   if (!canEdit()) return Failed(blockedReason_);
@@ -511,20 +549,20 @@ EditResult StationListModel::undoRemove() {
 
   const Removed& removed = *removed_;
   int at = 0;
-  const EditResult saved = savePlaylist(
-      [&](PlaylistDocument& doc, StationLists& lists, QString&) {
-        at = std::min(removed.row, static_cast<int>(lists.names.size()));
-        // Untouched since the removal: back to exactly where it stood.
-        if (playlistHash_ == removed.fingerprint) {
-          doc.InsertAtBlock(removed.block, removed.bytes);
-        } else {
-          doc.Insert(static_cast<std::size_t>(at), removed.bytes);
-        }
-        InsertItem(lists.names, static_cast<std::size_t>(at), removed.entry.name);
-        InsertItem(lists.urls, static_cast<std::size_t>(at), removed.entry.address);
-        if (form_ == PlaylistForm::Tagged) InsertItem(lists.groups, static_cast<std::size_t>(at), catalogue::GroupCaption(removed.entry.group));
-        return true;
-      });
+  const EditResult saved = savePlaylist([&](PlaylistDocument& doc, StationLists& lists, QString&) {
+    at = std::min(removed.row, static_cast<int>(lists.names.size()));
+    // Untouched since the removal: back to exactly where it stood.
+    if (playlistHash_ == removed.fingerprint) {
+      doc.InsertAtBlock(removed.block, removed.bytes);
+    } else {
+      doc.Insert(static_cast<std::size_t>(at), removed.bytes);
+    }
+    InsertItem(lists.names, static_cast<std::size_t>(at), removed.entry.name);
+    InsertItem(lists.urls, static_cast<std::size_t>(at), removed.entry.address);
+    if (form_ == PlaylistForm::Tagged)
+      InsertItem(lists.groups, static_cast<std::size_t>(at), catalogue::GroupCaption(removed.entry.group));
+    return true;
+  });
   if (!saved.ok) return saved;
   beginInsertRows(QModelIndex(), at, at);
   rows_ = std::move(saved_);
@@ -538,23 +576,23 @@ EditResult StationListModel::undoRemove() {
 EditResult StationListModel::moveStation(int from, int to) {
   if (!canMove()) return Failed(moveBlockedReason());
   const int count = rowCount();
-  if (from < 0 || from >= count || to < 0 || to >= count) return Failed(QStringLiteral("There is no row to move it to."));
+  if (from < 0 || from >= count || to < 0 || to >= count)
+    return Failed(QStringLiteral("There is no row to move it to."));
   if (from == to) return {};
   const StationEntry old = entryAt(from);
   int at = from;
   int target = to;
-  const EditResult saved = savePlaylist(
-      [&](PlaylistDocument& doc, StationLists& lists, QString& why) {
-        at = locate(from, old, why);
-        if (at < 0) return false;
-        // Moved by as many rows as the user asked, from where it stands now.
-        target = std::clamp(at + (to - from), 0, static_cast<int>(lists.names.size()) - 1);
-        doc.Move(static_cast<std::size_t>(at), static_cast<std::size_t>(target));
-        MoveItem(lists.names, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
-        MoveItem(lists.urls, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
-        MoveItem(lists.groups, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
-        return true;
-      });
+  const EditResult saved = savePlaylist([&](PlaylistDocument& doc, StationLists& lists, QString& why) {
+    at = locate(from, old, why);
+    if (at < 0) return false;
+    // Moved by as many rows as the user asked, from where it stands now.
+    target = std::clamp(at + (to - from), 0, static_cast<int>(lists.names.size()) - 1);
+    doc.Move(static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+    MoveItem(lists.names, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+    MoveItem(lists.urls, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+    MoveItem(lists.groups, static_cast<std::size_t>(at), static_cast<std::size_t>(target));
+    return true;
+  });
   if (!saved.ok || at == target) {
     if (saved.ok) rows_ = std::move(saved_);
     return saved;
@@ -578,13 +616,15 @@ EditResult StationListModel::editInFolder(int row, const StationEntry& entry) {
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
   const std::filesystem::path renamed = stationFolder() / codepage::EncodeAnsi(name);
   try {
-    const std::string bytes = catalogue::StationFileBytes(catalogue::StoredAddress(entry.address), fileio::ReadWholeFile(file));
+    const std::string bytes =
+        catalogue::StationFileBytes(catalogue::StoredAddress(entry.address), fileio::ReadWholeFile(file));
     if (name == old.name) {
       catalogue::ReplaceStationFile(file, bytes, folder_);
     } else {
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(renamed, ec))) {
-        return Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(name)), reloaded);
+        return Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(name)),
+                      reloaded);
       }
       catalogue::RenameStationFile(file, renamed, bytes, folder_);
     }
@@ -610,7 +650,8 @@ EditResult StationListModel::removeFromFolder(int row) {
     removed.bytes = fileio::ReadWholeFile(file);
     catalogue::RemoveStationFile(file);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not delete the station file \"%1\": %2. The station is as it was.").arg(PathText(file), Reason(e)),
+    return Failed(QStringLiteral("Could not delete the station file \"%1\": %2. The station is as it was.")
+                      .arg(PathText(file), Reason(e)),
                   reloaded);
   }
   beginRemoveRows(QModelIndex(), at, at);
@@ -626,7 +667,9 @@ EditResult StationListModel::restoreToFolder() {
   try {
     catalogue::CreateStationFile(removed.file, removed.bytes, folder_);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not write the station file \"%1\" back: %2.").arg(PathText(removed.file), Reason(e)), reloaded);
+    return Failed(
+        QStringLiteral("Could not write the station file \"%1\" back: %2.").arg(PathText(removed.file), Reason(e)),
+        reloaded);
   }
   const int at = std::min(removed.row, rowCount());
   beginInsertRows(QModelIndex(), at, at);
@@ -668,9 +711,13 @@ ImportResult StationListModel::importToFolder(const std::vector<StationEntry>& e
     if (base.empty()) base = catalogue::StoredStationName(address);
     std::u16string name = base;
     std::error_code ec;
-    for (int n = 2; taken.contains(name) || std::filesystem::exists(std::filesystem::symlink_status(stationFolder() / codepage::EncodeAnsi(name), ec)); ++n) {
+    for (int n = 2; taken.contains(name) || std::filesystem::exists(std::filesystem::symlink_status(
+                                                stationFolder() / codepage::EncodeAnsi(name), ec));
+         ++n) {
       if (!importing) {
-        import.result = Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(base)), import.result.reloaded);
+        import.result =
+            Failed(QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(base)),
+                   import.result.reloaded);
         return import;
       }
       name = base + u" (" + U16(QString::number(n)) + u")";
@@ -679,7 +726,9 @@ ImportResult StationListModel::importToFolder(const std::vector<StationEntry>& e
     try {
       catalogue::CreateStationFile(file, catalogue::StationFileBytes(address, {}), folder_);
     } catch (const std::exception& e) {
-      import.result = Failed(QStringLiteral("Could not write the station file \"%1\": %2.").arg(PathText(file), Reason(e)), import.result.reloaded);
+      import.result =
+          Failed(QStringLiteral("Could not write the station file \"%1\": %2.").arg(PathText(file), Reason(e)),
+                 import.result.reloaded);
       break;
     }
     addresses.insert(address);
@@ -699,11 +748,15 @@ ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
     import.result = Failed(blockedReason_);
     return import;
   }
-  const std::vector<StationEntry> entries = catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::vector<StationEntry> entries =
+      catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (entries.empty()) {
-    const bool stream = catalogue::IsStreamPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    import.result = Failed(stream ? QStringLiteral("This is the playlist of one stream (HLS), not a list of stations: add its address as a station.")
-                                  : QStringLiteral("The playlist holds no stations."));
+    const bool stream =
+        catalogue::IsStreamPlaylist(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    import.result = Failed(
+        stream ? QStringLiteral(
+                     "This is the playlist of one stream (HLS), not a list of stations: add its address as a station.")
+               : QStringLiteral("The playlist holds no stations."));
     return import;
   }
   return source_ == StationSource::Folder ? importToFolder(entries, true) : importToPlaylist(entries, true);
@@ -724,7 +777,8 @@ QByteArray StationListModel::exportPlaylist(const std::optional<QString>& group)
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-EditResult StationListModel::exportPlaylistTo(const std::filesystem::path& path, const std::optional<QString>& group) const {
+EditResult StationListModel::exportPlaylistTo(const std::filesystem::path& path,
+                                              const std::optional<QString>& group) const {
   const QByteArray bytes = exportPlaylist(group);
   try {
     fileio::ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

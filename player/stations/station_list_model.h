@@ -177,7 +177,8 @@ class StationListModel : public QAbstractListModel {
   // catalogue::WriteExtendedPlaylist). A station whose file cannot be read is left out.
   QByteArray exportPlaylist(const std::optional<QString>& group = std::nullopt) const;
   // exportPlaylist written to path (a new file, then a rename).
-  EditResult exportPlaylistTo(const std::filesystem::path& path, const std::optional<QString>& group = std::nullopt) const;
+  EditResult exportPlaylistTo(const std::filesystem::path& path,
+                              const std::optional<QString>& group = std::nullopt) const;
 
   // What the last failed moveRows said.
   QString lastError() const { return lastError_; }

@@ -33,7 +33,9 @@ StationRows StationRows::OfPlaylist(std::string bytes) {
   return rows;
 }
 
-std::size_t StationRows::size() const { return index_ ? index_->Size() : lists_.names.size(); }
+std::size_t StationRows::size() const {
+  return index_ ? index_->Size() : lists_.names.size();
+}
 
 std::u16string StationRows::name(std::size_t row) const {
   if (!index_) return At(lists_.names, row);
@@ -43,14 +45,17 @@ std::u16string StationRows::name(std::size_t row) const {
 
 QString StationRows::nameText(std::size_t row) const {
   if (!index_) return QString::fromStdU16String(At(lists_.names, row));
-  if (row >= index_->Size() || index_->LineBytes(row) < kLongLineBytes) return QString::fromStdU16String(index_->Name(row));
+  if (row >= index_->Size() || index_->LineBytes(row) < kLongLineBytes)
+    return QString::fromStdU16String(index_->Name(row));
   const auto kept = longNames_.find(row);
   if (kept != longNames_.end()) return kept->second;
   if (longNames_.size() >= kLongNamesKept) longNames_.clear();
   return longNames_.emplace(row, QString::fromStdU16String(index_->Name(row))).first->second;
 }
 
-std::size_t StationRows::addressCount() const { return index_ ? index_->Size() : lists_.urls.size(); }
+std::size_t StationRows::addressCount() const {
+  return index_ ? index_->Size() : lists_.urls.size();
+}
 
 std::size_t StationRows::captionCount() const {
   if (!index_) return lists_.groups.size();
@@ -114,7 +119,8 @@ std::vector<std::u16string>& StationRows::names() {
 
 bool StationRows::holds(const catalogue::StationLists& lists) const {
   if (!index_) return lists_.names == lists.names && lists_.urls == lists.urls && lists_.groups == lists.groups;
-  if (size() != lists.names.size() || addressCount() != lists.urls.size() || captionCount() != lists.groups.size()) return false;
+  if (size() != lists.names.size() || addressCount() != lists.urls.size() || captionCount() != lists.groups.size())
+    return false;
   for (std::size_t row = 0; row < size(); ++row) {
     if (name(row) != lists.names[row] || address(row) != lists.urls[row]) return false;
     if (row < captionCount() && caption(row) != lists.groups[row]) return false;
@@ -124,11 +130,14 @@ bool StationRows::holds(const catalogue::StationLists& lists) const {
 
 bool StationRows::operator==(const StationRows& other) const {
   if (!index_ && !other.index_) {
-    return lists_.names == other.lists_.names && lists_.urls == other.lists_.urls && lists_.groups == other.lists_.groups;
+    return lists_.names == other.lists_.names && lists_.urls == other.lists_.urls &&
+           lists_.groups == other.lists_.groups;
   }
-  if (size() != other.size() || addressCount() != other.addressCount() || captionCount() != other.captionCount()) return false;
+  if (size() != other.size() || addressCount() != other.addressCount() || captionCount() != other.captionCount())
+    return false;
   for (std::size_t row = 0; row < size(); ++row) {
-    if (name(row) != other.name(row) || address(row) != other.address(row) || caption(row) != other.caption(row)) return false;
+    if (name(row) != other.name(row) || address(row) != other.address(row) || caption(row) != other.caption(row))
+      return false;
   }
   return true;
 }

@@ -16,17 +16,24 @@ namespace {
 constexpr int kTracePoints = 256;
 constexpr std::int32_t kLargestStride = 8;  // 256 words apart 8 still lie within the 2049
 
-std::int16_t LowHalf(std::uint32_t word) { return static_cast<std::int16_t>(word & 0xFFFF); }
-std::int16_t HighHalf(std::uint32_t word) { return static_cast<std::int16_t>(word >> 16); }
+std::int16_t LowHalf(std::uint32_t word) {
+  return static_cast<std::int16_t>(word & 0xFFFF);
+}
+std::int16_t HighHalf(std::uint32_t word) {
+  return static_cast<std::int16_t>(word >> 16);
+}
 
 }  // namespace
 
-QRgb ToRgb(Colour colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+QRgb ToRgb(Colour colour) {
+  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
 Oscilloscope::Oscilloscope(std::int32_t width, std::int32_t height, qreal pixelRatio)
     : pixelRatio_(pixelRatio > 0 ? pixelRatio : 1.0),
       penWidth_(std::max(1, static_cast<std::int32_t>(std::lround(pixelRatio_)))) {
-  const QSize pixels(static_cast<int>(std::ceil(width * pixelRatio_)), static_cast<int>(std::ceil(height * pixelRatio_)));
+  const QSize pixels(static_cast<int>(std::ceil(width * pixelRatio_)),
+                     static_cast<int>(std::ceil(height * pixelRatio_)));
   for (QImage* image : {&picture_, &background_}) {
     *image = QImage(pixels, QImage::Format_RGB32);
     image->setDevicePixelRatio(pixelRatio_);

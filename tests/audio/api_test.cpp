@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/fx/effect.h"
 #include "platform/audio/fx/effect_chain.h"
+#include "platform/audio/include/quillaudio.h"
 
 TEST(Library, VersionsAre24) {
   EXPECT_EQ(BASS_GetVersion() >> 16, 0x0204u);
@@ -62,9 +62,9 @@ TEST(Library, PluginsByNameOnly) {
     std::u16string name;
     bool known;
   };
-  const Case cases[] = {{u"bass_opus.dll", true}, {u"bass_aac.dll", true},     {u"bassflac.dll", true},
-                        {u"basshls.dll", true},   {u"C:\\bass\\BASSHLS.DLL", true}, {u"bass_fx.dll", false},
-                        {u"libbass.so", false},   {u"", false}};
+  const Case cases[] = {
+      {u"bass_opus.dll", true},         {u"bass_aac.dll", true}, {u"bassflac.dll", true}, {u"basshls.dll", true},
+      {u"C:\\bass\\BASSHLS.DLL", true}, {u"bass_fx.dll", false}, {u"libbass.so", false},  {u"", false}};
   for (const Case& c : cases) {
     const HPLUGIN plugin = BASS_PluginLoad(c.name.c_str(), BASS_UNICODE);
     EXPECT_EQ(plugin != 0, c.known) << std::string(c.name.begin(), c.name.end());
@@ -129,7 +129,9 @@ TEST(Handles, DeadHandlesFailEverywhere) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     EXPECT_FALSE(BASS_StreamFree(h));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
-    EXPECT_EQ(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, [](HSYNC, DWORD, DWORD, void*) {}, nullptr), 0u);
+    EXPECT_EQ(BASS_ChannelSetSync(
+                  h, BASS_SYNC_END, 0, [](HSYNC, DWORD, DWORD, void*) {}, nullptr),
+              0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     EXPECT_FALSE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
@@ -158,9 +160,8 @@ TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
   const struct {
     BASS_DX8_PARAMEQ record;
     bool taken;
-  } eqCases[] = {{{80, 1, -15}, true},      {{16000, 36, 15}, true}, {{20, 18, 0}, false},
-                 {{16001, 18, 0}, false},   {{1000, 0.5f, 0}, false}, {{1000, 18, 15.5f}, false},
-                 {{NAN, 18, 0}, false}};
+  } eqCases[] = {{{80, 1, -15}, true},     {{16000, 36, 15}, true},    {{20, 18, 0}, false}, {{16001, 18, 0}, false},
+                 {{1000, 0.5f, 0}, false}, {{1000, 18, 15.5f}, false}, {{NAN, 18, 0}, false}};
   for (const auto& c : eqCases) {
     quillaudio::Effect eq(BASS_FX_DX8_PARAMEQ, 1);
     BASS_DX8_PARAMEQ before{};
@@ -176,7 +177,7 @@ TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
     BASS_DX8_REVERB record;
     bool taken;
   } reverbCases[] = {{{0, -96, 1500, 0.1f}, true}, {{-96, 0, 3000, 0.999f}, true}, {{1, 0, 1000, 0.1f}, false},
-                     {{0, 0, 0, 0.1f}, false},     {{0, 0, 1000, 1}, false},          {{0, 0, INFINITY, 0.1f}, false}};
+                     {{0, 0, 0, 0.1f}, false},     {{0, 0, 1000, 1}, false},       {{0, 0, INFINITY, 0.1f}, false}};
   for (const auto& c : reverbCases) {
     quillaudio::Effect reverb(BASS_FX_DX8_REVERB, 1);
     int error = BASS_OK;

@@ -11,10 +11,30 @@ namespace audio_test {
 
 void WriteToneMp3(const std::string& path, double frequencyHz, double seconds) {
   const std::vector<std::string> argv = {
-      "ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi",
-      "-i", "sine=frequency=" + std::to_string(frequencyHz) + ":sample_rate=44100:duration=" + std::to_string(seconds),
-      "-ac", "2", "-ar", "44100", "-c:a", "libmp3lame", "-b:a", "128k",
-      "-id3v2_version", "0", "-write_xing", "0", "-f", "mp3", path};
+      "ffmpeg",
+      "-nostdin",
+      "-y",
+      "-loglevel",
+      "error",
+      "-f",
+      "lavfi",
+      "-i",
+      "sine=frequency=" + std::to_string(frequencyHz) + ":sample_rate=44100:duration=" + std::to_string(seconds),
+      "-ac",
+      "2",
+      "-ar",
+      "44100",
+      "-c:a",
+      "libmp3lame",
+      "-b:a",
+      "128k",
+      "-id3v2_version",
+      "0",
+      "-write_xing",
+      "0",
+      "-f",
+      "mp3",
+      path};
   if (!test_support::RunToCompletion(argv, path + ".log"))
     throw std::runtime_error("ffmpeg could not write " + path + ": " + test_support::ReadLogFile(path + ".log"));
 }
@@ -76,8 +96,12 @@ void FaultStations::TearDown() {
   tls_.reset();
 }
 
-const FaultStation& FaultStations::Plain() { return *g_plain; }
-const FaultStation& FaultStations::Tls() { return *g_tls; }
+const FaultStation& FaultStations::Plain() {
+  return *g_plain;
+}
+const FaultStation& FaultStations::Tls() {
+  return *g_tls;
+}
 
 RecordedOutput::RecordedOutput() : dir_("quillon-out-"), path_(dir_.File("out.raw")) {
   setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);

@@ -44,7 +44,8 @@ TEST_P(ExitWithStream, LeavesNothingRunningOrLeaked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExitWithStream,
-                         ::testing::Values(ExitCase{"FreedJustBeforeExit", false, "/icy?metaint=4000&title=Exit", "freed"},
+                         ::testing::Values(ExitCase{"FreedJustBeforeExit", false, "/icy?metaint=4000&title=Exit",
+                                                    "freed"},
                                            ExitCase{"OpenAtExit", false, "/icy?metaint=4000&title=Exit", "open"},
                                            ExitCase{"UntrustedCertificate", true, "/file.mp3", "failed"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -23,8 +23,8 @@ namespace {
 struct Gate {
   std::mutex mutex;
   std::condition_variable changed;
-  DWORD entered = 0;       // channel of the last procedure that started
-  DWORD released = 0;      // channel the test has let go
+  DWORD entered = 0;   // channel of the last procedure that started
+  DWORD released = 0;  // channel the test has let go
   bool free_itself = false;
   std::atomic<int> calls{0};
   std::atomic<int> live_after_free{0};  // a freed handle that still answered

@@ -43,7 +43,8 @@ std::string Block(const std::string& text) {
 // Interval 8: "AAAAAAAA" title "BBBBBBBB" empty "CCCCCCCC" second title "DD"
 const std::string kTitle1 = "StreamTitle='One';";
 const std::string kTitle2 = "StreamTitle='Two';StreamUrl='';";
-const std::string kBody = "AAAAAAAA" + Block(kTitle1) + "BBBBBBBB" + std::string(1, '\0') + "CCCCCCCC" + Block(kTitle2) + "DD";
+const std::string kBody =
+    "AAAAAAAA" + Block(kTitle1) + "BBBBBBBB" + std::string(1, '\0') + "CCCCCCCC" + Block(kTitle2) + "DD";
 
 }  // namespace
 
@@ -94,8 +95,16 @@ TEST(IcyMetaint, OnlyPlainSaneNumbers) {
     const char* text;
     std::optional<size_t> value;
   };
-  const Case cases[] = {{"8192", 8192},   {" 16000 ", 16000}, {"1", 1},       {"1048576", 1048576},
-                        {"0", {}},        {"-5", {}},         {"abc", {}},    {"12abc", {}},
-                        {"", {}},         {"1048577", {}},    {"99999999999999999999999", {}}};
+  const Case cases[] = {{"8192", 8192},
+                        {" 16000 ", 16000},
+                        {"1", 1},
+                        {"1048576", 1048576},
+                        {"0", {}},
+                        {"-5", {}},
+                        {"abc", {}},
+                        {"12abc", {}},
+                        {"", {}},
+                        {"1048577", {}},
+                        {"99999999999999999999999", {}}};
   for (const Case& c : cases) EXPECT_EQ(parse_icy_metaint(c.text), c.value) << "'" << c.text << "'";
 }

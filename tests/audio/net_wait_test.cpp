@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/audio/api/diagnostics.h"
-#include "platform/audio/shift/byte_ring.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/curl_transfer.h"
 #include "platform/audio/net/net_waker.h"
+#include "platform/audio/shift/byte_ring.h"
 #include "tests/audio/audio_fixtures.h"
 #include "tests/support/wait_until.h"
 
@@ -31,7 +31,9 @@ namespace {
 // Far longer than any wake-up takes: a sleep still going by then was never woken.
 constexpr auto kLost = 10s;
 
-std::vector<uint8_t> Bytes(size_t count) { return std::vector<uint8_t>(count, 0x55); }
+std::vector<uint8_t> Bytes(size_t count) {
+  return std::vector<uint8_t>(count, 0x55);
+}
 
 // Runs sleeper on a thread of its own; true when it has ended within kLost. Otherwise
 // ends it by waking the waker until it returns, so that the test can go on.
@@ -61,7 +63,8 @@ TEST_P(WakerSleep, EndsWhenTheRingWakesItsWriter) {
   std::optional<NetWaker::Transfer> transfer;
   if (GetParam().in_curl_poll) transfer.emplace(waker, multi.get());
   for (int round = 0; round < 20; ++round) {
-    EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }))
+    EXPECT_TRUE(EndsWhenWoken(
+        waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }))
         << "round " << round;
   }
 }
@@ -102,7 +105,8 @@ TEST(NetWaker, WriterWaitsForTimeNotForAReader) {
   ASSERT_TRUE(ring.write(Mp3Seconds(40)));
   EXPECT_FALSE(ring.wake_writer_when_room(1));
   EXPECT_EQ(ring.free_space(), 0u);
-  EXPECT_TRUE(EndsWhenWoken(waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.abort(); }));
+  EXPECT_TRUE(EndsWhenWoken(
+      waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.abort(); }));
   EXPECT_FALSE(ring.write(Bytes(1)));
 }
 
@@ -113,7 +117,8 @@ TEST(NetWaker, GivesTheRingBackItsPreviousWaker) {
   {
     NetWaker outer(ring);
     { NetWaker inner(ring); }
-    EXPECT_TRUE(EndsWhenWoken(outer, [&] { outer.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }));
+    EXPECT_TRUE(EndsWhenWoken(
+        outer, [&] { outer.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }));
   }
   ring.wake_writer();
   ring.abort();

@@ -44,7 +44,7 @@ class OnNoSound : public ::testing::Test {
 // Each station address is asked once: the answer that tells what it is also plays.
 struct OneRequestCase {
   const char* name;
-  const char* address;  // on the station
+  const char* address;               // on the station
   std::vector<const char*> counted;  // paths that must see exactly one request
 };
 
@@ -56,14 +56,13 @@ TEST_P(OneRequest, PerStreamCreated) {
   DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void* user) {
     if (buffer && length == 0) ++*static_cast<std::atomic<int>*>(user);
   };
-  const HSTREAM stream = BASS_StreamCreateURL(FaultStations::Plain().Url(GetParam().address).c_str(), 0, BASS_STREAM_STATUS,
-                                              on_download, &status_blocks);
+  const HSTREAM stream = BASS_StreamCreateURL(FaultStations::Plain().Url(GetParam().address).c_str(), 0,
+                                              BASS_STREAM_STATUS, on_download, &status_blocks);
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   EXPECT_TRUE(WaitPlaying(stream));
   std::this_thread::sleep_for(500ms);
-  for (const char* path : GetParam().counted)
-    EXPECT_EQ(FaultStations::Plain().Requests(path), 1) << path;
+  for (const char* path : GetParam().counted) EXPECT_EQ(FaultStations::Plain().Requests(path), 1) << path;
   EXPECT_EQ(status_blocks.load(), 1);
   BASS_StreamFree(stream);
   BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 0);
@@ -74,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OneRequestCase{"AudioType", "/counted/typed", {"/counted/typed"}},
                       OneRequestCase{"NoType", "/counted/untyped?type=", {"/counted/untyped"}},
                       OneRequestCase{"AudioAtPlaylistAddress", "/counted/named.m3u", {"/counted/named.m3u"}},
-                      OneRequestCase{"Link", "/counted-link/linked.m3u", {"/counted-link/linked.m3u", "/counted/linked"}}),
+                      OneRequestCase{
+                          "Link", "/counted-link/linked.m3u", {"/counted-link/linked.m3u", "/counted/linked"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoDevice, CallsBeforeInitFailWithInit) {
@@ -87,8 +87,8 @@ TEST(NoDevice, CallsBeforeInitFailWithInit) {
 
 // An "ICY 200 OK" answer: ICY headers, metadata cut out of the audio, META heard.
 TEST_F(OnNoSound, IcyAnswerGivesIcyTagsAndMetadata) {
-  const HSTREAM stream = BASS_StreamCreateURL(FaultStations::Plain().Url("/icy?metaint=4000&title=Odd%20Song").c_str(), 0,
-                                              BASS_STREAM_STATUS, nullptr, nullptr);
+  const HSTREAM stream = BASS_StreamCreateURL(FaultStations::Plain().Url("/icy?metaint=4000&title=Odd%20Song").c_str(),
+                                              0, BASS_STREAM_STATUS, nullptr, nullptr);
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   const char* icy = BASS_ChannelGetTags(stream, BASS_TAG_ICY);
   ASSERT_NE(icy, nullptr);
@@ -224,10 +224,10 @@ std::pair<int, std::string> RunQuillplay(const std::string& path, const std::str
 TEST(Quillplay, PrintsHeadersSyncsTagsAndStates) {
   const auto [code, output] = RunQuillplay("/icy?metaint=4000&title=Tool%20Song%1B%5D0%3Bowned%07%1B%5B2J", "1.5");
   EXPECT_EQ(code, 0) << output;
-  for (const char* expected : {"ms] status: ICY 200 OK", "header: icy-name: Odd Station", "header: icy-br: 64",
-                               "state: playing", "buffering still missing: 0%",
-                               "sync META data=0 meta=StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';",
-                               "tag META: StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';"})
+  for (const char* expected :
+       {"ms] status: ICY 200 OK", "header: icy-name: Odd Station", "header: icy-br: 64", "state: playing",
+        "buffering still missing: 0%", "sync META data=0 meta=StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';",
+        "tag META: StreamTitle='Tool Song\\x1B]0;owned\\x07\\x1B[2J';"})
     EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
   EXPECT_EQ(output.find_first_of("\x1B\x07"), std::string::npos) << output;
 }

@@ -83,17 +83,14 @@ TEST_P(OggPageGateTest, DataPagesBeforeAnyBeginningAreDropped) {
   EXPECT_EQ(gate.input_offset(10), tail_of_a.size() + 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codecs, OggPageGateTest, ::testing::Values(OggCodec::Vorbis, OggCodec::Opus, OggCodec::Flac),
-                         [](const auto& info) {
-                           return std::string(info.param == OggCodec::Vorbis ? "Vorbis"
-                                              : info.param == OggCodec::Opus ? "Opus"
-                                                                             : "Flac");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Codecs, OggPageGateTest, ::testing::Values(OggCodec::Vorbis, OggCodec::Opus, OggCodec::Flac), [](const auto& info) {
+      return std::string(info.param == OggCodec::Vorbis ? "Vorbis" : info.param == OggCodec::Opus ? "Opus" : "Flac");
+    });
 
 TEST(OggPageGate, OtherStreamsPassUnchanged) {
-  for (const std::string& bytes :
-       {std::string("\xFF\xFB\x90\x64" + std::string(5000, 'x')), std::string("ID3\x03OggS but not a page"),
-        std::string("Og")}) {
+  for (const std::string& bytes : {std::string("\xFF\xFB\x90\x64" + std::string(5000, 'x')),
+                                   std::string("ID3\x03OggS but not a page"), std::string("Og")}) {
     OggPageGate gate;
     std::string out = Gate(gate, bytes, 3);
     gate.finish();

@@ -32,23 +32,18 @@ TEST_P(StatusLine, GivesThreeDigitCodeOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, StatusLine,
-    ::testing::Values(StatusCase{"Ok", "HTTP/1.1 200 OK", 200, false},
-                      StatusCase{"NotFound", "HTTP/1.0 404 Not Found", 404, false},
-                      StatusCase{"Icy", "ICY 200 OK", 200, true},
-                      StatusCase{"NoReason", "HTTP/2 200", 200, false},
-                      StatusCase{"BlankAfterCode", "HTTP/2 200 ", 200, false},
-                      StatusCase{"TabAfterCode", "HTTP/1.1 302\tFound", 302, false},
-                      StatusCase{"HighestCode", "HTTP/1.1 999 Odd", 999, false},
-                      StatusCase{"Negative", "HTTP/1.1 -23 Odd", 0, false},
-                      StatusCase{"Signed", "HTTP/1.1 +20 Odd", 0, false},
-                      StatusCase{"LettersAfterCode", "HTTP/1.1 200abc", 0, false},
-                      StatusCase{"IcyLettersAfterCode", "ICY 200OK", 0, false},
-                      StatusCase{"TwoDigits", "HTTP/1.1 20 OK", 0, false},
-                      StatusCase{"FourDigits", "HTTP/1.1 2000 OK", 0, false},
-                      StatusCase{"BelowHundred", "HTTP/1.1 099 Odd", 0, false},
-                      StatusCase{"NoCode", "HTTP/1.1 ", 0, false},
-                      StatusCase{"VersionOnly", "HTTP/1.1", 0, false},
-                      StatusCase{"NotAStatusLine", "Content-Type: audio/mpeg", 0, false}),
+    ::testing::Values(
+        StatusCase{"Ok", "HTTP/1.1 200 OK", 200, false}, StatusCase{"NotFound", "HTTP/1.0 404 Not Found", 404, false},
+        StatusCase{"Icy", "ICY 200 OK", 200, true}, StatusCase{"NoReason", "HTTP/2 200", 200, false},
+        StatusCase{"BlankAfterCode", "HTTP/2 200 ", 200, false},
+        StatusCase{"TabAfterCode", "HTTP/1.1 302\tFound", 302, false},
+        StatusCase{"HighestCode", "HTTP/1.1 999 Odd", 999, false}, StatusCase{"Negative", "HTTP/1.1 -23 Odd", 0, false},
+        StatusCase{"Signed", "HTTP/1.1 +20 Odd", 0, false}, StatusCase{"LettersAfterCode", "HTTP/1.1 200abc", 0, false},
+        StatusCase{"IcyLettersAfterCode", "ICY 200OK", 0, false}, StatusCase{"TwoDigits", "HTTP/1.1 20 OK", 0, false},
+        StatusCase{"FourDigits", "HTTP/1.1 2000 OK", 0, false},
+        StatusCase{"BelowHundred", "HTTP/1.1 099 Odd", 0, false}, StatusCase{"NoCode", "HTTP/1.1 ", 0, false},
+        StatusCase{"VersionOnly", "HTTP/1.1", 0, false},
+        StatusCase{"NotAStatusLine", "Content-Type: audio/mpeg", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TransferCase {
@@ -79,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, Transfer,
     ::testing::Values(
         TransferCase{"Plain", {"HTTP/1.1 200 OK\r\n", "Content-Type: audio/mpeg\r\n", "\r\n"}, Step::Final, 200},
-        TransferCase{"InterimFirst",
-                     {"HTTP/1.1 100 Continue\r\n", "\r\n", "HTTP/1.1 200 OK\r\n", "Content-Type: audio/mpeg\r\n", "\r\n"},
-                     Step::Final,
-                     200},
+        TransferCase{
+            "InterimFirst",
+            {"HTTP/1.1 100 Continue\r\n", "\r\n", "HTTP/1.1 200 OK\r\n", "Content-Type: audio/mpeg\r\n", "\r\n"},
+            Step::Final,
+            200},
         TransferCase{"Redirected",
                      {"HTTP/1.1 302 Found\r\n", "Location: /x\r\n", "\r\n", "HTTP/1.1 200 OK\r\n",
                       "Content-Type: audio/mpeg\r\n", "\r\n"},

@@ -114,7 +114,8 @@ std::vector<float> Decode(const std::string& bytes, const TempDir& dir) {
   const std::string raw = ReadFile(out);
   std::vector<float> samples(raw.size() / 2);
   for (size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint8_t>(raw[2 * i]) | raw[2 * i + 1] << 8)) / 32768.0f;
+    samples[i] =
+        static_cast<float>(static_cast<int16_t>(static_cast<uint8_t>(raw[2 * i]) | raw[2 * i + 1] << 8)) / 32768.0f;
   return samples;
 }
 
@@ -207,7 +208,8 @@ TEST(ShiftStore, KeepsTheLastSecondsWithTheTitleInForce) {
   ShiftStore store(limits);
   const size_t third = tone.bytes.size() / 3;
   for (int i = 0; i < 3; ++i) {
-    store.add_marker(MarkerKind::Meta, std::make_shared<const std::string>("StreamTitle='T" + std::to_string(i) + "';"));
+    store.add_marker(MarkerKind::Meta,
+                     std::make_shared<const std::string>("StreamTitle='T" + std::to_string(i) + "';"));
     FeedInPieces(store, tone.bytes.substr(i * third, i == 2 ? std::string::npos : third), i);
   }
   const ShiftSpan span = store.span();

@@ -23,8 +23,14 @@ IcecastServer* g_server = nullptr;
 
 class StationEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { server_ = std::make_unique<IcecastServer>(); g_server = server_.get(); }
-  void TearDown() override { g_server = nullptr; server_.reset(); }
+  void SetUp() override {
+    server_ = std::make_unique<IcecastServer>();
+    g_server = server_.get();
+  }
+  void TearDown() override {
+    g_server = nullptr;
+    server_.reset();
+  }
 
  private:
   std::unique_ptr<IcecastServer> server_;
@@ -51,7 +57,9 @@ std::vector<std::string> Lines(const char* block) {
 
 constexpr DWORD kPlayerFlags = BASS_UNICODE | BASS_STREAM_STATUS | BASS_STREAM_BLOCK | BASS_STREAM_AUTOFREE;
 
-std::u16string Utf16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Utf16(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
 // Frames of the recording around a moment given as frames written at that moment.
 std::span<const float> Around(const std::vector<float>& mono, size_t at, double fromSeconds, double seconds) {
@@ -101,7 +109,6 @@ TEST_P(ToneTest, ToneHeardVolumeHalvesGetDataReturnsTone) {
   const double before = Rms(Around(mono, change, -1.2, 1.0));
   const double after = Rms(Around(mono, change, 0.4, 1.0));
   EXPECT_NEAR(after / before, 0.5, 0.03) << "before " << before << " after " << after;
-
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ToneTest,
@@ -182,10 +189,13 @@ TEST(StationTest, MovesToAnotherDevice) {
   std::this_thread::sleep_for(300ms);
   std::vector<int16_t> a(1024), b(1024);
   BASS_ChannelGetData(stream, a.data(), 2048);
-  ASSERT_TRUE(WaitUntil([&] {
-    BASS_ChannelGetData(stream, b.data(), 2048);
-    return a != b;
-  }, 5s)) << "the stream does not advance on device 0";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        BASS_ChannelGetData(stream, b.data(), 2048);
+        return a != b;
+      },
+      5s))
+      << "the stream does not advance on device 0";
   EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
   // Freeing device 1 leaves the moved stream alone; freeing device 0 frees it.
   ASSERT_TRUE(BASS_SetDevice(1));
@@ -294,11 +304,13 @@ TEST_F(LiveTest, ReconnectsWhenTheSourceComesBack) {
   second.frequencyHz = 880;
   source = std::make_unique<ToneSource>(*server_, "/back.mp3", ToneFormat::Mp3, second);
   std::vector<int16_t> data(1024);
-  const bool heard = WaitUntil([&] {
-    if (BASS_ChannelGetData(stream, data.data(), 2048) != 2048) return false;
-    const std::vector<float> mono = MonoOf(data);
-    return Rms(mono) > 0.1 && std::abs(DominantFrequency(mono) - 880) < 20;
-  }, 30s);
+  const bool heard = WaitUntil(
+      [&] {
+        if (BASS_ChannelGetData(stream, data.data(), 2048) != 2048) return false;
+        const std::vector<float> mono = MonoOf(data);
+        return Rms(mono) > 0.1 && std::abs(DominantFrequency(mono) - 880) < 20;
+      },
+      30s);
   EXPECT_TRUE(heard) << "the new source was not heard";
   EXPECT_FALSE(syncs.WaitFor(BASS_SYNC_END, 0ms));
   BASS_StreamFree(stream);

@@ -35,13 +35,20 @@ constexpr int kRate = 44100;
 // ffmpeg sending the chirp to a mount in real time as 128 kbit/s MP3.
 std::unique_ptr<test_support::Subprocess> StartChirp(const test_support::IcecastServer& server,
                                                      const std::string& mount) {
-  const std::string phase = "2*PI*(" + std::to_string(kStartHz) + "*t+" + std::to_string(kRiseHzPerSecond / 2) + "*t*t)";
-  std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-re", "-f", "lavfi",
-                                   "-i", "aevalsrc=0.5*sin(" + phase + ")|0.5*sin(" + phase + "):s=44100",
-                                   "-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3"};
+  const std::string phase =
+      "2*PI*(" + std::to_string(kStartHz) + "*t+" + std::to_string(kRiseHzPerSecond / 2) + "*t*t)";
+  std::vector<std::string> argv = {"ffmpeg",       "-nostdin",
+                                   "-hide_banner", "-loglevel",
+                                   "warning",      "-re",
+                                   "-f",           "lavfi",
+                                   "-i",           "aevalsrc=0.5*sin(" + phase + ")|0.5*sin(" + phase + "):s=44100",
+                                   "-c:a",         "libmp3lame",
+                                   "-b:a",         "128k",
+                                   "-f",           "mp3"};
   for (std::string& a : test_support::IcecastPutArgs(server, mount, "audio/mpeg", "Chirp", 128)) argv.push_back(a);
   auto process = std::make_unique<test_support::Subprocess>(argv, (server.WorkDir() / "chirp.log").string());
-  if (!server.WaitForMount(mount, 10s)) throw std::runtime_error("the chirp mount did not come live: " + process->LogText());
+  if (!server.WaitForMount(mount, 10s))
+    throw std::runtime_error("the chirp mount did not come live: " + process->LogText());
   return process;
 }
 
@@ -55,7 +62,8 @@ struct Stretch {
 
 std::vector<bool> SoundBlocks(const std::vector<float>& mono, size_t block) {
   std::vector<bool> sound(mono.size() / block);
-  for (size_t b = 0; b < sound.size(); ++b) sound[b] = test_support::Rms(test_support::Window(mono, b * block, block)) > 0.05;
+  for (size_t b = 0; b < sound.size(); ++b)
+    sound[b] = test_support::Rms(test_support::Window(mono, b * block, block)) > 0.05;
   return sound;
 }
 
@@ -94,7 +102,9 @@ std::vector<SyncRecord> MetaAfter(const SyncLog& log, std::chrono::steady_clock:
   return out;
 }
 
-void OnClipped(HSYNC, DWORD, DWORD data, void* user) { static_cast<std::atomic<DWORD>*>(user)->store(data + 1); }
+void OnClipped(HSYNC, DWORD, DWORD data, void* user) {
+  static_cast<std::atomic<DWORD>*>(user)->store(data + 1);
+}
 
 TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   test_support::IcecastServer server;
@@ -186,7 +196,8 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   EXPECT_NEAR(after - before, 0.0, 0.015) << "sound missing (> 0) or heard twice (< 0) across the pause";
   EXPECT_NEAR(back - after, -10.0, 0.3) << "the move back";
   // The paused stretch is silent.
-  EXPECT_LT(test_support::Rms(test_support::Window(mono, paused_at + kRate / 10, resumed_at - paused_at - kRate / 5)), 0.001);
+  EXPECT_LT(test_support::Rms(test_support::Window(mono, paused_at + kRate / 10, resumed_at - paused_at - kRate / 5)),
+            0.001);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void IcecastEnvironment::TearDown() {
   server_.reset();
 }
 
-test_support::IcecastServer& IcecastEnvironment::Server() { return *g_icecast; }
+test_support::IcecastServer& IcecastEnvironment::Server() {
+  return *g_icecast;
+}
 
 int RunWithIcecast(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

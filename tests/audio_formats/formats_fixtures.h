@@ -48,8 +48,8 @@ HSTREAM OpenLikePlayer(const std::string& url);
 struct TagSync {
   DWORD type = 0;
   DWORD data = 0;
-  std::string tag;        // OGG (all lines, zeros kept) or HLS_EXTINF, read in the callback
-  size_t framesHeard = 0; // frames in the recording when the callback ran
+  std::string tag;         // OGG (all lines, zeros kept) or HLS_EXTINF, read in the callback
+  size_t framesHeard = 0;  // frames in the recording when the callback ran
 };
 
 class TagSyncLog {

@@ -19,7 +19,9 @@ using namespace test_support;
 
 namespace {
 
-std::string TitleOf(long sequence) { return "Band - Song, part " + std::to_string(sequence); }
+std::string TitleOf(long sequence) {
+  return "Band - Song, part " + std::to_string(sequence);
+}
 
 // The sequence number at the end of a title made by TitleOf; -1 when there is none.
 long SequenceOf(const std::string& extinf) {
@@ -45,7 +47,8 @@ class HeardSound {
           break;
         }
       if (stall < from) continue;
-      mono_.insert(mono_.end(), recorded.begin() + static_cast<long>(from), recorded.begin() + static_cast<long>(stall));
+      mono_.insert(mono_.end(), recorded.begin() + static_cast<long>(from),
+                   recorded.begin() + static_cast<long>(stall));
       cuts_.push_back({stall, resume});
       from = resume;
     }

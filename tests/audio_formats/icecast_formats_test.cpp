@@ -121,4 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ChainedOgg,
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWithIcecast(argc, argv);
+}

@@ -79,7 +79,9 @@ struct EndCase {
   OggLinkEnd end;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<EndCase>& info) {
+  return info.param.name;
+}
 
 class LiveChain : public ::testing::TestWithParam<EndCase> {};
 
@@ -108,11 +110,11 @@ TEST_P(LiveChain, PlaysOnAcrossEveryLink) {
   ExpectLinksInTurn(changes, Recorded(output), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, LiveChain,
-    ::testing::Values(EndCase{"OpusEmptyPacketOnLastPage", OggCodec::Opus, OggLinkEnd::EmptyPacketOnLastPage},
-                      EndCase{"OpusEmptyEndPage", OggCodec::Opus, OggLinkEnd::EmptyEndPage}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Ends, LiveChain,
+                         ::testing::Values(EndCase{"OpusEmptyPacketOnLastPage", OggCodec::Opus,
+                                                   OggLinkEnd::EmptyPacketOnLastPage},
+                                           EndCase{"OpusEmptyEndPage", OggCodec::Opus, OggLinkEnd::EmptyEndPage}),
+                         CaseName);
 
 struct FileCase {
   const char* name;
@@ -194,4 +196,6 @@ TEST(BrokenStation, NoiseForEverEnds) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWithIcecast(argc, argv);
+}

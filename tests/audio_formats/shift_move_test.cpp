@@ -34,7 +34,9 @@ struct MoveCase {
 
 constexpr int kLinks = 8;
 constexpr double kLinkSeconds = 2;
-double LinkPitch(long link) { return 400 + 90.0 * static_cast<double>(link % kLinks); }
+double LinkPitch(long link) {
+  return 400 + 90.0 * static_cast<double>(link % kLinks);
+}
 
 // The link a tag names: "TITLE=Link N" among Ogg comments, "...,Segment N" for HLS.
 long Numbered(const std::string& tag, const std::string& word) {
@@ -56,18 +58,17 @@ TEST_P(ShiftMove, GoesBackToAnEarlierLinkWithItsTitleAndSound) {
     const auto codec = station == Station::OggVorbis ? test_support::OggCodec::Vorbis : test_support::OggCodec::Opus;
     std::vector<std::string> links;
     for (long k = 0; k < kLinks; ++k)
-      links.push_back(test_support::MakeOggTone(folder.Path().string(), codec,
-                                                {LinkPitch(k), kLinkSeconds, 0.5, {{"TITLE", "Link " + std::to_string(k)}}}));
-    chain = std::make_unique<test_support::ChainedOggSource>(IcecastEnvironment::Server(),
-                                                             std::string("/move-") + GetParam().name + ".ogg", codec,
-                                                             std::move(links));
+      links.push_back(test_support::MakeOggTone(
+          folder.Path().string(), codec, {LinkPitch(k), kLinkSeconds, 0.5, {{"TITLE", "Link " + std::to_string(k)}}}));
+    chain = std::make_unique<test_support::ChainedOggSource>(
+        IcecastEnvironment::Server(), std::string("/move-") + GetParam().name + ".ogg", codec, std::move(links));
     url = chain->Url();
   } else {
     test_support::HlsToneOptions options;
     options.frequencyHz = 400;
     options.frequencyStepHz = 90;
-    options.segmentType = station == Station::HlsFmp4 ? test_support::HlsSegmentType::Fmp4
-                                                      : test_support::HlsSegmentType::MpegTs;
+    options.segmentType =
+        station == Station::HlsFmp4 ? test_support::HlsSegmentType::Fmp4 : test_support::HlsSegmentType::MpegTs;
     options.title = [](long sequence) { return "Segment " + std::to_string(sequence); };
     hls = std::make_unique<test_support::HlsToneWriter>(folder.Path() / "hls", options);
     web = std::make_unique<test_support::HttpFolderServer>(folder.Path() / "hls");
@@ -118,4 +119,6 @@ INSTANTIATE_TEST_SUITE_P(Stations, ShiftMove,
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWithIcecast(argc, argv);
+}

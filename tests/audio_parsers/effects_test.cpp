@@ -86,7 +86,8 @@ TEST(ReverbTest, TailLastsAboutTheReverbTimeAndFollowsTheMix) {
   // An impulse: the tail's level 60 dB below its start after roughly reverb_time_ms.
   auto tail_level_db = [](float mix_db, float time_ms, size_t at_frame) {
     Reverb reverb(kRate);
-    reverb.set_params({.in_gain_db = 0, .reverb_mix_db = mix_db, .reverb_time_ms = time_ms, .high_freq_rt_ratio = 0.5f});
+    reverb.set_params(
+        {.in_gain_db = 0, .reverb_mix_db = mix_db, .reverb_time_ms = time_ms, .high_freq_rt_ratio = 0.5f});
     std::vector<float> buf(size_t(kRate) * 3 * 2, 0.0f);
     buf[0] = buf[1] = 1;
     reverb.process(buf.data(), buf.size() / 2);
@@ -105,10 +106,14 @@ TEST(ReverbTest, InGainScalesTheWholeSignalAndRangesAreChecked) {
   Reverb reverb(kRate);
   reverb.set_params({.in_gain_db = -6, .reverb_mix_db = -96, .reverb_time_ms = 1000, .high_freq_rt_ratio = 0.001f});
   EXPECT_NEAR(GainDb(reverb, 1000), -6, 0.05);
-  EXPECT_TRUE(valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = -96, .reverb_time_ms = 1500, .high_freq_rt_ratio = 0.1f}));
-  EXPECT_FALSE(valid(ReverbParams{.in_gain_db = 1, .reverb_mix_db = 0, .reverb_time_ms = 1000, .high_freq_rt_ratio = 0.1f}));
-  EXPECT_FALSE(valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = 0, .reverb_time_ms = 3001, .high_freq_rt_ratio = 0.1f}));
-  EXPECT_FALSE(valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = 0, .reverb_time_ms = 1000, .high_freq_rt_ratio = 1}));
+  EXPECT_TRUE(
+      valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = -96, .reverb_time_ms = 1500, .high_freq_rt_ratio = 0.1f}));
+  EXPECT_FALSE(
+      valid(ReverbParams{.in_gain_db = 1, .reverb_mix_db = 0, .reverb_time_ms = 1000, .high_freq_rt_ratio = 0.1f}));
+  EXPECT_FALSE(
+      valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = 0, .reverb_time_ms = 3001, .high_freq_rt_ratio = 0.1f}));
+  EXPECT_FALSE(
+      valid(ReverbParams{.in_gain_db = 0, .reverb_mix_db = 0, .reverb_time_ms = 1000, .high_freq_rt_ratio = 1}));
 }
 
 }  // namespace

@@ -141,14 +141,16 @@ TEST(HlsPlaylistTest, TellsHlsFromPlainM3u) {
 // number a station sends can overflow the sequence arithmetic or a time conversion.
 struct NumberCase {
   const char* name;
-  const char* tags;  // between "#EXTM3U" and the two segments
+  const char* tags;    // between "#EXTM3U" and the two segments
   const char* extinf;  // after "#EXTINF:" of the first segment
   double target;
   long long first_sequence;
   double first_duration;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HlsNumbers : public ::testing::TestWithParam<NumberCase> {};
 
@@ -183,10 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"TargetPastDoubleRange", "#EXT-X-TARGETDURATION:1e400\n", "2,", 0, 0, 2},
         NumberCase{"NegativeTarget", "#EXT-X-TARGETDURATION:-6\n", "2,", 0, 0, 2},
         NumberCase{"DayLongSegment", "", "86400,Whole day", 0, 0, 86400},
-        NumberCase{"InfiniteDuration", "", "inf,Title", 0, 0, 0},
-        NumberCase{"NanDuration", "", "nan,Title", 0, 0, 0},
-        NumberCase{"HugeDuration", "", "1e300,Title", 0, 0, 0},
-        NumberCase{"NegativeDuration", "", "-1,Title", 0, 0, 0},
+        NumberCase{"InfiniteDuration", "", "inf,Title", 0, 0, 0}, NumberCase{"NanDuration", "", "nan,Title", 0, 0, 0},
+        NumberCase{"HugeDuration", "", "1e300,Title", 0, 0, 0}, NumberCase{"NegativeDuration", "", "-1,Title", 0, 0, 0},
         NumberCase{"DurationWithBlank", "", " 4.0 ,Title", 0, 0, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -34,7 +34,9 @@ bool Has(const OggBitstreamComments& c, const std::string& line) {
 class OggCommentsTest : public ::testing::Test {
  protected:
   std::string Tone(OggCodec codec, const std::string& title, double seconds = 0.5) {
-    OggToneSpec spec{.frequencyHz = 440, .seconds = seconds, .amplitude = 0.5,
+    OggToneSpec spec{.frequencyHz = 440,
+                     .seconds = seconds,
+                     .amplitude = 0.5,
                      .comments = {{"TITLE", title}, {"Artist", "Mixed Case"}}};
     return MakeOggTone(dir_.Path().string(), codec, spec);
   }
@@ -45,7 +47,8 @@ TEST_F(OggCommentsTest, ReadsCommentsOfEachCodecAsSent) {
   const struct {
     OggCodec codec;
     OggCodecKind kind;
-  } cases[] = {{OggCodec::Vorbis, OggCodecKind::Vorbis}, {OggCodec::Opus, OggCodecKind::Opus},
+  } cases[] = {{OggCodec::Vorbis, OggCodecKind::Vorbis},
+               {OggCodec::Opus, OggCodecKind::Opus},
                {OggCodec::Flac, OggCodecKind::Flac}};
   for (const auto& c : cases) {
     const auto found = Scan(Tone(c.codec, "Grüße aus Köln"), 1 << 20);
@@ -59,7 +62,8 @@ TEST_F(OggCommentsTest, ReadsCommentsOfEachCodecAsSent) {
 }
 
 TEST_F(OggCommentsTest, ChainedStreamGivesEachLinkAtItsOffsetWhateverTheChunkSize) {
-  const std::string a = Tone(OggCodec::Vorbis, "One"), b = Tone(OggCodec::Opus, "Two"), c = Tone(OggCodec::Flac, "Three");
+  const std::string a = Tone(OggCodec::Vorbis, "One"), b = Tone(OggCodec::Opus, "Two"),
+                    c = Tone(OggCodec::Flac, "Three");
   const std::string chain = a + b + c;
   for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}, chain.size()}) {
     const auto found = Scan(chain, chunk);
@@ -135,7 +139,9 @@ struct BlockCase {
   std::vector<std::string> comments;
 };
 
-std::string Le(uint32_t v) { return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24)}; }
+std::string Le(uint32_t v) {
+  return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24)};
+}
 
 TEST(VorbisCommentBlockTest, ReadsWhatFitsAndStopsAtAbsurdLengths) {
   const std::vector<BlockCase> cases = {
@@ -149,8 +155,8 @@ TEST(VorbisCommentBlockTest, ReadsWhatFitsAndStopsAtAbsurdLengths) {
   for (const auto& c : cases) {
     std::string vendor;
     std::vector<std::string> comments;
-    const bool ok = parse_vorbis_comment_block(
-        {reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()}, vendor, comments, 100);
+    const bool ok = parse_vorbis_comment_block({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()},
+                                               vendor, comments, 100);
     EXPECT_EQ(ok, c.ok) << c.name;
     EXPECT_EQ(comments, c.comments) << c.name;
   }

@@ -50,13 +50,15 @@ TEST(PlaylistLinkTest, BinaryBodyIsNoPlaylist) {
 }
 
 TEST(PlaylistLinkTest, PlsEntriesInNumberOrderDespiteCountMismatch) {
-  const auto entries =
-      playlist_link_entries(K::Pls, test_support::ReadTestPlaylist("pls_hardfm_crlf_countmismatch.pls"), "http://h/hard.pls");
+  const auto entries = playlist_link_entries(
+      K::Pls, test_support::ReadTestPlaylist("pls_hardfm_crlf_countmismatch.pls"), "http://h/hard.pls");
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0], "http://192.mp3.streams.lsw.evo.hard.fm:8000");
   EXPECT_EQ(entries[3], "http://128.aac.streams.lsw.evo.hard.fm:8000");
-  EXPECT_EQ(playlist_link_entries(K::Pls, test_support::ReadTestPlaylist("pls_somafm_groovesalad_lf.pls"), "http://h/gs.pls").back(),
-            "http://ice.somafm.com/groovesalad");
+  EXPECT_EQ(
+      playlist_link_entries(K::Pls, test_support::ReadTestPlaylist("pls_somafm_groovesalad_lf.pls"), "http://h/gs.pls")
+          .back(),
+      "http://ice.somafm.com/groovesalad");
 }
 
 TEST(PlaylistLinkTest, PlsEntriesAreSortedResolvedAndFiltered) {
@@ -68,11 +70,14 @@ TEST(PlaylistLinkTest, PlsEntriesAreSortedResolvedAndFiltered) {
 }
 
 TEST(PlaylistLinkTest, M3uEntriesSkipCommentsAndBlankLinesAndKeepOrder) {
-  const std::string m3u = "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one/\r\n\r\n  /two.mp3  \r\n"
-                          "rtsp://three/\r\n#EXTINF:-1,Four\r\nhttps://four/x\r\n";
+  const std::string m3u =
+      "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one/\r\n\r\n  /two.mp3  \r\n"
+      "rtsp://three/\r\n#EXTINF:-1,Four\r\nhttps://four/x\r\n";
   const auto entries = playlist_link_entries(K::M3u, m3u, "http://h/a/list.m3u");
   EXPECT_EQ(entries, (std::vector<std::string>{"http://one/", "http://h/two.mp3", "https://four/x"}));
-  EXPECT_EQ(playlist_link_entries(K::M3u, test_support::ReadTestPlaylist("simple_comments_bbc_hls.m3u8"), "http://h/").size(), 26u);
+  EXPECT_EQ(
+      playlist_link_entries(K::M3u, test_support::ReadTestPlaylist("simple_comments_bbc_hls.m3u8"), "http://h/").size(),
+      26u);
 }
 
 TEST(PlaylistLinkTest, EntryCountIsBounded) {

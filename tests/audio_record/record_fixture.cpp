@@ -9,9 +9,13 @@
 
 namespace record_test {
 
-std::shared_ptr<ShiftStore> NewStore() { return std::make_shared<ShiftStore>(quillaudio::ShiftLimits{}); }
+std::shared_ptr<ShiftStore> NewStore() {
+  return std::make_shared<ShiftStore>(quillaudio::ShiftLimits{});
+}
 
-void Append(ShiftStore& store, std::span<const uint8_t> bytes) { store.append(bytes); }
+void Append(ShiftStore& store, std::span<const uint8_t> bytes) {
+  store.append(bytes);
+}
 
 void Mark(ShiftStore& store, MarkerKind kind, const std::string& payload) {
   store.add_marker(kind, std::make_shared<const std::string>(payload));
@@ -23,8 +27,8 @@ void AppendSegment(ShiftStore& store, const std::string& bytes, const std::strin
   store.append(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-RecordRun::RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs, DWORD flags,
-                     std::optional<uint64_t> heardUs) {
+RecordRun::RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs,
+                     DWORD flags, std::optional<uint64_t> heardUs) {
   quillaudio::RecordingSetup setup;
   setup.kept = std::move(store);
   setup.folder = folder;

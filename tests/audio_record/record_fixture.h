@@ -32,8 +32,8 @@ void AppendSegment(ShiftStore& store, const std::string& bytes, const std::strin
 class RecordRun {
  public:
   // Creates and starts the recording; error() says why when it could not be.
-  RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs, DWORD flags,
-            std::optional<uint64_t> heardUs = std::nullopt);
+  RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs,
+            DWORD flags, std::optional<uint64_t> heardUs = std::nullopt);
   int error() const { return error_; }
   quillaudio::Recording* operator->() { return recording_.get(); }
   // True once the recording has sent BASS_SYNC_RECORD_END.

@@ -54,7 +54,9 @@ TEST_P(RecordHls, RecordsAsAdtsFromTheTitlesStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, RecordHls, ::testing::Values(HlsSegmentType::MpegTs, HlsSegmentType::Fmp4),
-                         [](const auto& info) { return std::string(info.param == HlsSegmentType::Fmp4 ? "Fmp4" : "MpegTs"); });
+                         [](const auto& info) {
+                           return std::string(info.param == HlsSegmentType::Fmp4 ? "Fmp4" : "MpegTs");
+                         });
 
 }  // namespace
 

@@ -18,9 +18,17 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> ToneInput(double seconds, double frequencyHz) {
-  return {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+  return {"ffmpeg",
+          "-nostdin",
+          "-v",
+          "error",
+          "-y",
+          "-f",
+          "lavfi",
+          "-i",
           "sine=frequency=" + std::to_string(frequencyHz) + ":sample_rate=44100:duration=" + std::to_string(seconds),
-          "-ac", "2"};
+          "-ac",
+          "2"};
 }
 
 std::vector<std::string> CodecArgs(ToneCodec codec) {
@@ -76,9 +84,9 @@ std::vector<HlsSegmentBytes> HlsTone(ToneCodec codec, double seconds, const std:
 
 Probed Probe(const std::string& path) {
   Probed probed;
-  const auto [code, text] = test_support::RunForOutput(
-      {"ffprobe", "-v", "error", "-show_entries", "format=format_name:format_tags:stream_tags", "-of",
-       "default=noprint_wrappers=1", path});
+  const auto [code, text] = test_support::RunForOutput({"ffprobe", "-v", "error", "-show_entries",
+                                                        "format=format_name:format_tags:stream_tags", "-of",
+                                                        "default=noprint_wrappers=1", path});
   if (code != 0) probed.errors = "ffprobe: " + text;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {

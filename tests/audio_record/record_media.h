@@ -22,10 +22,10 @@ struct HlsSegmentBytes {
 std::vector<HlsSegmentBytes> HlsTone(ToneCodec codec, double seconds, const std::string& folder);
 
 struct Probed {
-  std::string format;  // ffprobe's format_name
-  double seconds = 0;  // duration, from decoding every frame
+  std::string format;                       // ffprobe's format_name
+  double seconds = 0;                       // duration, from decoding every frame
   std::map<std::string, std::string> tags;  // format and stream tags, keys in lower case
-  std::string errors;  // what decoding the whole file reported
+  std::string errors;                       // what decoding the whole file reported
 };
 Probed Probe(const std::string& path);
 

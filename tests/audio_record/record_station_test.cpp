@@ -163,4 +163,6 @@ TEST(RecordStations, FreeingTheStreamClosesTheFileWhole) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithIcecast(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWithIcecast(argc, argv);
+}

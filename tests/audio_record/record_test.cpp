@@ -32,14 +32,18 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t kAllKept = 3600 * 1000;
 
-std::span<const uint8_t> BytesOf(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+std::span<const uint8_t> BytesOf(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string IcyBlock(const std::string& title) { return "StreamTitle='" + title + "';"; }
+std::string IcyBlock(const std::string& title) {
+  return "StreamTitle='" + title + "';";
+}
 
 // An EXTINF text as a playlist has it: the segment's length, then its title.
 std::string Extinf(uint64_t durationUs, const std::string& title) {
@@ -53,7 +57,7 @@ enum class Input { Mp3, Adts, Vorbis, Opus, HlsAac, HlsMp3 };
 // A store holding titles.size() stretches of tone of secondsEach, each under its title
 // (the way its container carries one), all received.
 std::shared_ptr<ShiftStore> StoreOf(Input input, const std::vector<std::string>& titles, double secondsEach,
-                                   const std::string& work) {
+                                    const std::string& work) {
   switch (input) {
     case Input::Mp3:
     case Input::Adts: {
@@ -79,7 +83,8 @@ std::shared_ptr<ShiftStore> StoreOf(Input input, const std::vector<std::string>&
         spec.frequencyHz = 440 + 110 * static_cast<double>(i);
         spec.comments = {{"ARTIST", titles[i].substr(0, dash)}, {"TITLE", titles[i].substr(dash + 3)}};
         Append(*store, BytesOf(test_support::MakeOggTone(
-            work, input == Input::Vorbis ? test_support::OggCodec::Vorbis : test_support::OggCodec::Opus, spec)));
+                           work, input == Input::Vorbis ? test_support::OggCodec::Vorbis : test_support::OggCodec::Opus,
+                           spec)));
       }
       return store;
     }
@@ -106,12 +111,13 @@ struct FormatCase {
   bool id3;            // tagged with ID3v2 (else the Ogg stream's own comments)
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.extension; }
+void PrintTo(const FormatCase& c, std::ostream* out) {
+  *out << c.extension;
+}
 
 const FormatCase kFormats[] = {
-    {Input::Mp3, ".mp3", "mp3", true},       {Input::Adts, ".aac", "aac", true},
-    {Input::Vorbis, ".ogg", "ogg", false},   {Input::Opus, ".opus", "ogg", false},
-    {Input::HlsAac, ".aac", "aac", true},    {Input::HlsMp3, ".mp3", "mp3", true},
+    {Input::Mp3, ".mp3", "mp3", true},    {Input::Adts, ".aac", "aac", true},   {Input::Vorbis, ".ogg", "ogg", false},
+    {Input::Opus, ".opus", "ogg", false}, {Input::HlsAac, ".aac", "aac", true}, {Input::HlsMp3, ".mp3", "mp3", true},
 };
 
 class RecordFormats : public ::testing::TestWithParam<FormatCase> {};
@@ -181,9 +187,9 @@ TEST_P(RecordSplit, AFileForEachTitle) {
     named.push_back(name.substr(name.find(" - ") + 3));
   }
   std::sort(named.begin(), named.end());
-  EXPECT_EQ(named, (std::vector<std::string>{std::string("Alpha - One") + c.extension,
-                                              std::string("Beta - Two") + c.extension,
-                                              std::string("Gamma - Three") + c.extension}));
+  EXPECT_EQ(named,
+            (std::vector<std::string>{std::string("Alpha - One") + c.extension, std::string("Beta - Two") + c.extension,
+                                      std::string("Gamma - Three") + c.extension}));
   for (const auto& file : files) {
     Probed probed = Probe(file.string());
     EXPECT_EQ(probed.errors, "") << file;
@@ -390,9 +396,9 @@ TEST(RecordFailures, RefusedWhereNothingCanBeRecorded) {
 // cut: no index or header waits to be written at the end.
 TEST(RecordFailures, AKilledRecordingLeavesAPlayableFile) {
   test_support::TempDir work, folder;
-  test_support::Subprocess probe({QUILLON_BINARY_DIR "/tests/audio_record_kill_probe", work.Path().string(),
-                                  folder.Path().string()},
-                                 work.File("probe.log"));
+  test_support::Subprocess probe(
+      {QUILLON_BINARY_DIR "/tests/audio_record_kill_probe", work.Path().string(), folder.Path().string()},
+      work.File("probe.log"));
   // Two seconds of audio written (16,000 bytes a second).
   const auto limit = std::chrono::steady_clock::now() + 20s;
   auto written = [&] {

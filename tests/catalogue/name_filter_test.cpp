@@ -25,7 +25,9 @@ struct StripCase {
   std::u16string expected;
 };
 
-void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StripCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Strip : public ::testing::TestWithParam<StripCase> {};
 
@@ -33,18 +35,17 @@ TEST_P(Strip, RemovesMembersOnly) {
   EXPECT_EQ(StripInvalidChars(GetParam().text, InvalidNameChars), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Strip,
-    ::testing::Values(
-        StripCase{"Empty", u"", u""},
-        StripCase{"OnlyMembers", u"#%&*/:<>?\\{|}~\u0093", u""},
-        StripCase{"NoMembers", u" Radio \"Svoya\" 1.0\t", u" Radio \"Svoya\" 1.0\t"},
-        StripCase{"MembersCloseUp", u"AC/DC: Rock & Roll?", u"ACDC Rock  Roll"},
-        StripCase{"AboveLatin1Survives", u"Радио «Ε» 音乐 \u201Cq\u201D", u"Радио «Ε» 音乐 \u201Cq\u201D"},
-        StripCase{"SurrogatePairSurvives", u"a\U0001F3B5/b", u"a\U0001F3B5b"},
-        StripCase{"C1QuoteRemovedTypographicKept", u"\u0093x\u201C", u"x\u201C"},
-        StripCase{"ControlCharactersKept", u"a\u0001\u001Fb", u"a\u0001\u001Fb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Strip,
+                         ::testing::Values(StripCase{"Empty", u"", u""},
+                                           StripCase{"OnlyMembers", u"#%&*/:<>?\\{|}~\u0093", u""},
+                                           StripCase{"NoMembers", u" Radio \"Svoya\" 1.0\t", u" Radio \"Svoya\" 1.0\t"},
+                                           StripCase{"MembersCloseUp", u"AC/DC: Rock & Roll?", u"ACDC Rock  Roll"},
+                                           StripCase{"AboveLatin1Survives", u"Радио «Ε» 音乐 \u201Cq\u201D",
+                                                     u"Радио «Ε» 音乐 \u201Cq\u201D"},
+                                           StripCase{"SurrogatePairSurvives", u"a\U0001F3B5/b", u"a\U0001F3B5b"},
+                                           StripCase{"C1QuoteRemovedTypographicKept", u"\u0093x\u201C", u"x\u201C"},
+                                           StripCase{"ControlCharactersKept", u"a\u0001\u001Fb", u"a\u0001\u001Fb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StripOtherSet, IsHonoured) {
   CharSet onlySpace{};

@@ -28,7 +28,9 @@ struct CorpusCase {
   std::u16string firstUrl;
 };
 
-void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const CorpusCase& c, std::ostream* os) {
+  *os << c.file;
+}
 
 // The "#EXTINF:" line that an address line answers: the closest one above it with no
 // other address line in between, or nullptr.
@@ -115,41 +117,42 @@ using F = PlaylistForm;
 
 INSTANTIATE_TEST_SUITE_P(
     Playlists, Corpus,
-    ::testing::Values(
-        CorpusCase{"tagged_large_pcradio_ru_crlf.m3u", F::Tagged, 4616, 0, 4616, u" Burana Select Radio",
-                   u"http://str3.pcradio.ru/rad_brnslctrd-hi"},
-        CorpusCase{"tagged_bom_ru_sparse_groups.m3u", F::Tagged, 138, 0, 2, u"Business FM 87.5",
-                   u"http://bfm.hostingradio.ru:8004/fm"},
-        CorpusCase{"tagged_pervii_metal_crlf_quotes.m3u", F::Tagged, 100, 0, 100, u" idobi Howl idobi.com - 128 kbits",
-                   u"http://173.245.78.93:80"},
-        CorpusCase{"tagged_kodinerds_de_dup_group.m3u", F::Tagged, 197, 0, 197,
-                   u"Jaque Arnoux Radio jaquearnoux.deradio - 128 kbits", u"http://5.189.132.61:8000/musik.ogg"},
-        CorpusCase{"tagged_kz_cyrillic_blanklines.m3u8", F::Tagged, 17, 0, 17, u"Qazaq Radiosy",
-                   u"https://radio-streams.kaztrk.kz/qazradio/qazradio/icecast.audio"},
-        CorpusCase{"odd_bom_cjk_extinf0.m3u", F::Tagged, 460, 1, 0, u"Big B Radio - 中文流行",
-                   u"http://cpop.bigbradio.net/s"},
-        CorpusCase{"mixed_tagged_simple_ru.m3u", F::Simple, 16, 12, 0, u"http://cast-vestifm.gtrk-vyatka.ru",
-                   u"http://cast-vestifm.gtrk-vyatka.ru"},
-        CorpusCase{"simple_large_tr_crlf.m3u", F::Simple, 2236, 0, 0, u"90'LAR",
-                   u"https://moondigitalmaster.radyotvonline.net/90lar/playlist.m3u8"},
-        CorpusCase{"simple_ru_https.m3u8", F::Simple, 162, 0, 0, u"Наше Радио",
-                   u"https://nashe1.hostingradio.ru:80/nashe-128.mp3"},
-        CorpusCase{"simple_comments_bbc_hls.m3u8", F::Simple, 26, 0, 0, u"BBC - BBC World Service",
-                   u"http://a.files.bbci.co.uk/media/live/manifesto/audio/simulcast/hls/nonuk/sbr_low/ak/"
-                   u"bbc_world_service.m3u8"},
-        CorpusCase{"hls_media_audacy_abs_https.m3u", F::Tagged, 7, 7, 0,
-                   u"https://prod-54-225-16-35.amperwave.net/id3/1/0/b/59/"
-                   u"59e664b0552b797f3d4f3a2545e25e4a-TSHLS-AAC-BR128SR44100C2HE0MP4_0.aac",
-                   u"https://prod-54-225-16-35.amperwave.net/id3/1/0/b/59/"
-                   u"59e664b0552b797f3d4f3a2545e25e4a-TSHLS-AAC-BR128SR44100C2HE0MP4_0.aac"},
-        CorpusCase{"hls_master_quortex_audio_only.m3u8", F::Tagged, 0, 0, 0, u"", u""},
-        CorpusCase{"hls_media_usp_live_audio128k.m3u8", F::Tagged, 0, 0, 0, u"", u""},
-        CorpusCase{"noheader_tagged_cjk.m3u8", F::WrongFormat, 0, 0, 0, u"", u""},
-        CorpusCase{"pls_somafm_groovesalad_lf.pls", F::WrongFormat, 0, 0, 0, u"", u""},
-        CorpusCase{"pls_hardfm_crlf_countmismatch.pls", F::WrongFormat, 0, 0, 0, u"", u""}),
+    ::testing::Values(CorpusCase{"tagged_large_pcradio_ru_crlf.m3u", F::Tagged, 4616, 0, 4616, u" Burana Select Radio",
+                                 u"http://str3.pcradio.ru/rad_brnslctrd-hi"},
+                      CorpusCase{"tagged_bom_ru_sparse_groups.m3u", F::Tagged, 138, 0, 2, u"Business FM 87.5",
+                                 u"http://bfm.hostingradio.ru:8004/fm"},
+                      CorpusCase{"tagged_pervii_metal_crlf_quotes.m3u", F::Tagged, 100, 0, 100,
+                                 u" idobi Howl idobi.com - 128 kbits", u"http://173.245.78.93:80"},
+                      CorpusCase{"tagged_kodinerds_de_dup_group.m3u", F::Tagged, 197, 0, 197,
+                                 u"Jaque Arnoux Radio jaquearnoux.deradio - 128 kbits",
+                                 u"http://5.189.132.61:8000/musik.ogg"},
+                      CorpusCase{"tagged_kz_cyrillic_blanklines.m3u8", F::Tagged, 17, 0, 17, u"Qazaq Radiosy",
+                                 u"https://radio-streams.kaztrk.kz/qazradio/qazradio/icecast.audio"},
+                      CorpusCase{"odd_bom_cjk_extinf0.m3u", F::Tagged, 460, 1, 0, u"Big B Radio - 中文流行",
+                                 u"http://cpop.bigbradio.net/s"},
+                      CorpusCase{"mixed_tagged_simple_ru.m3u", F::Simple, 16, 12, 0,
+                                 u"http://cast-vestifm.gtrk-vyatka.ru", u"http://cast-vestifm.gtrk-vyatka.ru"},
+                      CorpusCase{"simple_large_tr_crlf.m3u", F::Simple, 2236, 0, 0, u"90'LAR",
+                                 u"https://moondigitalmaster.radyotvonline.net/90lar/playlist.m3u8"},
+                      CorpusCase{"simple_ru_https.m3u8", F::Simple, 162, 0, 0, u"Наше Радио",
+                                 u"https://nashe1.hostingradio.ru:80/nashe-128.mp3"},
+                      CorpusCase{"simple_comments_bbc_hls.m3u8", F::Simple, 26, 0, 0, u"BBC - BBC World Service",
+                                 u"http://a.files.bbci.co.uk/media/live/manifesto/audio/simulcast/hls/nonuk/sbr_low/ak/"
+                                 u"bbc_world_service.m3u8"},
+                      CorpusCase{"hls_media_audacy_abs_https.m3u", F::Tagged, 7, 7, 0,
+                                 u"https://prod-54-225-16-35.amperwave.net/id3/1/0/b/59/"
+                                 u"59e664b0552b797f3d4f3a2545e25e4a-TSHLS-AAC-BR128SR44100C2HE0MP4_0.aac",
+                                 u"https://prod-54-225-16-35.amperwave.net/id3/1/0/b/59/"
+                                 u"59e664b0552b797f3d4f3a2545e25e4a-TSHLS-AAC-BR128SR44100C2HE0MP4_0.aac"},
+                      CorpusCase{"hls_master_quortex_audio_only.m3u8", F::Tagged, 0, 0, 0, u"", u""},
+                      CorpusCase{"hls_media_usp_live_audio128k.m3u8", F::Tagged, 0, 0, 0, u"", u""},
+                      CorpusCase{"noheader_tagged_cjk.m3u8", F::WrongFormat, 0, 0, 0, u"", u""},
+                      CorpusCase{"pls_somafm_groovesalad_lf.pls", F::WrongFormat, 0, 0, 0, u"", u""},
+                      CorpusCase{"pls_hardfm_crlf_countmismatch.pls", F::WrongFormat, 0, 0, 0, u"", u""}),
     [](const auto& info) {
       std::string name = info.param.file;
-      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return name;
     });
 

@@ -15,7 +15,8 @@ namespace {
 // Comments, unknown "#" lines, an option line inside an entry, a blank line, a bare
 // address, attributes on the header, mixed line ends and no break after the last line.
 const std::string kHeader = "#EXTM3U url-tvg=\"http://x/epg.xml\"\r\n# my radios\r\n";
-const std::string kAlpha = "#EXTINF:-1 tvg-logo=\"l.png\" group-title=\"Jazz\",Alpha\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a/\r\n";
+const std::string kAlpha =
+    "#EXTINF:-1 tvg-logo=\"l.png\" group-title=\"Jazz\",Alpha\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a/\r\n";
 const std::string kOdd = "#PLAYLIST:odd\n\r\n";
 const std::string kBeta = "#EXTINF:-1 group-title=\"Rock\",Beta\r\nhttps://b/\r\n";
 const std::string kBare = "http://bare/\r\n";
@@ -28,7 +29,9 @@ struct EditCase {
   std::string expected;
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Edits : public ::testing::TestWithParam<EditCase> {};
 
@@ -58,29 +61,50 @@ INSTANTIATE_TEST_SUITE_P(
                  kFile},
         EditCase{"MoveLastToTopEndsItsLine", [](PlaylistDocument& d) { d.Move(3, 0); },
                  kHeader + kGamma + "\r\n" + kAlpha + kOdd + kBeta + kBare},
-        EditCase{"MoveDown", [](PlaylistDocument& d) { d.Move(0, 1); }, kHeader + kOdd + kBeta + kAlpha + kBare + kGamma},
+        EditCase{"MoveDown", [](PlaylistDocument& d) { d.Move(0, 1); },
+                 kHeader + kOdd + kBeta + kAlpha + kBare + kGamma},
         EditCase{"MoveToEnd", [](PlaylistDocument& d) { d.Move(1, 3); },
                  kHeader + kAlpha + kOdd + kBare + kGamma + "\r\n" + kBeta},
-        EditCase{"AppendInTheFilesLineEnds", [](PlaylistDocument& d) { d.Append({u"Delta", u"http://d/", u"New"}); },
+        EditCase{"AppendInTheFilesLineEnds",
+                 [](PlaylistDocument& d) {
+                   d.Append({u"Delta", u"http://d/", u"New"});
+                 },
                  kFile + "\r\n#EXTINF:-1 group-title=\"New\",Delta\r\nhttp://d/\r\n"},
-        EditCase{"AppendWithoutGroupStillTagged", [](PlaylistDocument& d) { d.Append({u"Delta", u"http://d/", u""}); },
+        EditCase{"AppendWithoutGroupStillTagged",
+                 [](PlaylistDocument& d) {
+                   d.Append({u"Delta", u"http://d/", u""});
+                 },
                  kFile + "\r\n#EXTINF:-1 group-title=\"\",Delta\r\nhttp://d/\r\n"},
         EditCase{"NewAddressKeepsTheEntryLine",
-                 [](PlaylistDocument& d) { d.Replace(0, kAlphaEntry, {u"Alpha", u"http://a2/", u"Jazz"}); },
-                 kHeader + "#EXTINF:-1 tvg-logo=\"l.png\" group-title=\"Jazz\",Alpha\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a2/\r\n" +
+                 [](PlaylistDocument& d) {
+                   d.Replace(0, kAlphaEntry, {u"Alpha", u"http://a2/", u"Jazz"});
+                 },
+                 kHeader +
+                     "#EXTINF:-1 tvg-logo=\"l.png\" "
+                     "group-title=\"Jazz\",Alpha\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a2/\r\n" +
                      kOdd + kBeta + kBare + kGamma},
         EditCase{"NewNameKeepsOtherAttributes",
-                 [](PlaylistDocument& d) { d.Replace(0, kAlphaEntry, {u"Alpha, the 1st", u"http://a/", u"Soul, Jazz"}); },
-                 kHeader + "#EXTINF:-1 tvg-logo=\"l.png\" group-title=\"Soul, Jazz\",Alpha, the 1st\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a/\r\n" +
+                 [](PlaylistDocument& d) {
+                   d.Replace(0, kAlphaEntry, {u"Alpha, the 1st", u"http://a/", u"Soul, Jazz"});
+                 },
+                 kHeader +
+                     "#EXTINF:-1 tvg-logo=\"l.png\" group-title=\"Soul, Jazz\",Alpha, the "
+                     "1st\r\n#EXTVLCOPT:http-user-agent=x\r\nhttp://a/\r\n" +
                      kOdd + kBeta + kBare + kGamma},
         EditCase{"NamingABareAddressAddsAnEntryLine",
-                 [](PlaylistDocument& d) { d.Replace(2, {u"http://bare/", u"http://bare/", u""}, {u"Bare", u"http://bare/", u""}); },
+                 [](PlaylistDocument& d) {
+                   d.Replace(2, {u"http://bare/", u"http://bare/", u""}, {u"Bare", u"http://bare/", u""});
+                 },
                  kHeader + kAlpha + kOdd + kBeta + "#EXTINF:-1 group-title=\"\",Bare\r\nhttp://bare/\r\n" + kGamma},
         EditCase{"LastLineKeepsHavingNoBreak",
-                 [](PlaylistDocument& d) { d.Replace(3, {u"Gamma", u"http://c/", u"Pop"}, {u"Gamma", u"http://c2/", u"Pop"}); },
+                 [](PlaylistDocument& d) {
+                   d.Replace(3, {u"Gamma", u"http://c/", u"Pop"}, {u"Gamma", u"http://c2/", u"Pop"});
+                 },
                  kHeader + kAlpha + kOdd + kBeta + kBare + "#EXTINF:-1 group-title=\"Pop\",Gamma\r\nhttp://c2/"}));
 
-StationLists Read(const std::string& bytes) { return ReadPlaylistText(bytes).lists; }
+StationLists Read(const std::string& bytes) {
+  return ReadPlaylistText(bytes).lists;
+}
 
 TEST(PlaylistDocument, SimpleFormGetsSimpleEntriesAndNoGroups) {
   const std::string file = "#EXTM3U\n#EXTINF:-1,One\nhttp://1/\n";
@@ -97,7 +121,8 @@ TEST(PlaylistDocument, SimpleFormGetsSimpleEntriesAndNoGroups) {
 TEST(PlaylistDocument, TaggedNamesAreStoredAsTheReaderListsThem) {
   auto doc = PlaylistDocument::Parse("#EXTM3U\n");
   ASSERT_TRUE(doc);
-  EXPECT_EQ(doc->Stored({u"AC/DC: \"Live\"\n", u"http://x/", u"Ro\"ck\t"}), (StationEntry{u"ACDC Live", u"http://x/", u"Rock"}));
+  EXPECT_EQ(doc->Stored({u"AC/DC: \"Live\"\n", u"http://x/", u"Ro\"ck\t"}),
+            (StationEntry{u"ACDC Live", u"http://x/", u"Rock"}));
   EXPECT_EQ(doc->Stored({u"x", u"ftp://x/", u""}).address, u"");
 }
 
@@ -107,8 +132,9 @@ TEST(PlaylistDocument, AttributesAreWrittenReadAndKept) {
   auto doc = PlaylistDocument::Parse("#EXTM3U\n#EXTINF:-1 my-id=\"no\" group-title=\"A\",Old\nhttp://0/\n");
   ASSERT_TRUE(doc);
   doc->Append({u"One, two", u"http://1/", u"Jazz"}, {{u"id", u"a\"b\n"}});
-  EXPECT_EQ(doc->Bytes(), "#EXTM3U\n#EXTINF:-1 my-id=\"no\" group-title=\"A\",Old\nhttp://0/\n"
-                          "#EXTINF:-1 id=\"ab\" group-title=\"Jazz\",One, two\nhttp://1/\n");
+  EXPECT_EQ(doc->Bytes(),
+            "#EXTM3U\n#EXTINF:-1 my-id=\"no\" group-title=\"A\",Old\nhttp://0/\n"
+            "#EXTINF:-1 id=\"ab\" group-title=\"Jazz\",One, two\nhttp://1/\n");
   EXPECT_EQ(doc->Attribute(0, u"id"), u"");
   EXPECT_EQ(doc->Attribute(0, u"my-id"), u"no");
   EXPECT_EQ(doc->Attribute(1, u"id"), u"ab");
@@ -137,7 +163,11 @@ TEST(PlaylistDocument, EncodingFollowsTheFile) {
   EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF#EXTM3U\n"));
   EXPECT_EQ(Read(bytes).names, (std::vector<std::u16string>{u"Caf\u00e9", u"Cr\u00e8me", u"\u041c\u0438\u0440"}));
 
-  const std::string utf16("\xFF\xFE#\0E\0X\0T\0M\0""3\0U\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0""1\0/\0\r\0\n\0", 42);
+  const std::string utf16(
+      "\xFF\xFE#\0E\0X\0T\0M\0"
+      "3\0U\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0"
+      "1\0/\0\r\0\n\0",
+      42);
   auto wide = PlaylistDocument::Parse(utf16);
   ASSERT_TRUE(wide);
   wide->Append({u"\u00c9", u"http://2/", u""});

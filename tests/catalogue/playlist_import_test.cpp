@@ -16,11 +16,15 @@ struct ImportCase {
   Entries expected;
 };
 
-void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ImportCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Import : public ::testing::TestWithParam<ImportCase> {};
 
-TEST_P(Import, ReadsEntriesInOrder) { EXPECT_EQ(ReadImportedPlaylist(GetParam().bytes), GetParam().expected); }
+TEST_P(Import, ReadsEntriesInOrder) {
+  EXPECT_EQ(ReadImportedPlaylist(GetParam().bytes), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, Import,
@@ -30,28 +34,35 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"ExtendedM3u",
                    "#EXTM3U\n#EXTINF:-1 group-title=\"Jazz, Soul\" tvg-logo=\"x\",Alpha, Live\nhttp://a/\n"
                    "#EXTGRP:Rock\n#EXTINF:120,Beta\nhttps://b/\n#EXTINF:-1,Gamma\nhttp://c/\n",
-                   Entries{{u"Alpha, Live", u"http://a/", u"Jazz, Soul"}, {u"Beta", u"https://b/", u"Rock"}, {u"Gamma", u"http://c/", u"Rock"}}},
-        ImportCase{"ExtendedM3uUtf8Mark", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://a/\n", Entries{{u"Caf\u00e9", u"http://a/", u""}}},
+                   Entries{{u"Alpha, Live", u"http://a/", u"Jazz, Soul"},
+                           {u"Beta", u"https://b/", u"Rock"},
+                           {u"Gamma", u"http://c/", u"Rock"}}},
+        ImportCase{"ExtendedM3uUtf8Mark", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://a/\n",
+                   Entries{{u"Caf\u00e9", u"http://a/", u""}}},
         ImportCase{"Pls",
-                   "[Playlist]\r\nNumberOfEntries=3\r\nFile10=http://c/\r\nTitle10=Gamma\r\nfile2=http://b/\r\nFile1=http://a/\r\n"
+                   "[Playlist]\r\nNumberOfEntries=3\r\nFile10=http://c/\r\nTitle10=Gamma\r\nfile2=http://b/"
+                   "\r\nFile1=http://a/\r\n"
                    "Title1=Alpha\r\nTitle3=No file\r\nVersion=2\r\n",
                    Entries{{u"Alpha", u"http://a/", u""}, {u"", u"http://b/", u""}, {u"Gamma", u"http://c/", u""}}},
-        ImportCase{"Xspf",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
-                   "<title>My list</title><trackList>\n"
-                   "<track><location>http://a/?x=1&amp;y=2</location><title>Alpha &amp; Co</title></track>\n"
-                   "<!-- <track><location>http://hidden/</location></track> -->\n"
-                   "<track><title><![CDATA[B<e>ta]]></title><location>\n  https://b/\n</location></track>\n"
-                   "<track><title>No location</title></track>\n"
-                   "</trackList></playlist>\n",
-                   Entries{{u"Alpha & Co", u"http://a/?x=1&y=2", u""}, {u"B<e>ta", u"https://b/", u""}}},
-        ImportCase{"AsxUpperCaseAndBareAmpersand",
-                   "<ASX VERSION=\"3.0\">\r\n<TITLE>List</TITLE>\r\n"
-                   "<ENTRY><TITLE>Alpha</TITLE><REF HREF=\"http://a/?x=1&y=2\" /><REF HREF=\"http://fallback/\"/></ENTRY>\r\n"
-                   "<entry><ref href='https://b/'/><title>B&#233;ta &#x263A;</title></entry>\r\n"
-                   "</ASX>\r\n",
-                   Entries{{u"Alpha", u"http://a/?x=1&y=2", u""}, {u"B\u00e9ta \u263a", u"https://b/", u""}}},
-        ImportCase{"HlsIsOneStreamNotAList", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://a/seg1.aac\n", Entries{}},
+        ImportCase{
+            "Xspf",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
+            "<title>My list</title><trackList>\n"
+            "<track><location>http://a/?x=1&amp;y=2</location><title>Alpha &amp; Co</title></track>\n"
+            "<!-- <track><location>http://hidden/</location></track> -->\n"
+            "<track><title><![CDATA[B<e>ta]]></title><location>\n  https://b/\n</location></track>\n"
+            "<track><title>No location</title></track>\n"
+            "</trackList></playlist>\n",
+            Entries{{u"Alpha & Co", u"http://a/?x=1&y=2", u""}, {u"B<e>ta", u"https://b/", u""}}},
+        ImportCase{
+            "AsxUpperCaseAndBareAmpersand",
+            "<ASX VERSION=\"3.0\">\r\n<TITLE>List</TITLE>\r\n"
+            "<ENTRY><TITLE>Alpha</TITLE><REF HREF=\"http://a/?x=1&y=2\" /><REF HREF=\"http://fallback/\"/></ENTRY>\r\n"
+            "<entry><ref href='https://b/'/><title>B&#233;ta &#x263A;</title></entry>\r\n"
+            "</ASX>\r\n",
+            Entries{{u"Alpha", u"http://a/?x=1&y=2", u""}, {u"B\u00e9ta \u263a", u"https://b/", u""}}},
+        ImportCase{"HlsIsOneStreamNotAList", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://a/seg1.aac\n",
+                   Entries{}},
         ImportCase{"Empty", "", Entries{}}));
 
 TEST(Import, TellsAStreamFromAList) {

@@ -84,7 +84,9 @@ struct UrlCase {
   std::u16string url;
 };
 
-void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UrlCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StationUrl : public StationFolder, public ::testing::WithParamInterface<UrlCase> {};
 
@@ -94,20 +96,19 @@ TEST_P(StationUrl, FirstLineOfTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StationUrl,
-    ::testing::Values(
-        UrlCase{"CrLf", "http://host:8000/live\r\nsecond\r\n", u"http://host:8000/live"},
-        UrlCase{"LfOnly", "http://host:8000/live\nsecond\n", u"http://host:8000/live"},
-        UrlCase{"NoLineEnd", "http://host:8000/live", u"http://host:8000/live"},
-        UrlCase{"LoneCrDropped", "http://ho\rst/live\r", u"http://host/live"},
-        UrlCase{"EmptyFirstLine", "\r\nhttp://second\r\n", u""},
-        UrlCase{"EmptyFile", "", u""},
-        UrlCase{"Utf8BomSkipped", "\xEF\xBB\xBFhttp://bom/\r\n", u"http://bom/"},
-        UrlCase{"BomElsewhereKept", "http://a/\xEF\xBB\xBF\r\n", u"http://a/\uFEFF"},
-        UrlCase{"CtrlZEndsTheFile", "http://a/\x1Atail\r\n", u"http://a/"},
-        UrlCase{"SpacesKept", "  http://a/ \r\n", u"  http://a/ "},
-        UrlCase{"Utf8", "http://a/\xD0\xB6\r\n", u"http://a/ж"},
-        UrlCase{"Windows1252", "http://a/caf\xE9\r\n", u"http://a/café"},
-        UrlCase{"LongLine", "http://a/" + std::string(20000, 'x') + "\r\n", u"http://a/" + std::u16string(20000, u'x')}),
+    ::testing::Values(UrlCase{"CrLf", "http://host:8000/live\r\nsecond\r\n", u"http://host:8000/live"},
+                      UrlCase{"LfOnly", "http://host:8000/live\nsecond\n", u"http://host:8000/live"},
+                      UrlCase{"NoLineEnd", "http://host:8000/live", u"http://host:8000/live"},
+                      UrlCase{"LoneCrDropped", "http://ho\rst/live\r", u"http://host/live"},
+                      UrlCase{"EmptyFirstLine", "\r\nhttp://second\r\n", u""}, UrlCase{"EmptyFile", "", u""},
+                      UrlCase{"Utf8BomSkipped", "\xEF\xBB\xBFhttp://bom/\r\n", u"http://bom/"},
+                      UrlCase{"BomElsewhereKept", "http://a/\xEF\xBB\xBF\r\n", u"http://a/\uFEFF"},
+                      UrlCase{"CtrlZEndsTheFile", "http://a/\x1Atail\r\n", u"http://a/"},
+                      UrlCase{"SpacesKept", "  http://a/ \r\n", u"  http://a/ "},
+                      UrlCase{"Utf8", "http://a/\xD0\xB6\r\n", u"http://a/ж"},
+                      UrlCase{"Windows1252", "http://a/caf\xE9\r\n", u"http://a/café"},
+                      UrlCase{"LongLine", "http://a/" + std::string(20000, 'x') + "\r\n",
+                              u"http://a/" + std::u16string(20000, u'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StationFolder, ReadErrorsCarryTheirCodes) {

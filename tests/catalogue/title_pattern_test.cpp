@@ -13,11 +13,15 @@ struct TitleCase {
   Match title;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TitleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Title : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(Title, TextAfterTheFirstCommaOutsideQuotes) { EXPECT_EQ(MatchTitle(GetParam().line), GetParam().title); }
+TEST_P(Title, TextAfterTheFirstCommaOutsideQuotes) {
+  EXPECT_EQ(MatchTitle(GetParam().line), GetParam().title);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Title,
@@ -41,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"SegmentTitle", u"#EXTINF:6.4, no desc", u" no desc"},
         TitleCase{"SearchedAnywhereInTheLine", u"junk #EXTINF:-1,Name", u"Name"},
         TitleCase{"CaseSensitive", u"#extinf:-1,Name", std::nullopt},
-        TitleCase{"LoneSurrogateIsACharacter", u"#EXTINF:-1,a\xD800" u"b", u"a\xD800" u"b"}),
+        TitleCase{"LoneSurrogateIsACharacter",
+                  u"#EXTINF:-1,a\xD800"
+                  u"b",
+                  u"a\xD800"
+                  u"b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GroupCase {
@@ -50,23 +58,27 @@ struct GroupCase {
   Match group;
 };
 
-void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GroupCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Group : public ::testing::TestWithParam<GroupCase> {};
 
-TEST_P(Group, FirstNonEmptyGroupTitle) { EXPECT_EQ(MatchGroup(GetParam().line), GetParam().group); }
+TEST_P(Group, FirstNonEmptyGroupTitle) {
+  EXPECT_EQ(MatchGroup(GetParam().line), GetParam().group);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Group,
-    ::testing::Values(
-        GroupCase{"Plain", u"#EXTINF:-1 group-title=\"Rock\",X", u"Rock"},
-        GroupCase{"ValueUnfiltered", u"#EXTINF:-1 group-title=\"Московский FM/УКВ\",X", u"Московский FM/УКВ"},
-        GroupCase{"FirstOfTwo", u"#EXTINF:-1 group-title=\"Radio\" group-title=\"INSTR\",X", u"Radio"},
-        GroupCase{"EmptySkippedForNext", u"#EXTINF:-1 group-title=\"\" group-title=\"B\",X", u"B"},
-        GroupCase{"EmptyOnly", u"#EXTINF:-1 group-title=\"\",X", std::nullopt},
-        GroupCase{"Missing", u"#EXTINF:-1 tvg-name=\"a\",X", std::nullopt},
-        GroupCase{"Unclosed", u"#EXTINF:-1 group-title=\"Rock,X", std::nullopt},
-        GroupCase{"CaseSensitive", u"#EXTINF:-1 Group-Title=\"Rock\",X", std::nullopt}),
+    ::testing::Values(GroupCase{"Plain", u"#EXTINF:-1 group-title=\"Rock\",X", u"Rock"},
+                      GroupCase{"ValueUnfiltered", u"#EXTINF:-1 group-title=\"Московский FM/УКВ\",X",
+                                u"Московский FM/УКВ"},
+                      GroupCase{"FirstOfTwo", u"#EXTINF:-1 group-title=\"Radio\" group-title=\"INSTR\",X", u"Radio"},
+                      GroupCase{"EmptySkippedForNext", u"#EXTINF:-1 group-title=\"\" group-title=\"B\",X", u"B"},
+                      GroupCase{"EmptyOnly", u"#EXTINF:-1 group-title=\"\",X", std::nullopt},
+                      GroupCase{"Missing", u"#EXTINF:-1 tvg-name=\"a\",X", std::nullopt},
+                      GroupCase{"Unclosed", u"#EXTINF:-1 group-title=\"Rock,X", std::nullopt},
+                      GroupCase{"CaseSensitive", u"#EXTINF:-1 Group-Title=\"Rock\",X", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

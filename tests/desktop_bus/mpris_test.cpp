@@ -149,10 +149,17 @@ class MprisTest : public QObject {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
     // The streams and the playlists that point at them, as the launcher lists them.
-    const QStringList mimeTypes{"audio/mpeg",      "audio/aac",           "audio/aacp",
-                                "audio/ogg",       "audio/opus",          "audio/flac",
-                                "audio/x-mpegurl", "audio/mpegurl",       "application/x-mpegurl",
-                                "application/vnd.apple.mpegurl",          "audio/x-scpls",
+    const QStringList mimeTypes{"audio/mpeg",
+                                "audio/aac",
+                                "audio/aacp",
+                                "audio/ogg",
+                                "audio/opus",
+                                "audio/flac",
+                                "audio/x-mpegurl",
+                                "audio/mpegurl",
+                                "application/x-mpegurl",
+                                "application/vnd.apple.mpegurl",
+                                "audio/x-scpls",
                                 "application/xspf+xml"};
     QTest::newRow("Identity") << kRoot << "Identity" << QVariant(QString("Quillon"));
     QTest::newRow("DesktopEntry") << kRoot << "DesktopEntry" << QVariant(QString("io.github.quillon.Quillon"));
@@ -219,7 +226,8 @@ class MprisTest : public QObject {
     QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://127.0.0.1:1/b"));
     Settle();
     std::vector<QString> statuses;
-    for (const QVariantMap& change : recorder_.of("PlaybackStatus")) statuses.push_back(change["PlaybackStatus"].toString());
+    for (const QVariantMap& change : recorder_.of("PlaybackStatus"))
+      statuses.push_back(change["PlaybackStatus"].toString());
     QCOMPARE(statuses, (std::vector<QString>{"Playing", "Stopped", "Playing", "Paused", "Playing", "Paused", "Playing",
                                              "Stopped", "Playing"}));
   }
@@ -243,8 +251,8 @@ class MprisTest : public QObject {
     Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{5'000'000}});
     QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{5'000'000}));
     // Another track's position, and one before the oldest point, are not taken.
-    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath("/io/github/quillon/Quillon/track/999")),
-                                  qlonglong{60'000'000}});
+    Call(kPlayer, "SetPosition",
+         {QVariant::fromValue(QDBusObjectPath("/io/github/quillon/Quillon/track/999")), qlonglong{60'000'000}});
     Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{-1}});
     Call(kPlayer, "Seek", {qlonglong{500'000'000}});
     QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{120'000'000}));
@@ -303,8 +311,8 @@ class MprisTest : public QObject {
     QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
     Call(kPlayer, "Previous");
     QCOMPARE(window->widgets().stationList->selectedRow(), 1);
-    QTRY_COMPARE(sa::OpenedUrls(),
-                 (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c", u"http://127.0.0.1:1/b"}));
+    QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c",
+                                                                u"http://127.0.0.1:1/b"}));
     QTRY_VERIFY(window->session().isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
     QTRY_COMPARE(Metadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));

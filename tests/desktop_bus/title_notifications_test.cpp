@@ -35,9 +35,8 @@ struct Notified {
 
 // The Notify calls the mock service has received, in order.
 QList<Notified> NotifyCalls() {
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Mock"),
-                                     QStringLiteral("GetMethodCalls"));
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Mock"),
+                                                     QStringLiteral("GetMethodCalls"));
   call << QStringLiteral("Notify");
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
   QList<Notified> calls;

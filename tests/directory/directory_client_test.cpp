@@ -242,14 +242,22 @@ class DirectoryClientTest : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("reason");
     const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(test_support::FreeLocalPort());
-    QTest::newRow("refused") << refused << "" << "Connection refused";
-    QTest::newRow("certificate of no authority") << server_->stranger() << "" << "certificate";
-    QTest::newRow("HTTP 500") << server_->server("fail") << "fail" << "answered HTTP 500";
-    QTest::newRow("broken JSON") << server_->server("broken") << "broken" << "cannot be read (not JSON";
-    QTest::newRow("web page") << server_->server("html") << "html" << "cannot be read (not JSON";
-    QTest::newRow("object for a list") << server_->server("object") << "object" << "cannot be read (not a list)";
-    QTest::newRow("endless") << server_->server("huge") << "huge" << "larger than 1 MB";
-    QTest::newRow("announced too long") << server_->server("declared") << "declared" << "larger than 1 MB";
+    QTest::newRow("refused") << refused << ""
+                             << "Connection refused";
+    QTest::newRow("certificate of no authority") << server_->stranger() << ""
+                                                 << "certificate";
+    QTest::newRow("HTTP 500") << server_->server("fail") << "fail"
+                              << "answered HTTP 500";
+    QTest::newRow("broken JSON") << server_->server("broken") << "broken"
+                                 << "cannot be read (not JSON";
+    QTest::newRow("web page") << server_->server("html") << "html"
+                              << "cannot be read (not JSON";
+    QTest::newRow("object for a list") << server_->server("object") << "object"
+                                       << "cannot be read (not a list)";
+    QTest::newRow("endless") << server_->server("huge") << "huge"
+                             << "larger than 1 MB";
+    QTest::newRow("announced too long") << server_->server("declared") << "declared"
+                                        << "larger than 1 MB";
   }
 
   void aFailingServerHandsOverToTheNext() {
@@ -296,8 +304,8 @@ class DirectoryClientTest : public QObject {
 
   void nothingIsAskedBeforeACallAndCancelledCallsStaySilent() {
     // The server answers after 3 s; the client gives up after 0.3 s.
-    auto directory = std::make_unique<DirectoryClient>(
-        directory_test::testOptions(*server_, {server_->server("slow")}, programFolder(), std::chrono::milliseconds(300)));
+    auto directory = std::make_unique<DirectoryClient>(directory_test::testOptions(
+        *server_, {server_->server("slow")}, programFolder(), std::chrono::milliseconds(300)));
     QTest::qWait(50);
     QVERIFY(server_->stats().value("requests").toObject().isEmpty());
     Answer<SearchPage> beforeSent, inFlight, destroyed;
@@ -328,8 +336,14 @@ class DirectoryClientTest : public QObject {
     station.favicon = server_->icon(name);
     QString first, second, third;
     int answers = 0;
-    directory->icons().fetch(station, [&](const QString& path) { first = path; ++answers; });
-    directory->icons().fetch(station, [&](const QString& path) { second = path; ++answers; });
+    directory->icons().fetch(station, [&](const QString& path) {
+      first = path;
+      ++answers;
+    });
+    directory->icons().fetch(station, [&](const QString& path) {
+      second = path;
+      ++answers;
+    });
     WAIT_FOR(answers == 2);
     QVERIFY(!first.isEmpty());
     QCOMPARE(second, first);
@@ -341,7 +355,10 @@ class DirectoryClientTest : public QObject {
     // A client started later finds it in the folder.
     auto later = client({server_->server()});
     QCOMPARE(later->icons().cachedPath(station.uuid), first);
-    later->icons().fetch(station, [&](const QString& path) { third = path; ++answers; });
+    later->icons().fetch(station, [&](const QString& path) {
+      third = path;
+      ++answers;
+    });
     WAIT_FOR(answers == 3);
     QCOMPARE(third, first);
     QCOMPARE(countOf(server_->stats(), "icons", name), 1);
@@ -383,7 +400,10 @@ class DirectoryClientTest : public QObject {
     int answers = 0;
     QString paths;
     for (const auto* station : {&local, &badId})
-      directory->icons().fetch(*station, [&](const QString& path) { paths += path; ++answers; });
+      directory->icons().fetch(*station, [&](const QString& path) {
+        paths += path;
+        ++answers;
+      });
     WAIT_FOR(answers == 2);
     QVERIFY(paths.isEmpty());
     QVERIFY(server_->stats().value("icons").toObject().isEmpty());

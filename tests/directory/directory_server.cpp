@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 DirectoryServer::DirectoryServer(int many) : dir_("quillon-directory-") {
   const std::string script = std::string(QUILLON_SOURCE_DIR) + "/tests/support/directory_server.py";
   process_ = std::make_unique<test_support::Subprocess>(
-      std::vector<std::string>{"python3", script, dir_.Path().string(), directory::DirectoryClient::userAgent().toStdString(),
-                               std::to_string(many)},
+      std::vector<std::string>{"python3", script, dir_.Path().string(),
+                               directory::DirectoryClient::userAgent().toStdString(), std::to_string(many)},
       dir_.File("server.log"));
   const std::string portsFile = dir_.File("ports");
   if (!test_support::WaitUntil([&] { return std::filesystem::exists(portsFile); }, 15s))
@@ -36,11 +36,17 @@ QString DirectoryServer::server(const QString& mode) const {
   return mode.isEmpty() ? base : base + u'/' + mode;
 }
 
-QString DirectoryServer::stranger() const { return QStringLiteral("https://127.0.0.1:%1").arg(stranger_); }
+QString DirectoryServer::stranger() const {
+  return QStringLiteral("https://127.0.0.1:%1").arg(stranger_);
+}
 
-QString DirectoryServer::icon(const QString& name) const { return server() + QStringLiteral("/icons/") + name; }
+QString DirectoryServer::icon(const QString& name) const {
+  return server() + QStringLiteral("/icons/") + name;
+}
 
-QString DirectoryServer::authorityFile() const { return QString::fromStdString(dir_.File("ca.pem")); }
+QString DirectoryServer::authorityFile() const {
+  return QString::fromStdString(dir_.File("ca.pem"));
+}
 
 QList<QSslCertificate> DirectoryServer::authority() const {
   return QSslCertificate::fromPath(authorityFile(), QSsl::Pem);
@@ -51,7 +57,9 @@ QJsonObject DirectoryServer::stats() const {
   return QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object();
 }
 
-void DirectoryServer::reset() const { test_support::HttpGet(control_, "/reset"); }
+void DirectoryServer::reset() const {
+  test_support::HttpGet(control_, "/reset");
+}
 
 directory::ClientOptions testOptions(const DirectoryServer& server, const QStringList& servers,
                                      const QString& programFolder, std::chrono::milliseconds timeout) {

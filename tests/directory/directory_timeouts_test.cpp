@@ -49,7 +49,8 @@ class DirectoryTimeoutsTest : public QObject {
     alone->search(query, failed.done());
     directory->search(query, moved.done());
     QVERIFY(QTest::qWaitFor([&] { return failed.got && moved.got; }, 5000));
-    QVERIFY2(failed.got->error.startsWith("The station directory cannot be reached: 127.0.0.1:"), qPrintable(failed.got->error));
+    QVERIFY2(failed.got->error.startsWith("The station directory cannot be reached: 127.0.0.1:"),
+             qPrintable(failed.got->error));
     QVERIFY2(failed.got->error.contains("did not answer within 0.5 s"), qPrintable(failed.got->error));
     QVERIFY2(moved.got->ok(), qPrintable(moved.got->error));
     QCOMPARE(moved.got->value.stations.size(), 5);

@@ -54,8 +54,10 @@ class ServerListTest : public QObject {
     const Got got = serversOf({{QStringLiteral("https://b.example/"), QStringLiteral("http://plain.example"),
                                 QStringLiteral("https://a.example:8443"), QStringLiteral("https://q.example/?x=1"),
                                 QStringLiteral("https://b.example")},
-                               file("servers.txt"), kUnresolvable});
-    QCOMPARE(*got.servers, (QStringList{QStringLiteral("https://b.example"), QStringLiteral("https://a.example:8443")}));
+                               file("servers.txt"),
+                               kUnresolvable});
+    QCOMPARE(*got.servers,
+             (QStringList{QStringLiteral("https://b.example"), QStringLiteral("https://a.example:8443")}));
     QVERIFY(!QFile::exists(file("servers.txt")));
     QVERIFY(serversOf({{QStringLiteral("http://plain.example")}, {}, kUnresolvable}).error.contains("https"));
   }
@@ -74,8 +76,10 @@ class ServerListTest : public QObject {
   void aStaleListServesOnlyWhenTheNameDoesNotResolve() {
     const QDateTime twoDaysAgo = QDateTime::currentDateTimeUtc().addDays(-2);
     QVERIFY(directory::writeServerCache(file("servers.txt"), {twoDaysAgo, {QStringLiteral("https://old.example")}}));
-    QCOMPARE(*serversOf({{}, file("servers.txt"), kUnresolvable}).servers, QStringList{QStringLiteral("https://old.example")});
-    QVERIFY(serversOf({{}, file("servers.txt"), QStringLiteral("localhost")}).servers->contains(QStringLiteral("https://localhost")));
+    QCOMPARE(*serversOf({{}, file("servers.txt"), kUnresolvable}).servers,
+             QStringList{QStringLiteral("https://old.example")});
+    QVERIFY(serversOf({{}, file("servers.txt"), QStringLiteral("localhost")})
+                .servers->contains(QStringLiteral("https://localhost")));
     QVERIFY(directory::readServerCache(file("servers.txt"))->resolvedAt > twoDaysAgo);
   }
 
@@ -87,7 +91,8 @@ class ServerListTest : public QObject {
     std::optional<directory::Result<directory::SearchPage>> got;
     client.search({}, [&](const auto& result) { got = result; });
     QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 10000);
-    QVERIFY2(got->error.startsWith("The station directory cannot be reached: the name quillon-test.invalid does not resolve"),
+    QVERIFY2(got->error.startsWith(
+                 "The station directory cannot be reached: the name quillon-test.invalid does not resolve"),
              qPrintable(got->error));
   }
 

@@ -40,11 +40,17 @@ class TempFolder : public ::testing::Test {
 };
 
 TEST(InOutError, MessageTable) {
-  const std::pair<int, const char*> table[] = {
-      {2, "File not found"},          {3, "Invalid filename"},  {4, "Too many open files"},
-      {5, "File access denied"},      {100, "Read beyond end of file"}, {101, "Disk full"},
-      {106, "Invalid numeric input"}, {1, "I/O error 1"},       {32, "I/O error 32"},
-      {0, "I/O error 0"},             {-7, "I/O error -7"}};
+  const std::pair<int, const char*> table[] = {{2, "File not found"},
+                                               {3, "Invalid filename"},
+                                               {4, "Too many open files"},
+                                               {5, "File access denied"},
+                                               {100, "Read beyond end of file"},
+                                               {101, "Disk full"},
+                                               {106, "Invalid numeric input"},
+                                               {1, "I/O error 1"},
+                                               {32, "I/O error 32"},
+                                               {0, "I/O error 0"},
+                                               {-7, "I/O error -7"}};
   for (const auto& [code, message] : table) {
     EXPECT_EQ(InOutMessage(code), message) << code;
     const EInOutError error(code);
@@ -54,9 +60,9 @@ TEST(InOutError, MessageTable) {
 }
 
 TEST(InOutError, ErrnoMapsOntoTheTable) {
-  const std::pair<int, int> table[] = {
-      {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4}, {EACCES, 5},
-      {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},        {ENOSPC, 101}, {EIO, EIO}, {EFBIG, EFBIG}};
+  const std::pair<int, int> table[] = {{ENOENT, 2}, {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4},
+                                       {ENFILE, 4}, {EACCES, 5},   {EPERM, 5},        {EISDIR, 5},
+                                       {EROFS, 5},  {ENOSPC, 101}, {EIO, EIO},        {EFBIG, EFBIG}};
   for (const auto& [err, code] : table) EXPECT_EQ(InOutCodeFromErrno(err), code) << err;
   try {
     RaiseLastOsError(EIO);
@@ -313,9 +319,15 @@ TEST_F(TempFolder, WholeFileWriterEndsAsTheStagedWriteDoes) {
   const struct {
     const char* what;
     std::string name;
-  } cases[] = {{"new", "Radio One"},       {"empty content", "Empty"},  {"existing file", "Old"},
-               {"existing folder", "Sub"}, {"dot", "."},                {"dots", ".."},
-               {"longest name", longest},  {"too long", longest + "x"}, {"missing folder", "Gone/x"}};
+  } cases[] = {{"new", "Radio One"},
+               {"empty content", "Empty"},
+               {"existing file", "Old"},
+               {"existing folder", "Sub"},
+               {"dot", "."},
+               {"dots", ".."},
+               {"longest name", longest},
+               {"too long", longest + "x"},
+               {"missing folder", "Gone/x"}};
   const mode_t savedMask = ::umask(027);
   for (const auto& c : cases) {
     const std::string bytes = c.what == std::string("empty content") ? "" : "http://x.example/\r\n";

@@ -15,20 +15,28 @@ struct EscapeCase {
   std::string shown;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Escape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(Escape, ShowsControlsAndBrokenBytesAsEscapes) { EXPECT_EQ(EscapeControls(GetParam().bytes), GetParam().shown); }
+TEST_P(Escape, ShowsControlsAndBrokenBytesAsEscapes) {
+  EXPECT_EQ(EscapeControls(GetParam().bytes), GetParam().shown);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Escape,
-    ::testing::Values(
-        EscapeCase{"PlainAndLetters", "Caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x8E\xB5 \\x", "Caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x8E\xB5 \\x"},
-        EscapeCase{"TerminalTitleAndClear", "\x1B]0;owned\x07\x1B[2J", "\\x1B]0;owned\\x07\\x1B[2J"},
-        EscapeCase{"BreaksTabNulDel", std::string("a\r\n\tb\0c\x7F", 8), "a\\x0D\\x0A\\x09b\\x00c\\x7F"},
-        EscapeCase{"C1ControlsButNotLatin1", "\xC2\x9B" "2J \xC2\x85 \xC2\xA0\xC3\xBF", "\\u009B2J \\u0085 \xC2\xA0\xC3\xBF"},
-        EscapeCase{"BytesOfNoWholeSequence", "Caf\xE9 \x9B \xE2\x82 \xC0\xAF \xED\xA0\x80", "Caf\\xE9 \\x9B \\xE2\\x82 \\xC0\\xAF \\xED\\xA0\\x80"}),
+    ::testing::Values(EscapeCase{"PlainAndLetters", "Caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x8E\xB5 \\x",
+                                 "Caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x8E\xB5 \\x"},
+                      EscapeCase{"TerminalTitleAndClear", "\x1B]0;owned\x07\x1B[2J", "\\x1B]0;owned\\x07\\x1B[2J"},
+                      EscapeCase{"BreaksTabNulDel", std::string("a\r\n\tb\0c\x7F", 8), "a\\x0D\\x0A\\x09b\\x00c\\x7F"},
+                      EscapeCase{"C1ControlsButNotLatin1",
+                                 "\xC2\x9B"
+                                 "2J \xC2\x85 \xC2\xA0\xC3\xBF",
+                                 "\\u009B2J \\u0085 \xC2\xA0\xC3\xBF"},
+                      EscapeCase{"BytesOfNoWholeSequence", "Caf\xE9 \x9B \xE2\x82 \xC0\xAF \xED\xA0\x80",
+                                 "Caf\\xE9 \\x9B \\xE2\\x82 \\xC0\\xAF \\xED\\xA0\\x80"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuoteOutsideText, QuotesShortTextWholeAndCutsLongTextAtAWholeCharacter) {

@@ -110,10 +110,16 @@ class PlayWindowTest : public QObject {
     QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 48%"));
     QVERIFY(desktop_.messages.empty());
 
-    const std::vector<std::string> expected = {
-        "BASS_SetConfig 9 1",     "BASS_Init 1",          "BASS_SetConfig 15 0",       "BASS_SetConfigPtr 17 null",
-        "BASS_SetConfig 0 5000",  "BASS_SetConfig 21 1",  "BASS_PluginLoad bass_opus.dll",
-        "BASS_PluginLoad bass_aac.dll", "BASS_PluginLoad bassflac.dll", "BASS_PluginLoad basshls.dll"};
+    const std::vector<std::string> expected = {"BASS_SetConfig 9 1",
+                                               "BASS_Init 1",
+                                               "BASS_SetConfig 15 0",
+                                               "BASS_SetConfigPtr 17 null",
+                                               "BASS_SetConfig 0 5000",
+                                               "BASS_SetConfig 21 1",
+                                               "BASS_PluginLoad bass_opus.dll",
+                                               "BASS_PluginLoad bass_aac.dll",
+                                               "BASS_PluginLoad bassflac.dll",
+                                               "BASS_PluginLoad basshls.dll"};
     const std::vector<std::string> calls = sa::Calls();
     QVERIFY(calls.size() > expected.size());
     QCOMPARE(std::vector<std::string>(calls.begin(), calls.begin() + expected.size()), expected);

@@ -51,8 +51,9 @@ struct Shown {
     QObject::connect(&session, &Session::titleChanged, [this](const QString& text) { title = text; });
     QObject::connect(&session, &Session::groupChanged, [this](const QString& text) { group = text; });
     QObject::connect(&session, &Session::titleHeard, [this](const QString& text) { heard << text; });
-    QObject::connect(&session, &Session::failed,
-                     [this](int code, const QString& text) { failures.append({code, text}); });
+    QObject::connect(&session, &Session::failed, [this](int code, const QString& text) {
+      failures.append({code, text});
+    });
   }
 };
 
@@ -123,9 +124,9 @@ class SessionTest : public QObject {
     const HSTREAM stream = sa::LastStream();
     QCOMPARE(session.stream(), stream);
     QCOMPARE(shown.group, QString("Group Title: Jazz"));
-    QCOMPARE(sa::SyncTypes(stream), (std::vector<DWORD>{BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT,
-                                                        BASS_SYNC_STALL, BASS_SYNC_END, BASS_SYNC_SHIFT_CLIPPED,
-                                                        BASS_SYNC_RECORD_FILE, BASS_SYNC_RECORD_END}));
+    QCOMPARE(sa::SyncTypes(stream),
+             (std::vector<DWORD>{BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT, BASS_SYNC_STALL,
+                                 BASS_SYNC_END, BASS_SYNC_SHIFT_CLIPPED, BASS_SYNC_RECORD_FILE, BASS_SYNC_RECORD_END}));
     // The station starts at the session's volume, never at full volume.
     QCOMPARE(sa::VolumeAtPlay(stream), 0.3f);
     QTRY_VERIFY(session.isPlaying());
@@ -165,7 +166,8 @@ class SessionTest : public QObject {
     QTRY_COMPARE(sa::HangingOpens(), 1);
     sa::ReleaseHangingOpens();
     QTRY_COMPARE(shown.failures.size(), 1);
-    QCOMPARE(shown.failures[0], std::make_pair(int(BASS_ERROR_TIMEOUT), QString("Can't play the stream\r\n(error code: 40)")));
+    QCOMPARE(shown.failures[0],
+             std::make_pair(int(BASS_ERROR_TIMEOUT), QString("Can't play the stream\r\n(error code: 40)")));
     QCOMPARE(shown.status, QString("not playing"));
     QTRY_VERIFY(!session.isConnecting());
     QCOMPARE(session.stream(), std::uint32_t{0});
@@ -269,8 +271,7 @@ class SessionTest : public QObject {
                                 "server answered with an error)";
     QTest::newRow("not audio") << false << BASS_ERROR_FILEFORM << std::string() << false
                                << "does not play: the server sends no sound Quillon can play";
-    QTest::newRow("hangs") << true << 0 << std::string() << false
-                           << "does not play: the server did not answer in time";
+    QTest::newRow("hangs") << true << 0 << std::string() << false << "does not play: the server did not answer in time";
   }
 
   void checkAddressSaysWhatPlaysOrWhyNot() {
@@ -351,16 +352,20 @@ class SessionTest : public QObject {
     QTest::addColumn<QString>("title");
     const QByteArray noName = sa::Lines({"HTTP/1.1 200 OK"}).c_str();
     QTest::newRow("name cut before Import")
-        << QByteArray::fromStdString(sa::Lines({"ICY 200 OK", "icy-name: Radio Import"})) << QByteArray()
-        << " Radio" << "" << "";
+        << QByteArray::fromStdString(sa::Lines({"ICY 200 OK", "icy-name: Radio Import"})) << QByteArray() << " Radio"
+        << ""
+        << "";
     QTest::newRow("name in UTF-8") << QByteArray::fromStdString(sa::Lines({"ICY 200 OK", "icy-name:Caf\xC3\xA9"}))
-                                   << QByteArray() << QString::fromUtf8("Caf\xC3\xA9") << "" << "";
+                                   << QByteArray() << QString::fromUtf8("Caf\xC3\xA9") << ""
+                                   << "";
     QTest::newRow("no name shows the listed one")
         << QByteArray::fromStdString(sa::Lines({"ICY 200 OK", "icy-br:64"})) << QByteArray() << "Listed"
-        << "bitrate: 64" << "";
-    QTest::newRow("title in Latin-1") << QByteArray() << QByteArray("StreamTitle='Caf\xE9 & Co';") << "Listed" << ""
-                                      << QString::fromUtf8("Caf\xC3\xA9 & Co");
-    QTest::newRow("metadata without a title") << QByteArray() << QByteArray("StreamUrl='x';") << "Listed" << ""
+        << "bitrate: 64"
+        << "";
+    QTest::newRow("title in Latin-1") << QByteArray() << QByteArray("StreamTitle='Caf\xE9 & Co';") << "Listed"
+                                      << "" << QString::fromUtf8("Caf\xC3\xA9 & Co");
+    QTest::newRow("metadata without a title") << QByteArray() << QByteArray("StreamUrl='x';") << "Listed"
+                                              << ""
                                               << "";
   }
 
@@ -466,9 +471,9 @@ class SessionTest : public QObject {
     QCOMPARE(session.device(), device);
     QCOMPARE(sa::OpenDevices(), std::vector<int>{device});
     const std::string to = std::to_string(device);
-    QCOMPARE(sa::Calls(), (std::vector<std::string>{"BASS_SetConfig 9 1", "BASS_Init " + to,
-                                                    "BASS_ChannelSetDevice " + to, "BASS_SetDevice 1", "BASS_Free 1",
-                                                    "BASS_SetDevice " + to}));
+    QCOMPARE(sa::Calls(),
+             (std::vector<std::string>{"BASS_SetConfig 9 1", "BASS_Init " + to, "BASS_ChannelSetDevice " + to,
+                                       "BASS_SetDevice 1", "BASS_Free 1", "BASS_SetDevice " + to}));
     if (playing) {
       QVERIFY(!sa::IsFreed(stream));
       QCOMPARE(sa::DeviceOf(stream), device);

@@ -18,21 +18,22 @@ struct NameCase {
 
 class StationName : public testing::TestWithParam<NameCase> {};
 
-TEST_P(StationName, IsCutBeforeImport) { EXPECT_EQ(StationNameText(GetParam().sent), GetParam().shown); }
+TEST_P(StationName, IsCutBeforeImport) {
+  EXPECT_EQ(StationNameText(GetParam().sent), GetParam().shown);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, StationName,
-    testing::Values(NameCase{"Plain", "Radio One", u"Radio One"},
-                    NameCase{"ImportCutsTheBlankBefore", "Radio Import", u"Radio"},
-                    NameCase{"ImportFirst", "Import FM", u""},
-                    NameCase{"ImportSecond", "xImport", u""},
-                    NameCase{"LowerCaseImportIsNotCut", "Radio import", u"Radio import"},
-                    NameCase{"LeadingBlankStays", " Radio", u" Radio"},
-                    NameCase{"Utf8", "Caf\xC3\xA9 FM", u"Caf\u00E9 FM"},
-                    NameCase{"Latin1", "Caf\xE9 FM", u"Caf\u00E9 FM"},
-                    NameCase{"Utf8BeforeImport", "Caf\xC3\xA9 Import", u"Caf\u00E9"},
-                    NameCase{"Empty", "", u""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, StationName,
+                         testing::Values(NameCase{"Plain", "Radio One", u"Radio One"},
+                                         NameCase{"ImportCutsTheBlankBefore", "Radio Import", u"Radio"},
+                                         NameCase{"ImportFirst", "Import FM", u""},
+                                         NameCase{"ImportSecond", "xImport", u""},
+                                         NameCase{"LowerCaseImportIsNotCut", "Radio import", u"Radio import"},
+                                         NameCase{"LeadingBlankStays", " Radio", u" Radio"},
+                                         NameCase{"Utf8", "Caf\xC3\xA9 FM", u"Caf\u00E9 FM"},
+                                         NameCase{"Latin1", "Caf\xE9 FM", u"Caf\u00E9 FM"},
+                                         NameCase{"Utf8BeforeImport", "Caf\xC3\xA9 Import", u"Caf\u00E9"},
+                                         NameCase{"Empty", "", u""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BufferingFigure, ReportsTheShareAlreadyBuffered) {
   EXPECT_EQ(playback::BufferingProgress(37), 63);

@@ -74,13 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"HlsNotLookedAt", none, Comments({"title=Ogg"}), "10.0,Seg", {"Ogg"}}),
     [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Hls, Titles,
-    testing::Values(TitleCase{"AfterComma", none, none, "10.0,Artist - Song", {"Artist - Song"}},
-                    TitleCase{"NoComma", none, none, "Whole", {"Whole"}},
-                    TitleCase{"SeveralCommas", none, none, "10,A, B, C", {"A, B, C"}},
-                    TitleCase{"Empty", none, none, "", {}},
-                    TitleCase{"NoTags", none, none, none, {}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hls, Titles,
+                         testing::Values(TitleCase{"AfterComma", none, none, "10.0,Artist - Song", {"Artist - Song"}},
+                                         TitleCase{"NoComma", none, none, "Whole", {"Whole"}},
+                                         TitleCase{"SeveralCommas", none, none, "10,A, B, C", {"A, B, C"}},
+                                         TitleCase{"Empty", none, none, "", {}},
+                                         TitleCase{"NoTags", none, none, none, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -17,9 +17,13 @@ LabelHistory::LabelHistory() {
   g_recording = this;
 }
 
-LabelHistory::~LabelHistory() { g_recording = nullptr; }
+LabelHistory::~LabelHistory() {
+  g_recording = nullptr;
+}
 
-void LabelHistory::Watch(const QLabel* label) { watched_.push_back({label, label->text(), {label->text()}}); }
+void LabelHistory::Watch(const QLabel* label) {
+  watched_.push_back({label, label->text(), {label->text()}});
+}
 
 QStringList LabelHistory::Of(const QLabel* label) const {
   const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.label == label; });
@@ -30,7 +34,9 @@ void LabelHistory::Clear() {
   for (Watched& watched : watched_) watched.texts.clear();
 }
 
-void LabelHistory::Forget() { watched_.clear(); }
+void LabelHistory::Forget() {
+  watched_.clear();
+}
 
 void LabelHistory::AfterEvent() {
   if (g_recording == nullptr) return;

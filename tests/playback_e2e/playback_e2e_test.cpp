@@ -46,11 +46,17 @@ const QString kNotPlaying = QStringLiteral("not playing");
 const QRegularExpression kBuffering(QStringLiteral("^buffering\\.\\.\\. (100|[1-9]?[0-9])%$"));
 
 // Frames of the output (44100 Hz) in that many seconds.
-std::size_t Seconds(double seconds) { return static_cast<std::size_t>(seconds * 44100); }
+std::size_t Seconds(double seconds) {
+  return static_cast<std::size_t>(seconds * 44100);
+}
 
-QString CantPlay(int code) { return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code); }
+QString CantPlay(int code) {
+  return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code);
+}
 
-std::string ClosedAddress() { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/closed.mp3"; }
+std::string ClosedAddress() {
+  return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/closed.mp3";
+}
 
 // A server that takes the connection and never answers; port gets its port.
 std::unique_ptr<fileio::UniqueFd> SilentListener(int& port) {
@@ -242,8 +248,8 @@ class PlaybackEndToEndTest : public QObject {
     QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
     // The buffer ran dry while the library tried again.
     const QStringList shown = run.History().Of(widgets.stationLabel);
-    const bool buffered = std::any_of(shown.begin(), shown.end(),
-                                      [](const QString& text) { return kBuffering.match(text).hasMatch(); });
+    const bool buffered =
+        std::any_of(shown.begin(), shown.end(), [](const QString& text) { return kBuffering.match(text).hasMatch(); });
     QVERIFY2(buffered && shown.back() == kNotPlaying, qPrintable(shown.join(" | ")));
   }
 
@@ -261,10 +267,10 @@ class PlaybackEndToEndTest : public QObject {
     const TempDir files("quillon-e2e-ogg-");
     const OggToneSpec first{440, 3, 0.5, {{"TITLE", "First Song"}, {"ARTIST", "Ogg Band"}}};
     const OggToneSpec second{660, 3, 0.5, {{"title", "Second Song"}, {"artist", "Ogg Band"}}};
-    ChainedOggSource source(*server_, std::string("/chain-") + QTest::currentDataTag() + ".ogg", oggCodec,
-                            {MakeOggTone(files.Path().string(), oggCodec, first),
-                             MakeOggTone(files.Path().string(), oggCodec, second)},
-                            true, "Quillon Ogg Radio");
+    ChainedOggSource source(
+        *server_, std::string("/chain-") + QTest::currentDataTag() + ".ogg", oggCodec,
+        {MakeOggTone(files.Path().string(), oggCodec, first), MakeOggTone(files.Path().string(), oggCodec, second)},
+        true, "Quillon Ogg Radio");
     // Ogg pages come about once a second: let icecast gather a burst for a new listener.
     std::this_thread::sleep_for(2s);
 
@@ -338,5 +344,7 @@ class PlaybackEndToEndTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) { return RunWindowTest<PlaybackEndToEndTest>(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWindowTest<PlaybackEndToEndTest>(argc, argv);
+}
 #include "playback_e2e_test.moc"

@@ -48,7 +48,9 @@ MainWindow& PlayerRun::Start() {
   return *window_;
 }
 
-void PlayerRun::ClickPlay() const { QTest::mouseClick(window_->widgets().playButton, Qt::LeftButton); }
+void PlayerRun::ClickPlay() const {
+  QTest::mouseClick(window_->widgets().playButton, Qt::LeftButton);
+}
 
 std::size_t PlayerRun::FramesPlayed() const {
   std::error_code error;
@@ -56,4 +58,6 @@ std::size_t PlayerRun::FramesPlayed() const {
   return error ? 0 : static_cast<std::size_t>(bytes / 4);
 }
 
-std::vector<float> PlayerRun::Recording() const { return test_support::ReadDiskAudioFile(recording_).Mono(); }
+std::vector<float> PlayerRun::Recording() const {
+  return test_support::ReadDiskAudioFile(recording_).Mono();
+}

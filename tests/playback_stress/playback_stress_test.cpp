@@ -25,10 +25,10 @@
 #include "player/playback/session.h"
 #include "player/shell/main_window.h"
 #include "player/shell/widgets.h"
-#include "tests/player_support/recording_desktop.h"
 #include "tests/playback_stress/process_threads.h"
 #include "tests/playback_stress/scripted_station.h"
 #include "tests/playback_stress/user_actions.h"
+#include "tests/player_support/recording_desktop.h"
 #include "tests/support/icecast_server.h"
 #include "tests/support/local_http.h"
 #include "tests/support/subprocess.h"
@@ -67,8 +67,7 @@ struct StressDesktop : RecordingDesktop {
 
   StressDesktop() {
     onMessage = [this](const Message& message) {
-      static const QRegularExpression failure(
-          QStringLiteral("^Can't play the stream\r\n\\(error code: (-?\\d+)\\)$"));
+      static const QRegularExpression failure(QStringLiteral("^Can't play the stream\r\n\\(error code: (-?\\d+)\\)$"));
       const QRegularExpressionMatch match = failure.match(message.text);
       if (match.hasMatch()) {
         ++failureCodes[match.captured(1).toInt()];

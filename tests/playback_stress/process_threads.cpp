@@ -1,9 +1,9 @@
 #include "tests/playback_stress/process_threads.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace playback_stress {
 

@@ -214,7 +214,9 @@ std::string ScriptedStation::Url(Script script) const {
   return "http://127.0.0.1:" + std::to_string(port_) + kPaths[static_cast<std::size_t>(script)];
 }
 
-int ScriptedStation::Requests(Script script) const { return requests_[static_cast<std::size_t>(script)]; }
+int ScriptedStation::Requests(Script script) const {
+  return requests_[static_cast<std::size_t>(script)];
+}
 
 void ScriptedStation::Serve() {
   const Scripts scripts(mp3_, bytesPerSecond_);

@@ -39,7 +39,9 @@ UserAction ActionMix::Next(int selectedRow, int chosenDevice) {
 
 // Plain modulo of the engine's output, so that a seed gives the same actions with any
 // standard library.
-int ActionMix::Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
+int ActionMix::Below(int bound) {
+  return static_cast<int>(random_() % static_cast<std::uint32_t>(bound));
+}
 
 int ActionMix::Weighted(const std::vector<int>& weights) {
   int pick = Below(std::accumulate(weights.begin(), weights.end(), 0));

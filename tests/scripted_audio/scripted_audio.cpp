@@ -88,7 +88,9 @@ T Ok(T value) {
   return value;
 }
 
-int ThreadDevice(const Library& lib) { return t_device >= 0 ? t_device : lib.defaultDevice; }
+int ThreadDevice(const Library& lib) {
+  return t_device >= 0 ? t_device : lib.defaultDevice;
+}
 
 ScriptedStream* Find(Library& lib, DWORD handle) {
   const auto it = lib.streams.find(handle);
@@ -411,7 +413,9 @@ DWORD BASS_FX_GetVersion(void) {
   return Lib().fxVersion;
 }
 
-int BASS_ErrorGetCode(void) { return t_error; }
+int BASS_ErrorGetCode(void) {
+  return t_error;
+}
 
 BOOL BASS_SetConfig(DWORD option, DWORD value) {
   std::lock_guard lock(Lib().mutex);

@@ -156,8 +156,9 @@ class FindStationsTest : public QObject {
     const QString uuid = stationUuid(1007);
     QTRY_COMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
     // The icon reaches the media controls once it is saved.
-    const QString art = QUrl::fromLocalFile(QString::fromStdString((dir_->Path() / "station_icons").string()) + "/" +
-                                            uuid + ".png").toString();
+    const QString art =
+        QUrl::fromLocalFile(QString::fromStdString((dir_->Path() / "station_icons").string()) + "/" + uuid + ".png")
+            .toString();
     QTRY_COMPARE(form_->desktopBus().nowPlaying().metadata().value("mpris:artUrl").toString(), art);
     WAIT_FOR(!window.results().index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 

@@ -165,14 +165,18 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("call");
-    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 40000";
-    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 20000";
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << "stationList"
+                          << "BASS_ChannelSetShift 40000";
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << "stationList"
+                           << "BASS_ChannelSetShift 20000";
     QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "playButton"
                                 << "BASS_ChannelSetShift 90000";
     QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << "stationList"
                                  << "BASS_ChannelSetShift 0";
-    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << "stationList" << "BASS_ChannelSetShift 0";
-    QTest::newRow("Left on the volume bar") << int(Qt::Key_Left) << int(Qt::NoModifier) << "volumeBar" << "";
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << "stationList"
+                         << "BASS_ChannelSetShift 0";
+    QTest::newRow("Left on the volume bar") << int(Qt::Key_Left) << int(Qt::NoModifier) << "volumeBar"
+                                            << "";
   }
 
   void timeShiftKeys() {

@@ -94,23 +94,34 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("sizesToText");
-    QTest::newRow("volumeLabel") << "volumeLabel" << "mainWindow" << QRect(0, 0, 40, 15) << "Volume: 48%" << true;
-    QTest::newRow("volumeBar") << "volumeBar" << "mainWindow" << QRect(75, 0, 121, 19) << "" << false;
-    QTest::newRow("deviceBox") << "deviceBox" << "mainWindow" << QRect(336, 0, 201, 23) << "" << false;
-    QTest::newRow("stationList") << "stationList" << "mainWindow" << QRect(16, 27, 313, 305) << "" << false;
-    QTest::newRow("groupLabel") << "groupLabel" << "mainWindow" << QRect(336, 95, 3, 15) << "" << true;
-    QTest::newRow("downloadButton") << "downloadButton" << "mainWindow" << QRect(415, 307, 122, 25)
-                                    << "Download Radiolist" << false;
-    QTest::newRow("nowPlayingFrame") << "nowPlayingFrame" << "mainWindow" << QRect(16, 338, 497, 101)
-                                     << "Currently playing" << false;
-    QTest::newRow("titleLabel") << "titleLabel" << "nowPlayingFrame" << QRect(8, 16, 483, 25) << "" << false;
-    QTest::newRow("stationLabel") << "stationLabel" << "nowPlayingFrame" << QRect(3, 33, 491, 41) << "not playing"
-                                  << false;
-    QTest::newRow("bitrateLabel") << "bitrateLabel" << "nowPlayingFrame" << QRect(8, 80, 486, 13) << "" << false;
-    QTest::newRow("scopeView") << "scopeView" << "mainWindow" << QRect(16, 462, 265, 73) << "" << false;
-    QTest::newRow("playButton") << "playButton" << "mainWindow" << QRect(304, 510, 75, 25) << "&Play" << false;
-    QTest::newRow("aboutButton") << "aboutButton" << "mainWindow" << QRect(415, 510, 75, 25) << "&About" << false;
-    QTest::newRow("closeButton") << "closeButton" << "mainWindow" << QRect(533, 510, 75, 25) << "&Close" << false;
+    QTest::newRow("volumeLabel") << "volumeLabel"
+                                 << "mainWindow" << QRect(0, 0, 40, 15) << "Volume: 48%" << true;
+    QTest::newRow("volumeBar") << "volumeBar"
+                               << "mainWindow" << QRect(75, 0, 121, 19) << "" << false;
+    QTest::newRow("deviceBox") << "deviceBox"
+                               << "mainWindow" << QRect(336, 0, 201, 23) << "" << false;
+    QTest::newRow("stationList") << "stationList"
+                                 << "mainWindow" << QRect(16, 27, 313, 305) << "" << false;
+    QTest::newRow("groupLabel") << "groupLabel"
+                                << "mainWindow" << QRect(336, 95, 3, 15) << "" << true;
+    QTest::newRow("downloadButton") << "downloadButton"
+                                    << "mainWindow" << QRect(415, 307, 122, 25) << "Download Radiolist" << false;
+    QTest::newRow("nowPlayingFrame") << "nowPlayingFrame"
+                                     << "mainWindow" << QRect(16, 338, 497, 101) << "Currently playing" << false;
+    QTest::newRow("titleLabel") << "titleLabel"
+                                << "nowPlayingFrame" << QRect(8, 16, 483, 25) << "" << false;
+    QTest::newRow("stationLabel") << "stationLabel"
+                                  << "nowPlayingFrame" << QRect(3, 33, 491, 41) << "not playing" << false;
+    QTest::newRow("bitrateLabel") << "bitrateLabel"
+                                  << "nowPlayingFrame" << QRect(8, 80, 486, 13) << "" << false;
+    QTest::newRow("scopeView") << "scopeView"
+                               << "mainWindow" << QRect(16, 462, 265, 73) << "" << false;
+    QTest::newRow("playButton") << "playButton"
+                                << "mainWindow" << QRect(304, 510, 75, 25) << "&Play" << false;
+    QTest::newRow("aboutButton") << "aboutButton"
+                                 << "mainWindow" << QRect(415, 510, 75, 25) << "&About" << false;
+    QTest::newRow("closeButton") << "closeButton"
+                                 << "mainWindow" << QRect(533, 510, 75, 25) << "&Close" << false;
   }
 
   void controlsStandAtTheirPlaces() {
@@ -167,7 +178,7 @@ class MainWindowTest : public QObject {
   void tabOrder() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    const QStringList expected{"stationList", "deviceBox",  "aboutButton", "playButton",
+    const QStringList expected{"stationList",     "deviceBox", "aboutButton", "playButton",
                                "nowPlayingFrame", "volumeBar", "closeButton", "downloadButton"};
     QStringList chain;
     QWidget* widget = form->widgets().stationList;
@@ -184,8 +195,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->widgets().volumeBar->value(), 48);
     QCOMPARE(Items(form->widgets().stationList), QStringList({"Alpha", "Beta", "Gamma"}));
     QCOMPARE(form->widgets().stationList->selectedRow(), 0);
-    QCOMPARE(Addresses(*form),
-             QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
+    QCOMPARE(Addresses(*form), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
     QCOMPARE(Groups(*form), QStringList({"Group Title: Jazz", "Group Title: Rock", "Group Title: Pop"}));
     QVERIFY(!form->isMinimized());
     QVERIFY(boxes_.empty());
@@ -306,7 +316,8 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     QCOMPARE(boxes_.size(), std::size_t{1});
     const QString path = QString::fromStdString((Folder() / "favorites.m3u").string());
-    QVERIFY2(boxes_[0].message.text.startsWith("Cannot open file \"" + path + "\". "), qPrintable(boxes_[0].message.text));
+    QVERIFY2(boxes_[0].message.text.startsWith("Cannot open file \"" + path + "\". "),
+             qPrintable(boxes_[0].message.text));
     QVERIFY(boxes_[0].message.text.size() > QString("Cannot open file \"" + path + "\". ").size());
     QCOMPARE(boxes_[0].message.title, QString("Quillon"));
     QCOMPARE(boxes_[0].message.icon, Message::Icon::Error);
@@ -337,9 +348,9 @@ class MainWindowTest : public QObject {
     Write("favorites.m3u", kThreeStations);
     const auto form = Start();
     // Tagged entries in a simple-form file have no name of that form: their address stands in.
-    QCOMPARE(Items(form->widgets().stationList), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
-    QCOMPARE(Addresses(*form),
-             QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
+    QCOMPARE(Items(form->widgets().stationList),
+             QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
+    QCOMPARE(Addresses(*form), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
     QVERIFY(Groups(*form).isEmpty());
     QVERIFY(boxes_.empty());
   }

@@ -17,7 +17,7 @@ namespace {
 
 struct ArgumentCase {
   const char* name;
-  const char* file;      // written into the working folder first, when set
+  const char* file;  // written into the working folder first, when set
   const char* contents;
   const char* argument;  // "@" stands for the working folder's path
   const char* address;   // expected; empty: an error is expected

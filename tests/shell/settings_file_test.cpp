@@ -38,37 +38,36 @@ TEST_P(SettingsValue, ReadsAsStartUpDoes) {
 #define MAIN "[MAIN]\r\n"
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsValue,
-    ::testing::Values(
-        ValueCase{"MissingFile", "", Key::Volume, 48},
-        ValueCase{"MissingSection", "[OTHER]\r\nVOLUME=30\r\n", Key::Volume, 48},
-        ValueCase{"MissingKey", MAIN "LAST=3\r\n", Key::Volume, 48},
-        ValueCase{"Decimal", MAIN "VOLUME=30\r\n", Key::Volume, 30},
-        ValueCase{"LowerCaseNames", "[main]\r\nvolume=30\r\n", Key::Volume, 30},
-        ValueCase{"BlanksAroundNameAndValue", "  [ MAIN ]\r\n  Volume  =  30  \r\n", Key::Volume, 30},
-        ValueCase{"DoubleQuotes", MAIN "VOLUME=\"30\"\r\n", Key::Volume, 30},
-        ValueCase{"SingleQuotes", MAIN "VOLUME='30'\r\n", Key::Volume, 30},
-        ValueCase{"QuotedLeadingBlank", MAIN "VOLUME=\" 30\"\r\n", Key::Volume, 30},
-        ValueCase{"UnpairedQuote", MAIN "VOLUME=\"30\r\n", Key::Volume, 48},
-        ValueCase{"TrailingPercent", MAIN "VOLUME=30 %\r\n", Key::Volume, 48},
-        ValueCase{"Word", MAIN "VOLUME=abc\r\n", Key::Volume, 48},
-        ValueCase{"Empty", MAIN "VOLUME=\r\n", Key::Volume, 48},
-        ValueCase{"HexDollar", MAIN "VOLUME=$1E\r\n", Key::Volume, 30},
-        ValueCase{"HexLowerX", MAIN "LAST=x1f\r\n", Key::Last, 31},
-        ValueCase{"Hex0X", MAIN "LAST=0X1F\r\n", Key::Last, 31},
-        ValueCase{"HexEightFIsMinusOne", MAIN "LAST=$FFFFFFFF\r\n", Key::Last, -1},
-        ValueCase{"HexNineDigits", MAIN "LAST=$0FFFFFFFF\r\n", Key::Last, 0},
-        ValueCase{"HexWithoutDigits", MAIN "LAST=0x\r\n", Key::Last, 0},
-        ValueCase{"NegativeHex", MAIN "LAST=-$2\r\n", Key::Last, -2},
-        ValueCase{"PlusSign", MAIN "LAST=+7\r\n", Key::Last, 7},
-        ValueCase{"Int32Min", MAIN "LAST=-2147483648\r\n", Key::Last, INT32_MIN},
-        ValueCase{"Int32Max", MAIN "LAST=2147483647\r\n", Key::Last, INT32_MAX},
-        ValueCase{"BeyondInt32", MAIN "LAST=2147483648\r\n", Key::Last, 0},
-        ValueCase{"SignOnly", MAIN "LAST=-\r\n", Key::Last, 0},
-        ValueCase{"ValueAfterFirstEquals", MAIN "LAST==5\r\n", Key::Last, 0},
-        ValueCase{"LfLineEnds", "[MAIN]\nLAST=5\n", Key::Last, 5},
-        ValueCase{"Utf8MarkBeforeSection", "\xEF\xBB\xBF[MAIN]\r\nLAST=5\r\n", Key::Last, 5},
-        ValueCase{"FirstKeyWins", MAIN "LAST=5\r\nLAST=6\r\n", Key::Last, 5},
-        ValueCase{"KeyInLaterSectionIgnored", MAIN "X=1\r\n[Other]\r\nLAST=5\r\n", Key::Last, 0}),
+    ::testing::Values(ValueCase{"MissingFile", "", Key::Volume, 48},
+                      ValueCase{"MissingSection", "[OTHER]\r\nVOLUME=30\r\n", Key::Volume, 48},
+                      ValueCase{"MissingKey", MAIN "LAST=3\r\n", Key::Volume, 48},
+                      ValueCase{"Decimal", MAIN "VOLUME=30\r\n", Key::Volume, 30},
+                      ValueCase{"LowerCaseNames", "[main]\r\nvolume=30\r\n", Key::Volume, 30},
+                      ValueCase{"BlanksAroundNameAndValue", "  [ MAIN ]\r\n  Volume  =  30  \r\n", Key::Volume, 30},
+                      ValueCase{"DoubleQuotes", MAIN "VOLUME=\"30\"\r\n", Key::Volume, 30},
+                      ValueCase{"SingleQuotes", MAIN "VOLUME='30'\r\n", Key::Volume, 30},
+                      ValueCase{"QuotedLeadingBlank", MAIN "VOLUME=\" 30\"\r\n", Key::Volume, 30},
+                      ValueCase{"UnpairedQuote", MAIN "VOLUME=\"30\r\n", Key::Volume, 48},
+                      ValueCase{"TrailingPercent", MAIN "VOLUME=30 %\r\n", Key::Volume, 48},
+                      ValueCase{"Word", MAIN "VOLUME=abc\r\n", Key::Volume, 48},
+                      ValueCase{"Empty", MAIN "VOLUME=\r\n", Key::Volume, 48},
+                      ValueCase{"HexDollar", MAIN "VOLUME=$1E\r\n", Key::Volume, 30},
+                      ValueCase{"HexLowerX", MAIN "LAST=x1f\r\n", Key::Last, 31},
+                      ValueCase{"Hex0X", MAIN "LAST=0X1F\r\n", Key::Last, 31},
+                      ValueCase{"HexEightFIsMinusOne", MAIN "LAST=$FFFFFFFF\r\n", Key::Last, -1},
+                      ValueCase{"HexNineDigits", MAIN "LAST=$0FFFFFFFF\r\n", Key::Last, 0},
+                      ValueCase{"HexWithoutDigits", MAIN "LAST=0x\r\n", Key::Last, 0},
+                      ValueCase{"NegativeHex", MAIN "LAST=-$2\r\n", Key::Last, -2},
+                      ValueCase{"PlusSign", MAIN "LAST=+7\r\n", Key::Last, 7},
+                      ValueCase{"Int32Min", MAIN "LAST=-2147483648\r\n", Key::Last, INT32_MIN},
+                      ValueCase{"Int32Max", MAIN "LAST=2147483647\r\n", Key::Last, INT32_MAX},
+                      ValueCase{"BeyondInt32", MAIN "LAST=2147483648\r\n", Key::Last, 0},
+                      ValueCase{"SignOnly", MAIN "LAST=-\r\n", Key::Last, 0},
+                      ValueCase{"ValueAfterFirstEquals", MAIN "LAST==5\r\n", Key::Last, 0},
+                      ValueCase{"LfLineEnds", "[MAIN]\nLAST=5\n", Key::Last, 5},
+                      ValueCase{"Utf8MarkBeforeSection", "\xEF\xBB\xBF[MAIN]\r\nLAST=5\r\n", Key::Last, 5},
+                      ValueCase{"FirstKeyWins", MAIN "LAST=5\r\nLAST=6\r\n", Key::Last, 5},
+                      ValueCase{"KeyInLaterSectionIgnored", MAIN "X=1\r\n[Other]\r\nLAST=5\r\n", Key::Last, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef MAIN
 
@@ -188,19 +187,19 @@ TEST_P(SettingsRoundTrip, WrittenValuesReadBackAndASecondWriteIsTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, SettingsRoundTrip,
-                         ::testing::Values(std::string(""), std::string("\r"), std::string("\n"),
-                                           std::string("\r\r"), std::string("[MAIN]"), std::string("[MAIN]\r"),
-                                           std::string("[MAIN]\n\r"), std::string("[MAIN]\r\nVOLUME=5\r"),
-                                           std::string("x\r\r"), std::string("[Other]\rA=1\r"),
-                                           std::string("\xEF\xBB\xBF"), std::string("[MAIN]\r\n[MAIN]\r\nVOLUME=1"),
+                         ::testing::Values(std::string(""), std::string("\r"), std::string("\n"), std::string("\r\r"),
+                                           std::string("[MAIN]"), std::string("[MAIN]\r"), std::string("[MAIN]\n\r"),
+                                           std::string("[MAIN]\r\nVOLUME=5\r"), std::string("x\r\r"),
+                                           std::string("[Other]\rA=1\r"), std::string("\xEF\xBB\xBF"),
+                                           std::string("[MAIN]\r\n[MAIN]\r\nVOLUME=1"),
                                            std::string("[MAIN]\r\n\r\n\r\n"), std::string("[ MAIN ]\r\nlast = '9'")));
 
 class SettingsFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quillon-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("quillon-settings-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -241,10 +240,11 @@ TEST_F(SettingsFileOnDisk, StartRemovesTheTemporariesOfEndedWritesOnly) {
   ::waitpid(ended, nullptr, 0);
   const std::string dead = std::to_string(ended);
   const std::string alive = std::to_string(::getpid());
-  const std::set<std::string> removed = {".radio_config.cfg.tmp-" + dead + "-0", ".radio_config.cfg.tmp-" + dead + "-17"};
+  const std::set<std::string> removed = {".radio_config.cfg.tmp-" + dead + "-0",
+                                         ".radio_config.cfg.tmp-" + dead + "-17"};
   const std::set<std::string> kept = {".radio_config.cfg.tmp-" + alive + "-0", ".radio_config.cfg.tmp-" + dead + "-x",
-                                      ".radio_config.cfg.tmp-" + dead + "-", ".favorites.m3u.tmp-" + dead + "-0",
-                                      "radio_config.cfg.tmp-" + dead + "-0", settings::kFileName};
+                                      ".radio_config.cfg.tmp-" + dead + "-",   ".favorites.m3u.tmp-" + dead + "-0",
+                                      "radio_config.cfg.tmp-" + dead + "-0",   settings::kFileName};
   for (const auto& names : {removed, kept}) {
     for (const std::string& name : names) std::ofstream(folder_ / name) << "[MAIN]\r\n";
   }

@@ -33,9 +33,7 @@ class StationDialogTest : public QObject {
   }
 
   QPushButton* Save() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save); }
-  QPushButton* Cancel() const {
-    return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
-  }
+  QPushButton* Cancel() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel); }
   QString Result() const { return dialog_->findChild<QLabel*>("checkResult")->text(); }
 
  private slots:

@@ -241,7 +241,8 @@ class TrayTest : public QObject {
 
   void stationsByGroupWithMoreAfterTheFirstThirty() {
     // Jazz has more stations than a group shows; Rock's second comes after all of them.
-    std::string playlist = Entry("Rock", "Rock Hits", "http://127.0.0.1:1/r") + Entry("", "Loose", "http://127.0.0.1:1/l");
+    std::string playlist =
+        Entry("Rock", "Rock Hits", "http://127.0.0.1:1/r") + Entry("", "Loose", "http://127.0.0.1:1/l");
     for (int i = 0; i < TrayMenu::kStationsPerGroup + 10; ++i) {
       playlist += Entry("Jazz", "Jazz " + std::to_string(i), "http://127.0.0.1:1/j" + std::to_string(i));
     }
@@ -249,8 +250,9 @@ class TrayTest : public QObject {
     MainWindow& form = Start("", playlist);
     form.show();
     QMenu& menu = Opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
-                                          "Find stations...", "Recent titles...", "Title notifications", "Hide", "Quit"}));
+    QCOMPARE(Captions(menu),
+             QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
+                          "Recent titles...", "Title notifications", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -296,9 +298,9 @@ class TrayTest : public QObject {
     QVERIFY(!playing.actions().at(0)->isEnabled());
     QVERIFY(!playing.actions().at(1)->isEnabled());
     // What is kept of the station: nothing yet to move in, but Pause and Record.
-    QCOMPARE(captions.mid(4, 10), QStringList({"Pause", "Back 10 seconds", "Forward 10 seconds", "Back 1 minute",
-                                               "Forward 1 minute", "Live", "-", "Record", "Split recordings by title",
-                                               "Save the last minutes>"}));
+    QCOMPARE(captions.mid(4, 10),
+             QStringList({"Pause", "Back 10 seconds", "Forward 10 seconds", "Back 1 minute", "Forward 1 minute", "Live",
+                          "-", "Record", "Split recordings by title", "Save the last minutes>"}));
     QVERIFY(Item(playing, "Pause")->isEnabled());
     QVERIFY(!Item(playing, "Live")->isEnabled());
     Item(playing, "Pause")->trigger();

@@ -34,22 +34,25 @@ enum class Before { Nothing, StationsFolder, StationsFile };
 
 struct Case {
   const char* name;
-  std::string playlist = "";                        // written to work/<playlistPath>
+  std::string playlist = "";  // written to work/<playlistPath>
   std::vector<std::string> args = {"list.m3u"};
   std::string playlistPath = "list.m3u";
   Before before = Before::Nothing;
   int exitCode = 0;
-  std::string outAfterPath = "";                    // stdout after the folder line
-  std::vector<std::string> errParts = {};           // empty: stderr must be empty; {WORK} stands for the working folder
-  std::optional<Files> stations = Files{};          // nullopt: no station folder may exist
+  std::string outAfterPath = "";            // stdout after the folder line
+  std::vector<std::string> errParts = {};   // empty: stderr must be empty; {WORK} stands for the working folder
+  std::optional<Files> stations = Files{};  // nullopt: no station folder may exist
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+  return os << c.name;
+}
 
 std::string Expand(std::string text, const ProgramFolder& program) {
   for (auto [key, value] : {std::pair{std::string("{WORK}"), program.WorkDir().string()},
                             std::pair{std::string("{STATIONS}"), program.Stations().string()}}) {
-    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+      text.replace(at, key.size(), value);
   }
   return text;
 }
@@ -73,7 +76,8 @@ const std::vector<Case> kCases = {
     {.name = "tagged_form_crlf",
      .playlist = "#EXTM3U\r\n#EXTINF:-1 tvg-id=\"r1\" group-title=\"Rock\",Rock FM\r\nhttp://rock.example/live\r\n"
                  "#EXTINF:-1 group-title=\"Jazz\",Jazz 24\r\nhttp://jazz.example:8000/stream.mp3\r\n",
-     .stations = Files{{"Rock FM", "http://rock.example/live\r\n"}, {"Jazz 24", "http://jazz.example:8000/stream.mp3\r\n"}}},
+     .stations =
+         Files{{"Rock FM", "http://rock.example/live\r\n"}, {"Jazz 24", "http://jazz.example:8000/stream.mp3\r\n"}}},
     {.name = "simple_form_lf_commas_stay_in_name",
      .playlist = "#EXTM3U\n#EXTINF:-1,Alpha\nhttp://a.example/\n#EXTINF:-1,Beta, the second\nhttp://b.example/\n",
      .stations = Files{{"Alpha", "http://a.example/\r\n"}, {"Beta, the second", "http://b.example/\r\n"}}},
@@ -84,13 +88,17 @@ const std::vector<Case> kCases = {
      .playlist = "#EXTM3U\n\r\n# comment\r#EXTINF:-1,Blank\n\n#EXTVLCOPT:network-caching=1000\r\nhttp://x.example/\n\n",
      .stations = Files{{"Blank", "http://x.example/\r\n"}}},
     {.name = "utf8_bom_before_first_title",
-     .playlist = "\xEF\xBB\xBF#EXTINF:-1,\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\xA0\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\n"
-                 "http://retro.example/\xC3\xBC\n",
+     .playlist =
+         "\xEF\xBB\xBF#EXTINF:-1,\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\xA0\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\n"
+         "http://retro.example/\xC3\xBC\n",
      .stations = Files{{"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xD0\xA0\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE",
                         "http://retro.example/\xC3\xBC\r\n"}}},
     {.name = "utf16le_bom",
-     .playlist = Utf16(u"#EXTM3U\r\n#EXTINF:-1,\u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \U0001F600\r\nhttp://gr.example/\u03CE\r\n", false),
-     .stations = Files{{"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xF0\x9F\x98\x80", "http://gr.example/\xCF\x8E\r\n"}}},
+     .playlist =
+         Utf16(u"#EXTM3U\r\n#EXTINF:-1,\u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \U0001F600\r\nhttp://gr.example/\u03CE\r\n",
+               false),
+     .stations = Files{{"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xF0\x9F\x98\x80",
+                        "http://gr.example/\xCF\x8E\r\n"}}},
     {.name = "utf16be_bom",
      .playlist = Utf16(u"#EXTINF:-1,\u65E5\u672C FM\nhttp://jp.example/\n", true),
      .stations = Files{{"\xE6\x97\xA5\xE6\x9C\xAC FM", "http://jp.example/\r\n"}}},
@@ -107,7 +115,8 @@ const std::vector<Case> kCases = {
     {.name = "filtered_characters_vanish",
      .playlist = "#EXTINF:-1,Rock: 80s / 90s? <Best> {#1} 100% R&B *~|\\ \xC2\x93\xE2\x80\x9CQuoted\xE2\x80\x9D\n"
                  "http://filtered.example/\n",
-     .stations = Files{{"Rock 80s  90s Best 1 100 RB  \xE2\x80\x9CQuoted\xE2\x80\x9D", "http://filtered.example/\r\n"}}},
+     .stations =
+         Files{{"Rock 80s  90s Best 1 100 RB  \xE2\x80\x9CQuoted\xE2\x80\x9D", "http://filtered.example/\r\n"}}},
     {.name = "https_entries_are_stations",
      .playlist = "#EXTINF:-1,Secure\nhttps://secure.example/s\n#EXTINF:-1,Plain\nhttp://plain.example/\n",
      .stations = Files{{"Secure", "https://secure.example/s\r\n"}, {"Plain", "http://plain.example/\r\n"}}},
@@ -143,8 +152,10 @@ const std::vector<Case> kCases = {
     {.name = "name_longer_than_a_file_name_is_cut_at_a_whole_character",
      .playlist = "#EXTINF:-1," + kTooLongName + "\nhttp://long.example/\n#EXTINF:-1,After\nhttp://after.example/\n",
      .errParts = {"Quillsplit: line 2: the station name of 400 bytes is longer than a file name may be; its station is "
-                  "filed under the first 254 bytes, \"" + kTooLongName.substr(0, 254) + "\"\n"},
-     .stations = Files{{kTooLongName.substr(0, 254), "http://long.example/\r\n"}, {"After", "http://after.example/\r\n"}}},
+                  "filed under the first 254 bytes, \"" +
+                  kTooLongName.substr(0, 254) + "\"\n"},
+     .stations =
+         Files{{kTooLongName.substr(0, 254), "http://long.example/\r\n"}, {"After", "http://after.example/\r\n"}}},
     {.name = "names_of_folders_are_skipped",
      .playlist = "#EXTINF:-1,Before\nhttp://before.example/\n#EXTINF:-1,..\nhttp://dots.example/\n"
                  "#EXTINF:-1,.\nhttps://dot.example/\n#EXTINF:-1,After\nhttp://after.example/\n",
@@ -170,10 +181,7 @@ const std::vector<Case> kCases = {
      .exitCode = 1,
      .outAfterPath = kRefusal,
      .stations = Files{{"Keep", "http://keep.example/\r\n"}}},
-    {.name = "no_arguments_prints_usage",
-     .args = {},
-     .outAfterPath = kUsage,
-     .stations = std::nullopt},
+    {.name = "no_arguments_prints_usage", .args = {}, .outAfterPath = kUsage, .stations = std::nullopt},
     {.name = "two_arguments_print_usage",
      .playlist = "#EXTINF:-1,X\nhttp://x.example/\n",
      .args = {"my", "list.m3u"},
@@ -223,8 +231,9 @@ TEST_P(QuillsplitRun, PrintsExitsAndWritesAsExpected) {
     EXPECT_EQ(run.err, "");
   }
   for (const std::string& part : c.errParts) {
-    EXPECT_NE(run.err.find(Expand(part, program)), std::string::npos) << "stderr:\n" << run.err << "\nlacks:\n"
-                                                                       << Expand(part, program);
+    EXPECT_NE(run.err.find(Expand(part, program)), std::string::npos) << "stderr:\n"
+                                                                      << run.err << "\nlacks:\n"
+                                                                      << Expand(part, program);
   }
   EXPECT_FALSE(fs::exists(program.WorkDir() / "stations")) << "the folder belongs beside the executable";
   if (c.before == Before::StationsFile) {

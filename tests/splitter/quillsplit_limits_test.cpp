@@ -44,13 +44,14 @@ TEST(QuillsplitLimits, StationPathOfMoreThan259CharactersEndsTheRunAndKeepsEarli
                          (program.Stations() / tooLong).string() + "\".\nInvalid filename.\n"),
             std::string::npos)
       << run.err;
-  EXPECT_EQ(ReadFolder(program.Stations()),
-            (std::map<std::string, std::string>{{"Short", "http://short.example/\r\n"}, {fits, "http://fits.example/\r\n"}}));
+  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Short", "http://short.example/\r\n"},
+                                                                                {fits, "http://fits.example/\r\n"}}));
 }
 
 TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
   ProgramFolder program;
-  static constexpr char16_t text[] = u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
+  static constexpr char16_t text[] =
+      u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
   std::string bytes = "\xFF\xFE";
   for (char16_t c : std::u16string_view(text, std::size(text) - 1)) {
     bytes += static_cast<char>(c & 0xFF);
@@ -63,7 +64,8 @@ TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("EInOutError"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Invalid filename.\n"), std::string::npos) << run.err;
-  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{{"Radio", "http://radio.example/\r\n"}}));
+  EXPECT_EQ(ReadFolder(program.Stations()),
+            (std::map<std::string, std::string>{{"Radio", "http://radio.example/\r\n"}}));
 }
 
 // A run that fails before its first station file takes back the folder it made, so
@@ -102,11 +104,13 @@ TEST(QuillsplitLimits, HugeNamesAndAddressesAreQuotedByTheirStart) {
   EXPECT_NE(run.err.find("line 1 skipped, no station name for the address \"http://xxx"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("xxx\xE2\x80\xA6\" (2000007 bytes)\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("line 3: the station name of 2000010 bytes"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("filed under the first 254 bytes, \"\\x1B]0;owned\\x07\xD0\x96"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("filed under the first 254 bytes, \"\\x1B]0;owned\\x07\xD0\x96"), std::string::npos)
+      << run.err;
   EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
   const std::string cutName = "\x1B]0;owned\x07" + letters.substr(0, 244);
-  EXPECT_EQ(ReadFolder(program.Stations()), (std::map<std::string, std::string>{
-                                                {cutName, "http://huge.example/\r\n"}, {"After", "http://after.example/\r\n"}}));
+  EXPECT_EQ(ReadFolder(program.Stations()),
+            (std::map<std::string, std::string>{{cutName, "http://huge.example/\r\n"},
+                                                {"After", "http://after.example/\r\n"}}));
 }
 
 TEST(QuillsplitLimits, AbsolutePlaylistPathAndAFolderReachedThroughALink) {

@@ -20,7 +20,8 @@ TEST(ExportThroughQuillsplit, EveryStationBecomesItsFile) {
   for (const std::optional<QString>& group : {std::optional<QString>(), std::optional<QString>("Rock")}) {
     splittest::ProgramFolder split;
     const QByteArray exported = model.exportPlaylist(group);
-    const auto playlist = split.WriteWorkFile("export.m3u", std::string_view(exported.constData(), static_cast<std::size_t>(exported.size())));
+    const auto playlist = split.WriteWorkFile(
+        "export.m3u", std::string_view(exported.constData(), static_cast<std::size_t>(exported.size())));
     const splittest::RunResult run = split.Run({playlist.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::map<std::string, std::string> expected{{"Caf\xC3\xA9 B", "https://127.0.0.1/b?x=1&y=2\r\n"}};

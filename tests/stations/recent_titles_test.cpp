@@ -53,7 +53,9 @@ TEST(RecentTitles, SurviveARestartAsTheyCame) {
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3);
   EXPECT_EQ(bytes.find('\r'), std::string::npos);
   EXPECT_EQ(bytes.find('\x01'), std::string::npos);
-  EXPECT_TRUE(bytes.starts_with("2027-01-02T10:00:00.000Z\tAlpha\tFirst\n2027-01-02T10:01:00.000Z\tBeta\\tFM\tTab\\there, line\\nbreak, CR\\r, \\\\n not"))
+  EXPECT_TRUE(
+      bytes.starts_with("2027-01-02T10:00:00.000Z\tAlpha\tFirst\n2027-01-02T10:01:00.000Z\tBeta\\tFM\tTab\\there, "
+                        "line\\nbreak, CR\\r, \\\\n not"))
       << bytes;
 
   RecentTitlesModel again(folder.Path());
@@ -89,7 +91,8 @@ TEST(RecentTitles, KeepTheLastThousandAndTrimAtStart) {
   model.add("S", "new", kStart.addSecs(2000));
   EXPECT_EQ(model.rowCount(), 1000);
   EXPECT_EQ(model.entry(999).title, "6");
-  EXPECT_EQ(stationtest::ReadBytes(model.filePath()), trimmed + history::FormatLine({kStart.addSecs(2000), "S", "new"}).toStdString());
+  EXPECT_EQ(stationtest::ReadBytes(model.filePath()),
+            trimmed + history::FormatLine({kStart.addSecs(2000), "S", "new"}).toStdString());
 
   ASSERT_TRUE(model.clear());
   EXPECT_EQ(model.rowCount(), 0);
@@ -106,7 +109,8 @@ TEST(TitleSearch, TheTitleNeverChangesWhatTheAddressIs) {
   };
   const Case cases[] = {
       {history::kDefaultTitleSearch, "Artist - Song", "https://duckduckgo.com/?q=Artist%20-%20Song"},
-      {history::kDefaultTitleSearch, "AC/DC & Co #1 ?x=y", "https://duckduckgo.com/?q=AC%2FDC%20%26%20Co%20%231%20%3Fx%3Dy"},
+      {history::kDefaultTitleSearch, "AC/DC & Co #1 ?x=y",
+       "https://duckduckgo.com/?q=AC%2FDC%20%26%20Co%20%231%20%3Fx%3Dy"},
       {"https://example.org/search/%s", "x@evil.example/../", "https://example.org/search/x%40evil.example%2F..%2F"},
       {"https://example.org/?q=%s", QString::fromUtf16(u"Ça va ♫"), "https://example.org/?q=%C3%87a%20va%20%E2%99%AB"},
       {"https://example.org/?q=%s", "   ", ""},

@@ -54,7 +54,8 @@ TEST(PlaylistEdits, AddMoveRemoveUndoEditKeepEveryOtherByte) {
   ASSERT_TRUE(model.editStation(2, {"Beta, the best", "https://127.0.0.1/b", ""}).ok);
   EXPECT_EQ(changed.count(), 2);
   EXPECT_EQ(ReadBytes(folder.Favorites()),
-            kHeader + kGamma + "\r\n" + "#EXTINF:-1 tvg-logo=\"a.png\" group-title=\"Jazz\",Alpha\r\nhttp://127.0.0.1/a2\r\n" +
+            kHeader + kGamma + "\r\n" +
+                "#EXTINF:-1 tvg-logo=\"a.png\" group-title=\"Jazz\",Alpha\r\nhttp://127.0.0.1/a2\r\n" +
                 "#EXTINF:-1 group-title=\"\",Beta, the best\nhttps://127.0.0.1/b\n" + kOdd + delta);
   EXPECT_EQ(model.station(2).group, QString());
   EXPECT_EQ(model.station(1).address, "http://127.0.0.1/a2");
@@ -73,18 +74,21 @@ TEST(PlaylistEdits, AddMoveRemoveUndoEditKeepEveryOtherByte) {
 // it without one.
 TEST(PlaylistEdits, UntitledStationFollowsItsAddress) {
   ProgramFolder folder;
-  auto& model = folder.LoadPlaylist("#EXTM3U\nhttp://127.0.0.1/bare\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty\n");
+  auto& model =
+      folder.LoadPlaylist("#EXTM3U\nhttp://127.0.0.1/bare\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty\n");
   ASSERT_EQ(folder.Names(), (QStringList{"http://127.0.0.1/bare", "http://127.0.0.1/empty"}));
   ASSERT_TRUE(model.editStation(0, {"http://127.0.0.1/bare", "http://127.0.0.1/bare2", ""}).ok);
   ASSERT_TRUE(model.editStation(1, {"http://127.0.0.1/empty", "http://127.0.0.1/empty2", "G"}).ok);
-  EXPECT_EQ(ReadBytes(folder.Favorites()), "#EXTM3U\nhttp://127.0.0.1/bare2\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty2\n");
+  EXPECT_EQ(ReadBytes(folder.Favorites()),
+            "#EXTM3U\nhttp://127.0.0.1/bare2\n#EXTINF:-1 group-title=\"G\",\nhttp://127.0.0.1/empty2\n");
   EXPECT_EQ(folder.Names(), (QStringList{"http://127.0.0.1/bare2", "http://127.0.0.1/empty2"}));
 }
 
 TEST(PlaylistEdits, RefusedInputSaysWhyAndWritesNothing) {
   ProgramFolder folder;
   auto& model = folder.LoadPlaylist(kPlaylist);
-  for (const StationInput& input : {StationInput{"X", "ftp://x/", ""}, StationInput{"X", "http://", ""}, StationInput{"X", "http://a/\nhttp://b/", ""}}) {
+  for (const StationInput& input : {StationInput{"X", "ftp://x/", ""}, StationInput{"X", "http://", ""},
+                                    StationInput{"X", "http://a/\nhttp://b/", ""}}) {
     const auto result = model.addStation(input);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "The address must begin with http:// or https://.");
@@ -111,7 +115,8 @@ TEST(PlaylistEdits, SimpleFormStaysSimple) {
   EXPECT_FALSE(model.storesGroups());
   ASSERT_TRUE(model.addStation({"Two", "https://127.0.0.1/2", "Ignored"}).ok);
   ASSERT_TRUE(model.editStation(0, {"Uno", "http://127.0.0.1/1", ""}).ok);
-  EXPECT_EQ(ReadBytes(folder.Favorites()), "#EXTM3U\n#EXTINF:-1,Uno\nhttp://127.0.0.1/1\n#EXTINF:-1,Two\nhttps://127.0.0.1/2\n");
+  EXPECT_EQ(ReadBytes(folder.Favorites()),
+            "#EXTM3U\n#EXTINF:-1,Uno\nhttp://127.0.0.1/1\n#EXTINF:-1,Two\nhttps://127.0.0.1/2\n");
   EXPECT_EQ(model.station(1).group, std::nullopt);
 }
 
@@ -174,7 +179,8 @@ TEST(PlaylistEdits, DragAndDropMovesThroughMoveRows) {
 
 TEST(FolderEdits, AddEditRenameRemoveUndoOneFileEach) {
   ProgramFolder folder;
-  auto& model = folder.LoadFolder({{"Alpha", "http://127.0.0.1/a\r\n"}, {"Beta", "\xEF\xBB\xBFhttp://127.0.0.1/b\nsecond line\n"}});
+  auto& model = folder.LoadFolder(
+      {{"Alpha", "http://127.0.0.1/a\r\n"}, {"Beta", "\xEF\xBB\xBFhttp://127.0.0.1/b\nsecond line\n"}});
   EXPECT_FALSE(model.canMove());
   EXPECT_FALSE(model.moveBlockedReason().isEmpty());
   EXPECT_FALSE(model.flags(model.index(0)) & Qt::ItemIsDragEnabled);
@@ -237,7 +243,8 @@ TEST(Import, AppendsInOrderAndSkipsKnownAddresses) {
   EXPECT_EQ(result.added, 2);
   EXPECT_EQ(result.skipped, 3);
   EXPECT_EQ(folder.Names(), (QStringList{"Alpha", "Beta", "Gamma", "New One", "New Two"}));
-  EXPECT_EQ(ReadBytes(folder.Favorites()), kPlaylist + "\r\n#EXTINF:-1 group-title=\"\",New One\r\nhttp://127.0.0.1/new1\r\n" +
+  EXPECT_EQ(ReadBytes(folder.Favorites()), kPlaylist +
+                                               "\r\n#EXTINF:-1 group-title=\"\",New One\r\nhttp://127.0.0.1/new1\r\n" +
                                                "#EXTINF:-1 group-title=\"\",New Two\r\nhttps://127.0.0.1/new2\r\n");
   const auto nothing = model.importPlaylist("not a playlist at all");
   EXPECT_EQ(nothing.added, 0);
@@ -312,7 +319,8 @@ TEST(Display, AHugeNameIsShownByItsStart) {
 TEST(Display, KeptLongNamesFollowEdits) {
   ProgramFolder folder;
   const std::string huge(100 * 1024, 'N');
-  auto& model = folder.LoadPlaylist("#EXTM3U\r\n#EXTINF:-1 group-title=\"G\"," + huge + "\r\nhttp://127.0.0.1/n\r\n"
+  auto& model = folder.LoadPlaylist("#EXTM3U\r\n#EXTINF:-1 group-title=\"G\"," + huge +
+                                    "\r\nhttp://127.0.0.1/n\r\n"
                                     "#EXTINF:-1 group-title=\"G\",Second\r\nhttp://127.0.0.1/s\r\n");
   EXPECT_EQ(model.name(0).size(), static_cast<qsizetype>(huge.size()));
   ASSERT_TRUE(model.editStation(0, {"Short", "http://127.0.0.1/n", "G"}).ok);

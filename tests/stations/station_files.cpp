@@ -29,7 +29,8 @@ ProgramFolder::ProgramFolder() : dir_("quillon-stations-") {}
 stations::StationListModel& ProgramFolder::Load() {
   tester_.reset();
   model_ = std::make_unique<stations::StationListModel>(Path());
-  tester_ = std::make_unique<QAbstractItemModelTester>(model_.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  tester_ =
+      std::make_unique<QAbstractItemModelTester>(model_.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   model_->load();
   return *model_;
 }

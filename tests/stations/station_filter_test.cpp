@@ -15,7 +15,8 @@ using stations::StationFilterModel;
 
 namespace {
 
-const QStringList kNames{"Café del Mar", "CAFE 80s", "Radio Kärnten", "Ελληνικό Ράδιο", "\uFB01ne FM", "BBC Radio 4", "Jazz24"};
+const QStringList kNames{"Café del Mar", "CAFE 80s",    "Radio Kärnten", "Ελληνικό Ράδιο",
+                         "\uFB01ne FM",  "BBC Radio 4", "Jazz24"};
 
 QStringList Shown(const StationFilterModel& filter) {
   QStringList shown;
@@ -38,12 +39,13 @@ TEST_P(Find, AnyPositionAnyCaseNoAccents) {
   EXPECT_EQ(Shown(filter), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, Find,
-    ::testing::Values(FindCase{"", kNames}, FindCase{"cafe", {"Café del Mar", "CAFE 80s"}}, FindCase{"CAFÉ", {"Café del Mar", "CAFE 80s"}},
-                      FindCase{"arnt", {"Radio Kärnten"}}, FindCase{"radio", {"Radio Kärnten", "BBC Radio 4"}},
-                      FindCase{"ραδιο", {"Ελληνικό Ράδιο"}}, FindCase{"fine", {"\uFB01ne FM"}}, FindCase{"z2", {"Jazz24"}},
-                      FindCase{"nothing", {}}));
+INSTANTIATE_TEST_SUITE_P(Names, Find,
+                         ::testing::Values(FindCase{"", kNames}, FindCase{"cafe", {"Café del Mar", "CAFE 80s"}},
+                                           FindCase{"CAFÉ", {"Café del Mar", "CAFE 80s"}},
+                                           FindCase{"arnt", {"Radio Kärnten"}},
+                                           FindCase{"radio", {"Radio Kärnten", "BBC Radio 4"}},
+                                           FindCase{"ραδιο", {"Ελληνικό Ράδιο"}}, FindCase{"fine", {"\uFB01ne FM"}},
+                                           FindCase{"z2", {"Jazz24"}}, FindCase{"nothing", {}}));
 
 TEST(Filter, NarrowingAndWideningAgreeWithAFreshSearch) {
   QStringListModel names(kNames);

@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kPlaylist =
-    "#EXTM3U\n# kept\n#EXTINF:-1 group-title=\"Jazz\",Alpha\nhttp://127.0.0.1/a\n#EXTINF:-1 group-title=\"Rock\",Beta\nhttp://127.0.0.1/b\n";
+    "#EXTM3U\n# kept\n#EXTINF:-1 group-title=\"Jazz\",Alpha\nhttp://127.0.0.1/a\n#EXTINF:-1 "
+    "group-title=\"Rock\",Beta\nhttp://127.0.0.1/b\n";
 
 // Holds the process's file-size limit while it lives, with SIGXFSZ ignored: a write
 // past it fails halfway, as on a full disk.
@@ -55,14 +56,21 @@ class FileSizeLimit {
 
 // Every edit the list offers, each tried once against storage that refuses it; a full
 // disk does not stop a station file from being deleted (withRemove false).
-void TryEveryEdit(stations::StationListModel& model, const QStringList& before, ProgramFolder& folder, bool withRemove = true) {
+void TryEveryEdit(stations::StationListModel& model, const QStringList& before, ProgramFolder& folder,
+                  bool withRemove = true) {
   struct Edit {
     const char* what;
     std::function<stations::EditResult()> run;
   };
   const std::vector<Edit> edits{
-      {"add", [&] { return model.addStation({"Gamma", "http://127.0.0.1/c", "Pop"}); }},
-      {"edit", [&] { return model.editStation(0, {"Alpha 2", "http://127.0.0.1/a2", "Jazz"}); }},
+      {"add",
+       [&] {
+         return model.addStation({"Gamma", "http://127.0.0.1/c", "Pop"});
+       }},
+      {"edit",
+       [&] {
+         return model.editStation(0, {"Alpha 2", "http://127.0.0.1/a2", "Jazz"});
+       }},
       {"remove", [&] { return model.removeStation(1); }},
       {"import", [&] { return model.importPlaylist("http://127.0.0.1/new\n").result; }},
   };
@@ -82,7 +90,8 @@ TEST(WriteFailures, ReadOnlyProgramFolderKeepsThePlaylist) {
   TryEveryEdit(model, {"Alpha", "Beta"}, folder);
   const auto result = model.addStation({"Gamma", "http://127.0.0.1/c", ""});
   EXPECT_TRUE(result.message.contains("File access denied")) << result.message.toStdString();
-  EXPECT_TRUE(result.message.contains(QString::fromStdString(folder.Favorites().string()))) << result.message.toStdString();
+  EXPECT_TRUE(result.message.contains(QString::fromStdString(folder.Favorites().string())))
+      << result.message.toStdString();
   fs::permissions(folder.Path(), fs::perms::owner_all);
   EXPECT_EQ(ReadBytes(folder.Favorites()), kPlaylist);
   EXPECT_EQ(ReadFolder(folder.Path()).size(), 1u);
@@ -113,7 +122,8 @@ TEST(WriteFailures, FullDiskKeepsThePlaylist) {
   EXPECT_EQ(ReadFolder(folder.Path()).size(), 2u);
 }
 
-const std::map<std::string, std::string> kStations{{"Alpha", "http://127.0.0.1/a\r\n"}, {"Beta", "http://127.0.0.1/b\r\n"}};
+const std::map<std::string, std::string> kStations{{"Alpha", "http://127.0.0.1/a\r\n"},
+                                                   {"Beta", "http://127.0.0.1/b\r\n"}};
 
 TEST(WriteFailures, ReadOnlyStationFolderKeepsEveryFile) {
   ProgramFolder folder;
@@ -165,7 +175,8 @@ TEST(WriteFailures, FullDiskLosesNoTitleOfTheList) {
     model.add("S", QString(100, 'y'), QDateTime::currentDateTimeUtc());
   }
   ASSERT_EQ(failed.count(), 1);
-  EXPECT_TRUE(failed.front().front().toString().contains("Disk full")) << failed.front().front().toString().toStdString();
+  EXPECT_TRUE(failed.front().front().toString().contains("Disk full"))
+      << failed.front().front().toString().toStdString();
   EXPECT_EQ(model.rowCount(), 3);
   model.add("S", "after", QDateTime::currentDateTimeUtc());
 

@@ -24,8 +24,8 @@ std::string Num(double v) {
 
 }  // namespace
 
-std::string AddTitlesToPlaylist(const std::string& playlist,
-                                const std::function<std::string(long sequence)>& title, long& newest) {
+std::string AddTitlesToPlaylist(const std::string& playlist, const std::function<std::string(long sequence)>& title,
+                                long& newest) {
   std::istringstream in(playlist);
   std::string out, line;
   long sequence = 0;
@@ -49,22 +49,23 @@ HlsToneWriter::HlsToneWriter(fs::path folder, HlsToneOptions options)
   if (!options_.title) options_.title = [](long n) { return "Segment " + std::to_string(n); };
   fs::create_directories(folder_);
   const bool fmp4 = options_.segmentType == HlsSegmentType::Fmp4;
-  const std::string source =
-      options_.frequencyStepHz == 0
-          ? "sine=frequency=" + Num(options_.frequencyHz) + ":sample_rate=44100"
-          : "aevalsrc=0.125*sin(2*PI*t*(" + Num(options_.frequencyHz) + "+" +
-                Num(options_.frequencyStepHz) + "*floor(t/" + std::to_string(options_.segmentSeconds) +
-                "))):s=44100";
-  std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-re", "-f", "lavfi",
-                                   "-i", source, "-af",
-                                   "volume=" + Num(options_.amplitude * 8) + ",pan=stereo|c0=c0|c1=c0", "-ac", "2"};
+  const std::string source = options_.frequencyStepHz == 0
+                                 ? "sine=frequency=" + Num(options_.frequencyHz) + ":sample_rate=44100"
+                                 : "aevalsrc=0.125*sin(2*PI*t*(" + Num(options_.frequencyHz) + "+" +
+                                       Num(options_.frequencyStepHz) + "*floor(t/" +
+                                       std::to_string(options_.segmentSeconds) + "))):s=44100";
+  std::vector<std::string> argv = {
+      "ffmpeg",  "-nostdin", "-hide_banner", "-loglevel",
+      "warning", "-re",      "-f",           "lavfi",
+      "-i",      source,     "-af",          "volume=" + Num(options_.amplitude * 8) + ",pan=stereo|c0=c0|c1=c0",
+      "-ac",     "2"};
   if (options_.codec == HlsAudioCodec::Aac)
     argv.insert(argv.end(), {"-c:a", "aac", "-b:a", "128k"});
   else
     argv.insert(argv.end(), {"-c:a", "libmp3lame", "-b:a", "128k"});
   argv.insert(argv.end(), {"-f", "hls", "-hls_time", std::to_string(options_.segmentSeconds), "-hls_list_size",
-                           std::to_string(options_.listSize), "-hls_flags", "delete_segments",
-                           "-hls_segment_type", fmp4 ? "fmp4" : "mpegts", "-hls_segment_filename",
+                           std::to_string(options_.listSize), "-hls_flags", "delete_segments", "-hls_segment_type",
+                           fmp4 ? "fmp4" : "mpegts", "-hls_segment_filename",
                            (folder_ / (fmp4 ? "seg%05d.m4s" : "seg%05d.ts")).string()});
   if (fmp4) argv.insert(argv.end(), {"-hls_fmp4_init_filename", "init.mp4"});
   argv.push_back((folder_ / "ffmpeg.m3u8").string());
@@ -111,14 +112,22 @@ bool HlsToneWriter::WaitForSequence(long sequence, std::chrono::milliseconds lim
   return WaitUntil([&] { return newest_.load() >= sequence; }, limit, std::chrono::milliseconds(25));
 }
 
-std::string HlsToneWriter::TitleOf(long sequence) const { return options_.title(sequence); }
+std::string HlsToneWriter::TitleOf(long sequence) const {
+  return options_.title(sequence);
+}
 
 double HlsToneWriter::FrequencyOf(long sequence) const {
   return options_.frequencyHz + options_.frequencyStepHz * static_cast<double>(sequence);
 }
 
-void HlsToneWriter::Pause() { process_->Pause(); }
-void HlsToneWriter::Resume() { process_->Resume(); }
-void HlsToneWriter::Stop() { process_->Stop(3000); }
+void HlsToneWriter::Pause() {
+  process_->Pause();
+}
+void HlsToneWriter::Resume() {
+  process_->Resume();
+}
+void HlsToneWriter::Stop() {
+  process_->Stop(3000);
+}
 
 }  // namespace test_support

@@ -78,7 +78,7 @@ class HlsToneWriter {
 // Adds titles to the "#EXTINF:" lines of an HLS media playlist: "#EXTINF:1.000,"
 // becomes "#EXTINF:1.000,<title of that segment>". Returns the newest sequence number
 // through newest (-1 when there are no segments).
-std::string AddTitlesToPlaylist(const std::string& playlist,
-                                const std::function<std::string(long sequence)>& title, long& newest);
+std::string AddTitlesToPlaylist(const std::string& playlist, const std::function<std::string(long sequence)>& title,
+                                long& newest);
 
 }  // namespace test_support

@@ -24,16 +24,15 @@ IcecastServer::IcecastServer(IcecastOptions options)
       sourcePassword_(RandomPassword()),
       adminPassword_(RandomPassword()) {
   // The project's stations share one layout of the server's folder and config.
-  const auto [status, output] = RunForOutput({std::string(QUILLON_SOURCE_DIR) + "/scripts/lib/icecast-folder",
-                                              dir_.Path().string(), "--port", std::to_string(port_),
-                                              "--source-password", sourcePassword_, "--admin-password", adminPassword_,
-                                              "--charset", options.charset, "--burst-size",
-                                              std::to_string(options.burstSize), "--source-timeout",
-                                              std::to_string(options.sourceTimeoutSeconds)});
+  const auto [status, output] =
+      RunForOutput({std::string(QUILLON_SOURCE_DIR) + "/scripts/lib/icecast-folder", dir_.Path().string(), "--port",
+                    std::to_string(port_), "--source-password", sourcePassword_, "--admin-password", adminPassword_,
+                    "--charset", options.charset, "--burst-size", std::to_string(options.burstSize), "--source-timeout",
+                    std::to_string(options.sourceTimeoutSeconds)});
   if (status != 0) throw std::runtime_error("cannot lay out icecast2's folder: " + output);
-  process_ = std::make_unique<Subprocess>(
-      std::vector<std::string>{"icecast2", "-c", (dir_.Path() / "icecast.xml").string()},
-      (dir_.Path() / "icecast.out").string());
+  process_ =
+      std::make_unique<Subprocess>(std::vector<std::string>{"icecast2", "-c", (dir_.Path() / "icecast.xml").string()},
+                                   (dir_.Path() / "icecast.out").string());
   const bool up = WaitUntil(
       [&] {
         if (!process_->Running()) return true;
@@ -54,10 +53,10 @@ std::string IcecastServer::Url(const std::string& mount) const {
 }
 
 bool IcecastServer::UpdateTitle(const std::string& mount, const std::string& utf8Title) const {
-  HttpReply r = HttpGet(port_,
-                        "/admin/metadata?mount=" + UrlEncode(mount) + "&mode=updinfo&song=" +
-                            UrlEncode(utf8Title) + "&charset=UTF-8",
-                        {"Authorization: Basic " + Base64("admin:" + adminPassword_)});
+  HttpReply r = HttpGet(
+      port_,
+      "/admin/metadata?mount=" + UrlEncode(mount) + "&mode=updinfo&song=" + UrlEncode(utf8Title) + "&charset=UTF-8",
+      {"Authorization: Basic " + Base64("admin:" + adminPassword_)});
   return r.StatusCode() == 200 && r.body.find("<return>1</return>") != std::string::npos;
 }
 
@@ -77,4 +76,3 @@ std::string IcecastServer::ErrorLog() const {
 }
 
 }  // namespace test_support
-

@@ -1,14 +1,14 @@
 #include "tests/support/local_http.h"
 
 #include <arpa/inet.h>
-#include <cctype>
-#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "platform/fileio/unique_fd.h"
 
@@ -101,8 +101,9 @@ HttpReply HttpFetch(const HttpRequest& request) {
   Socket s;
   if (!Connect(s, request.port)) return reply;
   reply.connected = true;
-  std::string req = request.method + " " + request.target + " HTTP/1.0\r\nHost: 127.0.0.1:" +
-                    std::to_string(request.port) + "\r\nUser-Agent: quillon-tests\r\n";
+  std::string req = request.method + " " + request.target +
+                    " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(request.port) +
+                    "\r\nUser-Agent: quillon-tests\r\n";
   for (const auto& h : request.headers) req += h + "\r\n";
   req += "\r\n";
   if (!SendAll(s.get(), req)) return reply;

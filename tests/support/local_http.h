@@ -35,8 +35,8 @@ struct HttpRequest {
 
 HttpReply HttpFetch(const HttpRequest& request);
 // A GET of target on 127.0.0.1:port.
-HttpReply HttpGet(int port, const std::string& target, std::vector<std::string> headers = {},
-                  size_t maxBody = 1 << 20, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+HttpReply HttpGet(int port, const std::string& target, std::vector<std::string> headers = {}, size_t maxBody = 1 << 20,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // Percent-encodes every byte that is not unreserved (RFC 3986).
 std::string UrlEncode(const std::string& text);

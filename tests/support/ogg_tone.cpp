@@ -1,16 +1,16 @@
 #include "tests/support/ogg_tone.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "tests/support/local_http.h"
 #include "tests/support/subprocess.h"
@@ -21,15 +21,19 @@ namespace {
 
 std::vector<std::string> EncoderArgs(OggCodec codec) {
   switch (codec) {
-    case OggCodec::Vorbis: return {"-c:a", "libvorbis", "-b:a", "128k"};
-    case OggCodec::Opus: return {"-c:a", "libopus", "-b:a", "96k"};
-    case OggCodec::Flac: return {"-c:a", "flac"};
+    case OggCodec::Vorbis:
+      return {"-c:a", "libvorbis", "-b:a", "128k"};
+    case OggCodec::Opus:
+      return {"-c:a", "libopus", "-b:a", "96k"};
+    case OggCodec::Flac:
+      return {"-c:a", "flac"};
   }
   throw std::logic_error("unknown Ogg codec");
 }
 
 uint32_t Le32(const std::string& b, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
          static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
          static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
@@ -82,10 +86,23 @@ void MakeOggToneFile(const std::string& path, OggCodec codec, const OggToneSpec&
   ToneOptions tone;
   tone.frequencyHz = spec.frequencyHz;
   tone.amplitude = spec.amplitude;
-  std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+  std::vector<std::string> argv = {"ffmpeg",
+                                   "-nostdin",
+                                   "-v",
+                                   "error",
+                                   "-y",
+                                   "-f",
+                                   "lavfi",
+                                   "-i",
                                    "sine=frequency=" + std::to_string(spec.frequencyHz) + ":sample_rate=44100",
-                                   "-t", std::to_string(spec.seconds), "-af", ToneFilter(tone), "-ac", "2",
-                                   "-map_metadata", "-1"};
+                                   "-t",
+                                   std::to_string(spec.seconds),
+                                   "-af",
+                                   ToneFilter(tone),
+                                   "-ac",
+                                   "2",
+                                   "-map_metadata",
+                                   "-1"};
   for (const auto& a : EncoderArgs(codec)) argv.push_back(a);
   for (const auto& [key, value] : spec.comments) {
     argv.push_back("-metadata");
@@ -147,7 +164,9 @@ ChainedOggSource::ChainedOggSource(const IcecastServer& server, std::string moun
   }
 }
 
-ChainedOggSource::~ChainedOggSource() { Stop(); }
+ChainedOggSource::~ChainedOggSource() {
+  Stop();
+}
 
 void ChainedOggSource::Pause() {
   std::lock_guard lock(mutex_);

@@ -107,7 +107,8 @@ double DominantFrequency(std::span<const float> samples, int sampleRate) {
   for (float s : samples) mean += s;
   mean /= static_cast<double>(n);
   for (size_t i = 0; i < n; ++i) {
-    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
+    const double hann =
+        0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
     windowed[i] = (samples[i] - mean) * hann;
   }
   size_t size = 1;
@@ -150,14 +151,19 @@ double Rms(std::span<const float> samples) {
   return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-double DbFromRatio(double ratio) { return ratio > 1e-10 ? 20 * std::log10(ratio) : -200; }
+double DbFromRatio(double ratio) {
+  return ratio > 1e-10 ? 20 * std::log10(ratio) : -200;
+}
 
-double LevelDb(std::span<const float> samples) { return DbFromRatio(Rms(samples)); }
+double LevelDb(std::span<const float> samples) {
+  return DbFromRatio(Rms(samples));
+}
 
 std::vector<float> SineWave(double frequencyHz, double amplitude, size_t count, int sampleRate) {
   std::vector<float> out(count);
   for (size_t i = 0; i < count; ++i)
-    out[i] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequencyHz * static_cast<double>(i) / sampleRate));
+    out[i] = static_cast<float>(amplitude *
+                                std::sin(2 * std::numbers::pi * frequencyHz * static_cast<double>(i) / sampleRate));
   return out;
 }
 

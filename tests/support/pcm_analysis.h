@@ -11,7 +11,7 @@ namespace test_support {
 
 struct PcmStereo {
   int sampleRate = 44100;
-  std::vector<float> left;   // full scale is 1.0 (32768)
+  std::vector<float> left;  // full scale is 1.0 (32768)
   std::vector<float> right;
   size_t Frames() const { return left.size(); }
   std::vector<float> Mono() const;  // (left + right) / 2

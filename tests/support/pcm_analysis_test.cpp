@@ -1,8 +1,8 @@
 #include "tests/support/pcm_analysis.h"
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <random>
 #include <string>
@@ -35,9 +35,9 @@ TEST_P(DominantFrequencyTest, FindsToneWithinTwoTenthsOfAPercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, DominantFrequencyTest,
-                         ::testing::Values(ToneCase{200, 0.25, 0}, ToneCase{200, 1, 0.05},
-                                           ToneCase{440, 0.5, 0}, ToneCase{997.3, 1, 0.1},
-                                           ToneCase{1000, 0.3, 0.02}, ToneCase{4999.5, 0.25, 0.05}),
+                         ::testing::Values(ToneCase{200, 0.25, 0}, ToneCase{200, 1, 0.05}, ToneCase{440, 0.5, 0},
+                                           ToneCase{997.3, 1, 0.1}, ToneCase{1000, 0.3, 0.02},
+                                           ToneCase{4999.5, 0.25, 0.05}),
                          [](const auto& info) {
                            const ToneCase& c = info.param;
                            const int tenths = static_cast<int>(std::lround(c.hz * 10));
@@ -62,8 +62,8 @@ TEST(PcmAnalysisTest, ReadsDiskDriverFileAndMeasuresLevelsAfterSilence) {
   const size_t start = FirstSound(read.left);
   EXPECT_NEAR(static_cast<double>(start), 4410, 2);
   EXPECT_NEAR(LevelDb(Window(read.left, start, 44100)), DbFromRatio(0.5 / std::sqrt(2.0)), 0.05);
-  EXPECT_NEAR(LevelDb(Window(read.left, start, 44100)) - LevelDb(Window(read.right, start, 44100)),
-              DbFromRatio(4), 0.05);
+  EXPECT_NEAR(LevelDb(Window(read.left, start, 44100)) - LevelDb(Window(read.right, start, 44100)), DbFromRatio(4),
+              0.05);
   EXPECT_EQ(FirstSound(Window(read.left, 0, 4410)), 4410u);
   EXPECT_EQ(LevelDb(Window(read.left, 0, 4410)), -200);
 }

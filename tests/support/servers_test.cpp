@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <thread>
 #include <memory>
+#include <thread>
 
 #include "tests/support/hls_tone_writer.h"
 #include "tests/support/http_folder_server.h"
@@ -39,9 +39,9 @@ std::vector<std::string> MetadataBlocks(const std::string& body, size_t metaint)
 PcmStereo Decode(const TempDir& dir, const std::string& body, const std::string& name) {
   const std::string in = dir.File(name), out = dir.File(name + ".raw");
   std::ofstream(in, std::ios::binary).write(body.data(), static_cast<std::streamsize>(body.size()));
-  EXPECT_TRUE(RunToCompletion({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", in, "-f", "s16le", "-ac", "2",
-                               "-ar", "44100", out},
-                              dir.File(name + ".log")));
+  EXPECT_TRUE(RunToCompletion(
+      {"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", in, "-f", "s16le", "-ac", "2", "-ar", "44100", out},
+      dir.File(name + ".log")));
   return ReadDiskAudioFile(out);
 }
 
@@ -114,21 +114,22 @@ TEST_P(ToneFormatsTest, MountCarriesTheToneSent) {
   EXPECT_NEAR(LevelDb(Window(mono, start, 22050)), DbFromRatio(0.5 / std::sqrt(2.0)), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ToneFormatsTest,
-    ::testing::Values(FormatCase{ToneFormat::Mp3, "/f.mp3", "audio/mpeg", 440},
-                      FormatCase{ToneFormat::OggVorbis, "/f.ogg", "application/ogg", 660},
-                      FormatCase{ToneFormat::Aac, "/f.aac", "audio/aac", 880},
-                      FormatCase{ToneFormat::OggOpus, "/f.opus", "audio/ogg", 1000},
-                      FormatCase{ToneFormat::OggFlac, "/f.flac.ogg", "audio/ogg", 1500}),
-    [](const auto& info) {
-      std::string name;
-      for (const char* c = info.param.mount + 1; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Formats, ToneFormatsTest,
+                         ::testing::Values(FormatCase{ToneFormat::Mp3, "/f.mp3", "audio/mpeg", 440},
+                                           FormatCase{ToneFormat::OggVorbis, "/f.ogg", "application/ogg", 660},
+                                           FormatCase{ToneFormat::Aac, "/f.aac", "audio/aac", 880},
+                                           FormatCase{ToneFormat::OggOpus, "/f.opus", "audio/ogg", 1000},
+                                           FormatCase{ToneFormat::OggFlac, "/f.flac.ogg", "audio/ogg", 1500}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.mount + 1; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST_F(ServersTest, ChainedOggSourceSendsEachLinkWithItsComments) {
-  OggToneSpec first{.frequencyHz = 500, .seconds = 1.5, .amplitude = 0.5, .comments = {{"TITLE", "First"}, {"Artist", "Ä"}}};
+  OggToneSpec first{
+      .frequencyHz = 500, .seconds = 1.5, .amplitude = 0.5, .comments = {{"TITLE", "First"}, {"Artist", "Ä"}}};
   OggToneSpec second{.frequencyHz = 700, .seconds = 1.5, .amplitude = 0.5, .comments = {{"title", "Second"}}};
   std::vector<std::string> links = {MakeOggTone(dir_.Path().string(), OggCodec::Vorbis, first),
                                     MakeOggTone(dir_.Path().string(), OggCodec::Vorbis, second)};

@@ -1,25 +1,24 @@
 #include "tests/support/subprocess.h"
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-#include "tests/support/temp_dir.h"
 #include "platform/fileio/unique_fd.h"
+#include "tests/support/temp_dir.h"
 
 namespace test_support {
 
-Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
-    : logPath_(std::move(logPath)) {
+Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath) : logPath_(std::move(logPath)) {
   if (argv.empty()) throw std::runtime_error("Subprocess: empty argument list");
   // Everything the child touches is prepared before fork: after fork in a threaded
   // process only async-signal-safe calls are allowed.
@@ -27,8 +26,7 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
   fileio::UniqueFd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-  if (log.get() < 0)
-    throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
+  if (log.get() < 0) throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
   fileio::UniqueFd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
   const pid_t parent = getpid();
 
@@ -52,7 +50,9 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath)
   setpgid(pid_, pid_);
 }
 
-Subprocess::~Subprocess() { Stop(2000); }
+Subprocess::~Subprocess() {
+  Stop(2000);
+}
 
 bool Subprocess::Reap(bool block) {
   if (exited_) return true;
@@ -70,7 +70,9 @@ bool Subprocess::Reap(bool block) {
   return exited_;
 }
 
-bool Subprocess::Running() { return !Reap(false); }
+bool Subprocess::Running() {
+  return !Reap(false);
+}
 
 void Subprocess::Pause() {
   if (Running()) kill(-pid_, SIGSTOP);
@@ -100,7 +102,9 @@ int Subprocess::Stop(int graceMs) {
   return status_;
 }
 
-std::string Subprocess::LogText() const { return ReadLogFile(logPath_); }
+std::string Subprocess::LogText() const {
+  return ReadLogFile(logPath_);
+}
 
 std::string ReadLogFile(const std::string& path) {
   std::ifstream in(path);

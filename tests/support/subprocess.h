@@ -2,8 +2,8 @@
 // A child process for tests: started with an argument vector (no shell), its output
 // captured in a log file, killed and reaped when the object goes away.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,8 +47,7 @@ class Subprocess {
 
 // Runs a command to completion (at most timeoutMs) and returns true when it exited
 // with status 0. Its output goes to logPath.
-bool RunToCompletion(const std::vector<std::string>& argv, const std::string& logPath,
-                     int timeoutMs = 60000);
+bool RunToCompletion(const std::vector<std::string>& argv, const std::string& logPath, int timeoutMs = 60000);
 
 // The text of a log file ("" when it cannot be read).
 std::string ReadLogFile(const std::string& path);

@@ -9,7 +9,9 @@
 
 namespace test_support {
 
-inline std::filesystem::path PlaylistFolder() { return std::filesystem::path(QUILLON_SOURCE_DIR) / "tests/playlists"; }
+inline std::filesystem::path PlaylistFolder() {
+  return std::filesystem::path(QUILLON_SOURCE_DIR) / "tests/playlists";
+}
 
 // The bytes of one playlist. Throws for a file that is not there, so that a misspelt
 // name fails its test.

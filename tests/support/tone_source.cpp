@@ -23,15 +23,14 @@ ToneFormatInfo InfoFor(ToneFormat format) {
 }
 
 std::vector<std::string> IcecastPutArgs(const IcecastServer& server, const std::string& mount,
-                                        const std::string& contentType, const std::string& iceName,
-                                        int bitrateKbps, const std::string& iceGenre) {
+                                        const std::string& contentType, const std::string& iceName, int bitrateKbps,
+                                        const std::string& iceGenre) {
   std::string headers = "Authorization: Basic " + Base64("source:" + server.SourcePassword()) + "\r\n";
   headers += "ice-name: " + iceName + "\r\n";
   if (bitrateKbps > 0) headers += "ice-bitrate: " + std::to_string(bitrateKbps) + "\r\n";
   if (!iceGenre.empty()) headers += "ice-genre: " + iceGenre + "\r\n";
   headers += "ice-public: 0\r\n";
-  return {"-method", "PUT", "-chunked_post", "0", "-content_type", contentType, "-headers", headers,
-          server.Url(mount)};
+  return {"-method", "PUT", "-chunked_post", "0", "-content_type", contentType, "-headers", headers, server.Url(mount)};
 }
 
 std::string ToneFilter(const ToneOptions& options) {
@@ -46,29 +45,48 @@ ToneSource::ToneSource(const IcecastServer& server, std::string mount, ToneForma
     : server_(server), mount_(std::move(mount)) {
   const ToneFormatInfo info = InfoFor(format);
   std::vector<std::string> argv = {
-      "ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "warning", "-re", "-f", "lavfi", "-i",
-      "sine=frequency=" + std::to_string(options.frequencyHz) + ":sample_rate=" +
-          std::to_string(options.sampleRate),
-      "-af", ToneFilter(options), "-ac", std::to_string(options.channels)};
+      "ffmpeg",
+      "-nostdin",
+      "-hide_banner",
+      "-loglevel",
+      "warning",
+      "-re",
+      "-f",
+      "lavfi",
+      "-i",
+      "sine=frequency=" + std::to_string(options.frequencyHz) + ":sample_rate=" + std::to_string(options.sampleRate),
+      "-af",
+      ToneFilter(options),
+      "-ac",
+      std::to_string(options.channels)};
   argv.insert(argv.end(), info.codec.begin(), info.codec.end());
   argv.insert(argv.end(), {"-f", info.muxer});
-  for (auto& a : IcecastPutArgs(server, mount_, info.contentType, options.iceName, options.bitrateKbps,
-                                options.iceGenre))
+  for (auto& a :
+       IcecastPutArgs(server, mount_, info.contentType, options.iceName, options.bitrateKbps, options.iceGenre))
     argv.push_back(std::move(a));
   std::string safe = mount_.substr(1);
   for (char& c : safe)
     if (c == '/') c = '_';
   process_ = std::make_unique<Subprocess>(argv, (server.WorkDir() / ("source-" + safe + ".log")).string());
   if (!server.WaitForMount(mount_, std::chrono::seconds(10)))
-    throw std::runtime_error("mount " + mount_ + " did not come live: " + process_->LogText() +
-                             server.ErrorLog());
+    throw std::runtime_error("mount " + mount_ + " did not come live: " + process_->LogText() + server.ErrorLog());
 }
 
-ToneSource::~ToneSource() { Stop(); }
+ToneSource::~ToneSource() {
+  Stop();
+}
 
-void ToneSource::Pause() { process_->Pause(); }
-void ToneSource::Resume() { process_->Resume(); }
-void ToneSource::Stop() { process_->Stop(3000); }
-bool ToneSource::Running() { return process_->Running(); }
+void ToneSource::Pause() {
+  process_->Pause();
+}
+void ToneSource::Resume() {
+  process_->Resume();
+}
+void ToneSource::Stop() {
+  process_->Stop(3000);
+}
+bool ToneSource::Running() {
+  return process_->Running();
+}
 
 }  // namespace test_support

@@ -18,9 +18,9 @@ namespace test_support {
 enum class ToneFormat { Mp3, OggVorbis, Aac, OggOpus, OggFlac };
 
 struct ToneFormatInfo {
-  const char* contentType;          // what the source announces
-  std::vector<std::string> codec;   // ffmpeg's encoder arguments
-  const char* muxer;                // ffmpeg's -f
+  const char* contentType;         // what the source announces
+  std::vector<std::string> codec;  // ffmpeg's encoder arguments
+  const char* muxer;               // ffmpeg's -f
 };
 ToneFormatInfo InfoFor(ToneFormat format);
 
@@ -28,8 +28,8 @@ struct ToneOptions {
   double frequencyHz = 440;
   double amplitude = 0.5;  // of full scale
   std::string iceName = "Quillon Test Tone";
-  int bitrateKbps = 128;   // sent as ice-bitrate, icecast answers icy-br
-  std::string iceGenre;    // sent as ice-genre when not empty
+  int bitrateKbps = 128;  // sent as ice-bitrate, icecast answers icy-br
+  std::string iceGenre;   // sent as ice-genre when not empty
   int sampleRate = 44100;
   int channels = 2;
 };
@@ -66,7 +66,7 @@ std::string ToneFilter(const ToneOptions& options);
 // The ffmpeg arguments that upload to an icecast mount with HTTP PUT (icecast 2.4
 // takes no chunked upload; the ice-* headers become the listener's icy-* headers).
 std::vector<std::string> IcecastPutArgs(const IcecastServer& server, const std::string& mount,
-                                        const std::string& contentType, const std::string& iceName,
-                                        int bitrateKbps, const std::string& iceGenre = "");
+                                        const std::string& contentType, const std::string& iceName, int bitrateKbps,
+                                        const std::string& iceGenre = "");
 
 }  // namespace test_support

@@ -130,7 +130,8 @@ class UiThreadCallsTest : public QObject {
     QTimer::singleShot(0, [&] {
       caller = std::thread([&] {
         returned = calls.callAndWait([&] { ranInsideModal = insideModal; });
-        QMetaObject::invokeMethod(&modal, [&] { modal.exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &modal, [&] { modal.exit(0); }, Qt::QueuedConnection);
       });
     });
     QTimer::singleShot(10000, &modal, [&] { modal.exit(1); });

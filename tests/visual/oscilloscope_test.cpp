@@ -140,7 +140,8 @@ class OscilloscopeTest : public QObject {
     data[5] = Word(-32768, -32768);  // from row 50 up to 25 and back
     scope.draw(view, data, 0, 50);
     const QImage& picture = scope.picture();
-    for (int y = 25; y <= 50; ++y) QVERIFY2(picture.pixel(4, y) == kWhite || picture.pixel(5, y) == kWhite, qPrintable(QString::number(y)));
+    for (int y = 25; y <= 50; ++y)
+      QVERIFY2(picture.pixel(4, y) == kWhite || picture.pixel(5, y) == kWhite, qPrintable(QString::number(y)));
   }
 
   void modes_data() {
@@ -182,7 +183,7 @@ class OscilloscopeTest : public QObject {
   void coloursAndPlacement() {
     visual::Oscilloscope scope(300, 100);
     scope.setBackgroundColour(0x0000FF);  // red in the low byte
-    scope.setPenColour(0xFF0000);        // blue
+    scope.setPenColour(0xFF0000);         // blue
     scope.setScale(100);
     visual::ScopeView view;
     scope.draw(view, Filled(Word(-32768, -32768)), 10, 60);
@@ -288,8 +289,7 @@ class OscilloscopeTest : public QObject {
 
   void renderTickDrawsOnlyWhatIsSeen() {
     test_support::TempDir dir;
-    fileio::WriteWholeFile(dir.Path() / "favorites.m3u",
-                           "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
+    fileio::WriteWholeFile(dir.Path() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     scripted_audio::Reset();
     {
       RecordingDesktop desktop;

@@ -26,8 +26,7 @@ std::mutex g_print_mutex;  // guards stdout between the main thread and library 
 std::atomic<bool> g_ended{false};
 
 void print(const std::string& text) {
-  const long long ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count();
+  const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count();
   std::lock_guard lock(g_print_mutex);
   std::printf("[%7lld ms] %s\n", ms, text.c_str());
   std::fflush(stdout);
@@ -35,7 +34,9 @@ void print(const std::string& text) {
 
 // What a station sends (status line, headers, titles, tags) reaches the terminal with
 // its control characters escaped, so that it cannot retitle or clear the terminal.
-std::string shown(const char* text) { return codepage::EscapeControls(text); }
+std::string shown(const char* text) {
+  return codepage::EscapeControls(text);
+}
 
 // Zero-terminated lines closed by an empty one, joined for printing.
 std::string lines_of(const char* block, const std::string& indent) {
@@ -54,7 +55,9 @@ void on_download(const void* buffer, DWORD length, void*) {
   }
 }
 
-const char* sync_name(void* user) { return static_cast<const char*>(user); }
+const char* sync_name(void* user) {
+  return static_cast<const char*>(user);
+}
 
 void on_sync(HSYNC, DWORD channel, DWORD data, void* user) {
   std::string text = std::string("sync ") + sync_name(user) + " data=" + std::to_string(data);
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
   const int device = argc >= 4 ? std::atoi(argv[3]) : 1;
 
   BASS_DEVICEINFO info;
-  if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info)) print("device " + std::to_string(device) + ": " + shown(info.name));
+  if (BASS_GetDeviceInfo(static_cast<DWORD>(device), &info))
+    print("device " + std::to_string(device) + ": " + shown(info.name));
   if (!BASS_Init(device, 44100, BASS_DEVICE_3D, 0, nullptr)) {
     const int code = BASS_ErrorGetCode();
     print("cannot open the device, error code " + std::to_string(code));

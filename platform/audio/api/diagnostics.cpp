@@ -4,8 +4,14 @@
 
 namespace quillaudio {
 
-int live_stream_count() { return Stream::live_count(); }
-size_t open_stream_count() { return Engine::get().streams.size(); }
-void wait_for_syncs() { Engine::get().dispatcher.drain(); }
+int live_stream_count() {
+  return Stream::live_count();
+}
+size_t open_stream_count() {
+  return Engine::get().streams.size();
+}
+void wait_for_syncs() {
+  Engine::get().dispatcher.drain();
+}
 
 }  // namespace quillaudio

@@ -77,7 +77,9 @@ int Engine::thread_device() const {
   return t_device >= 0 ? t_device : default_device_;
 }
 
-void Engine::set_thread_device(int device) { t_device = device; }
+void Engine::set_thread_device(int device) {
+  t_device = device;
+}
 
 int Engine::init_device(int device) {
   const std::vector<const char*> names = device_names();

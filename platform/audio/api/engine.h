@@ -3,18 +3,18 @@
 // handle tables and the sync dispatcher.
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "platform/audio/api/handle_table.h"
 #include "platform/audio/base/format_registry.h"
 #include "platform/audio/events/sync_dispatcher.h"
-#include "platform/audio/output/output_device.h"
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/output/output_device.h"
 #include "platform/audio/record/recording.h"
 #include "platform/audio/stream/stream.h"
 

@@ -86,9 +86,7 @@ class HandleTable {
     std::shared_ptr<T> object;
   };
 
-  uint32_t handle_of(uint32_t slot, uint32_t generation) const {
-    return mark_ | (generation << 16) | slot;
-  }
+  uint32_t handle_of(uint32_t slot, uint32_t generation) const { return mark_ | (generation << 16) | slot; }
 
   const Slot* slot_of(uint32_t handle) const {
     if ((handle & kMarkBits) != mark_) return nullptr;

@@ -20,11 +20,17 @@ BOOL set_in_range(std::atomic<DWORD>& option, DWORD value, DWORD lowest, DWORD h
 
 extern "C" {
 
-DWORD BASS_GetVersion(void) { return kVersion; }
+DWORD BASS_GetVersion(void) {
+  return kVersion;
+}
 
-DWORD BASS_FX_GetVersion(void) { return kFxVersion; }
+DWORD BASS_FX_GetVersion(void) {
+  return kFxVersion;
+}
 
-int BASS_ErrorGetCode(void) { return last_error(); }
+int BASS_ErrorGetCode(void) {
+  return last_error();
+}
 
 BOOL BASS_SetConfig(DWORD option, DWORD value) {
   Engine& e = Engine::get();

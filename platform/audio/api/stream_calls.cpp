@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/audio/base/output_format.h"
 #include "platform/audio/api/engine.h"
 #include "platform/audio/api/error_state.h"
 #include "platform/audio/api/tag_buffer.h"
 #include "platform/audio/api/text_args.h"
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/url_resolve.h"
 

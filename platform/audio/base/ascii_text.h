@@ -7,9 +7,13 @@
 
 namespace quillaudio {
 
-inline bool ascii_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+inline bool ascii_space(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
-inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool ascii_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 inline std::string_view trim(std::string_view s) {
   while (!s.empty() && ascii_space(s.front())) s.remove_prefix(1);
@@ -17,7 +21,9 @@ inline std::string_view trim(std::string_view s) {
   return s;
 }
 
-inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline std::string ascii_lower(std::string_view text) {
   std::string out(text);

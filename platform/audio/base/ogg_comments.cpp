@@ -156,10 +156,16 @@ void OggCommentScanner::on_packet(uint32_t serial, Stream& stream, const Sink& s
   const std::string& pk = stream.packet;
   ++stream.packets;
   if (stream.packets == 1) {
-    if (has_prefix(pk, "\x01vorbis")) stream.codec = OggCodecKind::Vorbis;
-    else if (has_prefix(pk, "OpusHead")) stream.codec = OggCodecKind::Opus;
-    else if (has_prefix(pk, "\x7f" "FLAC")) stream.codec = OggCodecKind::Flac;
-    else stream.done = true;  // not an audio codec whose comments we read (e.g. a skeleton)
+    if (has_prefix(pk, "\x01vorbis"))
+      stream.codec = OggCodecKind::Vorbis;
+    else if (has_prefix(pk, "OpusHead"))
+      stream.codec = OggCodecKind::Opus;
+    else if (has_prefix(pk,
+                        "\x7f"
+                        "FLAC"))
+      stream.codec = OggCodecKind::Flac;
+    else
+      stream.done = true;  // not an audio codec whose comments we read (e.g. a skeleton)
     return;
   }
   OggBitstreamComments report;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/base/output_format.h"
 #include "platform/audio/base/format_registry.h"
 #include "platform/audio/base/marker.h"
+#include "platform/audio/base/output_format.h"
 #include "platform/audio/shift/byte_ring.h"
 
 namespace quillaudio {

@@ -16,8 +16,8 @@ extern "C" {
 #include <vector>
 
 #include "platform/audio/decode/damage_run.h"
-#include "platform/audio/decode/ffmpeg_handles.h"
 #include "platform/audio/decode/decoder.h"
+#include "platform/audio/decode/ffmpeg_handles.h"
 #include "platform/audio/decode/ogg_chain_watch.h"
 #include "platform/audio/decode/ogg_page_gate.h"
 #include "platform/audio/include/quillaudio.h"
@@ -41,11 +41,10 @@ struct MediaLabel {
   std::string_view format;
 };
 constexpr MediaLabel kMediaLabels[] = {
-    {"audio/mpeg", "mp3"},     {"audio/mp3", "mp3"},         {"audio/mpeg3", "mp3"},
-    {"audio/x-mpeg", "mp3"},   {"audio/aac", "aac"},         {"audio/aacp", "aac"},
-    {"audio/x-aac", "aac"},    {"audio/ogg", "ogg"},         {"application/ogg", "ogg"},
-    {"audio/opus", "ogg"},     {"audio/vorbis", "ogg"},      {"audio/x-ogg", "ogg"},
-    {"audio/flac", "flac"},    {"audio/x-flac", "flac"},
+    {"audio/mpeg", "mp3"},      {"audio/mp3", "mp3"},     {"audio/mpeg3", "mp3"},  {"audio/x-mpeg", "mp3"},
+    {"audio/aac", "aac"},       {"audio/aacp", "aac"},    {"audio/x-aac", "aac"},  {"audio/ogg", "ogg"},
+    {"application/ogg", "ogg"}, {"audio/opus", "ogg"},    {"audio/vorbis", "ogg"}, {"audio/x-ogg", "ogg"},
+    {"audio/flac", "flac"},     {"audio/x-flac", "flac"},
 };
 
 bool labelled_as(const AVInputFormat* format, std::string_view content_type) {
@@ -159,7 +158,9 @@ int named_audio_stream(const AVFormatContext* format) {
   return -1;
 }
 
-int interrupted(void* opaque) { return static_cast<DecoderContext*>(opaque)->aborted() ? 1 : 0; }
+int interrupted(void* opaque) {
+  return static_cast<DecoderContext*>(opaque)->aborted() ? 1 : 0;
+}
 
 // Converts decoded frames to the output format, set up anew when the input changes.
 class Converter {
@@ -195,15 +196,15 @@ bool Converter::setup(const AVFrame* frame) {
 
 bool Converter::convert(const AVFrame* frame, std::vector<int16_t>& out) {
   if (frame->sample_rate <= 0) return false;
-  const bool same_layout = av_channel_layout_compare(&layout_, &frame->ch_layout) == 0 ||
-                           frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC;
+  const bool same_layout =
+      av_channel_layout_compare(&layout_, &frame->ch_layout) == 0 || frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC;
   if (!swr_ || rate_ != frame->sample_rate || format_ != frame->format || !same_layout)
     if (!setup(frame)) return false;
   const int capacity = swr_get_out_samples(swr_.get(), frame->nb_samples) + 32;
   out.resize(static_cast<size_t>(capacity) * kOutputChannels);
   uint8_t* out_planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
-  const int frames = swr_convert(swr_.get(), out_planes, capacity,
-                                 const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+  const int frames = swr_convert(swr_.get(), out_planes, capacity, const_cast<const uint8_t**>(frame->extended_data),
+                                 frame->nb_samples);
   if (frames < 0) return false;
   out.resize(static_cast<size_t>(frames) * kOutputChannels);
   return true;
@@ -312,8 +313,10 @@ void Decoder::place_markers(const AVPacket* packet) {
   const bool placed = packet->pos >= 0;
   const uint64_t position = placed ? static_cast<uint64_t>(packet->pos) : input_.ogg.offset();
   ByteRing& ring = context_.ring();
-  const uint64_t ring_position = placed ? ring.stream_position(input_.pages.input_offset(position)) : ring.read_position();
-  for (Marker& marker : context_.ring().take_markers(ring_position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  const uint64_t ring_position =
+      placed ? ring.stream_position(input_.pages.input_offset(position)) : ring.read_position();
+  for (Marker& marker : context_.ring().take_markers(ring_position))
+    context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
   while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {
     context_.on_arrival(input_.arrivals.front().second);
@@ -381,7 +384,8 @@ Decoder::Outcome Decoder::run() {
   if (!decode(nullptr)) return context_.aborted() ? Outcome::Done : Outcome::Moved;
   if (!opened_) return fail(BASS_ERROR_FILEFORM), Outcome::Done;
   // Markers after the last packet still belong to the end of the audio.
-  for (Marker& marker : context_.ring().take_markers(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
+  for (Marker& marker : context_.ring().take_markers(UINT64_MAX))
+    context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(UINT64_MAX)) context_.add_marker(marker.kind, std::move(marker.payload));
   context_.on_finished();
   return Outcome::Done;

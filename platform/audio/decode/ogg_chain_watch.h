@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/base/ogg_comments.h"
 #include "platform/audio/base/marker.h"
+#include "platform/audio/base/ogg_comments.h"
 
 namespace quillaudio {
 

@@ -39,7 +39,7 @@ class OggPageGate {
  private:
   enum class State { Held, Open };
   struct Drop {
-    uint64_t output;  // output offset where bytes went missing
+    uint64_t output;   // output offset where bytes went missing
     uint64_t dropped;  // input bytes dropped before it, in all
   };
 
@@ -52,7 +52,7 @@ class OggPageGate {
   void drop_held();
 
   bool decided_ = false;
-  bool passing_ = false;  // not Ogg: all bytes pass
+  bool passing_ = false;         // not Ogg: all bytes pass
   std::vector<uint8_t> buffer_;  // input not yet looked at
   std::vector<uint8_t> out_;
   size_t out_pos_ = 0;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/fx/effect.h"
 #include "platform/audio/fx/peaking_eq.h"
 #include "platform/audio/fx/reverb.h"
-#include "platform/audio/fx/effect.h"
 
 namespace quillaudio {
 

@@ -11,7 +11,9 @@ bool valid(const PeakingEqParams& p) {
          kEqGainDb.holds(p.gain_db);
 }
 
-PeakingEq::PeakingEq(int sample_rate) : sample_rate_(sample_rate) { set_params(params_); }
+PeakingEq::PeakingEq(int sample_rate) : sample_rate_(sample_rate) {
+  set_params(params_);
+}
 
 void PeakingEq::set_params(const PeakingEqParams& params) {
   params_ = params;

@@ -13,7 +13,9 @@ constexpr std::array<double, 2> kAllPassMs = {5.0, 1.7};
 constexpr double kStereoSpreadMs = 0.52;
 constexpr float kAllPassGain = 0.5f;
 
-float db_to_gain(float db) { return std::pow(10.0f, db / 20.0f); }
+float db_to_gain(float db) {
+  return std::pow(10.0f, db / 20.0f);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void Reverb::set_params(const ReverbParams& params) {
   in_gain_ = db_to_gain(params.in_gain_db);
   wet_gain_ = db_to_gain(params.reverb_mix_db);
   const double rt = std::max(0.001, static_cast<double>(params.reverb_time_ms)) / 1000;
-  const double ratio = static_cast<double>(kReverbHighFreqRtRatio.clamp(params.high_freq_rt_ratio, kReverbHighFreqRtRatio.low));
+  const double ratio =
+      static_cast<double>(kReverbHighFreqRtRatio.clamp(params.high_freq_rt_ratio, kReverbHighFreqRtRatio.low));
   for (auto& ch : channels_) {
     for (auto& comb : ch.combs) {
       const double delay = static_cast<double>(comb.line.size()) / sample_rate_;

@@ -53,38 +53,38 @@ typedef DWORD HPLUGIN;
 /* Error codes (BASS_ErrorGetCode). */
 #define BASS_OK 0
 #define BASS_ERROR_MEM 1
-#define BASS_ERROR_FILEOPEN 2   /* refused, unresolvable, HTTP error, malformed answer, not http(s), unknown plug-in */
-#define BASS_ERROR_DRIVER 3     /* the output device could not be opened */
-#define BASS_ERROR_HANDLE 5     /* unknown or freed handle */
+#define BASS_ERROR_FILEOPEN 2 /* refused, unresolvable, HTTP error, malformed answer, not http(s), unknown plug-in */
+#define BASS_ERROR_DRIVER 3   /* the output device could not be opened */
+#define BASS_ERROR_HANDLE 5   /* unknown or freed handle */
 #define BASS_ERROR_FORMAT 6
-#define BASS_ERROR_INIT 8       /* the device addressed is not initialised */
+#define BASS_ERROR_INIT 8 /* the device addressed is not initialised */
 #define BASS_ERROR_START 9
-#define BASS_ERROR_SSL 10       /* TLS failure, certificate refused */
-#define BASS_ERROR_ALREADY 14   /* device already initialised */
-#define BASS_ERROR_CREATE 33    /* a recording's file could not be made (no such folder, not writable) */
-#define BASS_ERROR_ILLTYPE 19   /* unknown option, attribute, tag, sync or effect type */
-#define BASS_ERROR_ILLPARAM 20  /* a parameter out of range */
-#define BASS_ERROR_DEVICE 23    /* no such device */
+#define BASS_ERROR_SSL 10      /* TLS failure, certificate refused */
+#define BASS_ERROR_ALREADY 14  /* device already initialised */
+#define BASS_ERROR_CREATE 33   /* a recording's file could not be made (no such folder, not writable) */
+#define BASS_ERROR_ILLTYPE 19  /* unknown option, attribute, tag, sync or effect type */
+#define BASS_ERROR_ILLPARAM 20 /* a parameter out of range */
+#define BASS_ERROR_DEVICE 23   /* no such device */
 #define BASS_ERROR_NOPLAY 24
 #define BASS_ERROR_NONET 32
-#define BASS_ERROR_NOTAVAIL 37  /* the requested data is not available */
-#define BASS_ERROR_TIMEOUT 40   /* the server did not answer in time */
-#define BASS_ERROR_FILEFORM 41  /* the stream is no audio, or its format's plug-in is not loaded */
+#define BASS_ERROR_NOTAVAIL 37 /* the requested data is not available */
+#define BASS_ERROR_TIMEOUT 40  /* the server did not answer in time */
+#define BASS_ERROR_FILEFORM 41 /* the stream is no audio, or its format's plug-in is not loaded */
 #define BASS_ERROR_CODEC 44
-#define BASS_ERROR_ENDED 45     /* the channel has ended */
+#define BASS_ERROR_ENDED 45 /* the channel has ended */
 #define BASS_ERROR_PROTOCOL 48
 #define BASS_ERROR_DENIED 49
-#define BASS_ERROR_WRITE 50     /* a recording's file could not be written on (the disk is full) */
+#define BASS_ERROR_WRITE 50 /* a recording's file could not be written on (the disk is full) */
 #define BASS_ERROR_UNKNOWN -1
 
 /* Options (BASS_SetConfig, BASS_GetConfig, BASS_SetConfigPtr). */
-#define BASS_CONFIG_BUFFER 0         /* decoded audio held ahead, in ms (10..10000, default 500; at least 300 is used) */
-#define BASS_CONFIG_FLOATDSP 9       /* accepted; the mix is 16-bit whatever its value */
+#define BASS_CONFIG_BUFFER 0   /* decoded audio held ahead, in ms (10..10000, default 500; at least 300 is used) */
+#define BASS_CONFIG_FLOATDSP 9 /* accepted; the mix is 16-bit whatever its value */
 /* Connect and read time-out in ms (500..60000, default 5000). A PLS/M3U entry with others
    after it gets a third of it (at least 1 s) to connect and start sending. */
 #define BASS_CONFIG_NET_TIMEOUT 11
-#define BASS_CONFIG_NET_PREBUF 15    /* accepted; playback starts as BASS_ChannelPlay says */
-#define BASS_CONFIG_NET_PROXY 17     /* pointer option: "host:port" proxy text, or NULL for none */
+#define BASS_CONFIG_NET_PREBUF 15 /* accepted; playback starts as BASS_ChannelPlay says */
+#define BASS_CONFIG_NET_PROXY 17  /* pointer option: "host:port" proxy text, or NULL for none */
 /* 1: addresses answering with a PLS/M3U playlist are followed: their entries in order, at
    most 32 in one open, no address asked twice. */
 #define BASS_CONFIG_NET_PLAYLIST 21
@@ -113,18 +113,18 @@ typedef DWORD HPLUGIN;
 #define BASS_DEVICE_INIT 4
 
 typedef struct {
-    const char *name;   /* UTF-8; valid for the life of the process */
-    const char *driver; /* UTF-8 SDL driver or device name; "" for the no-sound device */
-    DWORD flags;        /* BASS_DEVICE_ENABLED, _DEFAULT, _INIT */
+  const char* name;   /* UTF-8; valid for the life of the process */
+  const char* driver; /* UTF-8 SDL driver or device name; "" for the no-sound device */
+  DWORD flags;        /* BASS_DEVICE_ENABLED, _DEFAULT, _INIT */
 } BASS_DEVICEINFO;
 
 /* Text arguments given as UTF-16 (char16_t) instead of UTF-8. */
 #define BASS_UNICODE 0x80000000u
 
 /* BASS_StreamCreateURL flags. */
-#define BASS_STREAM_AUTOFREE 0x40000u  /* free the stream by itself once it has ended */
-#define BASS_STREAM_BLOCK 0x100000u    /* accepted: streams are always read in order, never seeked */
-#define BASS_STREAM_STATUS 0x800000u   /* hand the response headers to the DOWNLOADPROC */
+#define BASS_STREAM_AUTOFREE 0x40000u /* free the stream by itself once it has ended */
+#define BASS_STREAM_BLOCK 0x100000u   /* accepted: streams are always read in order, never seeked */
+#define BASS_STREAM_STATUS 0x800000u  /* hand the response headers to the DOWNLOADPROC */
 
 /* Channel states (BASS_ChannelIsActive). */
 #define BASS_ACTIVE_STOPPED 0
@@ -136,11 +136,11 @@ typedef struct {
 #define BASS_ATTRIB_VOL 2
 
 /* Sync types (BASS_ChannelSetSync). The sync's data: */
-#define BASS_SYNC_END 2                /* 0; the last audio has been heard */
-#define BASS_SYNC_META 4               /* 0; new metadata is being heard (read BASS_TAG_META) */
-#define BASS_SYNC_STALL 6              /* 0 = playback stalled, 1 = playback resumed */
-#define BASS_SYNC_OGG_CHANGE 12        /* 0; a new Ogg logical bitstream is being heard */
-#define BASS_SYNC_HLS_SEGMENT 0x10300  /* 0; a new HLS segment is being heard */
+#define BASS_SYNC_END 2               /* 0; the last audio has been heard */
+#define BASS_SYNC_META 4              /* 0; new metadata is being heard (read BASS_TAG_META) */
+#define BASS_SYNC_STALL 6             /* 0 = playback stalled, 1 = playback resumed */
+#define BASS_SYNC_OGG_CHANGE 12       /* 0; a new Ogg logical bitstream is being heard */
+#define BASS_SYNC_HLS_SEGMENT 0x10300 /* 0; a new HLS segment is being heard */
 /* ms of audio lost: what is heard had fallen out of the time shift (a pause longer than
    it keeps) and went on from the oldest point kept. */
 #define BASS_SYNC_SHIFT_CLIPPED 0x10600
@@ -152,10 +152,10 @@ typedef struct {
 #define BASS_SYNC_RECORD_END 0x10602
 
 /* Tag types (BASS_ChannelGetTags). */
-#define BASS_TAG_OGG 2            /* Ogg comments: "key=value" lines */
-#define BASS_TAG_HTTP 3           /* headers of an HTTP answer, status line first */
-#define BASS_TAG_ICY 4            /* headers of an "ICY 200 OK" answer, status line first */
-#define BASS_TAG_META 5           /* the metadata block of the audio being heard */
+#define BASS_TAG_OGG 2              /* Ogg comments: "key=value" lines */
+#define BASS_TAG_HTTP 3             /* headers of an HTTP answer, status line first */
+#define BASS_TAG_ICY 4              /* headers of an "ICY 200 OK" answer, status line first */
+#define BASS_TAG_META 5             /* the metadata block of the audio being heard */
 #define BASS_TAG_HLS_EXTINF 0x14000 /* "#EXTINF:" text of the segment being heard */
 
 /* BASS_StreamGetFilePosition modes. */
@@ -166,16 +166,16 @@ typedef struct {
 #define BASS_FX_DX8_REVERB 8
 
 typedef struct {
-    float fCenter;    /* centre frequency in Hz */
-    float fBandwidth; /* bandwidth in semitones */
-    float fGain;      /* gain in dB */
+  float fCenter;    /* centre frequency in Hz */
+  float fBandwidth; /* bandwidth in semitones */
+  float fGain;      /* gain in dB */
 } BASS_DX8_PARAMEQ;
 
 typedef struct {
-    float fInGain;          /* input gain in dB */
-    float fReverbMix;       /* reverb mix in dB */
-    float fReverbTime;      /* reverb time in ms */
-    float fHighFreqRTRatio; /* high-frequency reverb time ratio */
+  float fInGain;          /* input gain in dB */
+  float fReverbMix;       /* reverb mix in dB */
+  float fReverbTime;      /* reverb time in ms */
+  float fHighFreqRTRatio; /* high-frequency reverb time ratio */
 } BASS_DX8_REVERB;
 
 /*
@@ -186,10 +186,10 @@ typedef struct {
  * with buffer NULL. Runs on a library thread; not called once the stream has been
  * freed or its opening has failed.
  */
-typedef void DOWNLOADPROC(const void *buffer, DWORD length, void *user);
+typedef void DOWNLOADPROC(const void* buffer, DWORD length, void* user);
 
 /* Sync procedure: the sync's handle, the channel, the type's data, the user value. */
-typedef void SYNCPROC(HSYNC handle, DWORD channel, DWORD data, void *user);
+typedef void SYNCPROC(HSYNC handle, DWORD channel, DWORD data, void* user);
 
 /* ---- Library ---------------------------------------------------------- */
 
@@ -206,7 +206,7 @@ BOOL BASS_SetConfig(DWORD option, DWORD value);
 /* Reads an option; (DWORD)-1 with BASS_ERROR_ILLTYPE for an unknown one. */
 DWORD BASS_GetConfig(DWORD option);
 /* Sets a pointer option (BASS_CONFIG_NET_PROXY); the text is copied. */
-BOOL BASS_SetConfigPtr(DWORD option, const void *value);
+BOOL BASS_SetConfigPtr(DWORD option, const void* value);
 
 /*
  * Enables the format module the plug-in file name stands for: "bass_aac.dll",
@@ -214,7 +214,7 @@ BOOL BASS_SetConfigPtr(DWORD option, const void *value);
  * file is UTF-8, or UTF-16 with BASS_UNICODE. Returns the plug-in's handle; 0 with
  * BASS_ERROR_FILEOPEN for any other name. Loading one twice returns the same handle.
  */
-HPLUGIN BASS_PluginLoad(const void *file, DWORD flags);
+HPLUGIN BASS_PluginLoad(const void* file, DWORD flags);
 
 /* ---- Output devices --------------------------------------------------- */
 
@@ -223,7 +223,7 @@ HPLUGIN BASS_PluginLoad(const void *file, DWORD flags);
  * 1 is "Default" (the system's default output), 2 and on are the outputs by name.
  * FALSE with BASS_ERROR_DEVICE past the last device.
  */
-BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO *info);
+BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO* info);
 
 /*
  * Opens an output device (44100 Hz stereo 16-bit whatever freq says; flags and win
@@ -231,7 +231,7 @@ BOOL BASS_GetDeviceInfo(DWORD device, BASS_DEVICEINFO *info);
  * device of threads that never chose one. Several devices may be open at once.
  * Errors: DEVICE no such device, ALREADY already open, DRIVER the output failed.
  */
-BOOL BASS_Init(int device, DWORD freq, DWORD flags, uintptr_t win, const void *clsid);
+BOOL BASS_Init(int device, DWORD freq, DWORD flags, uintptr_t win, const void* clsid);
 
 /* Chooses the device the calling thread's next calls address. INIT if not open. */
 BOOL BASS_SetDevice(DWORD device);
@@ -258,7 +258,7 @@ BOOL BASS_Free(void);
  * FILEFORM (no audio, or its plug-in not loaded), INIT (no device).
  * Must not be called from a SYNCPROC or DOWNLOADPROC: it would hold up the others.
  */
-HSTREAM BASS_StreamCreateURL(const void *url, DWORD offset, DWORD flags, DOWNLOADPROC *proc, void *user);
+HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC* proc, void* user);
 
 /* Frees a stream at once, without waiting for its callbacks. HANDLE if unknown. */
 BOOL BASS_StreamFree(HSTREAM handle);
@@ -291,11 +291,11 @@ DWORD BASS_ChannelIsActive(DWORD handle);
  * (END of an auto-free stream is delivered while the library frees it: BASS_StreamFree
  * on it then fails with HANDLE). Returns the sync's handle; 0 with HANDLE or ILLTYPE.
  */
-HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD param, SYNCPROC *proc, void *user);
+HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD param, SYNCPROC* proc, void* user);
 
 /* BASS_ATTRIB_VOL: 0 silent .. 1 full; takes effect at once. ILLPARAM when negative. */
 BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value);
-BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float *value);
+BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value);
 
 /*
  * Moves a stream to another open device; a playing stream carries on there.
@@ -311,7 +311,7 @@ DWORD BASS_ChannelGetDevice(DWORD handle);
  * META is one zero-terminated text. The text is a copy that stays valid on the
  * calling thread until that thread asks for the same tag type again.
  */
-const char *BASS_ChannelGetTags(DWORD handle, DWORD tags);
+const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
 
 /*
  * BASS_FILEPOS_BUFFERING: the percentage still missing of the audio needed before
@@ -326,7 +326,7 @@ QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode);
  * being heard; 2048 bytes are 512 frames. Where nothing has been heard yet the
  * frames are silent. Returns the number of bytes copied, (DWORD)-1 on failure.
  */
-DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
+DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
 
 /* ---- Pause, time shift ----------------------------------------------------- */
 
@@ -340,8 +340,8 @@ DWORD BASS_ChannelGetData(DWORD handle, void *buffer, DWORD length);
 BOOL BASS_ChannelPause(DWORD handle);
 
 typedef struct {
-    QWORD kept_ms;   /* audio kept, from the oldest point kept to the live point */
-    QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
+  QWORD kept_ms;   /* audio kept, from the oldest point kept to the live point */
+  QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
 } BASS_SHIFTINFO;
 
 /*
@@ -353,7 +353,7 @@ typedef struct {
  * and kept from the moment it is paused or moved. Media times are read from the
  * bytes (frame headers, Ogg granule positions, EXTINF), not from when they came.
  */
-BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO *info);
+BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO* info);
 
 /*
  * Moves what is heard to behind_ms behind the live point (beyond what is kept: the
@@ -386,36 +386,32 @@ typedef DWORD HRECORD;
  * name fits in 255 bytes; a name already taken (by a file or a link) gets " (2)" and
  * on. A file is always made anew, never through a symbolic link.
  * The container is the stream's: .mp3, .aac (ADTS), .ogg, .opus; HLS segments are
- * remuxed with FFmpeg, not encoded again: AAC into ADTS (.aac), MP3 into .mp3. A file begins on a frame or page boundary (Ogg with its headers) and
- * is written in whole frames or pages, so that a file cut short by a crash plays up to
- * its last complete frame. MP3 and ADTS files begin with an ID3v2 tag of the title and
- * station (TIT2, TPE1 when the title reads "Artist - Title", TRSN); Ogg files keep
- * the stream's own comments.
- * Recording starts behind_ms behind the live point (0: from now on; clamped to what is
- * kept) or, with BASS_RECORD_FROM_TITLE, where the title being heard began. It goes on
- * until BASS_RecordStop, the stream is freed, or the stream's bytes end; with
- * BASS_RECORD_SAVE it ends by itself at the live point. A failure to write ends it
- * (BASS_SYNC_RECORD_END, the error in BASS_RecordGetInfo) and keeps what was written;
- * playback goes on. Writing runs on a thread of its own: a slow disk never holds up
- * the sound. Returns the recording's handle; 0 with HANDLE, ILLPARAM (no folder or
- * name, unknown flags, or BASS_RECORD_SAVE from the live point: behind_ms 0 without
- * BASS_RECORD_FROM_TITLE), NOTAVAIL (nothing kept yet, or a stream of no container
- * above, such as bare FLAC, whose frames cannot be told apart), CREATE (the folder
- * cannot be made or written).
+ * remuxed with FFmpeg, not encoded again: AAC into ADTS (.aac), MP3 into .mp3. A file begins on a frame or page
+ * boundary (Ogg with its headers) and is written in whole frames or pages, so that a file cut short by a crash plays up
+ * to its last complete frame. MP3 and ADTS files begin with an ID3v2 tag of the title and station (TIT2, TPE1 when the
+ * title reads "Artist - Title", TRSN); Ogg files keep the stream's own comments. Recording starts behind_ms behind the
+ * live point (0: from now on; clamped to what is kept) or, with BASS_RECORD_FROM_TITLE, where the title being heard
+ * began. It goes on until BASS_RecordStop, the stream is freed, or the stream's bytes end; with BASS_RECORD_SAVE it
+ * ends by itself at the live point. A failure to write ends it (BASS_SYNC_RECORD_END, the error in BASS_RecordGetInfo)
+ * and keeps what was written; playback goes on. Writing runs on a thread of its own: a slow disk never holds up the
+ * sound. Returns the recording's handle; 0 with HANDLE, ILLPARAM (no folder or name, unknown flags, or BASS_RECORD_SAVE
+ * from the live point: behind_ms 0 without BASS_RECORD_FROM_TITLE), NOTAVAIL (nothing kept yet, or a stream of no
+ * container above, such as bare FLAC, whose frames cannot be told apart), CREATE (the folder cannot be made or
+ * written).
  */
-HRECORD BASS_ChannelRecord(DWORD handle, const char *folder, const char *name, QWORD behind_ms, DWORD flags);
+HRECORD BASS_ChannelRecord(DWORD handle, const char* folder, const char* name, QWORD behind_ms, DWORD flags);
 
 typedef struct {
-    char file[4096]; /* UTF-8 path of the file being written, or of the last one ("" none) */
-    QWORD bytes;     /* bytes written into it */
-    QWORD ms;        /* audio written into it */
-    DWORD files;     /* files begun */
-    BOOL active;     /* still writing */
-    int error;       /* BASS_OK while writing and after a clean end; else CREATE or WRITE */
+  char file[4096]; /* UTF-8 path of the file being written, or of the last one ("" none) */
+  QWORD bytes;     /* bytes written into it */
+  QWORD ms;        /* audio written into it */
+  DWORD files;     /* files begun */
+  BOOL active;     /* still writing */
+  int error;       /* BASS_OK while writing and after a clean end; else CREATE or WRITE */
 } BASS_RECORDINFO;
 
 /* HANDLE when unknown; a recording stays known after it ended until its stream is freed. */
-BOOL BASS_RecordGetInfo(HRECORD handle, BASS_RECORDINFO *info);
+BOOL BASS_RecordGetInfo(HRECORD handle, BASS_RECORDINFO* info);
 /* Ends a recording: what has been received so far is written, and its file is complete.
    HANDLE when unknown; TRUE for one that has ended already. */
 BOOL BASS_RecordStop(HRECORD handle);
@@ -429,9 +425,9 @@ BOOL BASS_RecordStop(HRECORD handle);
  */
 HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority);
 /* Copies the effect's record (BASS_DX8_PARAMEQ or BASS_DX8_REVERB) into params. */
-BOOL BASS_FXGetParameters(HFX handle, void *params);
+BOOL BASS_FXGetParameters(HFX handle, void* params);
 /* Sets the effect's record; ILLPARAM for values out of range. */
-BOOL BASS_FXSetParameters(HFX handle, const void *params);
+BOOL BASS_FXSetParameters(HFX handle, const void* params);
 
 #ifdef __cplusplus
 }

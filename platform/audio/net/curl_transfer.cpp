@@ -15,7 +15,9 @@ void curl_init_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlList icy_status_aliases() { return CurlList(curl_slist_append(nullptr, "ICY 200 OK")); }
+CurlList icy_status_aliases() {
+  return CurlList(curl_slist_append(nullptr, "ICY 200 OK"));
+}
 
 bool set_request_options(CURL* easy, const std::string& url, int timeout_ms, const std::string& proxy,
                          curl_slist* aliases) {
@@ -27,8 +29,7 @@ bool set_request_options(CURL* easy, const std::string& url, int timeout_ms, con
          ok(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects)) &&
          ok(curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, aliases)) &&
          ok(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms))) &&
-         ok(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L)) &&
-         ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L)) &&
+         ok(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L)) && ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L)) &&
          ok(curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str())) &&
          // A proxy's answer to the tunnel request is no answer of the station's.

@@ -54,8 +54,8 @@ std::string hls_attribute(std::string_view attributes, std::string_view name) {
       value_end = attributes.find(',', value_end);
     } else {
       value_end = attributes.find(',', value_start);
-      value = trim(attributes.substr(value_start, value_end == std::string_view::npos ? std::string_view::npos
-                                                                                     : value_end - value_start));
+      value = trim(attributes.substr(
+          value_start, value_end == std::string_view::npos ? std::string_view::npos : value_end - value_start));
     }
     if (key == name) return std::string(value);
     if (value_end == std::string_view::npos) return "";
@@ -128,7 +128,8 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
         segment = HlsSegment{};
         segment.extinf = std::string(line.substr(8));
         // The title after the comma is kept as sent even when the duration is unreadable.
-        segment.duration = read_seconds(std::string_view(segment.extinf).substr(0, segment.extinf.find(','))).value_or(0);
+        segment.duration =
+            read_seconds(std::string_view(segment.extinf).substr(0, segment.extinf.find(','))).value_or(0);
         pending_segment = true;
       } else if (line.starts_with("#EXT-X-TARGETDURATION:")) {
         out.target_duration = read_seconds(line.substr(22)).value_or(0);

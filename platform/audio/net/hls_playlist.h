@@ -19,17 +19,17 @@ inline constexpr long long kHlsMaxCount = 1LL << 53;  // BANDWIDTH
 inline constexpr double kHlsMaxSeconds = 86400;       // durations: at most a day
 
 struct HlsLimits {
-  size_t max_bytes = 4u << 20;     // a playlist larger than this is refused
-  size_t max_line = 16u << 10;     // a longer line is refused
+  size_t max_bytes = 4u << 20;  // a playlist larger than this is refused
+  size_t max_line = 16u << 10;  // a longer line is refused
   size_t max_segments = 20000;
   size_t max_variants = 200;
 };
 
 struct HlsVariant {
   std::string uri;
-  long long bandwidth = 0;   // BANDWIDTH, bits per second (0 when missing or out of range)
-  std::string codecs;        // CODECS without quotes, "" when missing
-  std::string audio_group;   // AUDIO group id, "" when none
+  long long bandwidth = 0;  // BANDWIDTH, bits per second (0 when missing or out of range)
+  std::string codecs;       // CODECS without quotes, "" when missing
+  std::string audio_group;  // AUDIO group id, "" when none
 };
 
 struct HlsRendition {
@@ -41,9 +41,9 @@ struct HlsRendition {
 
 struct HlsSegment {
   std::string uri;
-  double duration = 0;        // seconds; 0 when missing or out of range
-  std::string extinf;         // the "#EXTINF:" line's text after the colon, as sent
-  long long sequence = 0;     // media sequence number
+  double duration = 0;         // seconds; 0 when missing or out of range
+  std::string extinf;          // the "#EXTINF:" line's text after the colon, as sent
+  long long sequence = 0;      // media sequence number
   bool discontinuity = false;  // "#EXT-X-DISCONTINUITY" before this segment
   std::string map_uri;         // "#EXT-X-MAP" initialisation section in force, "" if none
 };
@@ -59,7 +59,7 @@ struct HlsPlaylist {
   // Media playlist
   double target_duration = 0;    // seconds; 0 when missing or out of range
   long long media_sequence = 0;  // 0 when missing or out of range
-  bool ended = false;  // "#EXT-X-ENDLIST"
+  bool ended = false;            // "#EXT-X-ENDLIST"
   std::vector<HlsSegment> segments;
   // Entries dropped because their address was not http(s) or could not be resolved.
   size_t rejected_uris = 0;

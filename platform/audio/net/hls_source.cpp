@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/base/ascii_text.h"
+#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
 #include "platform/audio/net/net_waker.h"
@@ -93,8 +93,8 @@ size_t id3_prefix(const std::string& bytes) {
   size_t at = 0;
   while (bytes.size() >= at + 10 && std::memcmp(bytes.data() + at, "ID3", 3) == 0) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-    const size_t size = (size_t{p[6]} & 0x7f) << 21 | (size_t{p[7]} & 0x7f) << 14 | (size_t{p[8]} & 0x7f) << 7 |
-                        (size_t{p[9]} & 0x7f);
+    const size_t size =
+        (size_t{p[6]} & 0x7f) << 21 | (size_t{p[7]} & 0x7f) << 14 | (size_t{p[8]} & 0x7f) << 7 | (size_t{p[9]} & 0x7f);
     const size_t footer = (p[5] & 0x10) ? 10 : 0;
     at += 10 + size + footer;
   }

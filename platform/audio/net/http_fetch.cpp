@@ -69,6 +69,8 @@ FetchResult Fetch::run() {
 
 }  // namespace
 
-FetchResult http_fetch(const FetchRequest& request) { return Fetch(request).run(); }
+FetchResult http_fetch(const FetchRequest& request) {
+  return Fetch(request).run();
+}
 
 }  // namespace quillaudio

@@ -22,10 +22,10 @@ struct FetchRequest {
 };
 
 struct FetchResult {
-  int error = 0;                  // BASS error code, 0 for an answer with status 2xx
+  int error = 0;  // BASS error code, 0 for an answer with status 2xx
   bool aborted = false;
-  ResponseHeaders headers;        // the final answer's headers
-  std::string effective_url;      // after redirects
+  ResponseHeaders headers;    // the final answer's headers
+  std::string effective_url;  // after redirects
   std::string body;
 };
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/base/ascii_text.h"
+#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/curl_loop.h"
 #include "platform/audio/net/icy_reader.h"
 #include "platform/audio/net/source.h"
@@ -97,7 +97,7 @@ class Connection : private CurlLoop::Handler {
   // Body bytes read while deciding, to go to the ring once there is room.
   std::string held_;
   bool body_started_ = false;  // a byte of the final answer's body has come
-  bool connected_ = false;  // ... and the answer is audio
+  bool connected_ = false;     // ... and the answer is audio
   std::optional<IcyReader> icy_;
   std::optional<uint64_t> content_length_;
   bool chunked_ = false;
@@ -157,8 +157,7 @@ CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
     return CurlLoop::Round::stop_now();
   }
   // A transfer paused for running too far ahead looks again soon: time makes its room.
-  const std::optional<Clock::time_point> recheck =
-      paused_ ? std::optional(now + ByteRing::kLeadRecheck) : std::nullopt;
+  const std::optional<Clock::time_point> recheck = paused_ ? std::optional(now + ByteRing::kLeadRecheck) : std::nullopt;
   return CurlLoop::Round::check_at(earliest(earliest(quiet_until, answer_until), recheck));
 }
 

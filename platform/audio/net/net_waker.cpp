@@ -26,7 +26,9 @@ NetWaker::NetWaker(ByteRing& ring) : ring_(ring) {
   previous_ = ring_.set_writer_waker([this] { wake(); });
 }
 
-NetWaker::~NetWaker() { ring_.set_writer_waker(std::move(previous_)); }
+NetWaker::~NetWaker() {
+  ring_.set_writer_waker(std::move(previous_));
+}
 
 void NetWaker::wake() {
   {
@@ -61,9 +63,13 @@ void NetWaker::attach(CURLM* multi) {
   multi_ = multi;
 }
 
-NetWaker::Transfer::Transfer(NetWaker& waker, CURLM* multi) : waker_(waker) { waker_.attach(multi); }
+NetWaker::Transfer::Transfer(NetWaker& waker, CURLM* multi) : waker_(waker) {
+  waker_.attach(multi);
+}
 
-NetWaker::Transfer::~Transfer() { waker_.attach(nullptr); }
+NetWaker::Transfer::~Transfer() {
+  waker_.attach(nullptr);
+}
 
 bool wait_until(NetWaker& waker, NetWaker::Clock::time_point until, const std::function<bool()>& stop) {
   while (NetWaker::Clock::now() < until) {

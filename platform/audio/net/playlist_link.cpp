@@ -38,7 +38,8 @@ bool looks_like_pls(std::string_view body) {
 
 }  // namespace
 
-PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string_view url, std::string_view body_start) {
+PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string_view url,
+                                      std::string_view body_start) {
   // An empty answer lists nothing, whatever its address ends with.
   if (body_start.empty() || body_start.find('\0') != std::string_view::npos) return PlaylistLinkKind::None;
   if (looks_like_hls(body_start)) return PlaylistLinkKind::None;

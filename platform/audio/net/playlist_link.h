@@ -21,8 +21,8 @@ PlaylistLinkKind detect_playlist_link(std::string_view content_type, std::string
 // that are not http(s) are skipped; at most max_entries.
 // PLS: File1..FileN in number order (whatever NumberOfEntries says); M3U: every line
 // that is not a comment. A UTF-8 byte-order mark and CR LF line ends are accepted.
-std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::string_view text,
-                                               std::string_view base_url, size_t max_entries = 64);
+std::vector<std::string> playlist_link_entries(PlaylistLinkKind kind, std::string_view text, std::string_view base_url,
+                                               size_t max_entries = 64);
 
 // Largest playlist link body read.
 inline constexpr size_t kMaxPlaylistLinkBytes = 256u << 10;

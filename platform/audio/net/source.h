@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/shift/byte_ring.h"
 #include "platform/audio/net/response_headers.h"
+#include "platform/audio/shift/byte_ring.h"
 
 namespace quillaudio {
 
@@ -57,7 +57,7 @@ struct FirstAnswer {
   std::string effective_url;  // after redirects
   std::string content_type;   // lower case, without parameters
   std::string body;
-  bool cut = false;           // the body went on past the limit and was not read further
+  bool cut = false;  // the body went on past the limit and was not read further
 };
 
 struct AnswerVerdict {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/base/ascii_text.h"
+#include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/hls_source.h"
 #include "platform/audio/net/playlist_link.h"
@@ -80,9 +80,7 @@ class EntryContext : public SourceContext {
   explicit EntryContext(SourceContext& stream) : stream_(stream) {}
   ByteRing& ring() override { return stream_.ring(); }
   bool aborted() const override { return stream_.aborted(); }
-  void on_connected(const ResponseHeaders& headers) override {
-    stream_.on_connected(headers);
-  }
+  void on_connected(const ResponseHeaders& headers) override { stream_.on_connected(headers); }
   void on_failed(int error_code) override { error_ = error_code; }
   bool opened() const override { return stream_.opened(); }
 
@@ -159,7 +157,9 @@ void StationSource::play(SourceContext& context, const std::string& url, int dep
   return make_hls_source(std::move(net), formats_, std::move(playlist))->run(context);
 }
 
-void StationSource::run(SourceContext& context) { play(context, options_.net.url, 0, 0); }
+void StationSource::run(SourceContext& context) {
+  play(context, options_.net.url, 0, 0);
+}
 
 }  // namespace
 

@@ -44,6 +44,8 @@ class NullDevice : public OutputDevice {
 
 }  // namespace
 
-std::unique_ptr<OutputDevice> open_null_device() { return std::make_unique<NullDevice>(); }
+std::unique_ptr<OutputDevice> open_null_device() {
+  return std::make_unique<NullDevice>();
+}
 
 }  // namespace quillaudio

@@ -90,13 +90,18 @@ uint32_t ogg_granule_rate(std::span<const uint8_t> packet) {
   if (starts_with(packet, "\x01vorbis") && packet.size() >= 16) return le32(packet.data() + 12);
   // "\x7f" "FLAC", version (2), header count (2), "fLaC", block header (4), then
   // STREAMINFO, whose rate is 20 bits from its byte 10.
-  if (starts_with(packet, "\x7f" "FLAC") && packet.size() >= 17 + 13) {
+  if (starts_with(packet,
+                  "\x7f"
+                  "FLAC") &&
+      packet.size() >= 17 + 13) {
     const uint8_t* info = packet.data() + 17;
     return static_cast<uint32_t>(info[10]) << 12 | static_cast<uint32_t>(info[11]) << 4 | info[12] >> 4;
   }
   return 0;
 }
 
-bool is_opus_head(std::span<const uint8_t> packet) { return starts_with(packet, "OpusHead"); }
+bool is_opus_head(std::span<const uint8_t> packet) {
+  return starts_with(packet, "OpusHead");
+}
 
 }  // namespace quillaudio

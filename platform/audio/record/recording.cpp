@@ -134,7 +134,8 @@ void Recording::start() {
   auto stop = [weak = weak_from_this()] {
     if (const std::shared_ptr<Recording> recording = weak.lock()) recording->stop();
   };
-  StreamThreads::get().start("quill-record", [self] { self->run(); }, stop);
+  StreamThreads::get().start(
+      "quill-record", [self] { self->run(); }, stop);
 }
 
 void Recording::stop() {
@@ -292,7 +293,9 @@ bool Recording::open_file(const Unit& first) {
   return true;
 }
 
-void Recording::close_file() { file_ = UnitFile(); }
+void Recording::close_file() {
+  file_ = UnitFile();
+}
 
 void Recording::fail(int error) {
   std::lock_guard lock(status_mutex_);

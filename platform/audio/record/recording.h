@@ -26,7 +26,7 @@ struct RecordingSetup {
   std::string folder;  // UTF-8
   std::string name;    // the station's, for file names and tags
   uint64_t behind_ms = 0;
-  DWORD flags = 0;     // BASS_RECORD_*
+  DWORD flags = 0;  // BASS_RECORD_*
   // The media time being heard (for BASS_RECORD_FROM_TITLE); nothing: the live point.
   std::optional<uint64_t> heard_us;
   // How far the live point as the player counts it (behind_ms's 0) lies before the
@@ -100,11 +100,11 @@ class Recording : public std::enable_shared_from_this<Recording> {
   // Recording thread only.
   std::unique_ptr<UnitCutter> cutter_;
   UnitFile file_;
-  std::string file_title_;  // the title the open file was named and tagged with
-  std::string title_;       // the title at the units being written
+  std::string file_title_;                // the title the open file was named and tagged with
+  std::string title_;                     // the title at the units being written
   std::vector<KeptMarker> titles_ahead_;  // title markers of bytes read, not yet reached
-  uint64_t media_us_ = 0;  // media time of the next unit
-  uint64_t file_us_ = 0;   // audio written into the open file
+  uint64_t media_us_ = 0;                 // media time of the next unit
+  uint64_t file_us_ = 0;                  // audio written into the open file
   bool title_changed_ = false;
 
   // Written by the recording thread, read by API callers; guarded by status_mutex_,

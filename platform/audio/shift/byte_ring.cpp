@@ -20,7 +20,9 @@ void ByteRing::add_marker(MarkerKind kind, std::shared_ptr<const std::string> pa
   store_->add_marker(kind, std::move(payload));
 }
 
-void ByteRing::close() { store_->close(); }
+void ByteRing::close() {
+  store_->close();
+}
 
 bool ByteRing::may_write() const {
   const auto first = first_write_.load();

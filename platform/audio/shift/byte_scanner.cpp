@@ -14,15 +14,23 @@ constexpr uint64_t kDetectBytes = 256 * 1024;
 // Without framing, a resync point every this many bytes.
 constexpr uint64_t kRawSpacing = 16 * 1024;
 
-uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint64_t le64(const uint8_t* p) { return le32(p) | static_cast<uint64_t>(le32(p + 4)) << 32; }
-bool ogg_capture(const uint8_t* p) { return std::memcmp(p, "OggS", 4) == 0; }
+uint32_t le32(const uint8_t* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint64_t le64(const uint8_t* p) {
+  return le32(p) | static_cast<uint64_t>(le32(p + 4)) << 32;
+}
+bool ogg_capture(const uint8_t* p) {
+  return std::memcmp(p, "OggS", 4) == 0;
+}
 
 // The size of the ID3v2 tag at p (footer included), or 0.
 size_t id3_size(const uint8_t* p, size_t size) {
   if (size < 10 || std::memcmp(p, "ID3", 3) != 0) return 0;
-  return 10 + ((size_t{p[6]} & 0x7f) << 21 | (size_t{p[7]} & 0x7f) << 14 | (size_t{p[8]} & 0x7f) << 7 |
-               (size_t{p[9]} & 0x7f)) + ((p[5] & 0x10) ? 10 : 0);
+  return 10 +
+         ((size_t{p[6]} & 0x7f) << 21 | (size_t{p[7]} & 0x7f) << 14 | (size_t{p[8]} & 0x7f) << 7 |
+          (size_t{p[9]} & 0x7f)) +
+         ((p[5] & 0x10) ? 10 : 0);
 }
 
 }  // namespace
@@ -55,7 +63,8 @@ void ByteScanner::feed(std::span<const uint8_t> bytes, ScanFindings& found) {
         break;
       case ShiftContainer::Unknown:
         // A tag in front of the audio, or a byte that begins nothing.
-        used = std::min(std::max<size_t>(id3_size(pending_.data() + at, pending_.size() - at), 1), pending_.size() - at);
+        used =
+            std::min(std::max<size_t>(id3_size(pending_.data() + at, pending_.size() - at), 1), pending_.size() - at);
         if (pending_start_ + at + used > kDetectBytes) container_ = ShiftContainer::Raw;
         break;
       case ShiftContainer::Hls:
@@ -196,7 +205,10 @@ void ByteScanner::on_ogg_page(size_t at, size_t size, ScanFindings& found) {
       link.rate = le32(packet + 12);
     } else if (packet_size >= 12 && std::memcmp(packet, "OpusHead", 8) == 0) {
       link.preskip = static_cast<uint64_t>(packet[10] | packet[11] << 8);
-    } else if (packet_size >= 30 && std::memcmp(packet, "\x7f" "FLAC", 5) == 0) {
+    } else if (packet_size >= 30 && std::memcmp(packet,
+                                                "\x7f"
+                                                "FLAC",
+                                                5) == 0) {
       const uint8_t* info = packet + 17;
       link.rate = static_cast<uint32_t>(info[10]) << 12 | info[11] << 4 | info[12] >> 4;
     }

@@ -5,14 +5,12 @@ namespace quillaudio {
 namespace {
 
 // kbit/s by [version is MPEG-1][layer 1..3][index].
-constexpr uint16_t kMpeg1Rates[3][16] = {
-    {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
-    {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
-    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}};
-constexpr uint16_t kMpeg2Rates[3][16] = {
-    {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
-    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
-    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}};
+constexpr uint16_t kMpeg1Rates[3][16] = {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
+                                         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
+                                         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}};
+constexpr uint16_t kMpeg2Rates[3][16] = {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
+                                         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
+                                         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}};
 constexpr uint32_t kMpegSampleRates[3] = {44100, 48000, 32000};
 constexpr uint32_t kAdtsSampleRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
                                            22050, 16000, 12000, 11025, 8000,  7350};
@@ -25,8 +23,7 @@ std::optional<FrameHeader> mpeg_frame(const uint8_t* p, size_t size) {
   const int layer_bits = (p[1] >> 1) & 3;
   const int rate_index = p[2] >> 4;
   const int sample_index = (p[2] >> 2) & 3;
-  if (version == 1 || layer_bits == 0 || rate_index == 0 || rate_index == 15 || sample_index == 3)
-    return std::nullopt;
+  if (version == 1 || layer_bits == 0 || rate_index == 0 || rate_index == 15 || sample_index == 3) return std::nullopt;
   const int layer = 4 - layer_bits;  // 1..3
   const bool mpeg1 = version == 3;
   const uint32_t kbps = (mpeg1 ? kMpeg1Rates : kMpeg2Rates)[layer - 1][rate_index];

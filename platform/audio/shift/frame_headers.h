@@ -12,7 +12,7 @@ enum class FrameKind { Mpeg, Adts };
 
 struct FrameHeader {
   FrameKind kind = FrameKind::Mpeg;
-  size_t length = 0;   // bytes of the whole frame, header included
+  size_t length = 0;  // bytes of the whole frame, header included
   uint32_t samples = 0;
   uint32_t rate = 0;
   // What stays the same from frame to frame of one stream (version, layer, rate,

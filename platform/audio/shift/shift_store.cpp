@@ -108,7 +108,9 @@ bool ShiftStore::wait_beyond(uint64_t position, std::chrono::milliseconds timeou
   return grown_.wait_for(lock, timeout, [&] { return end_.load() > position || closed_.load(); });
 }
 
-uint64_t ShiftStore::live_us_locked() const { return hls_ ? hls_us_ : scanner_.media_us(); }
+uint64_t ShiftStore::live_us_locked() const {
+  return hls_ ? hls_us_ : scanner_.media_us();
+}
 
 uint64_t ShiftStore::media_at(uint64_t position) const {
   std::lock_guard lock(mutex_);

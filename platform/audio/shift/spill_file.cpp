@@ -59,7 +59,9 @@ std::unique_ptr<SpillFile> SpillFile::open(const std::string& folder) {
   return std::make_unique<SpillFile>(fd);
 }
 
-SpillFile::~SpillFile() { ::close(fd_); }
+SpillFile::~SpillFile() {
+  ::close(fd_);
+}
 
 bool SpillFile::write_at(uint64_t offset, const uint8_t* bytes, size_t size) {
   return whole(bytes, size, offset, [this](const uint8_t* p, size_t n, off_t at) { return pwrite(fd_, p, n, at); });

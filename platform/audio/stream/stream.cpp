@@ -63,9 +63,13 @@ Stream::Stream(StreamSetup setup)
   ++g_live_streams;
 }
 
-Stream::~Stream() { --g_live_streams; }
+Stream::~Stream() {
+  --g_live_streams;
+}
 
-int Stream::live_count() { return g_live_streams.load(); }
+int Stream::live_count() {
+  return g_live_streams.load();
+}
 
 void Stream::start() {
   std::shared_ptr<Stream> self = shared_from_this();
@@ -73,8 +77,10 @@ void Stream::start() {
   auto stop = [weak = weak_from_this()] {
     if (const std::shared_ptr<Stream> stream = weak.lock()) stream->mark_freed();
   };
-  StreamThreads::get().start("quill-network", [self] { self->run_network(); }, stop);
-  StreamThreads::get().start("quill-decode", [self] { run_decoder(*self); }, stop);
+  StreamThreads::get().start(
+      "quill-network", [self] { self->run_network(); }, stop);
+  StreamThreads::get().start(
+      "quill-decode", [self] { run_decoder(*self); }, stop);
 }
 
 void Stream::run_network() {
@@ -216,8 +222,9 @@ bool Stream::play(int* error) {
   if (!oldest) return true;
   natural_lag_locked(span);
   live_ = false;
-  pending_.push_back(SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
-                               static_cast<uint32_t>(std::min<uint64_t>((oldest->media_us - heard) / 1000, UINT32_MAX))});
+  pending_.push_back(
+      SyncEvent{SyncEvent::Type::Clipped, MarkerKind::Meta,
+                static_cast<uint32_t>(std::min<uint64_t>((oldest->media_us - heard) / 1000, UINT32_MAX))});
   begin_move_locked(*oldest);
   lock.unlock();
   space_cv_.notify_all();  // a decoder waiting for room starts afresh
@@ -278,7 +285,9 @@ void Stream::recent_frames(int16_t* out, size_t frames) {
   pcm_.copy_recent(out, frames);
 }
 
-std::shared_ptr<const ShiftReader> Stream::shift_reader() const { return store_; }
+std::shared_ptr<const ShiftReader> Stream::shift_reader() const {
+  return store_;
+}
 
 std::optional<std::string> Stream::tag(DWORD type) {
   if (type == BASS_TAG_ICY || type == BASS_TAG_HTTP) {
@@ -407,7 +416,8 @@ void Stream::deliver(const SyncEvent& event) {
   const DWORD handle = handle_;
   const DWORD data = event.type == SyncEvent::Type::Resume ? 1 : event.data;
   const std::vector<SyncEntry> entries = syncs_.of_type(sync_type_of(event));
-  const bool auto_free = event.type == SyncEvent::Type::End && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free;
+  const bool auto_free =
+      event.type == SyncEvent::Type::End && (setup_.flags & BASS_STREAM_AUTOFREE) && setup_.auto_free;
   if (auto_free) {
     // The END of an auto-free stream is delivered while the engine frees it: its
     // procedures run although the gate is closed now, unless someone else freed the

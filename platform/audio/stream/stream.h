@@ -22,13 +22,13 @@
 #include "platform/audio/events/call_gate.h"
 #include "platform/audio/events/sync_dispatcher.h"
 #include "platform/audio/events/sync_list.h"
+#include "platform/audio/fx/effect.h"
 #include "platform/audio/fx/effect_chain.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/source.h"
 #include "platform/audio/output/mixer.h"
 #include "platform/audio/output/pcm_ring.h"
 #include "platform/audio/shift/shift_store.h"
-#include "platform/audio/fx/effect.h"
 #include "platform/audio/stream/start_rule.h"
 
 namespace quillaudio {

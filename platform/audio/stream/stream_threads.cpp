@@ -12,7 +12,9 @@ namespace quillaudio {
 
 namespace {
 
-void finish_at_exit() { StreamThreads::get().finish(kExitWait); }
+void finish_at_exit() {
+  StreamThreads::get().finish(kExitWait);
+}
 
 // Exit handlers run in the reverse order of their registration. curl sets OpenSSL up
 // here, and OpenSSL registers its exit clean-up as it does; registered after it, the

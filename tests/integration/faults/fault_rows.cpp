@@ -47,9 +47,11 @@ std::vector<FaultRow> Rows() {
   const std::string long_path = "/long-" + std::string(100 * 1024, 'a') + ".mp3";
   return {
       // Connections that never get going.
-      Fails("RefusedPort", [] { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/"; },
-            BASS_ERROR_FILEOPEN),
-      Fails("Unresolvable", [] { return std::string("http://no-such-station.invalid/live"); }, BASS_ERROR_FILEOPEN),
+      Fails(
+          "RefusedPort", [] { return "http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/"; },
+          BASS_ERROR_FILEOPEN),
+      Fails(
+          "Unresolvable", [] { return std::string("http://no-such-station.invalid/live"); }, BASS_ERROR_FILEOPEN),
       Fails("AcceptedNeverAnswered", Plain("/silent"), BASS_ERROR_TIMEOUT, 30s),
       Fails("HeadersThenSilence", Plain("/mute"), BASS_ERROR_TIMEOUT, 30s),
       Fails("OneBytePer100ms", Plain("/dribble"), BASS_ERROR_TIMEOUT, 30s),
@@ -58,11 +60,14 @@ std::vector<FaultRow> Rows() {
       // Certificates are checked: a self-signed one is refused.
       Fails("SelfSignedCertificate", Tls("/file.mp3"), BASS_ERROR_SSL),
       // Addresses and answers that are not a station.
-      Fails("FileAddress", [] { return std::string("file:///etc/passwd"); }, BASS_ERROR_FILEOPEN, 5s),
-      Fails("FtpAddress", [] { return "ftp://127.0.0.1:" + std::to_string(FaultStations::Plain().Port()) + "/"; },
-            BASS_ERROR_FILEOPEN, 5s),
-      Fails("NoScheme", [] { return "127.0.0.1:" + std::to_string(FaultStations::Plain().Port()) + "/file.mp3"; },
-            BASS_ERROR_FILEOPEN, 5s),
+      Fails(
+          "FileAddress", [] { return std::string("file:///etc/passwd"); }, BASS_ERROR_FILEOPEN, 5s),
+      Fails(
+          "FtpAddress", [] { return "ftp://127.0.0.1:" + std::to_string(FaultStations::Plain().Port()) + "/"; },
+          BASS_ERROR_FILEOPEN, 5s),
+      Fails(
+          "NoScheme", [] { return "127.0.0.1:" + std::to_string(FaultStations::Plain().Port()) + "/file.mp3"; },
+          BASS_ERROR_FILEOPEN, 5s),
       Fails("AddressOf100KB", Plain(long_path), BASS_ERROR_FILEOPEN),
       Fails("NotFound404", Plain("/error/404"), BASS_ERROR_FILEOPEN),
       Fails("Forbidden403", Plain("/error/403"), BASS_ERROR_FILEOPEN),
@@ -170,7 +175,9 @@ FaultRow FaultRow::SteadyFor(std::chrono::seconds seconds) && {
   return std::move(*this);
 }
 
-void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FaultRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 FaultRow Row(const std::string& name) {
   for (FaultRow& row : Rows())
@@ -187,7 +194,8 @@ void AddOggFiles() {
     chain += WithLinkEnd(MakeOggTone(folder.Path().string(), OggCodec::Opus, spec), end);
   }
   FaultStations::Plain().AddFile("chain.opus", chain);
-  FaultStations::Plain().AddFile("live.opus", MakeOggTone(folder.Path().string(), OggCodec::Opus, {523.25, 30, 0.5, {}}));
+  FaultStations::Plain().AddFile("live.opus",
+                                 MakeOggTone(folder.Path().string(), OggCodec::Opus, {523.25, 30, 0.5, {}}));
 }
 
 }  // namespace faults

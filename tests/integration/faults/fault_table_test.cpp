@@ -93,7 +93,8 @@ RowResult RowRun::Run() {
   BASS_SetDevice(0);
   RowResult result;
   const std::string address = row_.address();
-  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK, nullptr, nullptr);
+  const HSTREAM stream =
+      BASS_StreamCreateURL(address.c_str(), 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK, nullptr, nullptr);
   result.open_error = stream ? BASS_OK : BASS_ErrorGetCode();
   result.open_took = Clock::now() - start_;
   if (stream) {
@@ -101,7 +102,8 @@ RowResult RowRun::Run() {
     BASS_StreamFree(stream);
   }
   if (!row_.requests.empty()) std::this_thread::sleep_for(kLateRequests);
-  for (const RequestLimit& limit : row_.requests) result.requests[limit.path] = FaultStations::Plain().Requests(limit.path);
+  for (const RequestLimit& limit : row_.requests)
+    result.requests[limit.path] = FaultStations::Plain().Requests(limit.path);
   return result;
 }
 
@@ -167,7 +169,9 @@ void TableRun::TearDown() {
   BASS_Free();
 }
 
-const RowRun& TableRun::Of(const std::string& name) { return *runs_.at(name); }
+const RowRun& TableRun::Of(const std::string& name) {
+  return *runs_.at(name);
+}
 
 class FaultTable : public ::testing::TestWithParam<FaultRow> {};
 

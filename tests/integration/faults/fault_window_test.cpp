@@ -35,7 +35,9 @@ int WaitMs(std::chrono::seconds bound) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(bound + kUiSlack).count());
 }
 
-QString CantPlay(int code) { return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code); }
+QString CantPlay(int code) {
+  return QStringLiteral("Can't play the stream\r\n(error code: %1)").arg(code);
+}
 
 // The longest time between two ticks of a short timer on the UI thread, from its
 // construction on.
@@ -44,9 +46,7 @@ class EventLoopWatch {
   EventLoopWatch() {
     clock_.start();
     timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ = std::max(longest_, clock_.restart());
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, clock_.restart()); });
     timer_.start();
   }
   qint64 LongestPauseMs() const { return std::max(longest_, clock_.elapsed()); }
@@ -157,6 +157,8 @@ class FaultWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) { return RunWindowTest<FaultWindowTest>(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWindowTest<FaultWindowTest>(argc, argv);
+}
 
 #include "fault_window_test.moc"

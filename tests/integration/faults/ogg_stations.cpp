@@ -34,6 +34,8 @@ void OggStations::TearDown() {
   dir_.reset();
 }
 
-std::string OggStations::Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(g_port) + path; }
+std::string OggStations::Url(const std::string& path) {
+  return "http://127.0.0.1:" + std::to_string(g_port) + path;
+}
 
 }  // namespace faults
