@@ -31,6 +31,7 @@ struct ScriptedStream {
   float volume = 1.0f;
   float volumeAtPlay = -1.0f;
   QWORD bufferingFigure = 0;
+  QWORD offAirMs = 0;
   QWORD keptMs = 0;
   QWORD behindMs = 0;
   std::map<DWORD, std::string> tags;
@@ -289,6 +290,11 @@ void SetTag(HSTREAM stream, DWORD type, std::string bytes) {
 void SetBufferingFigure(HSTREAM stream, QWORD figure) {
   std::lock_guard lock(Lib().mutex);
   if (ScriptedStream* s = Find(Lib(), stream)) s->bufferingFigure = figure;
+}
+
+void SetOffAir(HSTREAM stream, QWORD ms) {
+  std::lock_guard lock(Lib().mutex);
+  if (ScriptedStream* s = Find(Lib(), stream)) s->offAirMs = ms;
 }
 
 float VolumeAtPlay(HSTREAM stream) {
@@ -695,8 +701,18 @@ QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode) {
   std::lock_guard lock(lib.mutex);
   ScriptedStream* stream = Find(lib, handle);
   if (stream == nullptr) return Fail(BASS_ERROR_HANDLE, static_cast<QWORD>(-1));
+  if (mode == BASS_FILEPOS_OFFAIR) return Ok(stream->offAirMs);
   if (mode != BASS_FILEPOS_BUFFERING) return Fail(BASS_ERROR_ILLTYPE, static_cast<QWORD>(-1));
   return Ok(stream->bufferingFigure);
+}
+
+BOOL BASS_StreamReconnect(HSTREAM handle, DWORD mode) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  if (Find(lib, handle) == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
+  if (mode != BASS_RECONNECT_NOW && mode != BASS_RECONNECT_HOLD) return Fail(BASS_ERROR_ILLPARAM, FALSE);
+  lib.calls.push_back("BASS_StreamReconnect " + std::to_string(handle) + " " + std::to_string(mode));
+  return Ok(TRUE);
 }
 
 DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {

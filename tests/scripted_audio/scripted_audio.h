@@ -58,6 +58,8 @@ int LiveStreams();
 void SetState(HSTREAM stream, DWORD state);
 void SetTag(HSTREAM stream, DWORD type, std::string bytes);
 void SetBufferingFigure(HSTREAM stream, QWORD figure);
+// What BASS_FILEPOS_OFFAIR reports: ms since the connection was lost, 0 when on the air.
+void SetOffAir(HSTREAM stream, QWORD ms);
 // The volume the stream had when BASS_ChannelPlay was called; -1 if never played.
 float VolumeAtPlay(HSTREAM stream);
 float Volume(HSTREAM stream);

@@ -123,6 +123,7 @@ HSYNC BASS_ChannelSetSync(DWORD handle, DWORD type, QWORD, SYNCPROC* proc, void*
     case BASS_SYNC_RECORD_FILE:
     case BASS_SYNC_RECORD_END:
     case BASS_SYNC_SHIFT_CLIPPED:
+    case BASS_SYNC_RECONNECT:
       break;
     default:
       return fail(BASS_ERROR_ILLTYPE, HSYNC{0});
@@ -185,8 +186,17 @@ QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode) {
   constexpr QWORD kFailedPosition = static_cast<QWORD>(-1);
   auto stream = live_stream(handle);
   if (!stream) return kFailedPosition;
+  if (mode == BASS_FILEPOS_OFFAIR) return ok(static_cast<QWORD>(stream->off_air_ms()));
   if (mode != BASS_FILEPOS_BUFFERING) return fail(BASS_ERROR_ILLTYPE, kFailedPosition);
   return ok(static_cast<QWORD>(stream->buffering_percent()));
+}
+
+BOOL BASS_StreamReconnect(HSTREAM handle, DWORD mode) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  if (mode != BASS_RECONNECT_NOW && mode != BASS_RECONNECT_HOLD) return fail(BASS_ERROR_ILLPARAM, FALSE);
+  stream->reconnect(mode == BASS_RECONNECT_HOLD);
+  return ok(TRUE);
 }
 
 DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {

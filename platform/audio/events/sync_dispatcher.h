@@ -17,10 +17,13 @@ namespace quillaudio {
 
 struct SyncEvent {
   // RecordFile and RecordEnd come from a recording's thread, the others from the output.
-  enum class Type { Marker, Stall, Resume, End, Clipped, RecordFile, RecordEnd };
+  // Reconnect comes from the network thread.
+  enum class Type { Marker, Stall, Resume, End, Clipped, RecordFile, RecordEnd, Reconnect };
   Type type;
   MarkerKind kind = MarkerKind::Meta;  // for Marker
-  uint32_t data = 0;                   // for Clipped: the ms of audio lost; RecordFile, RecordEnd: the recording
+  // For Clipped: the ms of audio lost; RecordFile, RecordEnd: the recording; Reconnect:
+  // 0 off the air, 1 back.
+  uint32_t data = 0;
 };
 
 class SyncTarget {

@@ -150,6 +150,17 @@ typedef struct {
    ended, or failed (BASS_RecordGetInfo says why). Its files are complete. A recording
    ends too when its stream is freed, but no sync of a freed stream is called. */
 #define BASS_SYNC_RECORD_END 0x10602
+/* 0 = the station is off the air: the connection of the open stream was lost, and the
+   library tries it again, 0.25 s after the loss and then after pauses that double from
+   1 s to 30 s, for as long as the stream is not freed (read how long with
+   BASS_FILEPOS_OFFAIR); 1 = audio not received before comes again. A stream whose
+   station ends its answer (a finite body) still ends (END); so does one whose server,
+   for 10 s, refuses every reconnection with a status (its source has gone) or answers
+   only with what was received already, or nothing. After a reconnection, what the answer repeats of the
+   audio received (a server's burst: bytes already received, an Ogg link's header
+   pages, HLS segments by media sequence) is dropped, and a title is reported only
+   when it changes. */
+#define BASS_SYNC_RECONNECT 0x10603
 
 /* Tag types (BASS_ChannelGetTags). */
 #define BASS_TAG_OGG 2              /* Ogg comments: "key=value" lines */
@@ -160,6 +171,11 @@ typedef struct {
 
 /* BASS_StreamGetFilePosition modes. */
 #define BASS_FILEPOS_BUFFERING 9
+#define BASS_FILEPOS_OFFAIR 0x10700 /* ms since the connection was lost, 0 while it is not */
+
+/* BASS_StreamReconnect modes. */
+#define BASS_RECONNECT_NOW 0  /* a lost connection is tried again at once */
+#define BASS_RECONNECT_HOLD 1 /* the connection is ended now and none is made until NOW */
 
 /* Effect types. */
 #define BASS_FX_DX8_PARAMEQ 7
@@ -264,6 +280,16 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOA
 BOOL BASS_StreamFree(HSTREAM handle);
 
 /*
+ * BASS_RECONNECT_NOW: a stream off the air (BASS_SYNC_RECONNECT) tries its connection
+ * again at once instead of after the pause (the network is back, the machine woke); a
+ * stream on the air is left as it is. BASS_RECONNECT_HOLD: the connection is ended
+ * cleanly and no other is made until BASS_StreamReconnect(handle, BASS_RECONNECT_NOW)
+ * (the machine goes to sleep); what the time shift holds is kept, the sound plays out
+ * what was received, and the stream counts as off the air. HANDLE, ILLPARAM.
+ */
+BOOL BASS_StreamReconnect(HSTREAM handle, DWORD mode);
+
+/*
  * Starts playback. Sound begins once about 150 ms of audio are decoded and the
  * station has shown it sends more than its first piece: its head start gave 2 s of
  * decoded audio at once (with a buffer of 2 s or more) or filled half the download
@@ -285,7 +311,8 @@ DWORD BASS_ChannelIsActive(DWORD handle);
 
 /*
  * Calls proc on the sync dispatcher thread when the event happens at the output:
- * BASS_SYNC_META, _OGG_CHANGE, _HLS_SEGMENT, _STALL, _END. param is not used.
+ * BASS_SYNC_META, _OGG_CHANGE, _HLS_SEGMENT, _STALL, _END, _RECONNECT (when the network
+ * thread notes it, not at the output), _SHIFT_CLIPPED, _RECORD_FILE, _RECORD_END. param is not used.
  * Procedures run one at a time, in the order of the events, and none starts for a
  * stream after it has been freed, not even the next procedure of the same event
  * (END of an auto-free stream is delivered while the library frees it: BASS_StreamFree
@@ -316,7 +343,8 @@ const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
 /*
  * BASS_FILEPOS_BUFFERING: the percentage still missing of the audio needed before
  * playback can begin (about 150 ms) or resume after a stall (about 1 s, at most the
- * BASS_CONFIG_BUFFER amount); 0 when nothing is missing.
+ * BASS_CONFIG_BUFFER amount); 0 when nothing is missing. BASS_FILEPOS_OFFAIR: the ms
+ * since the connection was lost (BASS_SYNC_RECONNECT), 0 while it is not.
  * (QWORD)-1 on failure (HANDLE, ILLTYPE for other modes).
  */
 QWORD BASS_StreamGetFilePosition(DWORD handle, DWORD mode);

@@ -91,6 +91,7 @@ size_t CurlLoop::on_body(char* data, size_t size, size_t count, void* self) {
 size_t CurlLoop::header_line(std::string_view line) {
   last_activity_ = Clock::now();
   if (check_aborted()) return 0;
+  answered_ = true;
   switch (reader_.line(line)) {
     case HeaderReader::Step::More:
       return line.size();

@@ -71,6 +71,8 @@ class CurlLoop {
   CURLcode result() const { return result_; }
   // The final answer's headers have come.
   bool final_answer() const { return final_answer_; }
+  // The server answered over HTTP, whatever it said (a status line came).
+  bool answered() const { return answered_; }
   // The address answered, after redirects.
   std::string effective_url() const;
 
@@ -97,6 +99,7 @@ class CurlLoop {
   Handler* handler_ = nullptr;  // while run() runs
   HeaderReader reader_;
   bool final_answer_ = false;
+  bool answered_ = false;
   bool aborted_seen_ = false;
   int error_ = 0;
   CURLcode result_ = CURLE_OK;

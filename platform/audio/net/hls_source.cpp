@@ -28,12 +28,15 @@ constexpr size_t kRingChunk = 16 * 1024;
 constexpr size_t kLiveStartSegments = 3;
 // A failed segment is asked once more before the next one is tried.
 constexpr int kSegmentTries = 2;
-// Failed requests in a row (segments and playlist reloads) after which the stream
-// ends: three segments, each tried twice.
+// Refused requests in a row (segments and playlist reloads) after which the stream
+// ends: three segments, each tried twice. Requests that reach no server (the network
+// is gone) never end the stream.
 constexpr int kMaxFailuresInRow = 3 * kSegmentTries;
-// The pause after the first failure of a run; it doubles with each failure after it.
+// The pause after the first failure of a run; it doubles with each failure after it,
+// up to the longest (longer while no server is reached).
 constexpr milliseconds kFirstFailurePause(250);
 constexpr milliseconds kLongestFailurePause(4000);
+constexpr milliseconds kLongestUnreachablePause(30000);
 
 enum class CodecClass { Audio, Video, Unplayable };
 
@@ -106,16 +109,25 @@ size_t id3_prefix(const std::string& bytes) {
 // Network thread only.
 class FailureRun {
  public:
-  // Counts a failure; false once the run is too long: the stream ends.
-  bool add() { return ++count_ < kMaxFailuresInRow; }
-  void clear() { count_ = 0; }
+  // Counts a failure; false once the run of refusals is too long: the stream ends.
+  bool add(bool unreachable) {
+    ++count_;
+    unreachable_ = unreachable;
+    if (!unreachable) ++refusals_;
+    return refusals_ < kMaxFailuresInRow;
+  }
+  void clear() { count_ = refusals_ = 0; }
   // The pause before the next request.
   milliseconds pause() const {
-    return count_ == 0 ? milliseconds(0) : std::min(kFirstFailurePause * (1 << (count_ - 1)), kLongestFailurePause);
+    if (count_ == 0) return milliseconds(0);
+    const milliseconds longest = unreachable_ ? kLongestUnreachablePause : kLongestFailurePause;
+    return std::min(kFirstFailurePause * (1 << std::min(count_ - 1, 8)), longest);
   }
 
  private:
   int count_ = 0;
+  int refusals_ = 0;
+  bool unreachable_ = false;
 };
 
 class HlsSource : public Source {
@@ -136,9 +148,12 @@ class HlsSource : public Source {
   // Plays the segment, trying again after a pause when it fails; a segment that played
   // ends the run of failures.
   Tried try_segment(SourceContext& context, const HlsSegment& segment);
-  // Waits the failure run's pause after counting a failure; false when the stream
-  // must end (the run is too long, or the stream was aborted).
+  // Waits the failure run's pause after counting a failure of the last request; false
+  // when the stream must end (the run is too long, or the stream was aborted).
   bool pause_after_failure(SourceContext& context);
+  // The last request reached no server (or the stream is held): the stream is off the
+  // air until a segment plays again.
+  void note_reach(SourceContext& context, bool reached);
   bool wait_until(SourceContext& context, Clock::time_point until);
   // The stream has ended for good: before any audio, the open fails.
   void finish(SourceContext& context, bool played_any);
@@ -152,6 +167,8 @@ class HlsSource : public Source {
   std::string current_map_;
   bool announced_ = false;
   int last_error_ = BASS_ERROR_FILEOPEN;
+  bool last_unreachable_ = false;
+  bool off_air_ = false;
   FailureRun failures_;
   // Made by run() on the network thread for as long as it runs.
   NetWaker* waker_ = nullptr;
@@ -163,9 +180,19 @@ FetchResult HlsSource::fetch(SourceContext& context, const std::string& url, siz
   request.timeout_ms = options_.timeout_ms;
   request.proxy = options_.proxy;
   request.max_bytes = max_bytes;
-  request.aborted = [&context] { return context.aborted(); };
+  request.aborted = [&context] { return context.aborted() || context.held(); };
   request.waker = waker_;
-  return http_fetch(request);
+  FetchResult result = http_fetch(request);
+  last_unreachable_ = result.unreachable || (result.aborted && !context.aborted());
+  result.aborted = result.aborted && context.aborted();
+  if (last_unreachable_ && !result.unreachable) result.error = BASS_ERROR_TIMEOUT;
+  return result;
+}
+
+void HlsSource::note_reach(SourceContext& context, bool reached) {
+  if (reached == !off_air_) return;
+  off_air_ = !reached;
+  context.on_air(reached);
 }
 
 FetchResult HlsSource::first_answer() {
@@ -256,14 +283,16 @@ bool HlsSource::wait_until(SourceContext& context, Clock::time_point until) {
 }
 
 bool HlsSource::pause_after_failure(SourceContext& context) {
-  if (!failures_.add()) return false;
-  return wait_until(context, Clock::now() + failures_.pause());
+  if (last_unreachable_ && context.opened()) note_reach(context, false);
+  if (!failures_.add(last_unreachable_ && context.opened())) return false;
+  return pause_before_retry(*waker_, context, Clock::now() + failures_.pause());
 }
 
 HlsSource::Tried HlsSource::try_segment(SourceContext& context, const HlsSegment& segment) {
   for (int attempt = 0; attempt < kSegmentTries; ++attempt) {
     if (play_segment(context, segment)) {
       failures_.clear();
+      note_reach(context, true);
       return Tried::Played;
     }
     if (context.aborted() || !pause_after_failure(context)) return Tried::EndStream;
@@ -320,6 +349,8 @@ void HlsSource::play(SourceContext& context) {
       }
     }
     if (media.ended && played_any) return;
+    // Off the air, the stream waits for the network for as long as it is not freed.
+    if (off_air_) last_progress = Clock::now();
     if (Clock::now() - last_progress > give_up || (media.ended && !found_new)) return finish(context, played_any);
     if (!wait_until(context, reload_start + (found_new ? target : target / 2))) return;
     HlsPlaylist reloaded;

@@ -24,6 +24,9 @@ struct FetchRequest {
 struct FetchResult {
   int error = 0;  // BASS error code, 0 for an answer with status 2xx
   bool aborted = false;
+  // Failed without the server saying why: no connection, a time-out, a connection
+  // reset (a refusal, a malformed or oversized answer are answers).
+  bool unreachable = false;
   ResponseHeaders headers;    // the final answer's headers
   std::string effective_url;  // after redirects
   std::string body;

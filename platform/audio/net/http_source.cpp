@@ -10,6 +10,7 @@
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/curl_loop.h"
 #include "platform/audio/net/icy_reader.h"
+#include "platform/audio/net/reconnect_overlap.h"
 #include "platform/audio/net/source.h"
 
 namespace quillaudio {
@@ -19,15 +20,27 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A live stream that drops is retried for this long while buffered audio plays on.
-constexpr auto kReconnectWindow = std::chrono::seconds(10);
-// A connection that delivered audio for this long counts as a recovery; shorter ones
-// (a server that keeps cutting off) use up the reconnection window.
-constexpr auto kHealthyConnection = std::chrono::seconds(3);
+// A live stream whose connection is lost is tried again for as long as it is not
+// freed: at once after this pause, then after pauses that double up to the longest.
+constexpr milliseconds kFirstRetryPause(250);
+constexpr milliseconds kSecondRetryPause(1000);
+constexpr milliseconds kLongestRetryPause(30000);
+// A server that refuses the reconnection with a status (a mount whose source has
+// gone), or answers and cuts off before anything new came (the same bytes again, or
+// nothing), is reached and says the station is over: after this long of such answers
+// in a row the stream ends.
+constexpr auto kFruitlessWindow = std::chrono::seconds(10);
 // A first answer still undecided after this much of its body is taken for audio.
 constexpr size_t kMaxUndecidedBytes = 64 * 1024;
 
-enum class Outcome { Ended, Dropped, Failed, Aborted, Playlist };
+// Held: ended for the stream's hold (the machine goes to sleep).
+enum class Outcome { Ended, Dropped, Failed, Aborted, Held, Playlist };
+
+milliseconds retry_pause(int tries) {
+  if (tries == 0) return kFirstRetryPause;
+  return std::min(kSecondRetryPause * (1 << std::min(tries - 1, 5)), kLongestRetryPause);
+}
+
 
 // A Content-Length value: digits only. Anything else says nothing about where the body
 // ends (a live station then counts as dropped when it closes, and is reconnected).
@@ -49,20 +62,34 @@ std::optional<Clock::time_point> earliest(std::optional<Clock::time_point> a, st
 // members (and the curl handle's callbacks) need no lock.
 class Connection : private CurlLoop::Handler {
  public:
-  // last_meta: the last metadata block passed on, kept across reconnections so that
-  // a repeated title is not reported again. check: shown the answer before it is
-  // taken for audio (null: audio at once).
-  Connection(const NetOptions& options, SourceContext& context, NetWaker& waker, std::string& last_meta,
+  // What a connection keeps across the reconnections of its stream: the last metadata
+  // block passed on (a repeated title is not reported again), what was received (an
+  // answer's repeat of it is dropped), and whether the stream is off the air.
+  struct Carried {
+    std::string last_meta;
+    ReconnectOverlap overlap;
+    bool off_air = false;
+  };
+
+  // check: shown the answer before it is taken for audio (null: audio at once).
+  Connection(const NetOptions& options, SourceContext& context, NetWaker& waker, Carried& carried,
              const AnswerCheck* check)
       : options_(options),
         context_(context),
         waker_(waker),
-        last_meta_(last_meta),
+        last_meta_(carried.last_meta),
+        carried_(carried),
         check_(check),
-        loop_(waker, [&context] { return context.aborted(); }) {}
+        loop_(waker, [&context] { return context.aborted() || context.held(); }) {}
 
   Outcome run();
   bool connected() const { return connected_; }
+  // The server answered, with a refusal or malformed answer if not connected().
+  bool answered() const { return loop_.answered(); }
+  // Audio not received before came.
+  bool brought_new_audio() const { return carried_.overlap.passed() > 0; }
+  // Given up for a try at once, before the server answered.
+  bool retry_now() const { return retry_now_; }
   bool got_audio() const { return body_bytes_ > 0; }
   int error_code() const { return loop_.error(); }
   FirstAnswer take_playlist() { return std::move(first_); }
@@ -87,6 +114,7 @@ class Connection : private CurlLoop::Handler {
   NetWaker& waker_;
   // Owned by play() on the same thread, kept across its connections.
   std::string& last_meta_;
+  Carried& carried_;
   const AnswerCheck* check_;
   CurlLoop loop_;
   CurlList request_headers_;
@@ -103,6 +131,7 @@ class Connection : private CurlLoop::Handler {
   bool chunked_ = false;
   uint64_t body_bytes_ = 0;
   bool paused_ = false;
+  bool retry_now_ = false;
   Clock::time_point start_;
 };
 
@@ -118,9 +147,11 @@ Outcome Connection::run() {
     return Outcome::Failed;
   }
   start_ = Clock::now();
-  switch (loop_.run(*this)) {
+  const CurlLoop::End end = loop_.run(*this);
+  carried_.overlap.end_answer();
+  switch (end) {
     case CurlLoop::End::Aborted:
-      return Outcome::Aborted;
+      return context_.aborted() ? Outcome::Aborted : Outcome::Held;
     case CurlLoop::End::Stopped:
       return connected_ ? Outcome::Dropped : Outcome::Failed;
     case CurlLoop::End::Done:
@@ -130,6 +161,13 @@ Outcome Connection::run() {
 }
 
 CurlLoop::Round Connection::between_rounds(Clock::time_point now) {
+  // Off the air, a try not yet answered (on a network that has since come back) gives
+  // way to a new one at once.
+  if (carried_.off_air && !loop_.answered() && context_.take_retry()) {
+    retry_now_ = true;
+    loop_.fail(BASS_ERROR_TIMEOUT);
+    return CurlLoop::Round::stop_now();
+  }
   // Held bytes go first: nothing else is looked at until the ring has room for them.
   if (!flush_held()) return CurlLoop::Round::check_at(now + ByteRing::kLeadRecheck);
   if (paused_ && context_.ring().wake_writer_when_room(context_.ring().capacity() / 2)) {
@@ -224,6 +262,7 @@ void Connection::decide(bool ended) {
 void Connection::start_audio() {
   mode_ = Mode::Audio;
   connected_ = true;
+  carried_.overlap.begin_answer();
   held_ = std::move(first_.body);
   first_ = FirstAnswer{};
   context_.on_connected(response_);
@@ -275,13 +314,21 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
     paused_ = true;
     return CURL_WRITEFUNC_PAUSE;
   }
-  icy_->feed(
-      bytes, [&](std::span<const uint8_t> audio) { ring.write(audio); },
+  const ReconnectOverlap::Sinks sinks{
+      [&](std::span<const uint8_t> fresh) {
+        ring.write(fresh);
+        if (!carried_.off_air) return;
+        carried_.off_air = false;
+        context_.on_air(true);
+      },
       [&](std::string meta) {
         if (std::string_view(meta) == std::string_view(last_meta_)) return;
         last_meta_ = meta;
         ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta)));
-      });
+      }};
+  icy_->feed(
+      bytes, [&](std::span<const uint8_t> audio) { carried_.overlap.feed(audio, sinks); },
+      [&](std::string meta) { carried_.overlap.feed_meta(std::move(meta), sinks); });
   body_bytes_ += bytes.size();
   loop_.touch(Clock::now());
   return bytes.size();
@@ -291,22 +338,18 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
 // shown the first answer, and a playlist answer is returned unplayed.
 std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check, SourceContext& context) {
   // Network thread only.
-  std::string last_meta;
+  Connection::Carried carried;
   NetWaker waker(context.ring());
   bool ever_connected = false;
-  std::optional<Clock::time_point> outage_start;
+  // Since when every answer has been fruitless; none while fruitless is false.
+  bool fruitless = false;
+  Clock::time_point fruitless_since;
   int tries = 0;
   while (true) {
-    // A reconnection gets no more time than what is left of the window.
     NetOptions options = base;
     // The station has answered before: a reconnection waits for it as long as for any read.
     if (ever_connected) options.answer_timeout_ms = 0;
-    if (outage_start) {
-      const auto left = std::chrono::duration_cast<milliseconds>(*outage_start + kReconnectWindow - Clock::now());
-      options.timeout_ms = static_cast<int>(std::clamp<int64_t>(left.count(), 500, base.timeout_ms));
-    }
-    Connection connection(options, context, waker, last_meta, ever_connected ? nullptr : check);
-    const Clock::time_point began = Clock::now();
+    Connection connection(options, context, waker, carried, ever_connected ? nullptr : check);
     const Outcome outcome = connection.run();
     if (outcome == Outcome::Aborted) return std::nullopt;
     if (outcome == Outcome::Playlist) return connection.take_playlist();
@@ -322,20 +365,40 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
       return std::nullopt;
     }
     if (outcome == Outcome::Ended) return std::nullopt;
-    if (connection.got_audio() && Clock::now() - began >= kHealthyConnection) {
-      outage_start.reset();
-      tries = 0;
-    }
     const Clock::time_point now = Clock::now();
-    if (!outage_start) outage_start = now;
-    if (now - *outage_start >= kReconnectWindow) return std::nullopt;
-    const milliseconds delay = std::min(milliseconds(250) * (1 << std::min(tries, 3)), milliseconds(2000));
+    if (connection.brought_new_audio() || outcome == Outcome::Held) {
+      fruitless = false;
+      tries = 0;
+    } else if (connection.answered()) {
+      // A refusal (the mount is gone while its source is away) or nothing new: the
+      // station is reached and says it is over once that lasts.
+      if (!fruitless) fruitless_since = now;
+      fruitless = true;
+      if (now - fruitless_since >= kFruitlessWindow) return std::nullopt;
+    }
+    if (!carried.off_air) {
+      carried.off_air = true;
+      context.on_air(false);
+    }
+    const milliseconds pause = connection.retry_now() ? milliseconds(0) : retry_pause(tries);
     ++tries;
-    if (!wait_until(waker, Clock::now() + delay, [&context] { return context.aborted(); })) return std::nullopt;
+    if (!pause_before_retry(waker, context, now + pause)) return std::nullopt;
   }
 }
 
 }  // namespace
+
+bool pause_before_retry(NetWaker& waker, SourceContext& context, Clock::time_point until) {
+  while (!context.aborted()) {
+    if (context.held()) {
+      waker.sleep_until(std::nullopt);
+      continue;
+    }
+    if (context.take_retry() || Clock::now() >= until) return true;
+    waker.sleep_until(until);
+  }
+  return false;
+}
 
 std::optional<FirstAnswer> play_http_station(const NetOptions& options, const AnswerCheck& check,
                                              SourceContext& context) {

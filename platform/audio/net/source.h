@@ -41,7 +41,22 @@ class SourceContext {
   virtual void on_failed(int error_code) = 0;
   // The first audio has been decoded. Until then a dropped connection is not renewed.
   virtual bool opened() const = 0;
+  // The connection of an open stream was lost and is tried again (false), or new audio
+  // comes again after that (true).
+  virtual void on_air(bool on) = 0;
+  // A try at once was asked since the last call (the network is back, the machine
+  // woke); asking clears it.
+  virtual bool take_retry() = 0;
+  // No connection is to be kept or made (the machine goes to sleep).
+  virtual bool held() const = 0;
 };
+
+class NetWaker;
+
+// Network thread, between two tries of a lost connection: waits until the time given,
+// less when a try at once is asked, and for as long as the stream is held; false when
+// the stream was aborted.
+bool pause_before_retry(NetWaker& waker, SourceContext& context, std::chrono::steady_clock::time_point until);
 
 class Source {
  public:

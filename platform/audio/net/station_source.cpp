@@ -83,6 +83,9 @@ class EntryContext : public SourceContext {
   void on_connected(const ResponseHeaders& headers) override { stream_.on_connected(headers); }
   void on_failed(int error_code) override { error_ = error_code; }
   bool opened() const override { return stream_.opened(); }
+  void on_air(bool on) override { stream_.on_air(on); }
+  bool take_retry() override { return stream_.take_retry(); }
+  bool held() const override { return stream_.held(); }
 
   bool failed() const { return error_ != BASS_OK; }
   int error() const { return error_; }

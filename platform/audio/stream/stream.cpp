@@ -36,6 +36,8 @@ DWORD sync_type_of(const SyncEvent& event) {
       return BASS_SYNC_RECORD_END;
     case SyncEvent::Type::Clipped:
       return BASS_SYNC_SHIFT_CLIPPED;
+    case SyncEvent::Type::Reconnect:
+      return BASS_SYNC_RECONNECT;
     case SyncEvent::Type::Marker:
       break;
   }
@@ -158,6 +160,26 @@ void Stream::on_connected(const ResponseHeaders& headers) {
   if (!setup_.download_proc || !(setup_.flags & BASS_STREAM_STATUS)) return;
   const std::string block = headers.block();
   if (callbacks_.pass()) setup_.download_proc(block.data(), 0, setup_.user);
+}
+
+void Stream::on_air(bool on) {
+  off_air_since_ = on ? 0 : std::max<std::chrono::steady_clock::rep>(
+                                std::chrono::steady_clock::now().time_since_epoch().count(), 1);
+  post_event(SyncEvent{SyncEvent::Type::Reconnect, MarkerKind::Meta, on ? 1u : 0u});
+}
+
+void Stream::reconnect(bool hold) {
+  held_ = hold;
+  if (!hold) retry_ = true;
+  ring_.wake_writer();
+}
+
+uint64_t Stream::off_air_ms() const {
+  const auto since = off_air_since_.load();
+  if (since == 0) return 0;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const auto off = now - std::chrono::steady_clock::duration(since);
+  return static_cast<uint64_t>(std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(off).count(), 0));
 }
 
 std::string Stream::content_type() const {

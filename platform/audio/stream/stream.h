@@ -97,6 +97,12 @@ class Stream : public MixSource,
   void mark_freed();
   bool freed() const { return freed_; }
 
+  // Tries the connection again at once when it is lost (hold false), or ends it and
+  // makes no other until called again with false (hold true).
+  void reconnect(bool hold);
+  // Milliseconds since the connection was lost; 0 while it is not.
+  uint64_t off_air_ms() const;
+
   bool play(int* error);
   bool pause(int* error);
   DWORD state();
@@ -147,6 +153,9 @@ class Stream : public MixSource,
   void on_connected(const ResponseHeaders& headers) override;
   void on_failed(int error_code) override { fail_open(error_code); }
   bool opened() const override;
+  void on_air(bool on) override;
+  bool take_retry() override { return retry_.exchange(false); }
+  bool held() const override { return held_; }
   const FormatRegistry& formats() const override { return *setup_.formats; }
   std::string content_type() const override;
   void on_opened() override;
@@ -189,6 +198,12 @@ class Stream : public MixSource,
   std::atomic<bool> freed_{false};
   // Set by the decode thread once it reads no more bytes; polled by the network thread. No lock.
   std::atomic<bool> bytes_unwanted_{false};
+  // Set by API callers (reconnect), read and cleared by the network thread. No lock.
+  std::atomic<bool> retry_{false};
+  std::atomic<bool> held_{false};
+  // Written by the network thread when the connection is lost (the steady clock's
+  // count) and back (0); read by API callers. No lock.
+  std::atomic<std::chrono::steady_clock::rep> off_air_since_{0};
   // Set by the decode thread when the first audio is decoded; read by the audio thread. No lock.
   std::atomic<std::chrono::steady_clock::rep> first_audio_{0};
   // Closed by any thread that frees or aborts the stream; passed by the dispatcher and
