@@ -137,7 +137,8 @@ void SyncLog::Proc(HSYNC handle, DWORD channel, DWORD data, void* user) {
 }
 
 void SyncLog::SetAll(HSTREAM stream) {
-  for (DWORD type : {BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT, BASS_SYNC_STALL, BASS_SYNC_END}) {
+  for (DWORD type : {BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT, BASS_SYNC_STALL, BASS_SYNC_END,
+                     BASS_SYNC_RECONNECT}) {
     std::lock_guard lock(mutex_);
     const HSYNC handle = BASS_ChannelSetSync(stream, type, 0, &SyncLog::Proc, this);
     types_.emplace_back(handle, type);

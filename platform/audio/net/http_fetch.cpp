@@ -65,8 +65,7 @@ FetchResult Fetch::run() {
     result_.error = BASS_ERROR_FILEOPEN;
   }
   const bool curl_failed = loop_.error() == 0 && loop_.result() != CURLE_OK;
-  result_.unreachable =
-      result_.error != 0 && (!loop_.answered() || curl_failed || result_.error == BASS_ERROR_TIMEOUT);
+  result_.unreachable = result_.error != 0 && (!loop_.answered() || curl_failed || result_.error == BASS_ERROR_TIMEOUT);
   return result_;
 }
 

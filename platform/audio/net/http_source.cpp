@@ -41,7 +41,6 @@ milliseconds retry_pause(int tries) {
   return std::min(kSecondRetryPause * (1 << std::min(tries - 1, 5)), kLongestRetryPause);
 }
 
-
 // A Content-Length value: digits only. Anything else says nothing about where the body
 // ends (a live station then counts as dropped when it closes, and is reconnected).
 std::optional<uint64_t> content_length(std::string_view text) {
@@ -314,18 +313,18 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
     paused_ = true;
     return CURL_WRITEFUNC_PAUSE;
   }
-  const ReconnectOverlap::Sinks sinks{
-      [&](std::span<const uint8_t> fresh) {
-        ring.write(fresh);
-        if (!carried_.off_air) return;
-        carried_.off_air = false;
-        context_.on_air(true);
-      },
-      [&](std::string meta) {
-        if (std::string_view(meta) == std::string_view(last_meta_)) return;
-        last_meta_ = meta;
-        ring.add_marker(MarkerKind::Meta, std::make_shared<const std::string>(std::move(meta)));
-      }};
+  const ReconnectOverlap::Sinks sinks{[&](std::span<const uint8_t> fresh) {
+                                        ring.write(fresh);
+                                        if (!carried_.off_air) return;
+                                        carried_.off_air = false;
+                                        context_.on_air(true);
+                                      },
+                                      [&](std::string meta) {
+                                        if (std::string_view(meta) == std::string_view(last_meta_)) return;
+                                        last_meta_ = meta;
+                                        ring.add_marker(MarkerKind::Meta,
+                                                        std::make_shared<const std::string>(std::move(meta)));
+                                      }};
   icy_->feed(
       bytes, [&](std::span<const uint8_t> audio) { carried_.overlap.feed(audio, sinks); },
       [&](std::string meta) { carried_.overlap.feed_meta(std::move(meta), sinks); });

@@ -1,21 +1,22 @@
 #include "platform/audio/net/reconnect_overlap.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace quillaudio {
 
 namespace {
 
-// Candidates looked at in one answer: a stream that repeats itself (a jingle, a loop)
-// matches in many places, and the latest ones are the likeliest.
-constexpr size_t kMaxCandidates = 64;
+// How long an answer is held back while a longer repeat is still possible: its burst
+// comes at once, and what comes after it in real time.
+constexpr auto kLongestHold = std::chrono::milliseconds(500);
 constexpr size_t kOggHeaderBytes = 27;
 
 bool ogg_page_at(std::span<const uint8_t> bytes, size_t at) {
-  return bytes.size() >= at + kOggHeaderBytes && std::memcmp(bytes.data() + at, "OggS", 4) == 0 &&
-         bytes[at + 4] == 0;
+  return bytes.size() >= at + kOggHeaderBytes && std::memcmp(bytes.data() + at, "OggS", 4) == 0 && bytes[at + 4] == 0;
 }
 
 uint32_t ogg_serial(std::span<const uint8_t> page) {
@@ -47,6 +48,7 @@ void ReconnectOverlap::end_answer() {
   held_meta_.clear();
   candidates_.clear();
   compared_ = 0;
+  repeat_ = 0;
 }
 
 void ReconnectOverlap::feed(std::span<const uint8_t> bytes, const Sinks& sinks) {
@@ -86,21 +88,21 @@ bool ReconnectOverlap::skip_own_ogg_headers() {
 }
 
 void ReconnectOverlap::decide(const Sinks& sinks) {
+  const auto now = std::chrono::steady_clock::now();
   if (!candidates_found_) {
     if (held_.size() < kProbeBytes) return;
     candidates_found_ = true;
-    for (size_t end = kept_.size(); end >= kProbeBytes && candidates_.size() < kMaxCandidates;) {
-      const auto from = kept_.begin();
-      const auto found = std::find_end(from, from + static_cast<std::ptrdiff_t>(end), held_.begin(),
-                                       held_.begin() + static_cast<std::ptrdiff_t>(kProbeBytes));
-      if (found == from + static_cast<std::ptrdiff_t>(end)) break;
-      const auto offset = static_cast<size_t>(found - from);
-      candidates_.push_back(offset);
-      end = offset + kProbeBytes - 1;
+    held_since_ = now;
+    // Every place the answer may begin: a stream that repeats itself (silence, a steady
+    // tone) matches in many, and all but one die as soon as it changes.
+    const std::boyer_moore_horspool_searcher probe(held_.begin(), held_.begin() + kProbeBytes);
+    for (auto at = kept_.begin(); at != kept_.end();) {
+      at = std::search(at, kept_.end(), probe);
+      if (at == kept_.end()) break;
+      candidates_.push_back(static_cast<size_t>(at - kept_.begin()));
+      ++at;
     }
   }
-  // The longest repeat found whole.
-  size_t repeat = 0;
   std::erase_if(candidates_, [&](size_t start) {
     const size_t length = kept_.size() - start;
     const size_t upto = std::min(held_.size(), length);
@@ -108,12 +110,14 @@ void ReconnectOverlap::decide(const Sinks& sinks) {
                     held_.begin() + static_cast<std::ptrdiff_t>(upto),
                     kept_.begin() + static_cast<std::ptrdiff_t>(start + compared_)))
       return true;
-    if (upto == length) repeat = std::max(repeat, length);
-    return false;
+    if (upto < length) return false;
+    repeat_ = std::max(repeat_, length);
+    return true;
   });
   compared_ = held_.size();
-  if (repeat == 0 && !candidates_.empty()) return;
-  release(repeat, sinks);
+  // The longest repeat wins; a longer one still possible is waited for, but not for long.
+  if (!candidates_.empty() && now - held_since_ < kLongestHold) return;
+  release(repeat_, sinks);
 }
 
 void ReconnectOverlap::release(size_t repeat, const Sinks& sinks) {

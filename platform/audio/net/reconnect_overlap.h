@@ -10,6 +10,7 @@
 // with the repeated bytes is a repeat as well: only the block in force where the new
 // bytes begin is passed on (its receiver drops it when it is the one already in force).
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,7 @@ class ReconnectOverlap {
   };
 
   // The last bytes received that an answer may repeat: more than any burst.
-  static constexpr size_t kKeptBytes = 2u << 20;
+  static constexpr size_t kKeptBytes = 1u << 20;
   // Bytes that must match before an answer is taken for a repeat.
   static constexpr size_t kProbeBytes = 64;
 
@@ -66,6 +67,9 @@ class ReconnectOverlap {
   // Offsets in kept_ where held_ may begin, and how far held_ has been compared.
   std::vector<size_t> candidates_;
   size_t compared_ = 0;
+  // The longest repeat found whole so far, and since when the answer is held.
+  size_t repeat_ = 0;
+  std::chrono::steady_clock::time_point held_since_;
   uint64_t passed_ = 0;
 };
 

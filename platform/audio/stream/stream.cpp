@@ -163,8 +163,8 @@ void Stream::on_connected(const ResponseHeaders& headers) {
 }
 
 void Stream::on_air(bool on) {
-  off_air_since_ = on ? 0 : std::max<std::chrono::steady_clock::rep>(
-                                std::chrono::steady_clock::now().time_since_epoch().count(), 1);
+  off_air_since_ =
+      on ? 0 : std::max<std::chrono::steady_clock::rep>(std::chrono::steady_clock::now().time_since_epoch().count(), 1);
   post_event(SyncEvent{SyncEvent::Type::Reconnect, MarkerKind::Meta, on ? 1u : 0u});
 }
 
@@ -179,7 +179,8 @@ uint64_t Stream::off_air_ms() const {
   if (since == 0) return 0;
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   const auto off = now - std::chrono::steady_clock::duration(since);
-  return static_cast<uint64_t>(std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(off).count(), 0));
+  return static_cast<uint64_t>(
+      std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(off).count(), 0));
 }
 
 std::string Stream::content_type() const {

@@ -1,0 +1,290 @@
+// A live station whose connection is lost, through the audio library on a real output
+// (SDL's disk driver): the stream never gives up, its sound comes back as soon as the
+// station answers again, and nothing is heard twice. The station
+// (tests/support/live_station.py) plays a timeline whose sound tells the time: a tone
+// one step higher every second, so that a second heard again shows as a step back.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/include/quillaudio.h"
+#include "tests/audio/audio_fixtures.h"
+#include "tests/support/pcm_analysis.h"
+#include "tests/support/subprocess.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
+
+using namespace audio_test;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kTimelineSeconds = 120;
+constexpr double kFirstStepHz = 400;
+constexpr double kStepHz = 20;
+// 64 KB at 128 kbit/s: four seconds, as icecast keeps by default.
+constexpr int kBurstBytes = 64000;
+
+// The timeline: a tone of kFirstStepHz + kStepHz * floor(t) at second t.
+void WriteTimeline(const std::string& path) {
+  char expression[128];
+  std::snprintf(expression, sizeof expression, "aevalsrc=0.5*sin(2*PI*(%g+%g*floor(t))*t):s=44100:d=%g", kFirstStepHz,
+                kStepHz, kTimelineSeconds);
+  const std::vector<std::string> argv = {
+      "ffmpeg", "-nostdin",   "-y",   "-loglevel", "error",       "-f", "lavfi",          "-i", expression, "-ac", "2",
+      "-c:a",   "libmp3lame", "-b:a", "128k",      "-write_xing", "0",  "-id3v2_version", "0",  path};
+  if (!test_support::RunToCompletion(argv, path + ".log"))
+    throw std::runtime_error("ffmpeg could not write the timeline");
+}
+
+class LiveStation {
+ public:
+  LiveStation() : dir_("quillon-live-") {
+    const std::string mp3 = dir_.File("timeline.mp3");
+    WriteTimeline(mp3);
+    const std::string portFile = dir_.File("port");
+    process_ = std::make_unique<test_support::Subprocess>(
+        std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/support/live_station.py",
+                                 portFile, mp3, std::to_string(kTimelineSeconds), dir_.File("accepted")},
+        dir_.File("server.log"));
+    if (!test_support::WaitUntil([&] { return std::filesystem::exists(portFile); }, 10s))
+      throw std::runtime_error("live_station.py did not start: " + process_->LogText());
+    std::ifstream(portFile) >> port_;
+  }
+  int Port() const { return port_; }
+  std::string Url(const std::string& query) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/live.mp3?" + query;
+  }
+  // When each listener was accepted, on the steady clock.
+  std::vector<Clock::time_point> Accepted() const {
+    std::vector<Clock::time_point> times;
+    std::ifstream log(dir_.File("accepted"));
+    for (double seconds = 0; log >> seconds;)
+      times.emplace_back(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+    return times;
+  }
+
+ private:
+  test_support::TempDir dir_;
+  int port_ = 0;
+  std::unique_ptr<test_support::Subprocess> process_;
+};
+
+// Every packet to and from a port on the loopback interface dropped, as a network
+// that went away drops them, for as long as it lives.
+class Blackhole {
+ public:
+  explicit Blackhole(int port) : table_("quillon_blackhole_" + std::to_string(port)) {
+    const std::string p = std::to_string(port);
+    ok_ = Nft({"add", "table", "inet", table_}) &&
+          Nft({"add", "chain", "inet", table_, "output", "{ type filter hook output priority 0; }"}) &&
+          Nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "dport", p, "drop"}) &&
+          Nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "sport", p, "drop"});
+  }
+  ~Blackhole() { Lift(); }
+  bool Ok() const { return ok_; }
+  void Lift() {
+    if (ok_) Nft({"delete", "table", "inet", table_});
+    ok_ = false;
+  }
+
+ private:
+  static bool Nft(std::vector<std::string> args) {
+    args.insert(args.begin(), "nft");
+    return test_support::RunForOutput(args, 10000).first == 0;
+  }
+  std::string table_;
+  bool ok_ = false;
+};
+
+// Which second of the timeline each fifth of a second of the output plays; -1 where it
+// is silent.
+std::vector<int> SecondsHeard(const std::string& output) {
+  const std::vector<float> mono = test_support::ReadDiskAudioFile(output).Mono();
+  constexpr size_t kWindow = 44100 / 5;
+  std::vector<int> seconds;
+  for (size_t at = 0; at + kWindow <= mono.size(); at += kWindow) {
+    const std::span<const float> window = test_support::Window(mono, at, kWindow);
+    if (test_support::Rms(window) < 0.1) {
+      seconds.push_back(-1);
+      continue;
+    }
+    const double hz = test_support::DominantFrequency(window);
+    seconds.push_back(static_cast<int>(std::lround((hz - kFirstStepHz) / kStepHz)));
+  }
+  return seconds;
+}
+
+// Fifths of a second that play a second older than one heard before them.
+int WindowsHeardAgain(const std::vector<int>& seconds) {
+  int again = 0, latest = -1;
+  for (int s : seconds) {
+    if (s < 0) continue;
+    if (s < latest) ++again;
+    latest = std::max(latest, s);
+  }
+  return again;
+}
+
+std::vector<SyncRecord> OfType(const SyncLog& syncs, DWORD type) {
+  std::vector<SyncRecord> records;
+  for (const SyncRecord& r : syncs.Records())
+    if (r.type == type) records.push_back(r);
+  return records;
+}
+
+class Reconnection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
+    output_ = std::make_unique<RecordedOutput>();
+  }
+  void TearDown() override {
+    if (stream_) BASS_StreamFree(stream_);
+    output_.reset();
+  }
+  HSTREAM Open(const std::string& url) {
+    stream_ = BASS_StreamCreateURL(url.c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
+    if (stream_ == 0) return 0;
+    syncs_.SetAll(stream_);
+    BASS_ChannelPlay(stream_, FALSE);
+    return stream_;
+  }
+
+  LiveStation station_;
+  std::unique_ptr<RecordedOutput> output_;
+  HSTREAM stream_ = 0;
+  SyncLog syncs_;
+};
+
+// Reset every 2 s, each reconnection sent a burst of the last 4 s: played on for 40 s
+// (about 20 reconnections) with no second heard twice and each title announced once.
+TEST_F(Reconnection, ConnectionResetEveryTwoSecondsRepeatsNothing) {
+  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes) + "&reset=2&metaint=8000&title=5")), 0u)
+      << BASS_ErrorGetCode();
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(40s);
+  EXPECT_EQ(BASS_ChannelIsActive(stream_), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  BASS_StreamFree(stream_);
+  stream_ = 0;
+  EXPECT_GE(station_.Accepted().size(), 15u);
+  EXPECT_GE(OfType(syncs_, BASS_SYNC_RECONNECT).size(), 20u) << "lost and back, each reconnection";
+
+  const std::vector<int> seconds = SecondsHeard(output_->Path());
+  std::string heard_text;
+  for (int s : seconds) heard_text += std::to_string(s) + " ";
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heard_text;
+  const auto heard = std::count_if(seconds.begin(), seconds.end(), [](int s) { return s >= 0; });
+  EXPECT_GT(heard, 35 * 5) << "the sound went on";
+
+  std::vector<int> titles;
+  for (const SyncRecord& r : OfType(syncs_, BASS_SYNC_META)) {
+    int k = -1;
+    ASSERT_EQ(std::sscanf(r.meta.c_str(), "StreamTitle='Title %d';", &k), 1) << r.meta;
+    titles.push_back(k);
+  }
+  ASSERT_GE(titles.size(), 7u);
+  for (size_t i = 1; i < titles.size(); ++i) EXPECT_EQ(titles[i], titles[i - 1] + 1) << "title " << i;
+}
+
+struct Outage {
+  const char* name;
+  std::chrono::seconds length;
+};
+
+void PrintTo(const Outage& outage, std::ostream* os) {
+  *os << outage.name;
+}
+
+class Blackholed : public Reconnection, public ::testing::WithParamInterface<Outage> {};
+
+// The station's port unreachable for a while: the stream stays (no END), says it is
+// off the air, and its sound is back within a second of the station answering again.
+TEST_P(Blackholed, SoundBackWithinASecondOfTheAnswer) {
+  if (geteuid() != 0) GTEST_SKIP() << "nftables needs root";
+  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(2s);
+  Blackhole blackhole(station_.Port());
+  if (!blackhole.Ok()) GTEST_SKIP() << "nft could not add the rules";
+  std::this_thread::sleep_for(GetParam().length);
+  blackhole.Lift();
+  const Clock::time_point lifted = Clock::now();
+
+  // Tries pause up to 30 s, each waiting 5 s for an answer.
+  const bool back = test_support::WaitUntil(
+      [&] {
+        const auto reconnects = OfType(syncs_, BASS_SYNC_RECONNECT);
+        return !reconnects.empty() && reconnects.back().data == 1 &&
+               BASS_ChannelIsActive(stream_) == BASS_ACTIVE_PLAYING;
+      },
+      45s);
+  ASSERT_TRUE(back) << "not back 45 s after the network came back";
+  const Clock::time_point playing = Clock::now();
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  const auto reconnects = OfType(syncs_, BASS_SYNC_RECONNECT);
+  ASSERT_GE(reconnects.size(), 2u);
+  EXPECT_EQ(reconnects.front().data, 0u);
+
+  std::optional<Clock::time_point> answered;
+  for (Clock::time_point accepted : station_.Accepted())
+    if (accepted >= lifted - 1s && !answered) answered = accepted;
+  ASSERT_TRUE(answered) << "the station was never asked again";
+  // Sound resumed (the STALL sync's 1) or never stopped.
+  const auto stalls = OfType(syncs_, BASS_SYNC_STALL);
+  Clock::time_point sound_back = playing;
+  for (const SyncRecord& r : stalls)
+    if (r.data == 1 && r.when >= *answered) {
+      sound_back = r.when;
+      break;
+    }
+  if (stalls.empty()) sound_back = *answered;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(sound_back - *answered);
+  std::printf("outage %llds: answered %lld ms after the network came back, sound %lld ms after that\n",
+              static_cast<long long>(GetParam().length.count()),
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(*answered - lifted).count()),
+              static_cast<long long>(took.count()));
+  EXPECT_LE(took, 1000ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, Blackholed,
+                         ::testing::Values(Outage{"FiveSeconds", 5s}, Outage{"ThirtySeconds", 30s}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Off the air, a try at once is made when asked (the network is back, the machine
+// woke), instead of after the pause; a hold ends the connection and makes none until
+// it is lifted, and the stream stays.
+TEST_F(Reconnection, TryAtOnceAndHold) {
+  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
+  ASSERT_TRUE(WaitPlaying(stream_));
+  ASSERT_TRUE(BASS_StreamReconnect(stream_, BASS_RECONNECT_HOLD));
+  ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 5s, 0));
+  const size_t asked = station_.Accepted().size();
+  std::this_thread::sleep_for(3s);
+  EXPECT_EQ(station_.Accepted().size(), asked) << "held, yet it connected";
+  EXPECT_GE(BASS_StreamGetFilePosition(stream_, BASS_FILEPOS_OFFAIR), 2500u);
+  const Clock::time_point asked_at = Clock::now();
+  ASSERT_TRUE(BASS_StreamReconnect(stream_, BASS_RECONNECT_NOW));
+  ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 5s, 1));
+  EXPECT_LT(Clock::now() - asked_at, 1s);
+  EXPECT_EQ(BASS_StreamGetFilePosition(stream_, BASS_FILEPOS_OFFAIR), 0u);
+  EXPECT_TRUE(WaitPlaying(stream_));
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  EXPECT_FALSE(BASS_StreamReconnect(stream_, 7));
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""A live MP3 station on a timeline, the way icecast relays one, with its faults.
+
+    live_station.py PORT_FILE MP3_FILE SECONDS LOG_FILE
+
+The MP3 (constant bit rate, SECONDS long) plays from the server's start in real time,
+looped: every listener hears the same bytes at the same moment. Writes the port it
+listens on to PORT_FILE, and a line to LOG_FILE for each listener it accepts: the
+monotonic clock's seconds (CLOCK_MONOTONIC, as a steady clock reads it).
+Paths:
+  /live.mp3?burst=B&reset=S&metaint=N&title=T
+      "ICY 200 OK": first the B bytes the station sent last (a burst, as icecast
+      keeps for new listeners; 0 for none), then the station's bytes as they are
+      due. With S, the connection is reset (an RST, as a router or a server restart
+      cuts it) S seconds after it began. With N, a metadata block every N audio
+      bytes of the connection: StreamTitle='Title K'; where K counts T seconds of
+      the timeline, the title in force at the byte that follows.
+"""
+import os
+import socket
+import socketserver
+import struct
+import sys
+import time
+import urllib.parse
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def setup(self):
+        self.request.settimeout(60)
+
+    def read_target(self):
+        data = b""
+        while b"\r\n\r\n" not in data:
+            chunk = self.request.recv(4096)
+            if not chunk:
+                return None
+            data += chunk
+        parts = data.split(b"\r\n", 1)[0].decode("latin-1").split(" ")
+        return parts[1] if len(parts) > 1 else "/"
+
+    def handle(self):
+        try:
+            target = self.read_target()
+            if target is None:
+                return
+            url = urllib.parse.urlsplit(target)
+            if url.path != "/live.mp3":
+                self.request.sendall(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
+                return
+            with open(self.server.log_file, "a") as log:
+                log.write("%.6f\n" % time.monotonic())
+            query = dict(urllib.parse.parse_qsl(url.query))
+            self.live(int(query.get("burst", 0)), float(query.get("reset", 0)), int(query.get("metaint", 0)),
+                      float(query.get("title", 5)))
+        except (BrokenPipeError, ConnectionResetError, socket.timeout, OSError):
+            pass
+
+    def live(self, burst, reset, metaint, title_seconds):
+        server = self.server
+        header = "ICY 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name: Timeline\r\nicy-br: %d\r\n" % (
+            server.byte_rate * 8 // 1000)
+        if metaint > 0:
+            header += "icy-metaint: %d\r\n" % metaint
+        self.request.sendall((header + "\r\n").encode())
+        began = time.monotonic()
+        at = max(server.live_position() - burst, 0)
+        until_meta = metaint
+        while True:
+            now = time.monotonic()
+            if reset and now - began >= reset:
+                # An RST instead of an orderly close: the listener sees a reset connection.
+                self.request.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.request.close()
+                return
+            live = server.live_position()
+            out = b""
+            while at < live:
+                n = min(live - at, until_meta) if metaint > 0 else live - at
+                out += server.bytes_at(at, n)
+                at += n
+                if metaint > 0:
+                    until_meta -= n
+                    if until_meta == 0:
+                        out += server.meta_block(at, title_seconds)
+                        until_meta = metaint
+            if out:
+                self.request.sendall(out)
+            time.sleep(0.02)
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def live_position(self):
+        return int((time.monotonic() - self.started) * self.byte_rate)
+
+    def bytes_at(self, at, n):
+        out = b""
+        while n > 0:
+            offset = at % len(self.mp3)
+            piece = self.mp3[offset:offset + n]
+            out += piece
+            at += len(piece)
+            n -= len(piece)
+        return out
+
+    def meta_block(self, at, title_seconds):
+        k = int(at / self.byte_rate / title_seconds)
+        meta = ("StreamTitle='Title %d';" % k).encode()
+        meta += b"\0" * (-len(meta) % 16)
+        return bytes([len(meta) // 16]) + meta
+
+
+def main():
+    port_file, mp3_file, seconds, log_file = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    server = Server(("127.0.0.1", 0), Handler)
+    with open(mp3_file, "rb") as f:
+        server.mp3 = f.read()
+    server.byte_rate = int(len(server.mp3) / seconds)
+    server.log_file = log_file
+    server.started = time.monotonic()
+    tmp = port_file + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.rename(tmp, port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
