@@ -263,6 +263,14 @@ void StallSyncProc(HSYNC, DWORD, DWORD data, void* user) {
   core.startPoll(kStalledPoll);
 }
 
+void ReconnectSyncProc(HSYNC, DWORD, DWORD data, void* user) {
+  // data 0: off the air; the poll shows for how long until it plays again.
+  if (data != 0) return;
+  Core& core = CoreOf(user);
+  const CallbackScope running(core);
+  core.startPoll(kStalledPoll);
+}
+
 void EndSyncProc(HSYNC, DWORD, DWORD, void* user) {
   Core& core = CoreOf(user);
   const CallbackScope running(core);
@@ -298,6 +306,7 @@ constexpr SyncEntry kStreamSyncs[] = {
     {BASS_SYNC_HLS_SEGMENT, TitleSyncProc},
     {BASS_SYNC_STALL, StallSyncProc},
     {BASS_SYNC_END, EndSyncProc},
+    {BASS_SYNC_RECONNECT, ReconnectSyncProc},
     {BASS_SYNC_SHIFT_CLIPPED, ClippedSyncProc},
     {BASS_SYNC_RECORD_FILE, RecordingFileSyncProc},
     {BASS_SYNC_RECORD_END, RecordingEndSyncProc},
@@ -567,8 +576,32 @@ bool Session::heardAgain(std::chrono::steady_clock::time_point heard) {
   return false;
 }
 
+bool Session::showOffAir(std::uint32_t stream) {
+  const QWORD offAirMs = BASS_StreamGetFilePosition(stream, BASS_FILEPOS_OFFAIR);
+  const bool off = offAirMs != 0 && offAirMs != static_cast<QWORD>(-1);
+  if (!off && !offAir_) return false;
+  offAir_ = off;
+  const QString text = off ? Text(ReconnectingText(offAirMs)) : QString();
+  if (text == offAirText_) return off;
+  offAirText_ = text;
+  if (off) emit statusTextChanged(text);
+  emit offAirChanged(text);
+  return off;
+}
+
+void Session::reconnectNow() {
+  if (state_ == State::Playing || state_ == State::Paused) BASS_StreamReconnect(core_->current, BASS_RECONNECT_NOW);
+}
+
+void Session::holdConnection() {
+  if (state_ == State::Playing || state_ == State::Paused) BASS_StreamReconnect(core_->current, BASS_RECONNECT_HOLD);
+}
+
 void Session::pollProgress() {
   const HSTREAM stream = core_->current;
+  // In place of the buffering, while the station is off the air (the sound may still
+  // play what came before).
+  if (showOffAir(stream)) return;
   if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) {
     if (const auto progress = BufferingProgress(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING))) {
       emit statusTextChanged(Text(BufferingText(*progress)));
@@ -611,6 +644,11 @@ void Session::showHeaders() {
 void Session::setState(State state) {
   if (state == state_) return;
   state_ = state;
+  if ((state == State::Idle || state == State::Connecting) && offAir_) {
+    offAir_ = false;
+    offAirText_.clear();
+    emit offAirChanged(QString());
+  }
   if (state == State::Idle) {
     shiftPoll_.stop();
     shownShift_ = {};

@@ -159,6 +159,14 @@ class Session : public QObject {
   // it; addressChecked reports it with the number returned here.
   int checkAddress(const QString& address);
 
+  // The network is back or the machine woke: a station off the air tries again at once.
+  void reconnectNow();
+  // The machine goes to sleep: the connection is ended cleanly and none is made until
+  // reconnectNow(); what the time shift holds stays.
+  void holdConnection();
+  // The station open lost its connection and the library is trying again.
+  bool isOffAir() const { return offAir_; }
+
   // Waits up to limit for every worker to end; true when none runs any more.
   bool waitForWorkers(std::chrono::milliseconds limit) const;
 
@@ -179,6 +187,11 @@ class Session : public QObject {
   // The station's own name, or the listed one when it sends none.
   void stationNameChanged(const QString& name);
   void bitrateChanged(const QString& bitrate);
+  // The station open is off the air: text is "reconnecting... M:SS", every second
+  // while it lasts; empty once audio comes again (or the stream is stopped). The
+  // session stays Playing: the user has not stopped it and the sound comes back by
+  // itself.
+  void offAirChanged(const QString& text);
   // The station could not be opened, or it ended (code 0). text is the user's
   // message, with the code on its second line. A slot may show it in a modal box:
   // the worker waits until it returns.
@@ -208,6 +221,8 @@ class Session : public QObject {
   void showFailure(int code);
   void showTitles(const QStringList& titles);
   void pollProgress();
+  // Shows how long the station has been off the air; false when it is not.
+  bool showOffAir(std::uint32_t stream);
   void showHeaders();
   void setState(State state);
   void releaseLibrary();
@@ -226,6 +241,8 @@ class Session : public QObject {
   std::shared_ptr<SessionCore> core_;
   // UI thread only.
   QTimer progressPoll_;
+  bool offAir_ = false;
+  QString offAirText_;
   QTimer shiftPoll_;
   TimeShift shownShift_;
   // The furthest point heard of the station open, as the moment the live point was

@@ -32,6 +32,13 @@ std::u16string BufferingText(std::int32_t percent) {
   return u"buffering... " + Ascii(std::to_string(percent)) + u"%";
 }
 
+std::u16string ReconnectingText(std::uint64_t offAirMs) {
+  const std::uint64_t seconds = offAirMs / 1000;
+  const std::string secondsText = std::to_string(seconds % 60);
+  return u"reconnecting... " + Ascii(std::to_string(seconds / 60)) + u":" +
+         Ascii((secondsText.size() < 2 ? "0" : "") + secondsText);
+}
+
 std::optional<std::int32_t> BufferingProgress(std::uint64_t figure) {
   const auto missing = static_cast<std::int64_t>(figure);
   if (missing <= 0) return std::nullopt;

@@ -25,6 +25,9 @@ std::u16string StationNameText(std::string_view name);
 // "buffering... N%".
 std::u16string BufferingText(std::int32_t percent);
 
+// "reconnecting... M:SS": the station has been off the air that long.
+std::u16string ReconnectingText(std::uint64_t offAirMs);
+
 // The progress to report for the library's buffering figure (the percentage still
 // missing); nothing for 0 or the failure value.
 std::optional<std::int32_t> BufferingProgress(std::uint64_t figure);

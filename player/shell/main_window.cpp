@@ -34,6 +34,7 @@
 #include "player/shell/settings_file.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
+#include "player/desktop_bus/system_events.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
@@ -353,6 +354,7 @@ void MainWindow::connectSession() {
   connect(session, &playback::Session::detailTextChanged, w.bitrateLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleChanged, w.titleLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
+  connect(session, &playback::Session::offAirChanged, balloons_, &TitleBalloons::setNotice);
   connect(session, &playback::Session::stationNameChanged, this, [this](const QString& name) { stationName_ = name; });
   // A title heard again, back in what is kept of the station, was listed the first time.
   connect(session, &playback::Session::titleHeard, this, [this](const QString& title, bool again) {
@@ -515,6 +517,12 @@ void MainWindow::createDesktopBus() {
   commands.openUri = [this](const QString& address) { playAddress(address); };
   commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
   bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
+  // The network back or the machine awake: a station off the air tries again at once.
+  systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);
+  connect(systemEvents_, &desktop_bus::SystemEvents::networkBack, session_.get(), &playback::Session::reconnectNow);
+  connect(systemEvents_, &desktop_bus::SystemEvents::wokeUp, session_.get(), &playback::Session::reconnectNow);
+  connect(systemEvents_, &desktop_bus::SystemEvents::aboutToSleep, session_.get(),
+          &playback::Session::holdConnection);
 }
 
 void MainWindow::playFromDesktop() {

@@ -33,6 +33,7 @@ class FindStationsWindow;
 
 namespace desktop_bus {
 class DesktopBus;
+class SystemEvents;
 class TitleNotifications;
 }  // namespace desktop_bus
 namespace directory {
@@ -196,6 +197,7 @@ class MainWindow : public QWidget {
   // The settings' station directory servers; empty: the directory's own list.
   QStringList directoryServers_;
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
+  desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window
   // The announcements' switch as the settings file had it at start.
   bool titleBalloonsAtStart_ = true;
   desktop_bus::DesktopBus* bus_ = nullptr;  // child of this window

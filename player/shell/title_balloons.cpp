@@ -39,7 +39,18 @@ TitleBalloons::TitleBalloons(TrayIcon& tray, desktop_bus::TitleNotifications* no
 
 void TitleBalloons::openGate() {
   gateOpen_ = true;
-  tray_.setHint(lastAnnounced_);
+  refreshHint();
+}
+
+void TitleBalloons::setNotice(const QString& notice) {
+  if (notice == notice_) return;
+  notice_ = notice;
+  refreshHint();
+}
+
+void TitleBalloons::refreshHint() {
+  if (notice_.isEmpty()) return tray_.setHint(lastAnnounced_);
+  tray_.setHint(lastAnnounced_.isEmpty() ? notice_ : notice_ + QLatin1Char('\n') + lastAnnounced_);
 }
 
 void TitleBalloons::titleHeard(const QString& title) {
@@ -49,7 +60,7 @@ void TitleBalloons::titleHeard(const QString& title) {
   gateOpen_ = false;
   // The desktop does not say when the pointer rests on the icon, so the hint takes
   // the title announced now, which is what the pointer would find there.
-  tray_.setHint(lastAnnounced_);
+  refreshHint();
 }
 
 void TitleBalloons::show(const QString& title) {

@@ -4,6 +4,7 @@
 // icon's hint shows the title last announced. Where the desktop has a notification
 // service, a title is its notification, in place of the one before; elsewhere a
 // balloon at the icon. Switched off, nothing is shown, and the gate and hint go on.
+// A notice (the station off the air) stands in the hint's first line while it lasts.
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,8 @@ class TitleBalloons : public QObject {
   void titleHeard(const QString& title);
   // Opens the gate for one balloon and refreshes the hint; run by the gate timer.
   void openGate();
+  // "reconnecting... 0:12" over the title in the hint; empty: the title alone.
+  void setNotice(const QString& notice);
 
   bool isGateOpen() const { return gateOpen_; }
   // The title last announced, as it fits a balloon: cut at 255 bytes.
@@ -40,6 +43,7 @@ class TitleBalloons : public QObject {
 
  private:
   void show(const QString& title);
+  void refreshHint();
 
   TrayIcon& tray_;
   desktop_bus::TitleNotifications* notifications_;
@@ -47,4 +51,5 @@ class TitleBalloons : public QObject {
   bool gateOpen_ = false;
   bool enabled_ = true;
   QString lastAnnounced_;
+  QString notice_;
 };

@@ -86,7 +86,7 @@ class Connection : private CurlLoop::Handler {
   // The server answered, with a refusal or malformed answer if not connected().
   bool answered() const { return loop_.answered(); }
   // Audio not received before came.
-  bool brought_new_audio() const { return carried_.overlap.passed() > 0; }
+  bool brought_new_audio() const { return new_audio_; }
   // Given up for a try at once, before the server answered.
   bool retry_now() const { return retry_now_; }
   bool got_audio() const { return body_bytes_ > 0; }
@@ -131,6 +131,7 @@ class Connection : private CurlLoop::Handler {
   uint64_t body_bytes_ = 0;
   bool paused_ = false;
   bool retry_now_ = false;
+  bool new_audio_ = false;  // audio not received before came
   Clock::time_point start_;
 };
 

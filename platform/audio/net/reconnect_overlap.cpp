@@ -36,7 +36,6 @@ std::optional<uint32_t> last_ogg_serial(std::span<const uint8_t> bytes) {
 
 void ReconnectOverlap::begin_answer() {
   end_answer();
-  passed_ = 0;
   comparing_ = !kept_.empty();
 }
 
@@ -142,7 +141,6 @@ void ReconnectOverlap::release(size_t repeat, const Sinks& sinks) {
 void ReconnectOverlap::pass(std::span<const uint8_t> bytes, const Sinks& sinks) {
   if (bytes.empty()) return;
   keep(bytes);
-  passed_ += bytes.size();
   sinks.bytes(bytes);
 }
 

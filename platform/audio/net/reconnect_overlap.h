@@ -42,8 +42,6 @@ class ReconnectOverlap {
   void feed_meta(std::string meta, const Sinks& sinks);
   // The connection ended: what is held matched what was received, and is dropped.
   void end_answer();
-  // Bytes of the present answer passed on.
-  uint64_t passed() const { return passed_; }
 
  private:
   // Drops the Ogg header pages of the link being received from the front of held_;
@@ -70,7 +68,6 @@ class ReconnectOverlap {
   // The longest repeat found whole so far, and since when the answer is held.
   size_t repeat_ = 0;
   std::chrono::steady_clock::time_point held_since_;
-  uint64_t passed_ = 0;
 };
 
 }  // namespace quillaudio
