@@ -26,9 +26,8 @@ SystemEvents::SystemEvents(QDBusConnection bus, QObject* parent) : QObject(paren
 
 void SystemEvents::takeSleepLock() {
   if (sleepLock_.isValid()) return;
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(QString::fromLatin1(kLogindService), kLogindPath, kLogindManager,
-                                     QStringLiteral("Inhibit"));
+  QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kLogindService), kLogindPath, kLogindManager,
+                                                     QStringLiteral("Inhibit"));
   call << QStringLiteral("sleep") << QStringLiteral("Quillon")
        << QStringLiteral("Closes the station's connection before sleep") << QStringLiteral("delay");
   // No logind (a container, another init): the machine sleeps without waiting.

@@ -23,6 +23,7 @@
 
 #include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/desktop_bus/system_events.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/directory/directory_client.h"
 #include "player/history/recent_titles_model.h"
@@ -34,7 +35,6 @@
 #include "player/shell/settings_file.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
-#include "player/desktop_bus/system_events.h"
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
@@ -521,8 +521,7 @@ void MainWindow::createDesktopBus() {
   systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);
   connect(systemEvents_, &desktop_bus::SystemEvents::networkBack, session_.get(), &playback::Session::reconnectNow);
   connect(systemEvents_, &desktop_bus::SystemEvents::wokeUp, session_.get(), &playback::Session::reconnectNow);
-  connect(systemEvents_, &desktop_bus::SystemEvents::aboutToSleep, session_.get(),
-          &playback::Session::holdConnection);
+  connect(systemEvents_, &desktop_bus::SystemEvents::aboutToSleep, session_.get(), &playback::Session::holdConnection);
 }
 
 void MainWindow::playFromDesktop() {

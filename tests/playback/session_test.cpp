@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ class SessionTest : public QObject {
     QCOMPARE(shown.group, QString("Group Title: Jazz"));
     QCOMPARE(sa::SyncTypes(stream),
              (std::vector<DWORD>{BASS_SYNC_META, BASS_SYNC_OGG_CHANGE, BASS_SYNC_HLS_SEGMENT, BASS_SYNC_STALL,
-                                 BASS_SYNC_END, BASS_SYNC_SHIFT_CLIPPED, BASS_SYNC_RECORD_FILE, BASS_SYNC_RECORD_END}));
+                                 BASS_SYNC_END, BASS_SYNC_RECONNECT, BASS_SYNC_SHIFT_CLIPPED, BASS_SYNC_RECORD_FILE,
+                                 BASS_SYNC_RECORD_END}));
     // The station starts at the session's volume, never at full volume.
     QCOMPARE(sa::VolumeAtPlay(stream), 0.3f);
     QTRY_VERIFY(session.isPlaying());
@@ -342,6 +344,49 @@ class SessionTest : public QObject {
     QTRY_COMPARE(shown.title, QString("Next; Song"));
     sa::FireSync(stream, BASS_SYNC_OGG_CHANGE, 0);
     QTRY_COMPARE(shown.heard.size(), 4);
+  }
+
+  // Off the air, the frame says "reconnecting..." and for how long in place of the
+  // station's name, with no failure box; the session stays Playing (what the desktop is
+  // told: the user has not stopped it, and the sound comes back by itself). Once audio
+  // comes again, the name is back.
+  void offAirShowsReconnectingInPlaceUntilBack() {
+    sa::Station station;
+    station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
+    sa::SetStation(kAlpha, station);
+    Session& session = Start();
+    Shown shown(session);
+    QStringList notices;
+    QObject::connect(&session, &Session::offAirChanged, [&notices](const QString& text) { notices << text; });
+    PlayAndSettle(session, Station(kAlpha));
+    const HSTREAM stream = sa::LastStream();
+    QTRY_COMPARE(shown.status, QString("Alpha Radio"));
+
+    sa::SetOffAir(stream, 12500);
+    sa::FireSync(stream, BASS_SYNC_RECONNECT, 0);
+    QTRY_COMPARE(shown.status, QString("reconnecting... 0:12"));
+    QVERIFY(session.isOffAir());
+    sa::SetState(stream, BASS_ACTIVE_STALLED);
+    sa::SetBufferingFigure(stream, 50);
+    sa::SetOffAir(stream, 75000);
+    QTRY_COMPARE(shown.status, QString("reconnecting... 1:15"));
+    QCOMPARE(session.state(), State::Playing);
+    QVERIFY(shown.failures.isEmpty());
+
+    sa::ClearCalls();
+    session.reconnectNow();
+    session.holdConnection();
+    const std::vector<std::string> calls = sa::Calls();
+    QCOMPARE(std::count(calls.begin(), calls.end(), "BASS_StreamReconnect " + std::to_string(stream) + " 0"), 1);
+    QCOMPARE(std::count(calls.begin(), calls.end(), "BASS_StreamReconnect " + std::to_string(stream) + " 1"), 1);
+
+    sa::SetOffAir(stream, 0);
+    sa::FireSync(stream, BASS_SYNC_RECONNECT, 1);
+    QTRY_COMPARE(shown.status, QString("buffering... 50%"));
+    sa::SetState(stream, BASS_ACTIVE_PLAYING);
+    QTRY_COMPARE(shown.status, QString("Alpha Radio"));
+    QVERIFY(!session.isOffAir());
+    QCOMPARE(notices, (QStringList{"reconnecting... 0:12", "reconnecting... 1:15", QString()}));
   }
 
   void whatStationsSendIsShownDecoded_data() {
