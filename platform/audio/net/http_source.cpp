@@ -316,6 +316,7 @@ size_t Connection::audio(std::span<const uint8_t> bytes) {
   }
   const ReconnectOverlap::Sinks sinks{[&](std::span<const uint8_t> fresh) {
                                         ring.write(fresh);
+                                        new_audio_ = true;
                                         if (!carried_.off_air) return;
                                         carried_.off_air = false;
                                         context_.on_air(true);
