@@ -230,8 +230,9 @@ class PlaybackEndToEndTest : public QObject {
     QVERIFY(!window.session().isPlaying());
   }
 
-  // The source goes away for good: the library tries again for a while, the player
-  // shows the buffering figure meanwhile, and then the box with code 0.
+  // The source goes away for good: the library tries again while the station refuses
+  // for 10 s, the player shows "reconnecting..." and for how long meanwhile, in place,
+  // and then the box with code 0.
   void stationGoneForGoodEndsWithCodeZero() {
     ToneOptions tone;
     tone.iceName = "Quillon Gone FM";
@@ -246,11 +247,11 @@ class PlaybackEndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, 45000);
     QCOMPARE(run.Boxes().front(), CantPlay(0));
     QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
-    // The buffer ran dry while the library tried again.
     const QStringList shown = run.History().Of(widgets.stationLabel);
-    const bool buffered =
-        std::any_of(shown.begin(), shown.end(), [](const QString& text) { return kBuffering.match(text).hasMatch(); });
-    QVERIFY2(buffered && shown.back() == kNotPlaying, qPrintable(shown.join(" | ")));
+    static const QRegularExpression reconnecting(QStringLiteral("^reconnecting\\.\\.\\. 0:[01][0-9]$"));
+    const auto tries = std::count_if(shown.begin(), shown.end(),
+                                     [](const QString& text) { return reconnecting.match(text).hasMatch(); });
+    QVERIFY2(tries >= 8 && shown.back() == kNotPlaying, qPrintable(shown.join(" | ")));
   }
 
   // Ogg stations carry their titles in the comments of each chained bitstream: each
