@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/support/hls_tone_writer.h"
+#include "tests/support/http_folder_server.h"
 #include "tests/support/pcm_analysis.h"
 #include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
@@ -263,6 +266,53 @@ TEST_P(Blackholed, SoundBackWithinASecondOfTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Outages, Blackholed,
                          ::testing::Values(Outage{"FiveSeconds", 5s}, Outage{"ThirtySeconds", 30s}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The "#EXTINF:" text of each HLS segment as it is heard; guarded by mutex.
+struct HeardSegments {
+  std::mutex mutex;
+  std::vector<std::string> extinf;
+  static void Proc(HSYNC, DWORD channel, DWORD, void* user) {
+    auto* self = static_cast<HeardSegments*>(user);
+    const char* text = BASS_ChannelGetTags(channel, BASS_TAG_HLS_EXTINF);
+    std::lock_guard lock(self->mutex);
+    self->extinf.emplace_back(text ? text : "");
+  }
+};
+
+// A live HLS station out of reach for longer than its playlist lists (6 s): its
+// reloads and segments fail without an answer, and the stream waits instead of
+// ending; back, it goes on by media sequence, no segment twice.
+TEST_F(Reconnection, HlsOutOfReachGoesOnBySequence) {
+  if (geteuid() != 0) GTEST_SKIP() << "nftables needs root";
+  ASSERT_NE(BASS_PluginLoad("basshls.dll", 0), 0u);
+  ASSERT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+  test_support::TempDir folder("quillon-hls-outage-");
+  test_support::HlsToneWriter writer(folder.Path());
+  test_support::HttpFolderServer server(folder.Path());
+  ASSERT_NE(Open(server.Url(writer.PlaylistPath())), 0u) << BASS_ErrorGetCode();
+  HeardSegments heard;
+  ASSERT_NE(BASS_ChannelSetSync(stream_, BASS_SYNC_HLS_SEGMENT, 0, &HeardSegments::Proc, &heard), 0u);
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(2s);
+  {
+    Blackhole blackhole(server.Port());
+    if (!blackhole.Ok()) GTEST_SKIP() << "nft could not add the rules";
+    ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 20s, 0)) << "not off the air";
+    std::this_thread::sleep_for(12s);
+  }
+  ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 45s, 1)) << "not back";
+  EXPECT_TRUE(test_support::WaitUntil([&] { return BASS_ChannelIsActive(stream_) == BASS_ACTIVE_PLAYING; }, 10s));
+  std::this_thread::sleep_for(3s);
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  std::lock_guard lock(heard.mutex);
+  std::vector<long> sequences;
+  for (const std::string& text : heard.extinf) {
+    const size_t at = text.find("Segment ");
+    if (at != std::string::npos) sequences.push_back(std::atol(text.c_str() + at + 8));
+  }
+  ASSERT_GE(sequences.size(), 4u);
+  for (size_t i = 1; i < sequences.size(); ++i) EXPECT_GT(sequences[i], sequences[i - 1]) << "segment " << i;
+}
 
 // Off the air, a try at once is made when asked (the network is back, the machine
 // woke), instead of after the pause; a hold ends the connection and makes none until
