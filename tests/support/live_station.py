@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A live MP3 station on a timeline, the way icecast relays one, with its faults.
 
-    live_station.py PORT_FILE MP3_FILE SECONDS LOG_FILE
+    live_station.py PORT_FILE MP3_FILE SECONDS LOG_FILE [OGG_FILE]
 
 The MP3 (constant bit rate, SECONDS long) plays from the server's start in real time,
 looped: every listener hears the same bytes at the same moment. Writes the port it
@@ -15,6 +15,12 @@ Paths:
       cuts it) S seconds after it began. With N, a metadata block every N audio
       bytes of the connection: StreamTitle='Title K'; where K counts T seconds of
       the timeline, the title in force at the byte that follows.
+  /live.ogg?burst=B&reset=S&rate=R
+      The same with OGG_FILE (an Ogg file of one link, its rate R, 44100 when
+      empty) as icecast relays an Ogg station: the link's header pages first, then
+      whole pages from B bytes before the live point, then each page once its sound is
+      due; never looped.
+With a fifth argument OGG_FILE, /live.ogg plays it.
 """
 import os
 import socket
@@ -45,6 +51,12 @@ class Handler(socketserver.BaseRequestHandler):
             if target is None:
                 return
             url = urllib.parse.urlsplit(target)
+            if url.path == "/live.ogg" and self.server.ogg:
+                with open(self.server.log_file, "a") as log:
+                    log.write("%.6f\n" % time.monotonic())
+                query = dict(urllib.parse.parse_qsl(url.query))
+                self.live_ogg(int(query.get("burst", 0)), float(query.get("reset", 0)), int(query.get("rate", 44100)))
+                return
             if url.path != "/live.mp3":
                 self.request.sendall(b"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
                 return
@@ -89,6 +101,47 @@ class Handler(socketserver.BaseRequestHandler):
             time.sleep(0.02)
 
 
+    def live_ogg(self, burst, reset, rate):
+        server = self.server
+        self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: application/ogg\r\nicy-name: Timeline\r\n\r\n")
+        began = time.monotonic()
+        pages = server.ogg
+        headers = [p for p in pages if p[2] == 0]
+        self.request.sendall(b"".join(server.ogg_data[o:o + n] for o, n, _ in headers))
+
+        def due(page):
+            return page[2] / rate <= time.monotonic() - server.started
+
+        live = max((i for i, p in enumerate(pages) if p[2] > 0 and due(p)), default=len(headers) - 1)
+        at = live + 1
+        while at > len(headers) and pages[live][0] + pages[live][1] - pages[at - 1][0] <= burst:
+            at -= 1
+        while at < len(pages):
+            if reset and time.monotonic() - began >= reset:
+                self.request.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.request.close()
+                return
+            out = b""
+            while at < len(pages) and (at <= live or due(pages[at])):
+                offset, size, _ = pages[at]
+                out += server.ogg_data[offset:offset + size]
+                at += 1
+            if out:
+                self.request.sendall(out)
+            time.sleep(0.02)
+
+
+def ogg_pages(data):
+    """(offset, size, granule) of each Ogg page."""
+    pages, at = [], 0
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        count = data[at + 26]
+        size = 27 + count + sum(data[at + 27:at + 27 + count])
+        pages.append((at, size, int.from_bytes(data[at + 6:at + 14], "little", signed=True)))
+        at += size
+    return pages
+
+
 class Server(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
@@ -120,6 +173,11 @@ def main():
         server.mp3 = f.read()
     server.byte_rate = int(len(server.mp3) / seconds)
     server.log_file = log_file
+    server.ogg = []
+    if len(sys.argv) > 5:
+        with open(sys.argv[5], "rb") as f:
+            server.ogg_data = f.read()
+        server.ogg = ogg_pages(server.ogg_data)
     server.started = time.monotonic()
     tmp = port_file + ".tmp"
     with open(tmp, "w") as f:

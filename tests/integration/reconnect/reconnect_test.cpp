@@ -40,11 +40,19 @@ constexpr double kStepHz = 20;
 // 64 KB at 128 kbit/s: four seconds, as icecast keeps by default.
 constexpr int kBurstBytes = 64000;
 
-// The timeline: a tone of kFirstStepHz + kStepHz * floor(t) at second t.
-void WriteTimeline(const std::string& path) {
+// The timeline: a tone of kFirstStepHz + kStepHz * floor(t) at second t, as MP3 (or
+// Ogg Vorbis, with ogg).
+void WriteTimeline(const std::string& path, bool ogg = false) {
   char expression[128];
   std::snprintf(expression, sizeof expression, "aevalsrc=0.5*sin(2*PI*(%g+%g*floor(t))*t):s=44100:d=%g", kFirstStepHz,
-                kStepHz, kTimelineSeconds);
+                kStepHz, ogg ? 60.0 : kTimelineSeconds);
+  if (ogg) {
+    if (!test_support::RunToCompletion({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                        expression, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4", path},
+                                       path + ".log"))
+      throw std::runtime_error("ffmpeg could not write the Ogg timeline");
+    return;
+  }
   const std::vector<std::string> argv = {
       "ffmpeg", "-nostdin",   "-y",   "-loglevel", "error",       "-f", "lavfi",          "-i", expression, "-ac", "2",
       "-c:a",   "libmp3lame", "-b:a", "128k",      "-write_xing", "0",  "-id3v2_version", "0",  path};
@@ -55,20 +63,21 @@ void WriteTimeline(const std::string& path) {
 class LiveStation {
  public:
   LiveStation() : dir_("quillon-live-") {
-    const std::string mp3 = dir_.File("timeline.mp3");
+    const std::string mp3 = dir_.File("timeline.mp3"), ogg = dir_.File("timeline.ogg");
     WriteTimeline(mp3);
+    WriteTimeline(ogg, true);
     const std::string portFile = dir_.File("port");
     process_ = std::make_unique<test_support::Subprocess>(
         std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/support/live_station.py",
-                                 portFile, mp3, std::to_string(kTimelineSeconds), dir_.File("accepted")},
+                                 portFile, mp3, std::to_string(kTimelineSeconds), dir_.File("accepted"), ogg},
         dir_.File("server.log"));
     if (!test_support::WaitUntil([&] { return std::filesystem::exists(portFile); }, 10s))
       throw std::runtime_error("live_station.py did not start: " + process_->LogText());
     std::ifstream(portFile) >> port_;
   }
   int Port() const { return port_; }
-  std::string Url(const std::string& query) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/live.mp3?" + query;
+  std::string Url(const std::string& query, const std::string& path = "/live.mp3") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path + "?" + query;
   }
   // When each listener was accepted, on the steady clock.
   std::vector<Clock::time_point> Accepted() const {
@@ -201,6 +210,31 @@ TEST_F(Reconnection, ConnectionResetEveryTwoSecondsRepeatsNothing) {
   }
   ASSERT_GE(titles.size(), 7u);
   for (size_t i = 1; i < titles.size(); ++i) EXPECT_EQ(titles[i], titles[i - 1] + 1) << "title " << i;
+}
+
+// The same for an Ogg Vorbis station, as icecast relays one: each answer begins with
+// the link's header pages, then a burst of whole pages. The headers the decoder has
+// already and the repeated pages are dropped: no new link is announced, nothing is
+// heard twice.
+TEST_F(Reconnection, OggConnectionResetEveryTwoSecondsRepeatsNothing) {
+  // A few pages into the timeline, so that the first answer's burst opens the stream
+  // before its first reset.
+  std::this_thread::sleep_for(4s);
+  ASSERT_NE(Open(station_.Url("burst=8000&reset=2", "/live.ogg")), 0u) << BASS_ErrorGetCode();
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(25s);
+  EXPECT_EQ(BASS_ChannelIsActive(stream_), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+  BASS_StreamFree(stream_);
+  stream_ = 0;
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  EXPECT_GE(OfType(syncs_, BASS_SYNC_RECONNECT).size(), 16u) << "lost and back, each reconnection";
+  EXPECT_LE(OfType(syncs_, BASS_SYNC_OGG_CHANGE).size(), 1u) << "a reconnection is no new link";
+  const std::vector<int> seconds = SecondsHeard(output_->Path());
+  std::string heard_text;
+  for (int s : seconds) heard_text += std::to_string(s) + " ";
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heard_text;
+  const auto heard = std::count_if(seconds.begin(), seconds.end(), [](int s) { return s >= 0; });
+  EXPECT_GT(heard, 20 * 5) << "the sound went on: " << heard_text;
 }
 
 struct Outage {
