@@ -21,7 +21,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/fileio/inout_error.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/directory/directory_client.h"
@@ -398,15 +397,11 @@ void MainWindow::startUp() {
 
 void MainWindow::loadStationList() {
   // A playlist that cannot be read is reported, and start-up goes on without stations.
-  try {
-    if (!stations_->load()) {
-      desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), QString::fromLatin1(stations::kWrongFormatText),
-                                  Message::Icon::None});
-    }
-  } catch (const fileio::EFOpenError& e) {
-    showError(QString::fromStdString(e.what()));
-  } catch (const fileio::EInOutError& e) {
-    showError(QString::fromStdString(e.what()));
+  const stations::LoadResult loaded = stations_->load();
+  if (loaded.status == stations::LoadResult::Status::WrongFormat) {
+    desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), loaded.message, Message::Icon::None});
+  } else if (loaded.status == stations::LoadResult::Status::Unreadable) {
+    showError(loaded.message);
   }
 }
 
@@ -457,8 +452,8 @@ void MainWindow::writeSettings() {
 }
 
 void MainWindow::playOrStop() {
-  // A station file that cannot be read or a list shorter than the station list ends
-  // the command with the failure's own text; the program goes on.
+  // A worker that cannot be started ends the command with the failure's own text; the
+  // program goes on.
   try {
     togglePlayback();
   } catch (const std::exception& e) {
@@ -488,7 +483,14 @@ void MainWindow::togglePlayback() {
     widgets_.playButton->setText(QStringLiteral("&Play"));
     return;
   }
-  playStation(stations_->station(row));
+  // A station file that cannot be read or a list shorter than the station list ends
+  // the command with the failure's own text; the button keeps "&Stop".
+  const stations::StationLookup found = stations_->station(row);
+  if (!found.station) {
+    showError(found.error);
+    return;
+  }
+  playStation(*found.station);
 }
 
 void MainWindow::playStation(const stations::Station& station) {
@@ -564,11 +566,16 @@ void MainWindow::stepStation(int step) {
 void MainWindow::playRow(int row) {
   if (row < 0 || row >= stations_->rowCount()) return;
   // A station file that cannot be read ends the command with the failure's text.
+  const stations::StationLookup found = stations_->station(row);
+  if (!found.station) {
+    showError(found.error);
+    return;
+  }
+  // So does a worker that cannot be started.
   try {
-    const stations::Station station = stations_->station(row);
     if (session_->isPlaying()) session_->stop();
     setPlayFace(PlayFace::Stop);
-    playStation(station);
+    playStation(*found.station);
   } catch (const std::exception& e) {
     showError(QString::fromUtf8(e.what()));
   }

@@ -173,8 +173,8 @@ class FindStationsTest : public QObject {
     QCOMPARE(W().status->text(), QString("\"Icon Good\" is in your stations already."));
     QCOMPARE(form_->stations().rowCount(), 2);
     // Read anew, as at the next start: the id is there, and the saved icon beside it.
-    QVERIFY(form_->stations().load());
-    QCOMPARE(form_->stations().station(1).directoryId, uuid);
+    QVERIFY(form_->stations().load().ok());
+    QCOMPARE(form_->stations().station(1).station.value().directoryId, uuid);
     QVERIFY(!form_->stations().index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY(!form_->stations().index(0).data(Qt::DecorationRole).isValid());
     // Playing the one added is no second click: only Listen counts.

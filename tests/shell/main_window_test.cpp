@@ -49,14 +49,15 @@ const stations::StationListModel& Stations(const MainWindow& window) {
 
 QStringList Addresses(const MainWindow& window) {
   QStringList addresses;
-  for (int i = 0; i < Stations(window).rowCount(); ++i) addresses << Stations(window).station(i).address;
+  for (int i = 0; i < Stations(window).rowCount(); ++i)
+    addresses << Stations(window).station(i).station.value().address;
   return addresses;
 }
 
 QStringList Groups(const MainWindow& window) {
   QStringList groups;
   for (int i = 0; i < Stations(window).rowCount(); ++i) {
-    if (const auto group = Stations(window).station(i).group) groups << *group;
+    if (const auto group = Stations(window).station(i).station.value().group) groups << *group;
   }
   return groups;
 }
