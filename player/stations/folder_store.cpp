@@ -59,7 +59,14 @@ StationInput FolderStore::storedForm(const StationInput& input) const {
 
 bool FolderStore::refresh() {
   std::vector<std::u16string> names = catalogue::ScanStationNames(stationFolder());
-  if (names == rowsToChange().names()) return false;
+  // The folder keeps no order: the same files in another order (a station added here
+  // is listed last, the file system may list it first) are the same list, which keeps
+  // the order it shows.
+  std::vector<std::u16string> sorted = names;
+  std::vector<std::u16string> listed = rowsToChange().names();
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(listed.begin(), listed.end());
+  if (sorted == listed) return false;
   catalogue::StationLists lists;
   lists.names = std::move(names);
   replaceRows(StationRows(std::move(lists)));
