@@ -4,6 +4,8 @@
 // choice. What the model writes to disk is checked byte for byte in tests/stations.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -152,6 +154,27 @@ class StationEditingTest : public QObject {
     QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(Shown(List()), listed);
     QCOMPARE(desktop_->messages.back().message.text, form.stations().moveBlockedReason());
+  }
+
+  // Copy address reads the station's file anew; one that is gone says why in a box,
+  // and the clipboard keeps what it held.
+  void copyAddressCopiesOrSaysWhy() {
+    std::filesystem::create_directory(dir_->Path() / "stations");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Beta", "http://127.0.0.1:1/b\r\n");
+    MainWindow& form = Start();
+    const QStringList listed = Shown(List());
+    form.stationActions().copyAddress(static_cast<int>(listed.indexOf("Alpha")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:1/a"));
+    QVERIFY(desktop_->messages.empty());
+    std::filesystem::remove(dir_->Path() / "stations" / "Beta");
+    form.stationActions().copyAddress(static_cast<int>(listed.indexOf("Beta")));
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+    const Message& box = desktop_->messages[0].message;
+    QVERIFY2(box.text.contains("File not found"), qPrintable(box.text));
+    QCOMPARE(box.title, QString("Quillon"));
+    QCOMPARE(box.icon, Message::Icon::None);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:1/a"));
   }
 
   // Import appends in order and skips what is listed; export writes what reads back.
