@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""The folders' include rules, read from ARCHITECTURE.md's section "Folders and what
+they may include".
+
+Each row of that section's tables names a folder (or several) in its first cell and,
+in its last cell, what the folder's files may include: every `path` in backquotes is
+a folder (all of it) or a single file; words outside backquotes are for readers
+(Qt's modules, "only of playback"). A file belongs to the row whose folder is the
+longest start of its path, and may always include files of that same folder. Only
+the quoted includes of the repository's own files are judged; system and Qt headers
+and generated ones (*.moc) are left to the compiler.
+
+  include_layers.py check --root DIR [--stamp FILE] FILES...
+      Fails, naming each file and line, on an include the table does not allow, or on a
+      file of a folder that no row names; on success touches the stamp.
+  include_layers.py arrows --root DIR
+      Counts the includes from each folder into each other one, as a Markdown table.
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+SECTION = "## Folders and what they may include"
+TABLE_FILE = "ARCHITECTURE.md"
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+QUOTED = re.compile(r"`([^`]+)`")
+SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cc", ".cpp")
+
+
+class Row:
+    def __init__(self, folders, allowed, line):
+        self.folders = folders
+        self.allowed = allowed
+        self.line = line
+
+
+def clean(path):
+    return path.strip().rstrip("/")
+
+
+def read_rows(root):
+    """The rows of the section's tables, each with its folders and what they may include."""
+    path = os.path.join(root, TABLE_FILE)
+    rows = []
+    inside = False
+    with open(path, encoding="utf-8") as text:
+        for number, line in enumerate(text, 1):
+            if line.startswith("## "):
+                inside = line.strip() == SECTION
+                continue
+            if not inside or not line.startswith("|"):
+                continue
+            cells = line.strip().strip("|").split("|")
+            folders = [clean(p) for p in QUOTED.findall(cells[0])]
+            if not folders:
+                continue  # a header or the line under it
+            allowed = [clean(p) for p in QUOTED.findall(cells[-1])]
+            rows.append(Row(folders, allowed, number))
+    if not rows:
+        sys.exit(f"{path}: no table rows under \"{SECTION}\"")
+    return rows
+
+
+def within(path, folder):
+    return path == folder or path.startswith(folder + "/")
+
+
+def row_of(rows, path):
+    """The row whose folder is the longest start of path, and that folder."""
+    best = None
+    for row in rows:
+        for folder in row.folders:
+            if within(path, folder) and (best is None or len(folder) > len(best[1])):
+                best = (row, folder)
+    return best
+
+
+def own_includes(root, file):
+    """(line number, included repository path) of each quoted include of a repository file."""
+    here = os.path.dirname(file)
+    with open(os.path.join(root, file), encoding="utf-8", errors="replace") as text:
+        for number, line in enumerate(text, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            name = match.group(1)
+            for candidate in (name, os.path.normpath(os.path.join(here, name))):
+                if os.path.isfile(os.path.join(root, candidate)):
+                    yield number, candidate
+                    break
+
+
+def relative(root, file):
+    return os.path.relpath(os.path.abspath(file), os.path.abspath(root))
+
+
+def check(args):
+    rows = read_rows(args.root)
+    faults = []
+    for given in args.files:
+        file = relative(args.root, given)
+        found = row_of(rows, file)
+        if found is None:
+            faults.append(f"{file}:1: error: its folder is in no row of {TABLE_FILE}'s table \"{SECTION[3:]}\"")
+            continue
+        row, folder = found
+        for number, included in own_includes(args.root, file):
+            if within(included, folder) or any(within(included, a) for a in row.allowed):
+                continue
+            may = ", ".join(row.allowed) or "nothing of ours"
+            faults.append(f"{file}:{number}: error: includes \"{included}\", which {folder}/ may not include "
+                          f"({TABLE_FILE}:{row.line} allows {may})")
+    if faults:
+        print("\n".join(faults), file=sys.stderr)
+        return 1
+    if args.stamp:
+        os.makedirs(os.path.dirname(args.stamp), exist_ok=True)
+        with open(args.stamp, "w", encoding="utf-8"):
+            pass
+    return 0
+
+
+def arrows(args):
+    rows = read_rows(args.root)
+    listed = subprocess.run(["git", "ls-files"], cwd=args.root, capture_output=True, text=True, check=True)
+    files = [f for f in listed.stdout.split() if f.endswith(SOURCE_ENDINGS)]
+
+    def folder_of(path):
+        found = row_of(rows, path)
+        return found[1] if found else os.path.dirname(path)
+
+    counts = collections.Counter()
+    for file in files:
+        for _, included in own_includes(args.root, file):
+            source, target = folder_of(file), folder_of(included)
+            if source != target:
+                counts[(source, target)] += 1
+    print("| Folder | includes | times |")
+    print("|---|---|---|")
+    for (source, target), count in sorted(counts.items()):
+        print(f"| `{source}` | `{target}` | {count} |")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    checking = commands.add_parser("check")
+    checking.add_argument("--root", required=True)
+    checking.add_argument("--stamp")
+    checking.add_argument("files", nargs="*")
+    counting = commands.add_parser("arrows")
+    counting.add_argument("--root", default=".")
+    args = parser.parse_args()
+    return check(args) if args.command == "check" else arrows(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
