@@ -13,8 +13,10 @@ and generated ones (*.moc) are left to the compiler.
   include_layers.py check --root DIR [--stamp FILE] FILES...
       Fails, naming each file and line, on an include the table does not allow, or on a
       file of a folder that no row names; on success touches the stamp.
-  include_layers.py arrows --root DIR
-      Counts the includes from each folder into each other one, as a Markdown table.
+  include_layers.py arrows [--root DIR] [--table FILE]
+      Counts the includes from each folder (as the table's rows name them) into each
+      other one, as a Markdown table; --table reads the rows from another copy of
+      ARCHITECTURE.md (to count an older tree by today's folders).
 """
 
 import argparse
@@ -42,9 +44,9 @@ def clean(path):
     return path.strip().rstrip("/")
 
 
-def read_rows(root):
+def read_rows(root, path=None):
     """The rows of the section's tables, each with its folders and what they may include."""
-    path = os.path.join(root, TABLE_FILE)
+    path = path or os.path.join(root, TABLE_FILE)
     rows = []
     inside = False
     with open(path, encoding="utf-8") as text:
@@ -79,6 +81,11 @@ def row_of(rows, path):
     return best
 
 
+def allows(row, folder, included):
+    """Whether a file of folder (of row) may include the repository path included."""
+    return within(included, folder) or any(within(included, allowed) for allowed in row.allowed)
+
+
 def own_includes(root, file):
     """(line number, included repository path) of each quoted include of a repository file."""
     here = os.path.dirname(file)
@@ -109,7 +116,7 @@ def check(args):
             continue
         row, folder = found
         for number, included in own_includes(args.root, file):
-            if within(included, folder) or any(within(included, a) for a in row.allowed):
+            if allows(row, folder, included):
                 continue
             may = ", ".join(row.allowed) or "nothing of ours"
             faults.append(f"{file}:{number}: error: includes \"{included}\", which {folder}/ may not include "
@@ -124,25 +131,40 @@ def check(args):
     return 0
 
 
+def source_files(root):
+    """The repository's C and C++ files: those git knows, or every one under root."""
+    listed = subprocess.run(["git", "ls-files"], cwd=root, capture_output=True, text=True)
+    if listed.returncode == 0:
+        names = listed.stdout.splitlines()
+    else:
+        names = [os.path.relpath(os.path.join(folder, name), root)
+                 for folder, _, found in os.walk(root) for name in found]
+    return sorted(f for f in names if f.endswith(SOURCE_ENDINGS))
+
+
 def arrows(args):
-    rows = read_rows(args.root)
-    listed = subprocess.run(["git", "ls-files"], cwd=args.root, capture_output=True, text=True, check=True)
-    files = [f for f in listed.stdout.split() if f.endswith(SOURCE_ENDINGS)]
+    rows = read_rows(args.root, args.table)
+    files = source_files(args.root)
 
     def folder_of(path):
         found = row_of(rows, path)
         return found[1] if found else os.path.dirname(path)
 
     counts = collections.Counter()
+    forbidden = collections.Counter()
     for file in files:
+        found = row_of(rows, file)
         for _, included in own_includes(args.root, file):
             source, target = folder_of(file), folder_of(included)
-            if source != target:
-                counts[(source, target)] += 1
-    print("| Folder | includes | times |")
-    print("|---|---|---|")
+            if source == target:
+                continue
+            counts[(source, target)] += 1
+            if found is None or not allows(found[0], found[1], included):
+                forbidden[(source, target)] += 1
+    print("| Folder | includes | times | of them forbidden |")
+    print("|---|---|---|---|")
     for (source, target), count in sorted(counts.items()):
-        print(f"| `{source}` | `{target}` | {count} |")
+        print(f"| `{source}` | `{target}` | {count} | {forbidden[(source, target)] or ''} |")
     return 0
 
 
@@ -155,6 +177,7 @@ def main():
     checking.add_argument("files", nargs="*")
     counting = commands.add_parser("arrows")
     counting.add_argument("--root", default=".")
+    counting.add_argument("--table")
     args = parser.parse_args()
     return check(args) if args.command == "check" else arrows(args)
 
