@@ -11,8 +11,9 @@ the quoted includes of the repository's own files are judged; system and Qt head
 and generated ones (*.moc) are left to the compiler.
 
   include_layers.py check --root DIR [--stamp FILE] FILES...
-      Fails, naming each file and line, on an include the table does not allow, or on a
-      file of a folder that no row names; on success touches the stamp.
+      Fails, naming each file and line, on an include the table does not allow, on a
+      file of a folder that no row names, or on a path the table names that is not in
+      the tree; on success touches the stamp.
   include_layers.py arrows [--root DIR] [--table FILE]
       Counts the includes from each folder (as the table's rows name them) into each
       other one, as a Markdown table; --table reads the rows from another copy of
@@ -105,9 +106,19 @@ def relative(root, file):
     return os.path.relpath(os.path.abspath(file), os.path.abspath(root))
 
 
+def stale_paths(root, rows):
+    """Faults for the paths the table names that are not in the tree (renamed, gone)."""
+    faults = []
+    for row in rows:
+        for path in row.folders + row.allowed:
+            if not os.path.exists(os.path.join(root, path)):
+                faults.append(f"{TABLE_FILE}:{row.line}: error: names {path}, which is not in the tree")
+    return faults
+
+
 def check(args):
     rows = read_rows(args.root)
-    faults = []
+    faults = stale_paths(args.root, rows)
     for given in args.files:
         file = relative(args.root, given)
         found = row_of(rows, file)
