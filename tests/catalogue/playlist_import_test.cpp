@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Import, TellsAStreamFromAList) {
   EXPECT_TRUE(IsStreamPlaylist("#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=96000\r\nlow/index.m3u8\r\n"));
   EXPECT_FALSE(IsStreamPlaylist("#EXTM3U\n#EXTINF:-1,A\nhttp://a/\n"));
+  // Import reads these as their own form: a tag line in them is only text.
+  EXPECT_FALSE(IsStreamPlaylist("[playlist]\n#EXT-X-VERSION:3\nFile1=http://a/\n"));
+  EXPECT_FALSE(IsStreamPlaylist("<playlist><trackList>\n#EXT-X-A\n</trackList></playlist>"));
 }
 
 }  // namespace
