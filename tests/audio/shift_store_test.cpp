@@ -278,4 +278,55 @@ TEST(ShiftStore, TimesHlsSegmentsByTheirExtinf) {
   EXPECT_EQ(*store.marker_in_force(MarkerKind::HlsSegment, starts[2] + 5)->payload, "3,Three");
 }
 
+// One Ogg page of one packet (no CRC: the time shift reads framing, not checksums).
+std::string OggPageOf(uint8_t flags, uint64_t granule, const std::string& packet) {
+  std::string page = "OggS";
+  page += '\0';
+  page += static_cast<char>(flags);
+  for (int i = 0; i < 8; ++i) page += static_cast<char>(granule >> (8 * i));
+  page += std::string("\x01\0\0\0", 4);  // serial
+  page += std::string(8, '\0');          // sequence, CRC
+  page += static_cast<char>(1);
+  page += static_cast<char>(packet.size());
+  return page + packet;
+}
+
+struct GranuleCase {
+  const char* name;
+  std::vector<uint64_t> granules;  // of the data pages after an Opus head with a pre-skip of 312
+  double live_seconds;             // the media time at the end
+};
+
+class OggGranules : public ::testing::TestWithParam<GranuleCase> {};
+
+// Media time follows the granule positions of a link and never goes back: a granule
+// that jumps by more than any page holds (beyond where granule * 10^6 wraps round in
+// 64 bits, among others) is no clock, and the time goes on from where it was.
+TEST_P(OggGranules, GiveAMediaTimeThatNeverGoesBack) {
+  const GranuleCase& c = GetParam();
+  ShiftStore store(ShiftLimits{});
+  std::string head = "OpusHead";
+  head += std::string("\x01\x02\x38\x01\x80\xbb\0\0\0\0\0", 11);
+  std::vector<std::string> pages = {OggPageOf(2, 0, head)};
+  for (uint64_t granule : c.granules) pages.push_back(OggPageOf(0, granule, "abc"));
+  uint64_t last = 0;
+  for (const std::string& page : pages) {
+    store.append(std::span(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+    EXPECT_GE(store.live_us(), last);
+    last = store.live_us();
+  }
+  EXPECT_EQ(store.container(), ShiftContainer::Ogg);
+  EXPECT_NEAR(static_cast<double>(store.live_us()) / 1e6, c.live_seconds, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OggGranules,
+    ::testing::Values(GranuleCase{"SecondsCount", {48312, 96312, 144312}, 3},
+                      GranuleCase{"BeyondTheWrap", {18500000000000}, 0},
+                      GranuleCase{"AcrossTheWrap", {48312, 18440000000000, 18450000000000, 18450000048000}, 2},
+                      GranuleCase{"AnHourAndMoreIsNoClock", {48312, 48312 + 3601 * 48000, 48312 + 3602 * 48000}, 2},
+                      GranuleCase{"LessThanAnHourCounts", {48312, 48312 + 3599 * 48000}, 3600},
+                      GranuleCase{"TheLargestGranule", {48312, UINT64_MAX - 1}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
