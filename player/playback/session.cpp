@@ -646,7 +646,7 @@ bool Session::resume() {
 TimeShift Session::timeShift() const {
   BASS_SHIFTINFO info{};
   if (state_ == State::Idle || state_ == State::Connecting || !BASS_ChannelGetShift(core_->current, &info)) return {};
-  return {Ms(info.kept_ms), Ms(info.behind_ms)};
+  return {Ms(info.kept_ms), Ms(info.behind_ms), (info.flags & BASS_SHIFT_MEMORY_ONLY) != 0};
 }
 
 void Session::moveBy(Milliseconds delta) {

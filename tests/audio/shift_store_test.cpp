@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -253,6 +256,57 @@ TEST(ShiftStore, SpillsToAFileThatNeverPassesItsLimit) {
   EXPECT_EQ(store.read(span.oldest - 1, nullptr, 1), -1);
   EXPECT_EQ(store.container(), ShiftContainer::Raw);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_FALSE(span.memory_only);
+}
+
+// Writes past this size fail, as on a disk that is full (for root too).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    ignored_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  void (*ignored_)(int) = nullptr;
+  bool set_ = false;
+};
+
+// A cache file that cannot grow (its disk full) or cannot be made keeps only what
+// memory holds, and the span says so.
+TEST(ShiftStore, SaysWhenTheCacheFileCannotHoldTheOlderBytes) {
+  TempDir dir("quillon-shift-");
+  std::string bytes(1024 * 1024, '\0');
+  std::mt19937 random(2);
+  for (char& c : bytes) c = static_cast<char>(random() & 0x7F);
+  ShiftLimits limits;
+  limits.memory_bytes = 256 * 1024;
+  limits.disk_bytes = 1024 * 1024;
+  for (const bool fileMade : {true, false}) {
+    limits.folder = fileMade ? dir.File("cache") : dir.File("not-a-folder") + "/cache";
+    if (!fileMade) WriteFile(dir.File("not-a-folder"), "a file");
+    ShiftStore store(limits);
+    {
+      FileSizeLimit full(128 * 1024);
+      ASSERT_TRUE(full.set());
+      FeedInPieces(store, bytes.substr(0, 256 * 1024), 1);
+      EXPECT_FALSE(store.span().memory_only) << "nothing spilled yet";
+      FeedInPieces(store, bytes.substr(256 * 1024), 2);
+    }
+    const ShiftSpan span = store.span();
+    EXPECT_TRUE(span.memory_only) << fileMade;
+    EXPECT_EQ(span.oldest, bytes.size() - limits.memory_bytes) << fileMade;
+    EXPECT_EQ(KeptBytes(store, span.oldest), bytes.substr(span.oldest));
+  }
 }
 
 // HLS segments are the resync points, timed by their EXTINF, each with its marker.
