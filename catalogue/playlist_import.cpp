@@ -249,10 +249,6 @@ std::vector<StationEntry> ReadXml(View text, bool asx) {
       if (auto href = tag.attributes.find(u"href"); href != tag.attributes.end()) entry->address = href->second;
     }
   }
-  for (StationEntry& e : entries) {
-    e.name = Trim(e.name);
-    e.address = Trim(e.address);
-  }
   return entries;
 }
 
@@ -277,14 +273,7 @@ ImportForm FormOf(View text, const std::vector<Text>& lines) {
   return HasStreamTags(lines) ? ImportForm::Hls : ImportForm::M3u;
 }
 
-}  // namespace
-
-bool IsStreamPlaylist(std::string_view bytes) {
-  const Text whole = DecodeWhole(bytes);
-  return FormOf(Trim(whole), SplitPlaylistText(bytes)) == ImportForm::Hls;
-}
-
-std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
+std::vector<StationEntry> ReadEntries(std::string_view bytes) {
   const Text whole = DecodeWhole(bytes);
   const View text = Trim(whole);
   const std::vector<Text> lines = SplitPlaylistText(bytes);
@@ -301,6 +290,24 @@ std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
       break;
   }
   return ReadM3u(lines);
+}
+
+}  // namespace
+
+bool IsStreamPlaylist(std::string_view bytes) {
+  const Text whole = DecodeWhole(bytes);
+  return FormOf(Trim(whole), SplitPlaylistText(bytes)) == ImportForm::Hls;
+}
+
+std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
+  std::vector<StationEntry> entries = ReadEntries(bytes);
+  // Blanks around a name or an address are no part of it, whatever the form.
+  for (StationEntry& e : entries) {
+    e.name = Trim(e.name);
+    e.address = Trim(e.address);
+  }
+  std::erase_if(entries, [](const StationEntry& e) { return e.address.empty(); });
+  return entries;
 }
 
 }  // namespace catalogue
