@@ -59,6 +59,13 @@ DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObj
   connect(&session, &playback::Session::recordingFileBegun, this, [this, recorder](const QString& file) {
     if (recorder->setLastFile(file)) announce(kRecorderInterface, "LastFile", file);
   });
+  connect(&session, &playback::Session::saveBegun, recorder, &RecorderAdaptor::saveBegun);
+  connect(&session, &playback::Session::recordingEnded, this, [this, recorder](const playback::RecordingEnd& end) {
+    // One that began no file leaves none to name.
+    if (recorder->setLastFile(end.file)) announce(kRecorderInterface, "LastFile", end.file);
+    if (end.save) recorder->saveEnded(end.record, end.error == 0 ? QString() : end.text);
+  });
+  connect(&session, &playback::Session::savesCut, recorder, &RecorderAdaptor::savesCut);
   connect(&session, &playback::Session::titleChanged, this, [this](const QString& title) {
     if (nowPlaying_.setTitle(title)) announceMetadata();
   });

@@ -310,6 +310,7 @@ Milliseconds Ms(QWORD ms) {
 RecordingEnd EndOf(HRECORD record, bool save) {
   RecordingEnd end;
   end.save = save;
+  end.record = record;
   BASS_RECORDINFO info{};
   if (!BASS_RecordGetInfo(record, &info)) return end;
   end.file = QString::fromUtf8(info.file);
@@ -645,7 +646,7 @@ bool Session::resume() {
 TimeShift Session::timeShift() const {
   BASS_SHIFTINFO info{};
   if (state_ == State::Idle || state_ == State::Connecting || !BASS_ChannelGetShift(core_->current, &info)) return {};
-  return {Ms(info.kept_ms), Ms(info.behind_ms)};
+  return {Ms(info.kept_ms), Ms(info.behind_ms), (info.flags & BASS_SHIFT_MEMORY_ONLY) != 0};
 }
 
 void Session::moveBy(Milliseconds delta) {
@@ -709,8 +710,8 @@ void Session::stopRecording() {
   const HRECORD record = recording_;
   BASS_RecordStop(record);
   recording_ = 0;
-  emit recordingEnded(EndOf(record, false));
   emit recordingChanged(false);
+  emit recordingEnded(EndOf(record, false));
 }
 
 std::optional<QString> Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
@@ -721,6 +722,7 @@ std::optional<QString> Session::saveKept(const QString& folder, std::optional<Mi
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
   if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
   saves_.push_back(record);
+  emit saveBegun(record);
   return std::nullopt;
 }
 
@@ -732,8 +734,8 @@ void Session::showRecordingFile(std::uint32_t record) {
 void Session::showRecordingEnd(std::uint32_t record) {
   if (record == recording_) {
     recording_ = 0;
-    emit recordingEnded(EndOf(record, false));
     emit recordingChanged(false);
+    emit recordingEnded(EndOf(record, false));
     return;
   }
   const auto save = std::find(saves_.begin(), saves_.end(), record);
@@ -745,7 +747,9 @@ void Session::showRecordingEnd(std::uint32_t record) {
 void Session::endRecordingOfStream() {
   stopRecording();
   // Saves under way end with their stream; what they wrote stays whole.
+  if (saves_.empty()) return;
   saves_.clear();
+  emit savesCut();
 }
 
 void Session::releaseLibrary() {

@@ -55,6 +55,8 @@ enum class State {
 struct RecordingEnd {
   // A save of what was kept (not a recording of what comes in).
   bool save = false;
+  // The recording or save, as saveBegun named it.
+  std::uint32_t record = 0;
   // The last file written; empty when none was begun.
   QString file;
   // 0 when every file is whole and ended as asked; else the library's code (a folder
@@ -194,10 +196,16 @@ class Session : public QObject {
   // A move asked for has been made: what is heard now lies at position, from the
   // oldest point kept.
   void moved(playback::Milliseconds position);
+  // Before recordingEnded, so that whatever shows the end sees the state after it.
   void recordingChanged(bool recording);
   // A recording or save has begun writing file.
   void recordingFileBegun(const QString& file);
+  // saveKept began this save; its end comes as a recordingEnded of the same record,
+  // unless the stream is freed first (savesCut).
+  void saveBegun(std::uint32_t record);
   void recordingEnded(const playback::RecordingEnd& end);
+  // The saves under way ended with their stream, without a recordingEnded.
+  void savesCut();
 
  private:
   friend struct SessionCore;

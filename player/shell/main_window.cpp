@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/directory/directory_client.h"
@@ -370,6 +371,7 @@ void MainWindow::connectSession() {
 }
 
 void MainWindow::startUp() {
+  fileio::RemoveLeftoverTemporariesIn(folder_);  // of the favourites, their backup, the recent titles
   const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
   QScrollBar* volumeBar = widgets_.volumeBar;
   volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100

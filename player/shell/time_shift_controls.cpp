@@ -165,6 +165,7 @@ QString TimeShiftControls::caption() const {
   if (!behind.isEmpty()) parts.last() += QLatin1Char(' ') + behind;
   if (parts_.session.isPaused()) parts << QStringLiteral("paused");
   if (parts_.session.isRecording()) parts << QStringLiteral("recording");
+  if (shift_.memoryOnly) parts << QStringLiteral("rewind limited to memory (the cache file cannot grow)");
   return parts.join(QStringLiteral(", "));
 }
 

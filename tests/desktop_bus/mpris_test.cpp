@@ -91,14 +91,21 @@ class MprisTest : public QObject {
   }
 
   // The window answers on the UI thread, so the call must not block it.
-  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+  QDBusPendingCall Send(const QString& interface, const QString& method, const QVariantList& args = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
     message.setArguments(args);
-    QDBusPendingCall call = client_.asyncCall(message);
+    return client_.asyncCall(message);
+  }
+
+  static QDBusMessage Wait(const QDBusPendingCall& call) {
     QElapsedTimer waited;
     waited.start();
     while (!call.isFinished() && waited.elapsed() < 5000) QTest::qWait(5);
     return call.reply();
+  }
+
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+    return Wait(Send(interface, method, args));
   }
 
   QVariant Get(const QString& interface, const QString& property) {
@@ -271,7 +278,8 @@ class MprisTest : public QObject {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
     const auto window = Start();
     const QDBusMessage refused = Call(recorder, "Start");
-    QVERIFY(refused.arguments().value(0).toString().contains("Nothing is playing"));
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QVERIFY(refused.errorMessage().contains("Nothing is playing"));
     window->widgets().stationList->selectRow(0);
     Call(kPlayer, "Play");
     QTRY_VERIFY(window->session().isPlaying());
@@ -286,18 +294,95 @@ class MprisTest : public QObject {
     QCOMPARE(Get(recorder, "Recording"), QVariant(false));
     QVERIFY(!sa::Recordings()[0].active);
 
-    QCOMPARE(Call(recorder, "SaveLastMinutes", {uint{5}}).arguments().value(0).toString(), QString());
-    QCOMPARE(Call(recorder, "SaveTitle").arguments().value(0).toString(), QString());
+    // A save answers once its file is written.
+    const QDBusPendingCall lastMinutes = Send(recorder, "SaveLastMinutes", {uint{5}});
+    const QDBusPendingCall title = Send(recorder, "SaveTitle");
+    QTRY_COMPARE(sa::Recordings().size(), std::size_t{3});
     const std::vector<sa::Recording> saves = sa::Recordings();
-    QCOMPARE(saves.size(), std::size_t{3});
     QCOMPARE(saves[1].flags, DWORD{BASS_RECORD_SAVE});
     QCOMPARE(saves[1].behindMs, QWORD{300'000});
     QCOMPARE(saves[2].flags, DWORD{BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE});
+    QTest::qWait(100);
+    QVERIFY(!lastMinutes.isFinished() && !title.isFinished());
+    sa::BeginRecordingFile(saves[2].handle, "/music/Alpha - Title.mp3");
+    sa::EndRecording(saves[2].handle, BASS_OK);
+    QCOMPARE(Wait(title).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(Wait(title).arguments().value(0).toString(), QString());
+    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha - Title.mp3")));
+    QVERIFY(!lastMinutes.isFinished());
+    sa::BeginRecordingFile(saves[1].handle, "/music/Alpha 2027-01-02 10.05.00.mp3");
+    sa::EndRecording(saves[1].handle, BASS_OK);
+    QCOMPARE(Wait(lastMinutes).arguments().value(0).toString(), QString());
+    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.05.00.mp3")));
     Settle();
     std::vector<bool> recording;
     for (const QVariantMap& change : recorder_.of("Recording")) recording.push_back(change["Recording"].toBool());
     QCOMPARE(recording, (std::vector<bool>{true, false}));
-    QVERIFY(desktop_.messages.empty());
+    // The window says what was saved, and of nothing that failed.
+    QCOMPARE(desktop_.messages.size(), std::size_t{2});
+    for (const ShownMessage& shown : desktop_.messages) QVERIFY(shown.message.text.startsWith("Saved \""));
+  }
+
+  // What the Recorder says can be trusted: Recording is false once a full disk has
+  // ended the recording, even while the window's box says so; a save that fails
+  // answers an error and LastFile names no older file; a save of no minutes is refused;
+  // a save cut by Stop answers at once.
+  void theRecorderSaysWhatReallyHappened() {
+    const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
+    const auto window = Start();
+    window->widgets().stationList->selectRow(0);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(window->session().isPlaying());
+    sa::SetShift(sa::LastStream(), 600'000, 0);
+    QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
+    const HRECORD recording = sa::Recordings()[0].handle;
+    sa::BeginRecordingFile(recording, "/full/Alpha 1.mp3");
+    QTRY_COMPARE(Get(recorder, "LastFile"), QVariant(QString("/full/Alpha 1.mp3")));
+
+    QVariant recordingInBox;
+    desktop_.onMessage = [&](const Message&) { recordingInBox = Get(recorder, "Recording"); };
+    sa::EndRecording(recording, BASS_ERROR_WRITE);  // what the library reports when the disk is full
+    QTRY_COMPARE(desktop_.messages.size(), std::size_t{1});
+    desktop_.onMessage = nullptr;
+    QVERIFY(desktop_.messages[0].message.text.contains("the disk is full"));
+    QCOMPARE(recordingInBox, QVariant(false));
+
+    const QDBusMessage none = Call(recorder, "SaveLastMinutes", {uint{0}});
+    QCOMPARE(none.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(none.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    QCOMPARE(sa::Recordings().size(), std::size_t{1});
+
+    struct Failure {
+      const char* file;  // begun before the failure, or none
+      int error;
+      const char* words;
+    };
+    for (const Failure& failure : {Failure{"/full/Alpha 2.mp3", BASS_ERROR_WRITE, "the disk is full"},
+                                   Failure{nullptr, BASS_ERROR_CREATE, "could not be made"}}) {
+      const QDBusPendingCall save = Send(recorder, "SaveLastMinutes", {uint{5}});
+      QTRY_VERIFY(sa::Recordings().size() > 1 && sa::Recordings().back().active);
+      const HRECORD handle = sa::Recordings().back().handle;
+      if (failure.file != nullptr) sa::BeginRecordingFile(handle, failure.file);
+      sa::EndRecording(handle, failure.error);
+      const QDBusMessage answer = Wait(save);
+      QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
+      QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.Failed"));
+      QVERIFY2(answer.errorMessage().contains(failure.words), qPrintable(answer.errorMessage()));
+      QCOMPARE(Get(recorder, "LastFile"), QVariant(QString(failure.file)));
+    }
+
+    const QDBusPendingCall cut = Send(recorder, "SaveTitle");
+    QTRY_VERIFY(sa::Recordings().back().active);
+    Call(kPlayer, "Stop");
+    QCOMPARE(Wait(cut).type(), QDBusMessage::ErrorMessage);
+    Settle();
+    std::vector<bool> recordingChanges;
+    for (const QVariantMap& change : recorder_.of("Recording"))
+      recordingChanges.push_back(change["Recording"].toBool());
+    QCOMPARE(recordingChanges, (std::vector<bool>{true, false}));
+    std::vector<QString> lastFiles;
+    for (const QVariantMap& change : recorder_.of("LastFile")) lastFiles.push_back(change["LastFile"].toString());
+    QCOMPARE(lastFiles, (std::vector<QString>{"/full/Alpha 1.mp3", "/full/Alpha 2.mp3", ""}));
   }
 
   void nextAndPreviousWrapAroundTheList() {

@@ -219,6 +219,19 @@ class KeyboardTest : public QObject {
     QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing"));
   }
 
+  // A cache file that cannot grow limits going back to what memory holds: the frame
+  // says so, in its caption, without a box.
+  void aCacheThatCannotGrowIsSaidInTheFrame() {
+    const auto window = Start();
+    QVERIFY(window);
+    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
+    QTRY_VERIFY(window->session().isPlaying());
+    sa::SetShift(sa::LastStream(), 120'000, 30'000, BASS_SHIFT_MEMORY_ONLY);
+    QTRY_COMPARE(window->widgets().nowPlayingFrame->title(),
+                 QString("Currently playing -0:30, rewind limited to memory (the cache file cannot grow)"));
+    QVERIFY(desktop_.messages.empty());
+  }
+
   // Ctrl+R records into the folder the settings name, and again stops.
   void ctrlRRecordsAndStops() {
     fileio::WriteWholeFile(Folder() / "radio_config.cfg", "[MAIN]\r\nRecordFolder=/srv/recorded\r\nSplitByTitle=1\r\n");

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -200,6 +203,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(Groups(*form), QStringList({"Group Title: Jazz", "Group Title: Rock", "Group Title: Pop"}));
     QVERIFY(!form->isMinimized());
     QVERIFY(boxes_.empty());
+  }
+
+  // What writes killed half-way left beside the favourites goes at the next start.
+  void startRemovesTheLeftoversOfKilledWrites() {
+    Write("favorites.m3u", kTaggedStations);
+    const pid_t ended = ::fork();
+    QVERIFY(ended >= 0);
+    if (ended == 0) _exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    for (const char* name : {".favorites.m3u.tmp-", ".favorites.m3u.bak.tmp-", ".recent_titles.txt.tmp-"})
+      Write(name + dead + "-3", "#EXTM3U\r\n");
+    const auto form = Start();
+    QCOMPARE(Items(form->widgets().stationList), QStringList({"Alpha", "Beta", "Gamma"}));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+      left.push_back(entry.path().filename().string());
+    QCOMPARE(left, std::vector<std::string>({"favorites.m3u"}));
   }
 
   // A playlist far longer than one batch of the hand-over, in both forms: every
