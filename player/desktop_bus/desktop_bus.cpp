@@ -40,7 +40,6 @@ void Complain(const QString& why) {
 
 DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObject* parent)
     : QObject(parent), commands_(std::move(commands)) {
-  nowPlaying_.setVolumePercent(session.volume());
   new MediaPlayerAdaptor(this, commands_);
   auto* player = new PlayerAdaptor(this, nowPlaying_, commands_, session);
   connect(&session, &playback::Session::stateChanged, this, [this](playback::State state) {

@@ -423,7 +423,6 @@ class SessionTest : public QObject {
   void volumeGoesToTheStreamNowOpenAndToTheNext() {
     Session& session = Start();
     session.setVolume(20);
-    QCOMPARE(session.volume(), 20);
     PlayAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     QCOMPARE(sa::Volume(stream), 0.2f);

@@ -1,0 +1,155 @@
+#include "player/control/player_controller.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "player/stations/station_list_model.h"
+
+namespace control {
+
+PlayerController::PlayerController(playback::Session& session, stations::StationListModel& stations,
+                                   StationChoice choice, QObject* parent)
+    : QObject(parent), session_(session), stations_(stations), choice_(std::move(choice)) {
+  setObjectName(QStringLiteral("playerController"));
+  connect(&session_, &playback::Session::stateChanged, this, [this](playback::State state) {
+    // Paused, the button offers Play, which goes on from where it paused.
+    if (state == playback::State::Paused) setFace(PlayFace::Play);
+    if (state == playback::State::Playing) setFace(PlayFace::Stop);
+    emit stateChanged(state);
+  });
+  connect(&session_, &playback::Session::statusTextChanged, this,
+          [this](const QString& text) { setWhatPlays(&WhatPlays::status, text); });
+  connect(&session_, &playback::Session::titleChanged, this,
+          [this](const QString& text) { setWhatPlays(&WhatPlays::title, text); });
+  connect(&session_, &playback::Session::stationNameChanged, this,
+          [this](const QString& text) { setWhatPlays(&WhatPlays::sent, text); });
+}
+
+void PlayerController::playOrStop() {
+  if (session_.isPaused()) {
+    session_.resume();
+    return;
+  }
+  if (session_.isPlaying()) {
+    session_.stop();
+    setFace(PlayFace::Play);
+    return;
+  }
+  if (session_.isConnecting()) {
+    emit stillConnecting();
+    return;
+  }
+  setFace(PlayFace::Stop);
+  playSelected();
+}
+
+void PlayerController::playSelected() {
+  const int row = choice_.selected();
+  if (row < 0) {
+    setFace(PlayFace::PlayCaptionStopPicture);
+    return;
+  }
+  // A station file that cannot be read or a list shorter than the station list ends
+  // the command with the failure's own text; the button keeps "&Stop".
+  try {
+    playStation(stations_.station(row));
+  } catch (const std::exception& e) {
+    emit failed(QString::fromUtf8(e.what()));
+  }
+}
+
+void PlayerController::playFromDesktop() {
+  if (session_.isPaused()) {
+    session_.resume();
+    return;
+  }
+  // What the desktop sees as playing: connecting, buffering or heard.
+  if (session_.state() != playback::State::Idle) return;
+  if (choice_.selected() >= 0 || !lastStation_) {
+    playOrStop();
+    return;
+  }
+  setFace(PlayFace::Stop);
+  playStation(*lastStation_);
+}
+
+void PlayerController::stopFromDesktop() {
+  // The window's button only beeps or connects anew where this stops.
+  if (session_.state() == playback::State::Idle && !session_.isConnecting()) return;
+  session_.stop();
+  setFace(PlayFace::Play);
+}
+
+void PlayerController::pauseFromDesktop() {
+  if (session_.isConnecting() && session_.state() == playback::State::Idle) {
+    stopFromDesktop();
+    return;
+  }
+  if (!session_.isPaused()) session_.pause();
+}
+
+void PlayerController::step(int step) {
+  const int count = stations_.rowCount();
+  if (count == 0) return;
+  const int selected = choice_.selected();
+  const int from = selected >= 0 ? selected : (step > 0 ? count - 1 : 0);
+  playRow(((from + step) % count + count) % count);
+}
+
+void PlayerController::playRow(int row) {
+  if (row < 0 || row >= stations_.rowCount()) return;
+  choice_.select(row);
+  try {
+    const stations::Station station = stations_.station(row);
+    if (session_.isPlaying()) session_.stop();
+    setFace(PlayFace::Stop);
+    playStation(station);
+  } catch (const std::exception& e) {
+    emit failed(QString::fromUtf8(e.what()));
+  }
+}
+
+void PlayerController::playAddress(const QString& address) {
+  playUnlisted({address, address, std::nullopt});
+}
+
+void PlayerController::playUnlisted(const stations::Station& station) {
+  if (session_.isPlaying()) session_.stop();
+  setFace(PlayFace::Stop);
+  playStation(station);
+}
+
+void PlayerController::playStation(const stations::Station& station) {
+  if (!session_.play(station)) return;
+  lastStation_ = station;
+  setWhatPlays(&WhatPlays::listed, station.name);
+  emit stationRequested(station);
+}
+
+void PlayerController::setVolume(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  if (volumeApplied_ && percent == volume_) return;
+  volume_ = percent;
+  volumeApplied_ = true;
+  session_.setVolume(percent);
+  emit volumeChanged(percent);
+}
+
+void PlayerController::moveVolume(int step) {
+  setVolume(volume_ + step);
+}
+
+void PlayerController::setFace(PlayFace face) {
+  if (face == face_) return;
+  face_ = face;
+  emit faceChanged(face);
+}
+
+void PlayerController::setWhatPlays(QString WhatPlays::*field, const QString& text) {
+  if (whatPlays_.*field == text) return;
+  whatPlays_.*field = text;
+  emit whatPlaysChanged(whatPlays_);
+}
+
+}  // namespace control
