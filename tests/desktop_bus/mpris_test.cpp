@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <filesystem>
@@ -336,6 +337,32 @@ class MprisTest : public QObject {
     std::vector<double> announced;
     for (const QVariantMap& change : recorder_.of("Volume")) announced.push_back(change["Volume"].toDouble());
     QCOMPARE(announced, (std::vector<double>{0.73, 1.0, 0.2}));
+  }
+
+  // One change from the desktop reaches the bar, the label, the stream, the bus and
+  // the settings once each: the controller's volume is the one they all follow.
+  void aVolumeFromTheDesktopReachesEachFollowerOnce() {
+    {
+      const auto window = Start();
+      ControllerOf(*window).playOrStop();
+      QTRY_VERIFY(SessionOf(*window).isPlaying());
+      Settle();
+      recorder_.changes.clear();
+      const MainWindowWidgets widgets = Widgets(*window);
+      QSignalSpy bar(widgets.volumeBar, &QScrollBar::valueChanged);
+      QSignalSpy controller(&ControllerOf(*window), &control::PlayerController::volumeChanged);
+      Set("Volume", 0.61);
+      Settle();
+      QCOMPARE(controller.count(), 1);
+      QCOMPARE(bar.count(), 1);
+      QCOMPARE(widgets.volumeBar->value(), 61);
+      QCOMPARE(widgets.volumeLabel->text(), QString("Volume: 61%"));
+      QCOMPARE(sa::Volume(sa::LastStream()), 0.61f);
+      QCOMPARE(recorder_.of("Volume").size(), std::size_t{1});
+      QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.61));
+    }
+    const std::string saved = fileio::ReadWholeFile(Folder() / "radio_config.cfg");
+    QVERIFY2(saved.find("VOLUME=61\r\n") != std::string::npos, saved.c_str());
   }
 
   void openUriPlaysAnAddressThatStaysOutOfTheList() {
