@@ -121,7 +121,13 @@ void PlayerController::playUnlisted(const stations::Station& station) {
 }
 
 void PlayerController::playStation(const stations::Station& station) {
-  if (!session_.play(station)) return;
+  // A worker that cannot be started (no thread left) is said as the others are.
+  try {
+    if (!session_.play(station)) return;
+  } catch (const std::exception& e) {
+    emit failed(QString::fromUtf8(e.what()));
+    return;
+  }
   lastStation_ = station;
   setWhatPlays(&WhatPlays::listed, station.name);
   emit stationRequested(station);
