@@ -133,6 +133,12 @@ void PlayerController::playStation(const stations::Station& station) {
   emit stationRequested(station);
 }
 
+std::optional<playback::Milliseconds> PlayerController::keptTitleStart(const QString& station, const QString& title,
+                                                                       const QDateTime& heardAt) const {
+  if (station != whatPlays_.sent) return std::nullopt;
+  return session_.titleStart(title, heardAt);
+}
+
 void PlayerController::setVolume(int percent) {
   percent = std::clamp(percent, 0, 100);
   if (volumeApplied_ && percent == volume_) return;

@@ -8,6 +8,7 @@
 // emitted there. No exception leaves it: a station that cannot be read comes back as
 // failed(text).
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -78,6 +79,11 @@ class PlayerController : public QObject {
   // directory) as a listed one plays, without adding it.
   void playAddress(const QString& address);
   void playUnlisted(const stations::Station& station);
+
+  // How far behind live a title heard began, while it is still kept: only a title of
+  // the station playing (station: the name it was listed under) can be.
+  std::optional<playback::Milliseconds> keptTitleStart(const QString& station, const QString& title,
+                                                       const QDateTime& heardAt) const;
 
   // 0..100 (clamped); applied to what plays and to every station opened later.
   void setVolume(int percent);

@@ -567,10 +567,8 @@ void MainWindow::showFromTray() {
 
 void MainWindow::showRecentTitles() {
   if (recentWindow_ == nullptr) {
-    // Only a title of the station playing can still be kept, and only its own entry.
-    const auto start = [this](const history::RecentTitle& entry) -> std::optional<std::chrono::milliseconds> {
-      if (entry.station != controller_->whatPlays().sent) return std::nullopt;
-      return session_->titleStart(entry.title, entry.when);
+    const auto start = [this](const history::RecentTitle& entry) {
+      return controller_->keptTitleStart(entry.station, entry.title, entry.when);
     };
     KeptTitleCommands kept;
     kept.kept = [start](const history::RecentTitle& entry) { return start(entry).has_value(); };
