@@ -416,6 +416,9 @@ class MprisTest : public QObject {
     window->show();
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isVisible());
+    // The platform's own news of the minimised window, queued meanwhile, arrives before
+    // the desktop asks: a desktop raises a window it has seen go.
+    QTest::qWait(50);
     Call(kRoot, "Raise");
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
