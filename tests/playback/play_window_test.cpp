@@ -130,21 +130,39 @@ class PlayWindowTest : public QObject {
     QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 48%"));
     QVERIFY(desktop_.messages.empty());
 
-    // The add-ons that play Opus, AAC, FLAC and HLS are loaded, the effect chain of ten
-    // bands and a reverb is built, and the library keeps 30 minutes of a station (no
-    // setting), 4 MiB of it in memory and the rest in a cache folder.
+    // The stream options: float effects, no proxy, a 5 s buffer, playlist links
+    // followed; the add-ons that play Opus, AAC, FLAC and HLS; the effect chain of ten
+    // bands and a reverb; and the time shift: 30 minutes of a station (no setting), 4 MiB
+    // of it in memory and the rest in a cache folder.
     const std::vector<std::string> calls = sa::Calls();
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_FLOATDSP), std::string("1"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfigPtr", BASS_CONFIG_NET_PROXY), std::string("null"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_BUFFER), std::string("5000"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_NET_PLAYLIST), std::string("1"));
     for (const char* plugin : {"bass_opus.dll", "bass_aac.dll", "bassflac.dll", "basshls.dll"}) {
       QCOMPARE(Count(calls, std::string("BASS_PluginLoad ") + plugin), 1);
     }
     QCOMPARE(Count(calls, "BASS_ChannelSetFX " + std::to_string(BASS_FX_DX8_PARAMEQ) + " "), 10);
     QCOMPARE(Count(calls, "BASS_ChannelSetFX " + std::to_string(BASS_FX_DX8_REVERB) + " "), 1);
+    // Every effect is made before any is set.
+    const auto starts = [](const char* prefix) {
+      return [prefix](const std::string& c) { return c.rfind(prefix, 0) == 0; };
+    };
+    const auto lastMade = std::find_if(calls.rbegin(), calls.rend(), starts("BASS_ChannelSetFX "));
+    const auto firstSet = std::find_if(calls.begin(), calls.end(), starts("BASS_FXSetParameters "));
+    QVERIFY(firstSet != calls.end());
+    QVERIFY(lastMade.base() <= firstSet);
     QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_SHIFT_SECONDS), std::string("1800"));
     QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_SHIFT_MEMORY), std::string("4096"));
     QCOMPARE(LastConfig(calls, "BASS_SetConfigPtr", BASS_CONFIG_SHIFT_FOLDER), std::string("text"));
 
     window_.reset();
     QVERIFY(sa::OpenDevices().empty());
+  }
+
+  void timeShiftLengthComesFromTheSettings() {
+    Start("[MAIN]\r\nTimeShiftMinutes=5\r\n");
+    QCOMPARE(LastConfig(sa::Calls(), "BASS_SetConfig", BASS_CONFIG_SHIFT_SECONDS), std::string("300"));
   }
 
   void wrongEffectsVersionIsReportedAndStartUpGoesOn() {
