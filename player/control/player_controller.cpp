@@ -1,6 +1,7 @@
 #include "player/control/player_controller.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -24,6 +25,13 @@ PlayerController::PlayerController(playback::Session& session, stations::Station
           [this](const QString& text) { setWhatPlays(&WhatPlays::title, text); });
   connect(&session_, &playback::Session::stationNameChanged, this,
           [this](const QString& text) { setWhatPlays(&WhatPlays::sent, text); });
+  // Where the live point was when what is heard now came: a title heard again, back in
+  // what is kept, began where it was first heard.
+  connect(&session_, &playback::Session::titleHeard, this, [this](const QString& title, bool again) {
+    if (again) return;
+    const auto liveAtStart = std::chrono::steady_clock::now() - session_.timeShift().behind;
+    heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), liveAtStart});
+  });
 }
 
 void PlayerController::playOrStop() {
@@ -124,6 +132,7 @@ void PlayerController::playStation(const stations::Station& station) {
   // A worker that cannot be started (no thread left) is said as the others are.
   try {
     if (!session_.play(station)) return;
+    heardTitles_.clear();
   } catch (const std::exception& e) {
     emit failed(QString::fromUtf8(e.what()));
     return;
@@ -135,8 +144,18 @@ void PlayerController::playStation(const stations::Station& station) {
 
 std::optional<playback::Milliseconds> PlayerController::keptTitleStart(const QString& station, const QString& title,
                                                                        const QDateTime& heardAt) const {
+  // The moment a title is listed and the moment it was heard here differ by the time
+  // the signal took.
+  constexpr qint64 kSameMomentMs = 2000;
   if (station != whatPlays_.sent) return std::nullopt;
-  return session_.titleStart(title, heardAt);
+  const auto heard = std::find_if(heardTitles_.rbegin(), heardTitles_.rend(), [&](const HeardTitle& entry) {
+    return entry.title == title && std::abs(entry.heardAt.msecsTo(heardAt)) <= kSameMomentMs;
+  });
+  if (heard == heardTitles_.rend()) return std::nullopt;
+  const auto behind =
+      std::chrono::duration_cast<playback::Milliseconds>(std::chrono::steady_clock::now() - heard->liveAtStart);
+  if (behind > session_.timeShift().kept) return std::nullopt;
+  return behind;
 }
 
 void PlayerController::setVolume(int percent) {

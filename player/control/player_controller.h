@@ -12,8 +12,10 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "player/playback/session.h"
 #include "player/stations/station.h"
@@ -116,6 +118,14 @@ class PlayerController : public QObject {
   void setFace(PlayFace face);
   void setWhatPlays(QString WhatPlays::*field, const QString& text);
 
+  // The titles heard of the station asked for last, each with the moment (UTC) it was
+  // heard and the moment the live point was where it began.
+  struct HeardTitle {
+    QString title;
+    QDateTime heardAt;
+    std::chrono::steady_clock::time_point liveAtStart;
+  };
+
   // UI thread only, like everything here.
   playback::Session& session_;
   stations::StationListModel& stations_;
@@ -125,6 +135,7 @@ class PlayerController : public QObject {
   PlayFace face_ = PlayFace::Play;
   WhatPlays whatPlays_;
   std::optional<stations::Station> lastStation_;
+  std::vector<HeardTitle> heardTitles_;
 };
 
 }  // namespace control

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -447,7 +446,6 @@ bool Session::play(const stations::Station& station) {
   // Until the station names itself, recordings take the listed name.
   stationName_ = station.name;
   furthestHeard_ = {};
-  heardTitles_.clear();
   setState(State::Connecting);
   return true;
 }
@@ -558,9 +556,6 @@ void Session::showTitles(const QStringList& titles) {
   // Where the live point was when what is heard now came: read from the library once.
   const auto heard = std::chrono::steady_clock::now() - timeShift().behind;
   const bool again = heardAgain(heard);
-  if (!again) {
-    for (const QString& title : titles) heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), heard});
-  }
   for (const QString& title : titles) {
     emit titleChanged(title);
     emit titleHeard(title, again);
@@ -670,19 +665,6 @@ void Session::goLive() {
 
 void Session::moveBehindLive(Milliseconds behind) {
   shiftTo(BehindAfterMove({timeShift().kept, behind}, Milliseconds{0}));
-}
-
-std::optional<Milliseconds> Session::titleStart(const QString& title, const QDateTime& heardAt) const {
-  // The moment a title is listed and the moment it was heard here differ by the time
-  // the signal took.
-  constexpr qint64 kSameMomentMs = 2000;
-  const auto heard = std::find_if(heardTitles_.rbegin(), heardTitles_.rend(), [&](const HeardTitle& entry) {
-    return entry.title == title && std::abs(entry.heardAt.msecsTo(heardAt)) <= kSameMomentMs;
-  });
-  if (heard == heardTitles_.rend()) return std::nullopt;
-  const auto behind = std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - heard->liveAtStart);
-  if (behind > timeShift().kept) return std::nullopt;
-  return behind;
 }
 
 void Session::shiftTo(Milliseconds behind) {

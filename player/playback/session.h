@@ -11,7 +11,6 @@
 // its worker waiting); the library's callbacks only post, so that a box never holds up
 // its dispatcher thread. Destroying the session releases the worker.
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -138,9 +137,6 @@ class Session : public QObject {
   // Writes what is kept, from the start of the title heard (from empty) or from that
   // far behind live, up to the live point, into a file of folder.
   RecordingStart saveKept(const QString& folder, std::optional<Milliseconds> from);
-  // How far behind live the title heard at that moment (UTC) of the station open
-  // began, while that is still kept.
-  std::optional<Milliseconds> titleStart(const QString& title, const QDateTime& heardAt) const;
   // Moves what is heard to that far behind live, as moveBy does.
   void moveBehindLive(Milliseconds behind);
 
@@ -246,14 +242,6 @@ class Session : public QObject {
   // The furthest point heard of the station open, as the moment the live point was
   // there: what is heard short of it is heard again.
   std::chrono::steady_clock::time_point furthestHeard_;
-  // The titles heard of the station open, each with the moment (UTC) it was heard and
-  // the moment the live point was where it began.
-  struct HeardTitle {
-    QString title;
-    QDateTime heardAt;
-    std::chrono::steady_clock::time_point liveAtStart;
-  };
-  std::vector<HeardTitle> heardTitles_;
   int device_ = -1;
   QString listedName_;
   // The name shown for the station open: what recordings are named after.

@@ -201,6 +201,31 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.95f);
   }
 
+  // A title heard of the station playing can be heard or saved again from its start
+  // while it is kept; one of another station, or beyond what is kept, cannot.
+  void aTitleHeardIsKeptWhileTheTimeShiftHoldsIt() {
+    PlayerController& controller = Start(0);
+    controller.playOrStop();
+    Settle();
+    QTRY_COMPARE(session_->state(), State::Playing);
+    const HSTREAM stream = sa::LastStream();
+    QTRY_COMPARE(controller.whatPlays().sent, QString("Alpha"));
+    sa::SetShift(stream, 60'000, 0);
+    sa::SetTag(stream, BASS_TAG_META, "StreamTitle='Kept Song';");
+    sa::FireSync(stream, BASS_SYNC_META, 0);
+    QTRY_COMPARE(controller.whatPlays().title, QString("Kept Song"));
+    const QDateTime heardAt = QDateTime::currentDateTimeUtc();
+    QTest::qWait(300);
+    const auto start = controller.keptTitleStart("Alpha", "Kept Song", heardAt);
+    QVERIFY(start.has_value());
+    QVERIFY2(*start >= playback::Milliseconds{300} && *start < playback::Milliseconds{3000},
+             qPrintable(QString::number(start->count())));
+    QVERIFY(!controller.keptTitleStart("Beta", "Kept Song", heardAt));
+    QVERIFY(!controller.keptTitleStart("Alpha", "Kept Song", heardAt.addSecs(-60)));
+    sa::SetShift(stream, 100, 0);
+    QVERIFY(!controller.keptTitleStart("Alpha", "Kept Song", heardAt));
+  }
+
   void whatPlaysFollowsTheStation() {
     sa::Station station;
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})},
