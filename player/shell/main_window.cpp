@@ -457,21 +457,13 @@ void MainWindow::createDesktopBus() {
   desktop_bus::PlayerCommands commands;
   commands.raise = [this] { showFromTray(); };
   commands.quit = [this] { closeProgram(); };
-  commands.play = [this] { controller_->playFromDesktop(); };
-  commands.stop = [this] { controller_->stopFromDesktop(); };
-  commands.pause = [this] { controller_->pauseFromDesktop(); };
   commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
   commands.record = [this] { return timeShift_->startRecording().refusal; };
   commands.stopRecording = [this] { session_->stopRecording(); };
   commands.save = [this](std::optional<std::chrono::minutes> last) { return timeShift_->save(last).refusal; };
-  commands.step = [this](int step) { controller_->step(step); };
-  commands.openUri = [this](const QString& address) { controller_->playAddress(address); };
-  commands.setVolume = [this](int percent) { controller_->setVolume(percent); };
-  bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
+  bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
   bus_->setObjectName(QStringLiteral("desktopBus"));
-  bus_->volumeChanged(controller_->volume());
-  connect(controller_, &control::PlayerController::volumeChanged, bus_, &desktop_bus::DesktopBus::volumeChanged);
 }
 
 void MainWindow::announceStation(const stations::Station& station) {
