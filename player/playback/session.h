@@ -2,8 +2,8 @@
 // The playback session: owns playing. It opens the station asked for on a worker
 // thread, adopts its stream unless a later request has superseded it, follows the
 // stream's events, and says through signals everything the window, the tray and the
-// desktop show. It also owns the audio library's set-up, the output device, the
-// volume and the effect chain.
+// desktop show. It also owns the audio library's set-up, the output device and the
+// effect chain, and applies the volume the controller sets.
 //
 // A QObject of the UI thread: its members are called there, and its signals are
 // emitted there, whatever thread the news came from. The connection worker waits for

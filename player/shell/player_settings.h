@@ -1,7 +1,8 @@
 #pragma once
 // The settings file "radio_config.cfg" as the player uses it: what start-up takes from
-// it, in the player's own terms, and what closing writes back into it. The window and
-// the controller read it; only write() touches the file again.
+// it, in the player's own terms, and what closing writes back into it. The window reads
+// it and hands each part (the controller, the time shift, the directory) what it needs;
+// only write() touches the file again.
 //
 // UI thread only.
 
