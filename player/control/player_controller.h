@@ -96,6 +96,13 @@ class PlayerController : public QObject {
   // True while the button offers Stop (its caption aside).
   bool offersStop() const { return face_ != PlayFace::Play; }
   const WhatPlays& whatPlays() const { return whatPlays_; }
+  // Whether what plays is worth saying (the tray menu): while the button offers Stop,
+  // and paused, where it offers Play to go on.
+  bool saysWhatPlays() const { return offersStop() || session_.isPaused(); }
+  // A stream is open, playing or paused: what is kept of it can be moved in and recorded.
+  bool streamOpen() const {
+    return session_.state() == playback::State::Playing || session_.state() == playback::State::Paused;
+  }
   // The station asked for last, listed or not.
   const std::optional<stations::Station>& lastStation() const { return lastStation_; }
   playback::Session& session() const { return session_; }

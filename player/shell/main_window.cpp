@@ -292,8 +292,7 @@ void MainWindow::createTrayMenu() {
   commands.content = [this] { return trayMenuContent(); };
   commands.playOrStop = [this] { controller_->playOrStop(); };
   commands.addTimeShift = [this](QMenu& menu) {
-    const playback::State state = session_->state();
-    if (state == playback::State::Playing || state == playback::State::Paused) timeShift_->addTo(menu);
+    if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
@@ -310,8 +309,7 @@ void MainWindow::createTrayMenu() {
 TrayMenuContent MainWindow::trayMenuContent() const {
   TrayMenuContent content;
   content.playing = controller_->offersStop();
-  // Paused, the menu offers Play and still says what plays.
-  if (content.playing || session_->isPaused()) {
+  if (controller_->saysWhatPlays()) {
     content.station = controller_->whatPlays().status;
     content.title = controller_->whatPlays().title;
   }
