@@ -25,7 +25,8 @@ std::u16string DecodeStreamText(std::string_view bytes) {
 std::u16string StationNameText(std::string_view name) {
   const std::size_t at = name.find("Import");
   if (at == std::string_view::npos) return DecodeStreamText(name);
-  // at is p - 1; the character in front of "Import" goes too.
+  // "Import" starts at byte at (from 0): the at - 1 bytes before the character in front
+  // of it are kept, nothing when it starts the name.
   return DecodeStreamText(name.substr(0, at == 0 ? 0 : at - 1));
 }
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/playlist_download.h"
 #include "player/shell/station_dialog.h"
 #include "player/shell/widgets.h"

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <filesystem>
@@ -24,8 +25,11 @@
 #include "player/shell/main_window.h"
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace sa = scripted_audio;
 
@@ -197,9 +201,9 @@ class MprisTest : public QObject {
 
   void playStopAndPlayPauseFollowWhatIsHeard() {
     const auto window = Start();
-    window->widgets().stationList->selectRow(1);
+    Widgets(*window).stationList->selectRow(1);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/b"});
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
     // Play while playing changes nothing.
@@ -207,29 +211,29 @@ class MprisTest : public QObject {
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
 
     Call(kPlayer, "Stop");
-    QVERIFY(!window->session().isPlaying());
+    QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
     Call(kPlayer, "PlayPause");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     // Pause keeps the station open; Play and PlayPause go on with it, opening nothing.
     Call(kPlayer, "Pause");
-    QVERIFY(!window->session().isPlaying());
+    QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     Call(kPlayer, "PlayPause");
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
     Call(kPlayer, "PlayPause");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
     Call(kPlayer, "Stop");
 
     // Nothing selected: the station played last plays again.
-    window->widgets().stationList->selectRow(-1);
+    Widgets(*window).stationList->selectRow(-1);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://127.0.0.1:1/b"));
     Settle();
     std::vector<QString> statuses;
@@ -245,9 +249,9 @@ class MprisTest : public QObject {
     const auto window = Start();
     QVERIFY(client_.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
     seeked_.clear();
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
     QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(true));
     QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{90'000'000}));
@@ -280,9 +284,9 @@ class MprisTest : public QObject {
     const QDBusMessage refused = Call(recorder, "Start");
     QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
     QVERIFY(refused.errorMessage().contains("Nothing is playing"));
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 600'000, 0);
 
     QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
@@ -330,9 +334,9 @@ class MprisTest : public QObject {
   void theRecorderSaysWhatReallyHappened() {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
     const auto window = Start();
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 600'000, 0);
     QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
     const HRECORD recording = sa::Recordings()[0].handle;
@@ -387,28 +391,28 @@ class MprisTest : public QObject {
 
   void nextAndPreviousWrapAroundTheList() {
     const auto window = Start();
-    window->widgets().stationList->selectRow(2);
+    Widgets(*window).stationList->selectRow(2);
     Call(kPlayer, "Next");
-    QTRY_VERIFY(window->session().isPlaying());
-    QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 0);
     Call(kPlayer, "Previous");
-    QCOMPARE(window->widgets().stationList->selectedRow(), 2);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 2);
     QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
     Call(kPlayer, "Previous");
-    QCOMPARE(window->widgets().stationList->selectedRow(), 1);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 1);
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c",
                                                                 u"http://127.0.0.1:1/b"}));
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
     QTRY_COMPARE(Metadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));
   }
 
   void volumeGoesBothWays() {
     const auto window = Start();
-    QScrollBar* bar = window->widgets().volumeBar;
+    QScrollBar* bar = Widgets(*window).volumeBar;
     Set("Volume", 0.73);
     QCOMPARE(bar->value(), 73);
-    QCOMPARE(window->session().volume(), 73);
+    QCOMPARE(ControllerOf(*window).volume(), 73);
     Set("Volume", 7.0);  // beyond the range: the loudest
     QCOMPARE(bar->value(), 100);
     bar->setValue(20);
@@ -420,13 +424,39 @@ class MprisTest : public QObject {
     QCOMPARE(announced, (std::vector<double>{0.73, 1.0, 0.2}));
   }
 
+  // One change from the desktop reaches the bar, the label, the stream, the bus and
+  // the settings once each: the controller's volume is the one they all follow.
+  void aVolumeFromTheDesktopReachesEachFollowerOnce() {
+    {
+      const auto window = Start();
+      ControllerOf(*window).playOrStop();
+      QTRY_VERIFY(SessionOf(*window).isPlaying());
+      Settle();
+      recorder_.changes.clear();
+      const MainWindowWidgets widgets = Widgets(*window);
+      QSignalSpy bar(widgets.volumeBar, &QScrollBar::valueChanged);
+      QSignalSpy controller(&ControllerOf(*window), &control::PlayerController::volumeChanged);
+      Set("Volume", 0.61);
+      Settle();
+      QCOMPARE(controller.count(), 1);
+      QCOMPARE(bar.count(), 1);
+      QCOMPARE(widgets.volumeBar->value(), 61);
+      QCOMPARE(widgets.volumeLabel->text(), QString("Volume: 61%"));
+      QCOMPARE(sa::Volume(sa::LastStream()), 0.61f);
+      QCOMPARE(recorder_.of("Volume").size(), std::size_t{1});
+      QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.61));
+    }
+    const std::string saved = fileio::ReadWholeFile(Folder() / "radio_config.cfg");
+    QVERIFY2(saved.find("VOLUME=61\r\n") != std::string::npos, saved.c_str());
+  }
+
   void openUriPlaysAnAddressThatStaysOutOfTheList() {
     const auto window = Start();
     Call(kPlayer, "OpenUri", {QString("http://127.0.0.1:1/elsewhere")});
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/elsewhere"});
-    QCOMPARE(window->widgets().stationList->rowCount(), 3);
-    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
+    QCOMPARE(Widgets(*window).stationList->rowCount(), 3);
+    QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
     const QVariantMap metadata = Metadata();
     QCOMPARE(metadata.value("xesam:url").toString(), QString("http://127.0.0.1:1/elsewhere"));
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
@@ -437,18 +467,18 @@ class MprisTest : public QObject {
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
     sa::SetStation(u"http://127.0.0.1:1/a", station);
     const auto window = Start();
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("Alpha Radio"));
+    QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("Alpha Radio"));
     Settle();
     recorder_.changes.clear();
 
     SendTitle("Band - Song");
-    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Band - Song"));
+    QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Band - Song"));
     const QVariantMap first = Metadata();
     SendTitle("Band - Song");  // a repeat changes nothing
     SendTitle("Other - Tune");
-    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Other - Tune"));
+    QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Other - Tune"));
     Settle();
 
     const std::vector<QVariantMap> changes = recorder_.of("Metadata");
@@ -471,6 +501,9 @@ class MprisTest : public QObject {
     window->show();
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isVisible());
+    // The platform's own news of the minimised window, queued meanwhile, arrives before
+    // the desktop asks: a desktop raises a window it has seen go.
+    QTest::qWait(50);
     Call(kRoot, "Raise");
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
@@ -480,7 +513,7 @@ class MprisTest : public QObject {
     {
       const auto window = Start();
       window->show();
-      window->widgets().stationList->selectRow(2);
+      Widgets(*window).stationList->selectRow(2);
       Set("Volume", 0.31);
       Call(kRoot, "Quit");
       QVERIFY(!window->isVisible());
