@@ -17,7 +17,7 @@
 
 #include "platform/fileio/file_access.h"
 #include "player/directory/directory_client.h"
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/directory_results_model.h"
 #include "player/shell/find_stations_window.h"
 #include "player/stations/station_list_model.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   fileio::WriteWholeFile(folder.Path() / "favorites.m3u", "#EXTM3U\r\n");
   stations::StationListModel stations(folder.Path());
   stations.load();
-  Desktop desktop;
+  DesktopServices desktop;
   directory::DirectoryClient client(
       directory_test::testOptions(server, {server.server()}, QString::fromStdString(folder.Path().string())));
   FindStationsWindow window({client, stations, desktop, [](const stations::Station&) {}, {}}, nullptr);

@@ -347,8 +347,13 @@ void PlaylistDocument::InsertAtBlock(std::size_t block, std::string bytes) {
 void PlaylistDocument::EndLastLine() {
   for (std::size_t i = 0; i + 1 < blocks_.size(); ++i) {
     Block& block = blocks_[i];
-    const std::u16string text = Text(block);
-    if (!EndsWithBreak(text)) SetText(block, text + lineEnd_);
+    if (EndsWithBreak(Text(block))) continue;
+    // Only the break is added: the bytes before it stay as they were (re-encoded, what
+    // does not decode would change), but for half a UTF-16 character at the end of a
+    // file cut short, which holds no text and would put the lines after it out of step.
+    const bool wide = !block.utf8 && (encoding_ == Encoding::Utf16LE || encoding_ == Encoding::Utf16BE);
+    if (wide && block.bytes.size() % 2 != 0) block.bytes.pop_back();
+    block.bytes += block.utf8 ? codepage::ToUtf8(lineEnd_) : Encode(lineEnd_).value_or(codepage::ToUtf8(lineEnd_));
   }
 }
 

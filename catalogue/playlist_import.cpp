@@ -249,10 +249,6 @@ std::vector<StationEntry> ReadXml(View text, bool asx) {
       if (auto href = tag.attributes.find(u"href"); href != tag.attributes.end()) entry->address = href->second;
     }
   }
-  for (StationEntry& e : entries) {
-    e.name = Trim(e.name);
-    e.address = Trim(e.address);
-  }
   return entries;
 }
 
@@ -260,30 +256,58 @@ bool HasStreamTags(const std::vector<Text>& lines) {
   return std::any_of(lines.begin(), lines.end(), [](const Text& l) { return Trim(l).starts_with(u"#EXT-X-"); });
 }
 
+enum class ImportForm { Xspf, Asx, Pls, Hls, M3u };
+
+// Told from the content alone, in this order: an XML element, "[playlist]", then M3U,
+// which is HLS when it holds #EXT-X- tags (a tag line in any other form is only text).
+ImportForm FormOf(View text, const std::vector<Text>& lines) {
+  if (text.starts_with(u'<')) {
+    for (std::size_t at = text.find(u'<'); at != View::npos; at = text.find(u'<', at + 1)) {
+      if (StartsWithNoCase(text.substr(at), u"<asx")) return ImportForm::Asx;
+      if (StartsWithNoCase(text.substr(at), u"<playlist")) return ImportForm::Xspf;
+    }
+    return ImportForm::Xspf;
+  }
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const Text& l) { return !Trim(l).empty(); });
+  if (first != lines.end() && EqualNoCase(Trim(*first), u"[playlist]")) return ImportForm::Pls;
+  return HasStreamTags(lines) ? ImportForm::Hls : ImportForm::M3u;
+}
+
+std::vector<StationEntry> ReadEntries(std::string_view bytes) {
+  const Text whole = DecodeWhole(bytes);
+  const View text = Trim(whole);
+  const std::vector<Text> lines = SplitPlaylistText(bytes);
+  switch (FormOf(text, lines)) {
+    case ImportForm::Xspf:
+      return ReadXml(text, false);
+    case ImportForm::Asx:
+      return ReadXml(text, true);
+    case ImportForm::Pls:
+      return ReadPls(lines);
+    case ImportForm::Hls:
+      return {};
+    case ImportForm::M3u:
+      break;
+  }
+  return ReadM3u(lines);
+}
+
 }  // namespace
 
 bool IsStreamPlaylist(std::string_view bytes) {
-  return HasStreamTags(SplitPlaylistText(bytes));
+  const Text whole = DecodeWhole(bytes);
+  return FormOf(Trim(whole), SplitPlaylistText(bytes)) == ImportForm::Hls;
 }
 
 std::vector<StationEntry> ReadImportedPlaylist(std::string_view bytes) {
-  const Text whole = DecodeWhole(bytes);
-  const View text = Trim(whole);
-  if (text.starts_with(u'<')) {
-    const std::size_t asx = [&] {
-      for (std::size_t at = text.find(u'<'); at != View::npos; at = text.find(u'<', at + 1)) {
-        if (StartsWithNoCase(text.substr(at), u"<asx")) return at;
-        if (StartsWithNoCase(text.substr(at), u"<playlist")) return View::npos;
-      }
-      return View::npos;
-    }();
-    return ReadXml(text, asx != View::npos);
+  std::vector<StationEntry> entries = ReadEntries(bytes);
+  // Blanks around a name or an address are no part of it, whatever the form.
+  for (StationEntry& e : entries) {
+    e.name = Trim(e.name);
+    e.address = Trim(e.address);
   }
-  const std::vector<Text> lines = SplitPlaylistText(bytes);
-  const auto first = std::find_if(lines.begin(), lines.end(), [](const Text& l) { return !Trim(l).empty(); });
-  if (first != lines.end() && EqualNoCase(Trim(*first), u"[playlist]")) return ReadPls(lines);
-  if (HasStreamTags(lines)) return {};
-  return ReadM3u(lines);
+  std::erase_if(entries, [](const StationEntry& e) { return e.address.empty(); });
+  return entries;
 }
 
 }  // namespace catalogue

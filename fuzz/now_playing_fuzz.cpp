@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/fuzz_check.h"
+#include "platform/audio/include/station_text.h"
 #include "platform/codepage/codepage.h"
 #include "player/playback/status_text.h"
 #include "player/playback/stream_titles.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(titles.size() <= 2);
 
   const std::vector<std::string_view> lines = BlockLines(block.c_str());
-  FUZZ_CHECK(codepage::IsValidUtf8(codepage::ToUtf8(TitleFromOggComments(lines))));
+  FUZZ_CHECK(codepage::IsValidUtf8(quillaudio::title_of_ogg_comments(block)));
   FUZZ_CHECK(ReportsFromHeaders(block.c_str()).size() <= lines.size());
 
   const std::u16string name = StationNameText(metadata);

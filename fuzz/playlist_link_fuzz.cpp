@@ -8,7 +8,7 @@
 #include <array>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/audio/net/playlist_link.h"
+#include "platform/audio/include/playlist_link.h"
 #include "platform/audio/net/url_resolve.h"
 
 using namespace quillaudio;

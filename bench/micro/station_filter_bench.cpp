@@ -26,7 +26,7 @@ class BenchStations {
     std::ofstream(folder_ / "favorites.m3u", std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     model_ = std::make_unique<stations::StationListModel>(folder_);
-    if (!model_->load()) model_.reset();
+    if (!model_->load().ok()) model_.reset();
   }
   ~BenchStations() {
     std::error_code ignored;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "player/playback/stream_titles.h"
+#include "platform/audio/include/station_text.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void BM_StreamTitle(benchmark::State& state) {
       "StreamTitle='Ludovico Einaudi - Experience (feat. Daniel Hope & I Virtuosi Italiani)';"
       "StreamUrl='http://www.example-radio.fm/nowplaying/cover/123456.jpg';";
   for (auto _ : state) {
-    benchmark::DoNotOptimize(playback::TitleFromMetadata(block));
+    benchmark::DoNotOptimize(quillaudio::title_of_icy_block(block));
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("Stream title from an ICY metadata block");

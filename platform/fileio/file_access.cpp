@@ -123,6 +123,22 @@ bool RefusesUnnamedFiles(int err) {
   return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
 }
 
+// Removes file when it is a temporary of target whose process has ended.
+void RemoveIfLeftover(const std::filesystem::path& file, const std::filesystem::path& target) {
+  const pid_t owner = TempOwner(file.filename().string(), target);
+  // A temporary of a process that still runs may be one it is writing now.
+  if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) return;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+}
+
+// The name of the file whose temporary fileName would be, or "" when it is none.
+std::string TempTargetName(std::string_view fileName) {
+  const std::size_t at = fileName.rfind(".tmp-");
+  if (!fileName.starts_with('.') || at == std::string_view::npos || at < 2) return {};
+  return std::string(fileName.substr(1, at - 1));
+}
+
 }  // namespace
 
 UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st) {
@@ -256,12 +272,20 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
   const std::filesystem::path target = ResolveLink(path);
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    RemoveIfLeftover(it->path(), target);
+}
+
+void RemoveLeftoverTemporariesIn(const std::filesystem::path& folder) {
+  std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t owner = TempOwner(it->path().filename().string(), target);
-    // A temporary of a process that still runs may be one it is writing now.
-    if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
-    struct stat st {};
-    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    const std::string target = TempTargetName(it->path().filename().string());
+    std::error_code linkError;
+    if (!target.empty()) {
+      RemoveIfLeftover(it->path(), folder / target);
+    } else if (it->is_symlink(linkError)) {
+      RemoveLeftoverTemporaries(it->path());  // its temporaries lie beside the file it names
+    }
   }
 }
 

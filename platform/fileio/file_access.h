@@ -80,6 +80,10 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
 // is touched, not even a temporary of a process that still runs. Never fails.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
+// RemoveLeftoverTemporaries for every file in folder (and every file a link in it
+// names): what killed writes of the files a program keeps there left. Never fails.
+void RemoveLeftoverTemporariesIn(const std::filesystem::path& folder);
+
 // The folder that holds the running executable (from /proc/self/exe).
 std::filesystem::path ExecutableFolder();
 

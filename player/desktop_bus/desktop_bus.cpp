@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "player/control/player_controller.h"
 #include "player/desktop_bus/media_player_adaptor.h"
 #include "player/desktop_bus/player_adaptor.h"
 #include "player/desktop_bus/recorder_adaptor.h"
@@ -38,12 +39,20 @@ void Complain(const QString& why) {
 
 }  // namespace
 
-DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObject* parent)
+DesktopBus::DesktopBus(control::PlayerController& controller, PlayerCommands commands, QObject* parent)
     : QObject(parent), commands_(std::move(commands)) {
-  nowPlaying_.setVolumePercent(session.volume());
+  commands_.play = [&controller] { controller.playFromDesktop(); };
+  commands_.stop = [&controller] { controller.stopFromDesktop(); };
+  commands_.pause = [&controller] { controller.pauseFromDesktop(); };
+  commands_.step = [&controller](int step) { controller.step(step); };
+  commands_.openUri = [&controller](const QString& address) { controller.playAddress(address); };
+  commands_.setVolume = [&controller](int percent) { controller.setVolume(percent); };
+  playback::Session& session = controller.session();
+  nowPlaying_.setVolumePercent(controller.volume());
   new MediaPlayerAdaptor(this, commands_);
   auto* player = new PlayerAdaptor(this, nowPlaying_, commands_, session);
-  connect(&session, &playback::Session::stateChanged, this, [this](playback::State state) {
+  connect(&controller, &control::PlayerController::volumeChanged, this, &DesktopBus::volumeChanged);
+  connect(&controller, &control::PlayerController::stateChanged, this, [this](playback::State state) {
     if (nowPlaying_.setStatus(StatusOf(state))) announce("PlaybackStatus", nowPlaying_.playbackStatus());
   });
   connect(&session, &playback::Session::timeShiftChanged, this, [this](const playback::TimeShift& shift) {
@@ -59,11 +68,16 @@ DesktopBus::DesktopBus(playback::Session& session, PlayerCommands commands, QObj
   connect(&session, &playback::Session::recordingFileBegun, this, [this, recorder](const QString& file) {
     if (recorder->setLastFile(file)) announce(kRecorderInterface, "LastFile", file);
   });
-  connect(&session, &playback::Session::titleChanged, this, [this](const QString& title) {
-    if (nowPlaying_.setTitle(title)) announceMetadata();
+  connect(&session, &playback::Session::saveBegun, recorder, &RecorderAdaptor::saveBegun);
+  connect(&session, &playback::Session::recordingEnded, this, [this, recorder](const playback::RecordingEnd& end) {
+    // One that began no file leaves none to name.
+    if (recorder->setLastFile(end.file)) announce(kRecorderInterface, "LastFile", end.file);
+    if (end.save) recorder->saveEnded(end.record, end.error == 0 ? QString() : end.text);
   });
-  connect(&session, &playback::Session::stationNameChanged, this, [this](const QString& name) {
-    if (nowPlaying_.setStationName(name)) announceMetadata();
+  connect(&session, &playback::Session::savesCut, recorder, &RecorderAdaptor::savesCut);
+  connect(&controller, &control::PlayerController::whatPlaysChanged, this, [this](const control::WhatPlays& what) {
+    const bool titled = nowPlaying_.setTitle(what.title);
+    if (nowPlaying_.setStationName(what.sent) || titled) announceMetadata();
   });
 }
 

@@ -11,8 +11,8 @@
 #include "player/desktop_bus/now_playing.h"
 #include "player/desktop_bus/player_commands.h"
 
-namespace playback {
-class Session;
+namespace control {
+class PlayerController;
 }
 
 namespace desktop_bus {
@@ -24,9 +24,11 @@ class DesktopBus : public QObject {
   Q_OBJECT
 
  public:
-  // Follows session's signals from here on, but is seen on the bus only once
-  // published; session outlives this object.
-  DesktopBus(playback::Session& session, PlayerCommands commands, QObject* parent = nullptr);
+  // Follows the controller's signals (and its session's for the time shift and
+  // recordings) from here on, but is seen on the bus only once published; controller
+  // outlives this object. Play, Stop, Pause, Next, Previous, OpenUri and Volume go to
+  // the controller; commands gives the rest.
+  DesktopBus(control::PlayerController& controller, PlayerCommands commands, QObject* parent = nullptr);
   ~DesktopBus() override;
 
   DesktopBus(const DesktopBus&) = delete;
@@ -41,12 +43,12 @@ class DesktopBus : public QObject {
   // The address of the station asked for, listed or not, and the file:// address of
   // its picture (empty when it has none).
   void stationRequested(const QString& address, const QString& artUrl = QString());
-  void volumeChanged(int percent);
 
  private:
   void announce(const char* property, const QVariant& value);
   void announce(const char* interface, const char* property, const QVariant& value);
   void announceMetadata();
+  void volumeChanged(int percent);
 
   // UI thread only, like everything here.
   PlayerCommands commands_;

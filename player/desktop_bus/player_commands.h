@@ -1,6 +1,7 @@
 #pragma once
-// What the desktop may ask of the player over the bus. The window fills these in: the
-// bus never reaches into the window's widgets itself.
+// What the desktop may ask of the player over the bus. The bus fills in what the
+// player's controller does (play, stop, pause, step, openUri, setVolume); the window
+// fills in the rest: the bus never reaches into the window's widgets itself.
 
 #include <QString>
 
@@ -34,7 +35,7 @@ struct PlayerCommands {
   std::function<void(int step)> step;
   // Plays an address that is not in the list, without adding it.
   std::function<void(const QString& address)> openUri;
-  // Moves the volume bar to 0..100.
+  // Sets the volume, 0..100.
   std::function<void(int percent)> setVolume;
 };
 

@@ -71,7 +71,9 @@ QString Unescape(QStringView text) {
       continue;
     }
     if (next == u'u' && i + 5 < text.size()) {
-      if (const std::optional<char16_t> code = Hex4(text.mid(i + 2, 4))) {
+      // A half of a surrogate pair is no character: it is never written so, and no
+      // text could hold it alone.
+      if (const std::optional<char16_t> code = Hex4(text.mid(i + 2, 4)); code && !QChar::isSurrogate(*code)) {
         out += QChar(*code);
         i += 5;
         continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -152,8 +151,11 @@ struct SessionCore {
     BASS_ChannelSetAttribute(current, BASS_ATTRIB_VOL, GainOf(volume));
   }
 
-  // What workers and callbacks report, run on the UI thread. A report the user must
-  // see before the reporter goes on (connecting, a failure, a title) is waited for.
+  // What workers and callbacks report, run on the UI thread. The connection worker
+  // waits for what it reports (connecting, a failure and its box), so that Play only
+  // beeps until the box is closed. The library's callbacks never wait: they run on its
+  // one dispatcher thread, which a box left open would hold up for every stream. Both
+  // go through one queue, so what is shown keeps the order it was reported in.
   void stopPoll() {
     calls.post([owner = session] { owner->progressPoll_.stop(); });
   }
@@ -163,6 +165,11 @@ struct SessionCore {
   // Reports of a request that a later one or a stop has superseded by the time they
   // reach the UI thread show nothing: request only grows there.
   bool isLatest(std::int32_t number) const { return number == request; }
+  // Reports of a stream that is no longer the one open (stopped, or another one
+  // adopted since) show nothing either. The UI thread's state is read there only.
+  bool isOpen(HSTREAM stream) const {
+    return stream == current && (session->state_ == State::Playing || session->state_ == State::Paused);
+  }
   void showOpened(std::int32_t number) {
     calls.post([this, owner = session, number] {
       if (!isLatest(number)) return;
@@ -175,11 +182,17 @@ struct SessionCore {
       if (isLatest(number)) owner->showConnecting();
     });
   }
-  void showServerStatus(const QString& status) {
-    calls.callAndWait([owner = session, status] { owner->showServerStatus(status); });
+  void postServerStatus(const QString& status, std::int32_t number) {
+    calls.post([this, owner = session, status, number] {
+      if (isLatest(number)) owner->showServerStatus(status);
+    });
   }
-  void showFailure(int code) {
-    calls.callAndWait([owner = session, code] { owner->showFailure(code); });
+  void postEnd(HSTREAM stream) {
+    calls.post([this, owner = session, stream] {
+      if (!isOpen(stream)) return;
+      owner->progressPoll_.stop();
+      owner->showFailure(0);
+    });
   }
   void showFailure(int code, std::int32_t number) {
     calls.callAndWait([this, owner = session, code, number] {
@@ -192,8 +205,10 @@ struct SessionCore {
   void showRecordingEnd(std::uint32_t record) {
     calls.post([owner = session, record] { owner->showRecordingEnd(record); });
   }
-  void showTitles(const QStringList& titles) {
-    calls.callAndWait([owner = session, titles] { owner->showTitles(titles); });
+  void postTitles(const QStringList& titles, HSTREAM stream) {
+    calls.post([this, owner = session, titles, stream] {
+      if (isOpen(stream)) owner->showTitles(titles);
+    });
   }
 
   void countWorker(int change) {
@@ -207,13 +222,11 @@ struct SessionCore {
 
 namespace {
 
-using Core = SessionCore;
-
 // Counts a library callback in and out, so that the session's destructor can wait
 // for the ones still running before the core they were given goes.
 class CallbackScope {
  public:
-  explicit CallbackScope(Core& core) : core_(core) {
+  explicit CallbackScope(SessionCore& core) : core_(core) {
     std::lock_guard lock(core_.callbacksLock);
     ++core_.callbacks;
   }
@@ -228,37 +241,37 @@ class CallbackScope {
   CallbackScope& operator=(const CallbackScope&) = delete;
 
  private:
-  Core& core_;
+  SessionCore& core_;
 };
 
-Core& CoreOf(void* user) {
-  return *static_cast<Core*>(user);
+SessionCore& CoreOf(void* user) {
+  return *static_cast<SessionCore*>(user);
 }
 
 void DownloadStatusProc(const void* buffer, DWORD length, void* user) {
   // Only the response headers, handed over while connecting, are shown; data and the
   // end of the download are not.
   if (buffer == nullptr || length != 0) return;
-  const auto& ticket = *static_cast<const Core::Ticket*>(user);
-  Core& core = *ticket.core;
+  const auto& ticket = *static_cast<const SessionCore::Ticket*>(user);
+  SessionCore& core = *ticket.core;
   const CallbackScope running(core);
   if (ticket.request != core.request) return;
   const QString status = Text(ServerStatusText(static_cast<const char*>(buffer)));
-  core.showServerStatus(status);
+  core.postServerStatus(status, ticket.request);
 }
 
-void TitleSyncProc(HSYNC, DWORD, DWORD, void* user) {
-  Core& core = CoreOf(user);
+void TitleSyncProc(HSYNC, DWORD channel, DWORD, void* user) {
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
-  const QStringList titles = ReadTitles(core.current);
+  const QStringList titles = ReadTitles(channel);
   if (titles.isEmpty()) return;
-  core.showTitles(titles);
+  core.postTitles(titles, channel);
 }
 
 void StallSyncProc(HSYNC, DWORD, DWORD data, void* user) {
   // data 0: playback has stalled; the poll shows the buffering until it plays again.
   if (data != 0) return;
-  Core& core = CoreOf(user);
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
   core.startPoll(kStalledPoll);
 }
@@ -266,32 +279,31 @@ void StallSyncProc(HSYNC, DWORD, DWORD data, void* user) {
 void ReconnectSyncProc(HSYNC, DWORD, DWORD data, void* user) {
   // data 0: off the air; the poll shows for how long until it plays again.
   if (data != 0) return;
-  Core& core = CoreOf(user);
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
   core.startPoll(kStalledPoll);
 }
 
-void EndSyncProc(HSYNC, DWORD, DWORD, void* user) {
-  Core& core = CoreOf(user);
+void EndSyncProc(HSYNC, DWORD channel, DWORD, void* user) {
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
-  core.stopPoll();
-  core.showFailure(0);
+  core.postEnd(channel);
 }
 
 void ClippedSyncProc(HSYNC, DWORD, DWORD lostMs, void* user) {
-  Core& core = CoreOf(user);
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
   core.calls.post([owner = core.session, lostMs] { emit owner->shiftClipped(Milliseconds{lostMs}); });
 }
 
 void RecordingFileSyncProc(HSYNC, DWORD, DWORD record, void* user) {
-  Core& core = CoreOf(user);
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
   core.showRecordingFile(record);
 }
 
 void RecordingEndSyncProc(HSYNC, DWORD, DWORD record, void* user) {
-  Core& core = CoreOf(user);
+  SessionCore& core = CoreOf(user);
   const CallbackScope running(core);
   core.showRecordingEnd(record);
 }
@@ -319,6 +331,7 @@ Milliseconds Ms(QWORD ms) {
 RecordingEnd EndOf(HRECORD record, bool save) {
   RecordingEnd end;
   end.save = save;
+  end.record = record;
   BASS_RECORDINFO info{};
   if (!BASS_RecordGetInfo(record, &info)) return end;
   end.file = QString::fromUtf8(info.file);
@@ -332,30 +345,30 @@ struct OpenResult {
   int error;
 };
 
-OpenResult Open(const std::u16string& address, const Core::Ticket& ticket) {
-  const HSTREAM stream =
-      BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc, const_cast<Core::Ticket*>(&ticket));
+OpenResult Open(const std::u16string& address, const SessionCore::Ticket& ticket) {
+  const HSTREAM stream = BASS_StreamCreateURL(address.c_str(), 0, kStreamFlags, DownloadStatusProc,
+                                              const_cast<SessionCore::Ticket*>(&ticket));
   return {stream, BASS_ErrorGetCode()};
 }
 
 // A device change releases the device a connection was opening on; the station then
 // opens on the device now in use, unless a later request has taken over or no device
 // is open any more (the player is closing).
-bool DeviceChangedUnderway(const OpenResult& result, const Core& core, std::int32_t request) {
+bool DeviceChangedUnderway(const OpenResult& result, const SessionCore& core, std::int32_t request) {
   return result.stream == 0 && result.error == BASS_ERROR_INIT && request == core.request &&
          BASS_GetDevice() != static_cast<DWORD>(-1);
 }
 
 // The connection worker's body: it touches nothing of the UI thread's but through
 // core.calls.
-void Connect(Core& core, const std::u16string& address, std::int32_t request) {
+void Connect(SessionCore& core, const std::u16string& address, std::int32_t request) {
   // Superseded before it began: a later press or a stop has taken over.
   if (!core.isLatest(request)) return;
   core.stopPoll();
   BASS_StreamFree(core.current);
   core.showConnecting(request);
 
-  const Core::Ticket& ticket = *core.ticketFor(request);
+  const SessionCore::Ticket& ticket = *core.ticketFor(request);
   OpenResult opened = Open(address, ticket);
   // Each change of device while connecting aborts the open once more.
   while (DeviceChangedUnderway(opened, core, request)) opened = Open(address, ticket);
@@ -409,7 +422,7 @@ OutputStart Session::startOutput() {
   return start;
 }
 
-void Session::keepStations(std::chrono::minutes length, const QString& cacheFolder) {
+void Session::configureTimeShift(std::chrono::minutes length, const QString& cacheFolder) {
   // Four minutes of a 128 kbit/s station in memory, the rest in the cache file: the
   // player's memory stops growing a few minutes into a station.
   constexpr DWORD kKeptInMemoryKiB = 4096;
@@ -443,7 +456,6 @@ bool Session::play(const stations::Station& station) {
   // Until the station names itself, recordings take the listed name.
   stationName_ = station.name;
   furthestHeard_ = {};
-  heardTitles_.clear();
   setState(State::Connecting);
   return true;
 }
@@ -483,11 +495,6 @@ void Session::setVolume(int percent) {
     core_->volume = percent;
   }
   core_->applyVolume();
-}
-
-int Session::volume() const {
-  std::lock_guard lock(core_->volumeLock);
-  return core_->volume;
 }
 
 bool Session::setDevice(int device) {
@@ -559,9 +566,6 @@ void Session::showTitles(const QStringList& titles) {
   // Where the live point was when what is heard now came: read from the library once.
   const auto heard = std::chrono::steady_clock::now() - timeShift().behind;
   const bool again = heardAgain(heard);
-  if (!again) {
-    for (const QString& title : titles) heardTitles_.push_back({title, QDateTime::currentDateTimeUtc(), heard});
-  }
   for (const QString& title : titles) {
     emit titleChanged(title);
     emit titleHeard(title, again);
@@ -683,7 +687,7 @@ bool Session::resume() {
 TimeShift Session::timeShift() const {
   BASS_SHIFTINFO info{};
   if (state_ == State::Idle || state_ == State::Connecting || !BASS_ChannelGetShift(core_->current, &info)) return {};
-  return {Ms(info.kept_ms), Ms(info.behind_ms)};
+  return {Ms(info.kept_ms), Ms(info.behind_ms), (info.flags & BASS_SHIFT_MEMORY_ONLY) != 0};
 }
 
 void Session::moveBy(Milliseconds delta) {
@@ -702,19 +706,6 @@ void Session::moveBehindLive(Milliseconds behind) {
   shiftTo(BehindAfterMove({timeShift().kept, behind}, Milliseconds{0}));
 }
 
-std::optional<Milliseconds> Session::titleStart(const QString& title, const QDateTime& heardAt) const {
-  // The moment a title is listed and the moment it was heard here differ by the time
-  // the signal took.
-  constexpr qint64 kSameMomentMs = 2000;
-  const auto heard = std::find_if(heardTitles_.rbegin(), heardTitles_.rend(), [&](const HeardTitle& entry) {
-    return entry.title == title && std::abs(entry.heardAt.msecsTo(heardAt)) <= kSameMomentMs;
-  });
-  if (heard == heardTitles_.rend()) return std::nullopt;
-  const auto behind = std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - heard->liveAtStart);
-  if (behind > timeShift().kept) return std::nullopt;
-  return behind;
-}
-
 void Session::shiftTo(Milliseconds behind) {
   if (state_ != State::Playing && state_ != State::Paused) return;
   if (!BASS_ChannelSetShift(core_->current, static_cast<QWORD>(behind.count()))) return;
@@ -730,16 +721,17 @@ void Session::pollTimeShift() {
   emit timeShiftChanged(shift);
 }
 
-std::optional<QString> Session::startRecording(const QString& folder, bool splitByTitle) {
-  if (recording_ != 0) return std::nullopt;
-  if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
+RecordingStart Session::startRecording(const QString& folder, bool splitByTitle) {
+  if (recording_ != 0) return RecordingStart::Begun();
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::Refused(Text(kNothingToRecordText));
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0,
                                             splitByTitle ? BASS_RECORD_SPLIT : 0);
-  if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
+  if (record == 0)
+    return RecordingStart::Refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
   recording_ = record;
   emit recordingChanged(true);
-  return std::nullopt;
+  return RecordingStart::Begun();
 }
 
 void Session::stopRecording() {
@@ -747,19 +739,21 @@ void Session::stopRecording() {
   const HRECORD record = recording_;
   BASS_RecordStop(record);
   recording_ = 0;
-  emit recordingEnded(EndOf(record, false));
   emit recordingChanged(false);
+  emit recordingEnded(EndOf(record, false));
 }
 
-std::optional<QString> Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
-  if (state_ != State::Playing && state_ != State::Paused) return Text(kNothingToRecordText);
+RecordingStart Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::Refused(Text(kNothingToRecordText));
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
   const QWORD behind = from ? static_cast<QWORD>(std::max(from->count(), Milliseconds::rep{0})) : 0;
   const DWORD flags = BASS_RECORD_SAVE | (from ? 0 : BASS_RECORD_FROM_TITLE);
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
-  if (record == 0) return Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
+  if (record == 0)
+    return RecordingStart::Refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
   saves_.push_back(record);
-  return std::nullopt;
+  emit saveBegun(record);
+  return RecordingStart::Begun();
 }
 
 void Session::showRecordingFile(std::uint32_t record) {
@@ -770,8 +764,8 @@ void Session::showRecordingFile(std::uint32_t record) {
 void Session::showRecordingEnd(std::uint32_t record) {
   if (record == recording_) {
     recording_ = 0;
-    emit recordingEnded(EndOf(record, false));
     emit recordingChanged(false);
+    emit recordingEnded(EndOf(record, false));
     return;
   }
   const auto save = std::find(saves_.begin(), saves_.end(), record);
@@ -783,7 +777,9 @@ void Session::showRecordingEnd(std::uint32_t record) {
 void Session::endRecordingOfStream() {
   stopRecording();
   // Saves under way end with their stream; what they wrote stays whole.
+  if (saves_.empty()) return;
   saves_.clear();
+  emit savesCut();
 }
 
 void Session::releaseLibrary() {

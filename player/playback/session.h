@@ -2,15 +2,15 @@
 // The playback session: owns playing. It opens the station asked for on a worker
 // thread, adopts its stream unless a later request has superseded it, follows the
 // stream's events, and says through signals everything the window, the tray and the
-// desktop show. It also owns the audio library's set-up, the output device, the
-// volume and the effect chain.
+// desktop show. It also owns the audio library's set-up, the output device and the
+// effect chain, and applies the volume the controller sets.
 //
 // A QObject of the UI thread: its members are called there, and its signals are
-// emitted there, whatever thread the news came from. Workers and the library's
-// callbacks wait for the UI thread where the order of what is shown demands it (a
-// failure box open keeps its worker waiting); destroying the session releases them.
+// emitted there, whatever thread the news came from. The connection worker waits for
+// the UI thread where the order of what is shown demands it (a failure box open keeps
+// its worker waiting); the library's callbacks only post, so that a box never holds up
+// its dispatcher thread. Destroying the session releases the worker.
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "player/playback/time_shift.h"
@@ -55,12 +56,26 @@ enum class State {
 struct RecordingEnd {
   // A save of what was kept (not a recording of what comes in).
   bool save = false;
+  // The recording or save, as saveBegun named it.
+  std::uint32_t record = 0;
   // The last file written; empty when none was begun.
   QString file;
   // 0 when every file is whole and ended as asked; else the library's code (a folder
   // that cannot be written, a full disk), and text says so in words.
   int error = 0;
   QString text;
+};
+
+// What a request to record or to save what is kept came to.
+struct RecordingStart {
+  // The library writes (or was already recording); refusal is empty then.
+  bool begun = false;
+  // What to tell the user when it was refused: nothing to record, a folder that cannot
+  // be written.
+  QString refusal;
+
+  static RecordingStart Begun() { return {true, QString()}; }
+  static RecordingStart Refused(QString why) { return {false, std::move(why)}; }
 };
 
 struct SessionCore;
@@ -83,9 +98,10 @@ class Session : public QObject {
   // Checks the library, opens the default device, sets the library's options and
   // lists the devices. Once, before anything plays.
   OutputStart startOutput();
-  // How much of each station is kept to pause and go back in, and the folder where
-  // what does not fit in memory goes (the library removes its files). Before play().
-  void keepStations(std::chrono::minutes length, const QString& cacheFolder);
+  // The time shift: how much of each station is kept to pause and go back in, and the
+  // folder where what does not fit in memory goes (the library removes its files).
+  // Before play().
+  void configureTimeShift(std::chrono::minutes length, const QString& cacheFolder);
 
   // Opens station on a new worker; a request under way gives up. The station's group,
   // when it has one, is shown at once. False, with nothing started, when the station
@@ -115,24 +131,20 @@ class Session : public QObject {
 
   // Records the station open, as it comes in, into folder: one file, or one per title
   // with splitByTitle (the library names them after the station, the time and the
-  // title). Returns nothing once started, else what to tell the user.
-  std::optional<QString> startRecording(const QString& folder, bool splitByTitle);
+  // title).
+  RecordingStart startRecording(const QString& folder, bool splitByTitle);
   // Ends the recording; its file is whole.
   void stopRecording();
   bool isRecording() const { return recording_ != 0; }
   // Writes what is kept, from the start of the title heard (from empty) or from that
-  // far behind live, up to the live point, into a file of folder. Returns nothing once
-  // started, else what to tell the user.
-  std::optional<QString> saveKept(const QString& folder, std::optional<Milliseconds> from);
-  // How far behind live the title heard at that moment (UTC) of the station open
-  // began, while that is still kept.
-  std::optional<Milliseconds> titleStart(const QString& title, const QDateTime& heardAt) const;
+  // far behind live, up to the live point, into a file of folder.
+  RecordingStart saveKept(const QString& folder, std::optional<Milliseconds> from);
   // Moves what is heard to that far behind live, as moveBy does.
   void moveBehindLive(Milliseconds behind);
 
-  // 0..100; applied to the stream now open and to every stream opened later.
+  // 0..100; applied to the stream now open and to every stream opened later. The
+  // controller owns the figure; the session only applies it.
   void setVolume(int percent);
-  int volume() const;
 
   // Moves playback to the device, opening it first; false, with nothing changed,
   // when the device cannot be opened.
@@ -193,8 +205,9 @@ class Session : public QObject {
   // itself.
   void offAirChanged(const QString& text);
   // The station could not be opened, or it ended (code 0). text is the user's
-  // message, with the code on its second line. A slot may show it in a modal box:
-  // the worker waits until it returns.
+  // message, with the code on its second line. A slot may show it in a modal box: a
+  // connection's worker waits until it returns; the end of a stream was posted, and
+  // nothing waits for it.
   void failed(int code, const QString& text);
   // What checkAddress found: "plays: MP3, 128 kbit/s, Station", or why it does not.
   void addressChecked(int check, bool plays, const QString& text);
@@ -207,10 +220,16 @@ class Session : public QObject {
   // A move asked for has been made: what is heard now lies at position, from the
   // oldest point kept.
   void moved(playback::Milliseconds position);
+  // Before recordingEnded, so that whatever shows the end sees the state after it.
   void recordingChanged(bool recording);
   // A recording or save has begun writing file.
   void recordingFileBegun(const QString& file);
+  // saveKept began this save; its end comes as a recordingEnded of the same record,
+  // unless the stream is freed first (savesCut).
+  void saveBegun(std::uint32_t record);
   void recordingEnded(const playback::RecordingEnd& end);
+  // The saves under way ended with their stream, without a recordingEnded.
+  void savesCut();
 
  private:
   friend struct SessionCore;
@@ -248,14 +267,6 @@ class Session : public QObject {
   // The furthest point heard of the station open, as the moment the live point was
   // there: what is heard short of it is heard again.
   std::chrono::steady_clock::time_point furthestHeard_;
-  // The titles heard of the station open, each with the moment (UTC) it was heard and
-  // the moment the live point was where it began.
-  struct HeardTitle {
-    QString title;
-    QDateTime heardAt;
-    std::chrono::steady_clock::time_point liveAtStart;
-  };
-  std::vector<HeardTitle> heardTitles_;
   int device_ = -1;
   QString listedName_;
   // The name shown for the station open: what recordings are named after.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/audio/include/station_text.h"
 #include "platform/codepage/codepage.h"
 
 namespace playback {
@@ -18,14 +19,15 @@ std::u16string Ascii(std::string_view text) {
 }  // namespace
 
 std::u16string DecodeStreamText(std::string_view bytes) {
-  return codepage::DecodeAnsi(bytes, codepage::kUtf8);
+  return codepage::DecodeUtf8(quillaudio::station_text(bytes));
 }
 
 std::u16string StationNameText(std::string_view name) {
   const std::size_t at = name.find("Import");
   if (at == std::string_view::npos) return DecodeStreamText(name);
-  // at is p - 1; the character in front of "Import" goes too.
-  return codepage::DecodeAnsi(name.substr(0, at == 0 ? 0 : at - 1));
+  // "Import" starts at byte at (from 0): the at - 1 bytes before the character in front
+  // of it are kept, nothing when it starts the name.
+  return DecodeStreamText(name.substr(0, at == 0 ? 0 : at - 1));
 }
 
 std::u16string BufferingText(std::int32_t percent) {

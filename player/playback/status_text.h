@@ -1,6 +1,6 @@
 #pragma once
 // The rules that turn what a station sends into the texts of the "Currently playing"
-// frame. Plain functions over bytes: no window, no audio library.
+// frame. Plain functions over bytes: no window, no audio library calls.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +14,8 @@ inline constexpr char16_t kConnectingText[] = u"connecting...";
 inline constexpr char16_t kNotPlayingText[] = u"not playing";
 inline constexpr char16_t kCantPlayText[] = u"Can't play the stream";
 
-// Text from a stream: UTF-8 when it is valid UTF-8, else Windows-1252, since many
-// stations still send Latin-1.
+// Text from a stream, read as the audio library's station_text reads it: UTF-8 when it
+// is valid UTF-8, else Windows-1252.
 std::u16string DecodeStreamText(std::string_view bytes);
 
 // The station name as shown. When "Import" occurs at byte position p (from 1), only

@@ -1,8 +1,9 @@
 #include "player/playback/stream_titles.h"
 
-#include <algorithm>
+#include <optional>
+#include <string_view>
 
-#include "platform/audio/base/station_titles.h"
+#include "platform/audio/include/station_text.h"
 #include "platform/codepage/codepage.h"
 #include "player/playback/status_text.h"
 
@@ -10,49 +11,29 @@ namespace playback {
 
 namespace {
 
-// The value of the first comment whose key is key.
-std::optional<std::u16string> CommentValue(const std::vector<std::string_view>& comments, std::string_view key) {
-  for (const std::string_view line : comments) {
-    if (const std::optional<std::string_view> value = quillaudio::comment_value(line, key)) {
-      return DecodeStreamText(*value);
-    }
-  }
-  return std::nullopt;
+// A comment block as the library hands it (zero-terminated lines closed by an empty
+// one), up to its closing empty line.
+std::string_view CommentBlock(const char* block) {
+  const std::vector<std::string_view> lines = BlockLines(block);
+  if (lines.empty()) return {};
+  return std::string_view(block, static_cast<std::size_t>(lines.back().data() + lines.back().size() - block));
 }
 
 }  // namespace
 
-std::optional<std::string> TitleFromMetadata(std::string_view metadata) {
-  const std::optional<std::string_view> title = quillaudio::icy_stream_title(metadata);
-  if (!title) return std::nullopt;
-  return std::string(*title);
-}
-
-std::u16string TitleFromOggComments(const std::vector<std::string_view>& comments) {
-  const std::u16string title = CommentValue(comments, "title").value_or(u"");
-  const std::optional<std::u16string> artist = CommentValue(comments, "artist");
-  return artist ? *artist + u" - " + title : title;
-}
-
-std::optional<std::string> TitleFromHlsExtinf(std::string_view extinf) {
-  if (extinf.empty()) return std::nullopt;
-  const std::size_t comma = extinf.find(',');
-  return std::string(comma == std::string_view::npos ? extinf : extinf.substr(comma + 1));
-}
-
 std::vector<std::u16string> TitlesFromTags(const char* metadata, const char* oggComments, const char* hlsExtinf) {
   std::vector<std::u16string> titles;
   if (metadata != nullptr) {
-    const std::optional<std::string> title = TitleFromMetadata(metadata);
+    const std::optional<std::string> title = quillaudio::title_of_icy_block(metadata);
     if (!title) return titles;
-    titles.push_back(DecodeStreamText(*title));
+    titles.push_back(codepage::DecodeUtf8(*title));
   } else if (oggComments != nullptr) {
-    titles.push_back(TitleFromOggComments(BlockLines(oggComments)));
+    titles.push_back(codepage::DecodeUtf8(quillaudio::title_of_ogg_comments(CommentBlock(oggComments))));
     return titles;
   }
   if (hlsExtinf != nullptr) {
-    if (const std::optional<std::string> title = TitleFromHlsExtinf(hlsExtinf)) {
-      titles.push_back(DecodeStreamText(*title));
+    if (const std::optional<std::string> title = quillaudio::title_of_extinf(hlsExtinf)) {
+      titles.push_back(codepage::DecodeUtf8(*title));
     }
   }
   return titles;

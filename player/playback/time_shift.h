@@ -15,6 +15,8 @@ struct TimeShift {
   Milliseconds kept{0};
   // How far what is heard lies behind the live point.
   Milliseconds behind{0};
+  // The cache file could not be made or grow: only what memory holds is kept.
+  bool memoryOnly = false;
 
   // Where what is heard lies, counted from the oldest point kept.
   Milliseconds position() const { return kept - behind; }

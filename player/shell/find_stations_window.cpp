@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "player/shell/announcing_label.h"
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/directory_results_model.h"
 #include "player/stations/station_list_model.h"
 

@@ -18,7 +18,7 @@
 #include "player/stations/station.h"
 
 class AnnouncingLabel;
-class Desktop;
+class DesktopServices;
 class DirectoryResultsModel;
 class QCheckBox;
 class QComboBox;
@@ -42,7 +42,7 @@ class FindStationsWindow : public QWidget {
   struct Parts {
     directory::DirectoryClient& directory;
     stations::StationListModel& stations;
-    Desktop& desktop;
+    DesktopServices& desktop;
     // Plays a station that is not in the list, as a listed one plays.
     std::function<void(const stations::Station& station)> listen;
     // A station's icon is saved now (it may have been listened to before it came).

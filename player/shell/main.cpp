@@ -13,7 +13,7 @@
 #include "platform/fileio/file_access.h"
 #include "platform/ui/end_signals.h"
 #include "player/desktop_bus/running_player.h"
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/main_window.h"
 #include "player/shell/open_argument.h"
 #include "player/shell/pictures.h"
@@ -36,7 +36,7 @@ void WriteReport(const MainWindow& window) {
   const char* report = std::getenv("QUILLON_WINDOW_REPORT");
   if (report == nullptr || *report == '\0') return;
   try {
-    fileio::WriteWholeFile(report, WindowReport(window.widgets()));
+    fileio::WriteWholeFile(report, WindowReport(WidgetsOf(window)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Quillon: no window report: %s\n", e.what());
   }
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  Desktop desktop;
+  DesktopServices desktop;
   // Qt has taken its own options; a file manager or browser passes one station, and
   // of several the first is played.
   const QStringList arguments = QApplication::arguments().mid(1);

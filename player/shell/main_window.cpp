@@ -4,16 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdlib>
@@ -21,18 +18,18 @@
 #include <memory>
 #include <utility>
 
-#include "platform/fileio/inout_error.h"
+#include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/system_events.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/directory/directory_client.h"
+#include "player/directory/saved_icons.h"
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/find_stations_window.h"
 #include "player/shell/pictures.h"
 #include "player/shell/recent_titles_window.h"
-#include "player/shell/settings_file.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
 #include "player/shell/title_balloons.h"
@@ -52,8 +49,6 @@ constexpr int kIconSize = 16;
 constexpr int kStationRowHeight = 15;
 // The volume caption's room: up to the volume bar.
 constexpr int kVolumeCaptionWidth = 75;
-// How far Ctrl+Up and Ctrl+Down move the volume.
-constexpr int kVolumeKeyStep = 5;
 // Where the oscilloscope's trace starts and its zero line lies.
 constexpr std::int32_t kTraceLeft = 0;
 constexpr std::int32_t kZeroLine = 50;
@@ -107,34 +102,51 @@ QString VolumeCaption(int percent) {
   return QStringLiteral("Volume: %1%").arg(percent);
 }
 
-// Where recordings go: the folder the settings name, else the user's music folder.
-QString RecordingFolder(const std::string& named) {
-  if (!named.empty()) return QString::fromStdString(named);
-  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-  return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
+QString ProgramFolderText(const std::filesystem::path& folder) {
+  return QString::fromStdString(folder.string());
 }
 
-// The folder of what the library keeps of a station beyond its memory.
-QString CacheFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quillon");
-}
-
-QString IconFolder(const std::filesystem::path& programFolder) {
-  return QString::fromStdString((programFolder / directory::iconFolderName).string());
+template <typename Widget>
+Widget* Named(const QWidget& parent, const char* name) {
+  return parent.findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent)
+MainWindowWidgets WidgetsOf(const QWidget& window) {
+  MainWindowWidgets w;
+  w.volumeLabel = Named<AutoSizeLabel>(window, "volumeLabel");
+  w.volumeBar = Named<QScrollBar>(window, "volumeBar");
+  w.deviceBox = Named<DeviceBox>(window, "deviceBox");
+  w.stationList = Named<StationListView>(window, "stationList");
+  w.stationFilter = Named<QLineEdit>(window, "stationFilter");
+  w.groupLabel = Named<AutoSizeLabel>(window, "groupLabel");
+  w.downloadButton = Named<QPushButton>(window, "downloadButton");
+  w.nowPlayingFrame = Named<QGroupBox>(window, "nowPlayingFrame");
+  if (w.nowPlayingFrame != nullptr) {
+    w.titleLabel = Named<AnnouncingLabel>(*w.nowPlayingFrame, "titleLabel");
+    w.stationLabel = Named<AnnouncingLabel>(*w.nowPlayingFrame, "stationLabel");
+    w.bitrateLabel = Named<AnnouncingLabel>(*w.nowPlayingFrame, "bitrateLabel");
+  }
+  w.scopeView = Named<visual::ScopeView>(window, "scopeView");
+  w.playButton = Named<QPushButton>(window, "playButton");
+  w.aboutButton = Named<QPushButton>(window, "aboutButton");
+  w.closeButton = Named<QPushButton>(window, "closeButton");
+  return w;
+}
+
+MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       folder_(std::move(programFolder)),
       desktop_(desktop),
+      settings_(folder_),
       session_(std::make_unique<playback::Session>()),
       stations_(std::make_unique<stations::StationListModel>(folder_)),
-      recentTitles_(std::make_unique<history::RecentTitlesModel>(folder_)) {
+      recentTitles_(std::make_unique<history::RecentTitlesModel>(folder_)),
+      icons_(std::make_unique<directory::SavedIcons>(ProgramFolderText(folder_))) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("Quillon 0.1"));
+  setWindowTitle(QStringLiteral("Quillon " QUILLON_VERSION));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
@@ -144,7 +156,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, Desktop& desktop, QW
   createWidgets();
   createShortcuts();
   setTabOrder();
-  connectSession();
+  connectController();
   // It follows start-up, so that a station played at once is known, and is seen on
   // the bus once the window is whole.
   createDesktopBus();
@@ -156,6 +168,7 @@ MainWindow::~MainWindow() {
   renderTimer_.stop();
   // What a worker still reports while the settings are written reaches nothing here.
   session_->disconnect();
+  controller_->disconnect();
   writeSettings();
   // Releases the audio library: a connection under way ends without reaching the window.
   session_.reset();
@@ -182,7 +195,13 @@ void MainWindow::createWidgets() {
 
   w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
   w.stationList->setStations(stations_.get(), new stations::StationFilterModel(w.stationList));
-  showStationIcons();
+  // Only icons saved before: the list never asks the directory.
+  w.stationList->setIconSize(QSize(kStationRowHeight - 2, kStationRowHeight - 2));
+  stations_->setDecorationLookup([icons = icons_.get()](const QString& id) { return icons->icon(id); });
+  controller_ = new control::PlayerController(*session_, *stations_,
+                                              {[list = w.stationList] { return list->selectedRow(); },
+                                               [list = w.stationList](int row) { list->selectRow(row); }},
+                                              this);
   // Read-only: what was typed into the list, shown where the list ends.
   w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
   w.stationFilter->setReadOnly(true);
@@ -205,8 +224,9 @@ void MainWindow::createWidgets() {
       Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
   Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
   w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
-  timeShift_ =
-      new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}}, RecordingSettings{}, this);
+  timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}},
+                                     {settings_.recordingFolder(), settings_.splitByTitle()}, this);
+  timeShift_->setObjectName(QStringLiteral("timeShiftControls"));
   timeShift_->addTo(*w.nowPlayingFrame);
   auto* separator = new QAction(w.nowPlayingFrame);
   separator->setSeparator(true);
@@ -229,7 +249,7 @@ void MainWindow::createWidgets() {
   stopIcon_ = IconOf(StopPicture, kIconSize);
   w.playButton = Place(new QPushButton(QStringLiteral("&Play"), this), "playButton", 304, 510, 75, 25);
   w.playButton->setIconSize(QSize(kIconSize, kIconSize));
-  setPlayFace(PlayFace::Play);
+  showFace(control::PlayFace::Play);
   w.aboutButton = Place(new QPushButton(QStringLiteral("&About"), this), "aboutButton", 415, 510, 75, 25);
   w.closeButton = Place(new QPushButton(QStringLiteral("&Close"), this), "closeButton", 533, 510, 75, 25);
   Describe(w.downloadButton, QStringLiteral("Download Radiolist"), QStringLiteral("Opens a web page of station lists"));
@@ -243,22 +263,22 @@ void MainWindow::createWidgets() {
   balloons_ = new TitleBalloons(*tray_, notifications_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
   createTrayMenu();
-  stationActions_ = new StationListActions({*stations_, *w.stationList, *session_, desktop_, *this,
-                                            [this](int row) {
-                                              widgets_.stationList->selectRow(row);
-                                              playRow(row);
-                                            },
-                                            [this] { showFindStations(); }});
+  stationActions_ =
+      new StationListActions({*stations_, *w.stationList, *session_, desktop_, *this,
+                              [this](int row) { controller_->playRow(row); }, [this] { showFindStations(); }});
+  stationActions_->setObjectName(QStringLiteral("stationActions"));
 
+  renderTimer_.setParent(this);
+  renderTimer_.setObjectName(QStringLiteral("renderTimer"));
   renderTimer_.setInterval(kRenderIntervalMs);
   renderTimer_.setTimerType(Qt::PreciseTimer);
 
-  connect(w.playButton, &QPushButton::clicked, this, &MainWindow::playOrStop);
+  connect(w.playButton, &QPushButton::clicked, controller_, &control::PlayerController::playOrStop);
   connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(w.aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
   connect(w.downloadButton, &QPushButton::clicked, this, &MainWindow::openDownloadPage);
   // A click on a station, or choosing one with the keys, is the Play command itself.
-  connect(w.stationList, &StationListView::chosen, this, &MainWindow::playOrStop);
+  connect(w.stationList, &StationListView::chosen, controller_, &control::PlayerController::playOrStop);
   // Only the user's choice counts; selections set in code raise nothing.
   connect(w.deviceBox, &QComboBox::activated, this, &MainWindow::changeDevice);
   // Every click on the icon brings the window back, as users of tray players expect.
@@ -271,15 +291,11 @@ void MainWindow::createWidgets() {
 void MainWindow::createTrayMenu() {
   TrayMenuCommands commands;
   commands.content = [this] { return trayMenuContent(); };
-  commands.playOrStop = [this] { playOrStop(); };
+  commands.playOrStop = [this] { controller_->playOrStop(); };
   commands.addTimeShift = [this](QMenu& menu) {
-    const playback::State state = session_->state();
-    if (state == playback::State::Playing || state == playback::State::Paused) timeShift_->addTo(menu);
+    if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
-  commands.playRow = [this](int row) {
-    widgets_.stationList->selectRow(row);
-    playRow(row);
-  };
+  commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
   commands.setTitleNotifications = [this](bool on) { balloons_->setEnabled(on); };
@@ -293,11 +309,10 @@ void MainWindow::createTrayMenu() {
 
 TrayMenuContent MainWindow::trayMenuContent() const {
   TrayMenuContent content;
-  content.playing = playFace_ == PlayFace::Stop;
-  // Paused, the menu offers Play and still says what plays.
-  if (content.playing || session_->isPaused()) {
-    content.station = widgets_.stationLabel->text();
-    content.title = widgets_.titleLabel->text();
+  content.playing = controller_->offersStop();
+  if (controller_->saysWhatPlays()) {
+    content.station = controller_->whatPlays().status;
+    content.title = controller_->whatPlays().title;
   }
   content.windowShown = isVisible() && !isMinimized();
   content.titleNotifications = balloons_->isEnabled();
@@ -315,15 +330,17 @@ void MainWindow::createShortcuts() {
     connect(shortcut, &QShortcut::activated, this, slot);
   };
   add(QKeySequence(Qt::Key_Space), &MainWindow::spacePressed);
-  add(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::playOrStop);
-  add(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveVolume(+kVolumeKeyStep); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveVolume(-kVolumeKeyStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { controller_->playOrStop(); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Up),
+      [this] { controller_->moveVolume(+control::PlayerController::kVolumeStep); });
+  add(QKeySequence(Qt::CTRL | Qt::Key_Down),
+      [this] { controller_->moveVolume(-control::PlayerController::kVolumeStep); });
   add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
   add(QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::showRecentTitles);
   add(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::showFindStations);
   add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
   connect(widgets_.stationList, &StationListView::playRequested, this,
-          [this] { playRow(widgets_.stationList->selectedRow()); });
+          [this] { controller_->playRow(widgets_.stationList->selectedRow()); });
 }
 
 void MainWindow::spacePressed() {
@@ -332,12 +349,7 @@ void MainWindow::spacePressed() {
     button->click();
     return;
   }
-  playOrStop();
-}
-
-void MainWindow::moveVolume(int step) {
-  // The bar clamps to 0..100, and moving it sets and shows the volume.
-  widgets_.volumeBar->setValue(widgets_.volumeBar->value() + step);
+  controller_->playOrStop();
 }
 
 void MainWindow::setTabOrder() {
@@ -347,7 +359,7 @@ void MainWindow::setTabOrder() {
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void MainWindow::connectSession() {
+void MainWindow::connectController() {
   const MainWindowWidgets& w = widgets_;
   playback::Session* session = session_.get();
   connect(session, &playback::Session::statusTextChanged, w.stationLabel, &AnnouncingLabel::setText);
@@ -355,60 +367,45 @@ void MainWindow::connectSession() {
   connect(session, &playback::Session::titleChanged, w.titleLabel, &AnnouncingLabel::setText);
   connect(session, &playback::Session::titleHeard, balloons_, &TitleBalloons::titleHeard);
   connect(session, &playback::Session::offAirChanged, balloons_, &TitleBalloons::setNotice);
-  connect(session, &playback::Session::stationNameChanged, this, [this](const QString& name) { stationName_ = name; });
   // A title heard again, back in what is kept of the station, was listed the first time.
   connect(session, &playback::Session::titleHeard, this, [this](const QString& title, bool again) {
-    if (!again) recentTitles_->add(stationName_, title);
+    if (!again) recentTitles_->add(controller_->whatPlays().sent, title);
   });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
-  // Paused, the button offers Play, which goes on from where it paused.
-  connect(session, &playback::Session::stateChanged, this, [this](playback::State state) {
-    if (state == playback::State::Paused) setPlayFace(PlayFace::Play);
-    if (state == playback::State::Playing) setPlayFace(PlayFace::Stop);
-  });
   connect(session, &playback::Session::failed, this, [this](int, const QString& text) {
     desktop_.showMessage(this, {QString::fromLatin1(kDefaultMessageTitle), text, Message::Icon::None});
   });
+  connect(controller_, &control::PlayerController::faceChanged, this, &MainWindow::showFace);
+  connect(controller_, &control::PlayerController::volumeChanged, this, &MainWindow::showVolume);
+  connect(controller_, &control::PlayerController::stillConnecting, this, [this] { desktop_.beep(); });
+  connect(controller_, &control::PlayerController::failed, this, &MainWindow::showError);
+  connect(controller_, &control::PlayerController::stationRequested, this, &MainWindow::announceStation);
 }
 
 void MainWindow::startUp() {
-  const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
-  QScrollBar* volumeBar = widgets_.volumeBar;
-  volumeBar->setValue(saved.volume);  // the bar clamps it to 0..100
-  titleBalloonsAtStart_ = saved.titleBalloons;
-  titleSearch_ = QString::fromStdString(saved.titleSearch);
-  for (const QString& server : QString::fromStdString(saved.directoryServers).split(u',', Qt::SkipEmptyParts)) {
-    if (!server.trimmed().isEmpty()) directoryServers_ << server.trimmed();
-  }
+  fileio::RemoveLeftoverTemporariesIn(folder_);  // of the favourites, their backup, the recent titles
   recentTitles_->load();
-  balloons_->setEnabled(saved.titleBalloons);
-  splitByTitleAtStart_ = saved.splitByTitle;
-  timeShift_->setRecordingSettings({RecordingFolder(saved.recordFolder), saved.splitByTitle});
-  const int last = saved.last == -1 ? 0 : saved.last;
+  balloons_->setEnabled(settings_.titleBalloons());
   loadStationList();
   startAudioOutput();
-  session_->keepStations(std::chrono::minutes(saved.timeShiftMinutes), CacheFolder());
-  selectSavedDevice(saved.device);
+  session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
+  selectSavedDevice(settings_.device());
   // An index beyond the list (the list changed since the last run) or below -1 selects
   // nothing.
-  widgets_.stationList->selectRow(last);
+  widgets_.stationList->selectRow(settings_.lastRow());
   createScope();
-  if (saved.playLast == 1) playOrStop();
-  if (saved.startTray) startInTray();
+  if (settings_.playLast()) controller_->playOrStop();
+  if (settings_.startInTray()) startInTray();
 }
 
 void MainWindow::loadStationList() {
   // A playlist that cannot be read is reported, and start-up goes on without stations.
-  try {
-    if (!stations_->load()) {
-      desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), QString::fromLatin1(stations::kWrongFormatText),
-                                  Message::Icon::None});
-    }
-  } catch (const fileio::EFOpenError& e) {
-    showError(QString::fromStdString(e.what()));
-  } catch (const fileio::EInOutError& e) {
-    showError(QString::fromStdString(e.what()));
+  const stations::LoadResult loaded = stations_->load();
+  if (loaded.status == stations::LoadResult::Status::WrongFormat) {
+    desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), loaded.message, Message::Icon::None});
+  } else if (loaded.status == stations::LoadResult::Status::Unreadable) {
+    showError(loaded.message);
   }
 }
 
@@ -431,9 +428,10 @@ void MainWindow::startAudioOutput() {
     desktop_.showMessage(this, {defaultTitle, started.deviceError, Message::Icon::None});
     std::exit(EXIT_FAILURE);
   }
-  // From here on every move of the bar, the user's or the desktop's, sets the volume.
-  showVolume(widgets_.volumeBar->value());
-  connect(widgets_.volumeBar, &QScrollBar::valueChanged, this, &MainWindow::showVolume);
+  // From here on the bar and the controller follow each other: the user moves the bar,
+  // the keys and the desktop move the controller's volume.
+  controller_->setVolume(settings_.volume());
+  connect(widgets_.volumeBar, &QScrollBar::valueChanged, controller_, &control::PlayerController::setVolume);
   widgets_.deviceBox->addItems(session_->deviceNames());
 }
 
@@ -446,77 +444,23 @@ void MainWindow::selectSavedDevice(std::optional<int> saved) {
 }
 
 void MainWindow::writeSettings() {
-  try {
-    // The switch is written only once moved: a file without it keeps announcing.
-    const auto moved = [](bool now, bool atStart) { return now == atStart ? std::nullopt : std::optional<bool>(now); };
-    settings::WriteSettingsFile(folder_ / settings::kFileName, widgets_.volumeBar->value(),
-                                widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
-                                {moved(balloons_->isEnabled(), titleBalloonsAtStart_),
-                                 moved(timeShift_->splitByTitle(), splitByTitleAtStart_)});
-  } catch (const settings::SettingsWriteError& e) {
-    showError(QString::fromStdString(e.what()));
-  }
-}
-
-void MainWindow::playOrStop() {
-  // A station file that cannot be read or a list shorter than the station list ends
-  // the command with the failure's own text; the program goes on.
-  try {
-    togglePlayback();
-  } catch (const std::exception& e) {
-    showError(QString::fromUtf8(e.what()));
-  }
-}
-
-void MainWindow::togglePlayback() {
-  // What a press does rests on what is heard, never on the button's caption: a station
-  // that stalled, failed or ended connects anew, one paused goes on.
-  if (session_->isPaused()) {
-    session_->resume();
-    return;
-  }
-  if (session_->isPlaying()) {
-    session_->stop();
-    setPlayFace(PlayFace::Play);
-    return;
-  }
-  if (session_->isConnecting()) {
-    desktop_.beep();
-    return;
-  }
-  setPlayFace(PlayFace::Stop);
-  const int row = widgets_.stationList->selectedRow();
-  if (row < 0) {
-    widgets_.playButton->setText(QStringLiteral("&Play"));
-    return;
-  }
-  playStation(stations_->station(row));
-}
-
-void MainWindow::playStation(const stations::Station& station) {
-  if (!session_->play(station)) return;
-  lastStation_ = station;
-  bus_->stationRequested(station.address, artUrl(station));
+  const std::optional<QString> failure =
+      settings_.write({controller_->volume(), widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
+                       balloons_->isEnabled(), timeShift_->splitByTitle()});
+  if (failure) showError(*failure);
 }
 
 void MainWindow::createDesktopBus() {
   desktop_bus::PlayerCommands commands;
   commands.raise = [this] { showFromTray(); };
   commands.quit = [this] { closeProgram(); };
-  commands.play = [this] { playFromDesktop(); };
-  commands.stop = [this] { stopFromDesktop(); };
-  commands.pause = [this] { pauseFromDesktop(); };
   commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
-  commands.record = [this] { return timeShift_->startRecording().value_or(QString()); };
+  commands.record = [this] { return timeShift_->startRecording().refusal; };
   commands.stopRecording = [this] { session_->stopRecording(); };
-  commands.save = [this](std::optional<std::chrono::minutes> last) {
-    return timeShift_->save(last).value_or(QString());
-  };
-  commands.step = [this](int step) { stepStation(step); };
-  commands.openUri = [this](const QString& address) { playAddress(address); };
-  commands.setVolume = [this](int percent) { widgets_.volumeBar->setValue(percent); };
-  bus_ = new desktop_bus::DesktopBus(*session_, std::move(commands), this);
+  commands.save = [this](std::optional<std::chrono::minutes> last) { return timeShift_->save(last).refusal; };
+  bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
+  bus_->setObjectName(QStringLiteral("desktopBus"));
   // The network back or the machine awake: a station off the air tries again at once.
   systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);
   connect(systemEvents_, &desktop_bus::SystemEvents::networkBack, session_.get(), &playback::Session::reconnectNow);
@@ -524,106 +468,24 @@ void MainWindow::createDesktopBus() {
   connect(systemEvents_, &desktop_bus::SystemEvents::aboutToSleep, session_.get(), &playback::Session::holdConnection);
 }
 
-void MainWindow::playFromDesktop() {
-  if (session_->isPaused()) {
-    session_->resume();
-    return;
-  }
-  // What the desktop sees as playing: connecting, buffering or heard.
-  if (session_->state() != playback::State::Idle) return;
-  if (widgets_.stationList->selectedRow() >= 0 || !lastStation_) {
-    playOrStop();
-    return;
-  }
-  setPlayFace(PlayFace::Stop);
-  playStation(*lastStation_);
-}
-
-void MainWindow::stopFromDesktop() {
-  // The desktop's Stop also drops a station still connecting or buffering, where the
-  // window's button only beeps or connects anew: it stops whatever the desktop sees
-  // as playing.
-  if (session_->state() == playback::State::Idle && !session_->isConnecting()) return;
-  session_->stop();
-  setPlayFace(PlayFace::Play);
-}
-
-void MainWindow::pauseFromDesktop() {
-  // A station still connecting cannot pause: it stops, as the desktop's Stop does.
-  if (session_->isConnecting() && session_->state() == playback::State::Idle) {
-    stopFromDesktop();
-    return;
-  }
-  timeShift_->pause();
-}
-
-void MainWindow::stepStation(int step) {
-  const int count = stations_->rowCount();
-  if (count == 0) return;
-  const int selected = widgets_.stationList->selectedRow();
-  // From no selection, Next starts at the first station and Previous at the last.
-  const int from = selected >= 0 ? selected : (step > 0 ? count - 1 : 0);
-  const int row = ((from + step) % count + count) % count;
-  widgets_.stationList->selectRow(row);
-  playRow(row);
-}
-
-void MainWindow::playRow(int row) {
-  if (row < 0 || row >= stations_->rowCount()) return;
-  // A station file that cannot be read ends the command with the failure's text.
-  try {
-    const stations::Station station = stations_->station(row);
-    if (session_->isPlaying()) session_->stop();
-    setPlayFace(PlayFace::Stop);
-    playStation(station);
-  } catch (const std::exception& e) {
-    showError(QString::fromUtf8(e.what()));
-  }
+void MainWindow::announceStation(const stations::Station& station) {
+  bus_->stationRequested(station.address, icons_->artUrl(station.directoryId));
 }
 
 void MainWindow::playAddress(const QString& address) {
-  playUnlisted({address, address, std::nullopt});
-}
-
-void MainWindow::playUnlisted(const stations::Station& station) {
-  if (session_->isPlaying()) session_->stop();
-  setPlayFace(PlayFace::Stop);
-  playStation(station);
-}
-
-QString MainWindow::artUrl(const stations::Station& station) const {
-  const QString file = directory::iconFile(IconFolder(folder_), station.directoryId);
-  return !file.isEmpty() && QFileInfo::exists(file) ? QUrl::fromLocalFile(file).toString() : QString();
-}
-
-void MainWindow::showStationIcons() {
-  widgets_.stationList->setIconSize(QSize(kStationRowHeight - 2, kStationRowHeight - 2));
-  // Only icons saved before: the list never asks the directory. One that appears
-  // later (a station just added) is found when the row is painted again.
-  auto known = std::make_shared<QHash<QString, QIcon>>();
-  stations_->setDecorationLookup([known, folder = IconFolder(folder_)](const QString& id) -> QVariant {
-    const auto found = known->constFind(id);
-    if (found != known->constEnd()) return *found;
-    const QString file = directory::iconFile(folder, id);
-    if (file.isEmpty() || !QFileInfo::exists(file)) return {};
-    const QIcon icon(file);
-    known->insert(id, icon);
-    return icon;
-  });
+  controller_->playAddress(address);
 }
 
 void MainWindow::showFindStations() {
   if (findWindow_ == nullptr) {
-    directory::ClientOptions options;
-    options.programFolder = QString::fromStdString(folder_.string());
-    options.servers = directoryServers_;
-    directory_ = std::make_unique<directory::DirectoryClient>(std::move(options));
+    directory_ = std::make_unique<directory::DirectoryClient>(settings_.directoryOptions());
     findWindow_ = std::make_unique<FindStationsWindow>(
         FindStationsWindow::Parts{*directory_, *stations_, desktop_,
-                                  [this](const stations::Station& station) { playUnlisted(station); },
+                                  [this](const stations::Station& station) { controller_->playUnlisted(station); },
+                                  // An icon fetched for the station asked for last becomes its picture.
                                   [this](const QString& id) {
-                                    if (lastStation_ && lastStation_->directoryId == id)
-                                      bus_->stationRequested(lastStation_->address, artUrl(*lastStation_));
+                                    const std::optional<stations::Station>& last = controller_->lastStation();
+                                    if (last && last->directoryId == id) announceStation(*last);
                                   }},
         this);
   }
@@ -632,16 +494,14 @@ void MainWindow::showFindStations() {
   findWindow_->activateWindow();
 }
 
-void MainWindow::setPlayFace(PlayFace face) {
-  playFace_ = face;
-  widgets_.playButton->setText(face == PlayFace::Play ? QStringLiteral("&Play") : QStringLiteral("&Stop"));
-  widgets_.playButton->setIcon(face == PlayFace::Play ? playIcon_ : stopIcon_);
+void MainWindow::showFace(control::PlayFace face) {
+  widgets_.playButton->setText(face == control::PlayFace::Stop ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
+  widgets_.playButton->setIcon(face == control::PlayFace::Play ? playIcon_ : stopIcon_);
 }
 
 void MainWindow::showVolume(int percent) {
-  session_->setVolume(percent);
+  widgets_.volumeBar->setValue(percent);
   widgets_.volumeLabel->setText(VolumeCaption(percent));
-  bus_->volumeChanged(percent);
 }
 
 void MainWindow::changeDevice() {
@@ -701,10 +561,8 @@ void MainWindow::showFromTray() {
 
 void MainWindow::showRecentTitles() {
   if (recentWindow_ == nullptr) {
-    // Only a title of the station playing can still be kept, and only its own entry.
-    const auto start = [this](const history::RecentTitle& entry) -> std::optional<std::chrono::milliseconds> {
-      if (entry.station != stationName_) return std::nullopt;
-      return session_->titleStart(entry.title, entry.when);
+    const auto start = [this](const history::RecentTitle& entry) {
+      return controller_->keptTitleStart(entry.station, entry.title, entry.when);
     };
     KeptTitleCommands kept;
     kept.kept = [start](const history::RecentTitle& entry) { return start(entry).has_value(); };
@@ -714,7 +572,7 @@ void MainWindow::showRecentTitles() {
     kept.save = [this, start](const history::RecentTitle& entry) {
       if (const auto behind = start(entry)) timeShift_->saveFrom(*behind);
     };
-    recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, titleSearch_, std::move(kept), this);
+    recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, settings_.titleSearch(), std::move(kept), this);
   }
   recentWindow_->show();
   recentWindow_->raise();
@@ -731,8 +589,9 @@ void MainWindow::showError(const QString& text) {
 }
 
 void MainWindow::showAbout() {
-  desktop_.showMessage(nullptr, {QString::fromLatin1(kProgramTitle),
-                                 QStringLiteral("Quillon 0.1\r\nAn internet radio player."), Message::Icon::None});
+  desktop_.showMessage(
+      nullptr, {QString::fromLatin1(kProgramTitle),
+                QStringLiteral("Quillon " QUILLON_VERSION "\r\nAn internet radio player."), Message::Icon::None});
 }
 
 void MainWindow::openDownloadPage() {

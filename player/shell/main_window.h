@@ -1,6 +1,6 @@
 #pragma once
-// The main window: lays out its widgets and wires them to the playback session, the
-// settings, the station list and the tray. Start-up reads the settings, the station
+// The main window: lays out its widgets and wires them to the player's controller, the
+// settings, the station list and the tray; it decides nothing about playback. Start-up reads the settings, the station
 // list and the audio output, in that order; closing writes the settings and releases
 // the audio library.
 
@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 
+#include "player/control/player_controller.h"
 #include "player/shell/announcing_label.h"
+#include "player/shell/player_settings.h"
 #include "player/shell/widgets.h"
 #include "player/stations/station.h"
 
@@ -28,7 +30,7 @@ class TitleBalloons;
 class TrayIcon;
 class TrayMenu;
 struct TrayMenuContent;
-class Desktop;
+class DesktopServices;
 class FindStationsWindow;
 
 namespace desktop_bus {
@@ -38,7 +40,8 @@ class TitleNotifications;
 }  // namespace desktop_bus
 namespace directory {
 class DirectoryClient;
-}
+class SavedIcons;
+}  // namespace directory
 namespace history {
 class RecentTitlesModel;
 }
@@ -53,7 +56,7 @@ class Oscilloscope;
 class ScopeView;
 }  // namespace visual
 
-// The window's widgets, in the order of their places.
+// The window's widgets, in the order of their places, each found by its object name.
 struct MainWindowWidgets {
   AutoSizeLabel* volumeLabel;
   QScrollBar* volumeBar;
@@ -73,6 +76,9 @@ struct MainWindowWidgets {
   QPushButton* closeButton;
 };
 
+// The widgets of window, found by their object names (the report at close, tests).
+MainWindowWidgets WidgetsOf(const QWidget& window);
+
 // The web page that Download Radiolist opens: ready-made M3U station lists.
 inline constexpr char kPlaylistDownloadPage[] = "https://www.radio-browser.info/";
 
@@ -81,9 +87,6 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The picture on the Play button: what pressing it does next.
-  enum class PlayFace { Play, Stop };
-
   // The render tick: about 30 pictures a second while the window is seen, a few when
   // hidden or minimised, where nothing is drawn.
   static constexpr int kRenderIntervalMs = 33;
@@ -91,33 +94,13 @@ class MainWindow : public QWidget {
 
   // programFolder holds the settings file, favorites.m3u and the stations folder;
   // the program passes the folder of its executable. desktop outlives the window.
-  MainWindow(std::filesystem::path programFolder, Desktop& desktop, QWidget* parent = nullptr);
+  MainWindow(std::filesystem::path programFolder, DesktopServices& desktop, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  const MainWindowWidgets& widgets() const { return widgets_; }
-  playback::Session& session() { return *session_; }
-  TrayIcon& tray() { return *tray_; }
-  TrayMenu& trayMenu() { return *trayMenu_; }
-  StationListActions& stationActions() { return *stationActions_; }
-  stations::StationListModel& stations() const { return *stations_; }
-  history::RecentTitlesModel& recentTitles() const { return *recentTitles_; }
-  TitleBalloons& titleBalloons() { return *balloons_; }
-  TimeShiftControls& timeShiftControls() { return *timeShift_; }
-  PlayFace playFace() const { return playFace_; }
-  const QTimer& renderTimer() const { return renderTimer_; }
-  // Registered on the session bus when there is one.
-  const desktop_bus::DesktopBus& desktopBus() const { return *bus_; }
-  // Made when "Find stations" first opens; null before.
-  FindStationsWindow* findStationsWindow() const { return findWindow_.get(); }
-
  public slots:
-  // Play, or Stop while a station is heard; beeps while a station is connecting.
-  void playOrStop();
-  void changeDevice();
-  void renderScope();
   // Shows the window again from the tray.
   void showFromTray();
   // Opens "Recent titles" (Ctrl+H, the tray menu, the frame's context menu).
@@ -131,13 +114,14 @@ class MainWindow : public QWidget {
   void closeProgram();
   // Plays an address that is not in the list, without adding it.
   void playAddress(const QString& address);
-  // Plays a station that is not in the list (one found in the directory), as a listed
-  // one plays.
-  void playUnlisted(const stations::Station& station);
 
  protected:
   // Minimising the window puts it into the tray.
   void changeEvent(QEvent* event) override;
+
+ private slots:
+  void changeDevice();
+  void renderScope();
 
  private:
   void createWidgets();
@@ -145,7 +129,7 @@ class MainWindow : public QWidget {
   TrayMenuContent trayMenuContent() const;
   void createShortcuts();
   void setTabOrder();
-  void connectSession();
+  void connectController();
 
   void startUp();
   void loadStationList();
@@ -156,58 +140,37 @@ class MainWindow : public QWidget {
   void minimiseToTray();
   void writeSettings();
 
-  void togglePlayback();
-  void playStation(const stations::Station& station);
   void createDesktopBus();
-  void playFromDesktop();
-  void pauseFromDesktop();
-  void stopFromDesktop();
-  void stepStation(int step);
-  void playRow(int row);
-  void moveVolume(int step);
   void spacePressed();
-  void setPlayFace(PlayFace face);
+  void showFace(control::PlayFace face);
   void showVolume(int percent);
   void showError(const QString& text);
   void showAbout();
   void openDownloadPage();
-  void showStationIcons();
-  // The file:// address of the station's saved icon, or empty.
-  QString artUrl(const stations::Station& station) const;
+  void announceStation(const stations::Station& station);
 
   const std::filesystem::path folder_;
-  Desktop& desktop_;
+  DesktopServices& desktop_;
+  const PlayerSettings settings_;
   MainWindowWidgets widgets_{};
   std::unique_ptr<playback::Session> session_;
   std::unique_ptr<stations::StationListModel> stations_;
   std::unique_ptr<history::RecentTitlesModel> recentTitles_;
+  std::unique_ptr<directory::SavedIcons> icons_;
   std::unique_ptr<visual::Oscilloscope> scope_;
-  TrayIcon* tray_ = nullptr;                      // child of this window
-  TitleBalloons* balloons_ = nullptr;             // child of this window
-  TrayMenu* trayMenu_ = nullptr;                  // child of this window
-  StationListActions* stationActions_ = nullptr;  // child of this window
-  TimeShiftControls* timeShift_ = nullptr;        // child of this window
-  // The recordings' split switch as the settings file had it at start.
-  bool splitByTitleAtStart_ = false;
-  RecentTitlesWindow* recentWindow_ = nullptr;  // child of this window, made when first opened
-  // The station heard now, as the frame names it: what a title heard is kept with.
-  QString stationName_;
-  // The settings' address for looking a title up.
-  QString titleSearch_;
-  // The settings' station directory servers; empty: the directory's own list.
-  QStringList directoryServers_;
+  control::PlayerController* controller_ = nullptr;           // child of this window
+  TrayIcon* tray_ = nullptr;                                  // child of this window
+  TitleBalloons* balloons_ = nullptr;                         // child of this window
+  TrayMenu* trayMenu_ = nullptr;                              // child of this window
+  StationListActions* stationActions_ = nullptr;              // child of this window
+  TimeShiftControls* timeShift_ = nullptr;                    // child of this window
+  RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window
-  // The announcements' switch as the settings file had it at start.
-  bool titleBalloonsAtStart_ = true;
-  desktop_bus::DesktopBus* bus_ = nullptr;  // child of this window
-  // The station asked for last, listed or not: what the desktop's Play plays when
-  // nothing is selected.
-  std::optional<stations::Station> lastStation_;
+  desktop_bus::DesktopBus* bus_ = nullptr;                    // child of this window
   QTimer renderTimer_;
   QIcon playIcon_;
   QIcon stopIcon_;
-  PlayFace playFace_ = PlayFace::Play;
   // Made when "Find stations" first opens. The window goes first: it cancels what it
   // asked the client for.
   std::unique_ptr<directory::DirectoryClient> directory_;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "catalogue/playlist_import.h"
-#include "platform/audio/net/playlist_link.h"
+#include "platform/audio/include/playlist_link.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "player/history/recent_titles_model.h"
 #include "player/history/title_search.h"
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 
 RecentTitlesTable::RecentTitlesTable(history::RecentTitlesModel& titles, QObject* parent)
     : QAbstractTableModel(parent), titles_(titles) {
@@ -65,8 +65,8 @@ QVariant RecentTitlesTable::headerData(int section, Qt::Orientation orientation,
   }
 }
 
-RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
-                                       KeptTitleCommands kept, QWidget* parent)
+RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, DesktopServices& desktop,
+                                       QString searchPattern, KeptTitleCommands kept, QWidget* parent)
     : QWidget(parent, Qt::Window),
       titles_(titles),
       desktop_(desktop),

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class Desktop;
+class DesktopServices;
 class QPushButton;
 class QTableView;
 
@@ -51,7 +51,7 @@ class RecentTitlesWindow : public QWidget {
 
  public:
   // titles and desktop outlive the window; searchPattern is the setting's address.
-  RecentTitlesWindow(history::RecentTitlesModel& titles, Desktop& desktop, QString searchPattern,
+  RecentTitlesWindow(history::RecentTitlesModel& titles, DesktopServices& desktop, QString searchPattern,
                      KeptTitleCommands kept, QWidget* parent);
 
   // The title of the selected row, or of the newest when none is selected.
@@ -72,7 +72,7 @@ class RecentTitlesWindow : public QWidget {
   void updateButtons();
 
   history::RecentTitlesModel& titles_;
-  Desktop& desktop_;
+  DesktopServices& desktop_;
   QString searchPattern_;
   KeptTitleCommands kept_;
   QTableView* table_;

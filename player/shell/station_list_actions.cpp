@@ -10,10 +10,9 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 #include "player/shell/playlist_download.h"
 #include "player/shell/station_dialog.h"
 #include "player/shell/widgets.h"
@@ -143,10 +142,9 @@ void StationListActions::addStation() {
 void StationListActions::editStation(int row) {
   if (row < 0 || !parts_.stations.canEdit()) return;
   StationFields initial{parts_.stations.name(row), {}, parts_.stations.groupName(row)};
-  try {
-    initial.address = parts_.stations.station(row).address;
-  } catch (const std::exception&) {
-    // A station whose address cannot be read is given one anew.
+  // A station whose address cannot be read is given one anew.
+  if (const stations::StationLookup found = parts_.stations.station(row); found.station) {
+    initial.address = found.station->address;
   }
   const std::optional<StationFields> fields = askStation(QStringLiteral("Edit station"), initial);
   if (!fields) return;
@@ -180,11 +178,12 @@ void StationListActions::moveStation(int row, int step) {
 
 void StationListActions::copyAddress(int row) {
   if (row < 0) return;
-  try {
-    QGuiApplication::clipboard()->setText(parts_.stations.station(row).address);
-  } catch (const std::exception& e) {
-    say(QString::fromUtf8(e.what()));
+  const stations::StationLookup found = parts_.stations.station(row);
+  if (!found.station) {
+    say(found.error);
+    return;
   }
+  QGuiApplication::clipboard()->setText(found.station->address);
 }
 
 void StationListActions::importFile() {

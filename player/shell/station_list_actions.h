@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class Desktop;
+class DesktopServices;
 class PlaylistDownload;
 class QAction;
 class QMenu;
@@ -35,7 +35,7 @@ class StationListActions : public QObject {
     stations::StationListModel& stations;
     StationListView& view;
     playback::Session& session;
-    Desktop& desktop;
+    DesktopServices& desktop;
     // The window: owner of the dialogs and boxes.
     QWidget& window;
     // Plays the station list's row, as Enter does.

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 
 namespace {
 
@@ -106,22 +106,18 @@ void TimeShiftControls::pauseOrResume() {
   }
 }
 
-void TimeShiftControls::pause() {
-  if (!parts_.session.isPaused()) parts_.session.pause();
-}
-
 void TimeShiftControls::toggleRecording() {
   if (parts_.session.isRecording()) {
     parts_.session.stopRecording();
     return;
   }
-  if (const std::optional<QString> refused = startRecording()) tell(*refused, true);
+  if (const playback::RecordingStart start = startRecording(); !start.begun) tell(start.refusal, true);
 }
 
-std::optional<QString> TimeShiftControls::startRecording() {
-  const std::optional<QString> refused = parts_.session.startRecording(recording_.folder, recording_.splitByTitle);
+playback::RecordingStart TimeShiftControls::startRecording() {
+  const playback::RecordingStart start = parts_.session.startRecording(recording_.folder, recording_.splitByTitle);
   refresh();
-  return refused;
+  return start;
 }
 
 void TimeShiftControls::setSplitByTitle(bool on) {
@@ -135,10 +131,10 @@ void TimeShiftControls::setRecordingSettings(RecordingSettings recording) {
 }
 
 void TimeShiftControls::saveKept(std::optional<std::chrono::minutes> last) {
-  if (const std::optional<QString> refused = save(last)) tell(*refused, true);
+  if (const playback::RecordingStart start = save(last); !start.begun) tell(start.refusal, true);
 }
 
-std::optional<QString> TimeShiftControls::save(std::optional<std::chrono::minutes> last) {
+playback::RecordingStart TimeShiftControls::save(std::optional<std::chrono::minutes> last) {
   // The last minutes of what was heard, up to what has come since.
   std::optional<Milliseconds> from;
   if (last) from = parts_.session.timeShift().behind + *last;
@@ -146,7 +142,9 @@ std::optional<QString> TimeShiftControls::save(std::optional<std::chrono::minute
 }
 
 void TimeShiftControls::saveFrom(Milliseconds behind) {
-  if (const std::optional<QString> refused = parts_.session.saveKept(recording_.folder, behind)) tell(*refused, true);
+  if (const playback::RecordingStart start = parts_.session.saveKept(recording_.folder, behind); !start.begun) {
+    tell(start.refusal, true);
+  }
 }
 
 void TimeShiftControls::listenFrom(Milliseconds behind) {
@@ -165,6 +163,7 @@ QString TimeShiftControls::caption() const {
   if (!behind.isEmpty()) parts.last() += QLatin1Char(' ') + behind;
   if (parts_.session.isPaused()) parts << QStringLiteral("paused");
   if (parts_.session.isRecording()) parts << QStringLiteral("recording");
+  if (shift_.memoryOnly) parts << QStringLiteral("rewind limited to memory (the cache file cannot grow)");
   return parts.join(QStringLiteral(", "));
 }
 

@@ -17,7 +17,7 @@
 
 #include "player/playback/session.h"
 
-class Desktop;
+class DesktopServices;
 class QAbstractSlider;
 class QAction;
 class QGroupBox;
@@ -40,7 +40,7 @@ class TimeShiftControls : public QObject {
 
   struct Parts {
     playback::Session& session;
-    Desktop& desktop;
+    DesktopServices& desktop;
     // The window: its keys, the owner of its boxes.
     QWidget& window;
     QGroupBox& frame;
@@ -52,12 +52,11 @@ class TimeShiftControls : public QObject {
 
   // Pause while a station plays, else resume: the Pause key, the desktop's Play/Pause.
   void pauseOrResume();
-  void pause();
   void toggleRecording();
-  // As Record and Save the last minutes do, without a box: nothing once begun, else
-  // what to tell the user (for the desktop's calls).
-  std::optional<QString> startRecording();
-  std::optional<QString> save(std::optional<std::chrono::minutes> last);
+  // As Record and Save the last minutes do, without a box: what to tell the user when
+  // refused (for the desktop's calls).
+  playback::RecordingStart startRecording();
+  playback::RecordingStart save(std::optional<std::chrono::minutes> last);
   // Plays from that far behind live (going on when paused), or saves from there.
   void listenFrom(std::chrono::milliseconds behind);
   void saveFrom(std::chrono::milliseconds behind);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -253,6 +256,57 @@ TEST(ShiftStore, SpillsToAFileThatNeverPassesItsLimit) {
   EXPECT_EQ(store.read(span.oldest - 1, nullptr, 1), -1);
   EXPECT_EQ(store.container(), ShiftContainer::Raw);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_FALSE(span.memory_only);
+}
+
+// Writes past this size fail, as on a disk that is full (for root too).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    ignored_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  void (*ignored_)(int) = nullptr;
+  bool set_ = false;
+};
+
+// A cache file that cannot grow (its disk full) or cannot be made keeps only what
+// memory holds, and the span says so.
+TEST(ShiftStore, SaysWhenTheCacheFileCannotHoldTheOlderBytes) {
+  TempDir dir("quillon-shift-");
+  std::string bytes(1024 * 1024, '\0');
+  std::mt19937 random(2);
+  for (char& c : bytes) c = static_cast<char>(random() & 0x7F);
+  ShiftLimits limits;
+  limits.memory_bytes = 256 * 1024;
+  limits.disk_bytes = 1024 * 1024;
+  for (const bool fileMade : {true, false}) {
+    limits.folder = fileMade ? dir.File("cache") : dir.File("not-a-folder") + "/cache";
+    if (!fileMade) WriteFile(dir.File("not-a-folder"), "a file");
+    ShiftStore store(limits);
+    {
+      FileSizeLimit full(128 * 1024);
+      ASSERT_TRUE(full.set());
+      FeedInPieces(store, bytes.substr(0, 256 * 1024), 1);
+      EXPECT_FALSE(store.span().memory_only) << "nothing spilled yet";
+      FeedInPieces(store, bytes.substr(256 * 1024), 2);
+    }
+    const ShiftSpan span = store.span();
+    EXPECT_TRUE(span.memory_only) << fileMade;
+    EXPECT_EQ(span.oldest, bytes.size() - limits.memory_bytes) << fileMade;
+    EXPECT_EQ(KeptBytes(store, span.oldest), bytes.substr(span.oldest));
+  }
 }
 
 // HLS segments are the resync points, timed by their EXTINF, each with its marker.
@@ -277,5 +331,56 @@ TEST(ShiftStore, TimesHlsSegmentsByTheirExtinf) {
   EXPECT_EQ(store.resync_at_time(12000000)->position, starts[2]);
   EXPECT_EQ(*store.marker_in_force(MarkerKind::HlsSegment, starts[2] + 5)->payload, "3,Three");
 }
+
+// One Ogg page of one packet (no CRC: the time shift reads framing, not checksums).
+std::string OggPageOf(uint8_t flags, uint64_t granule, const std::string& packet) {
+  std::string page = "OggS";
+  page += '\0';
+  page += static_cast<char>(flags);
+  for (int i = 0; i < 8; ++i) page += static_cast<char>(granule >> (8 * i));
+  page += std::string("\x01\0\0\0", 4);  // serial
+  page += std::string(8, '\0');          // sequence, CRC
+  page += static_cast<char>(1);
+  page += static_cast<char>(packet.size());
+  return page + packet;
+}
+
+struct GranuleCase {
+  const char* name;
+  std::vector<uint64_t> granules;  // of the data pages after an Opus head with a pre-skip of 312
+  double live_seconds;             // the media time at the end
+};
+
+class OggGranules : public ::testing::TestWithParam<GranuleCase> {};
+
+// Media time follows the granule positions of a link and never goes back: a granule
+// that jumps by more than any page holds (beyond where granule * 10^6 wraps round in
+// 64 bits, among others) is no clock, and the time goes on from where it was.
+TEST_P(OggGranules, GiveAMediaTimeThatNeverGoesBack) {
+  const GranuleCase& c = GetParam();
+  ShiftStore store(ShiftLimits{});
+  std::string head = "OpusHead";
+  head += std::string("\x01\x02\x38\x01\x80\xbb\0\0\0\0\0", 11);
+  std::vector<std::string> pages = {OggPageOf(2, 0, head)};
+  for (uint64_t granule : c.granules) pages.push_back(OggPageOf(0, granule, "abc"));
+  uint64_t last = 0;
+  for (const std::string& page : pages) {
+    store.append(std::span(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+    EXPECT_GE(store.live_us(), last);
+    last = store.live_us();
+  }
+  EXPECT_EQ(store.container(), ShiftContainer::Ogg);
+  EXPECT_NEAR(static_cast<double>(store.live_us()) / 1e6, c.live_seconds, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OggGranules,
+    ::testing::Values(GranuleCase{"SecondsCount", {48312, 96312, 144312}, 3},
+                      GranuleCase{"BeyondTheWrap", {18500000000000}, 0},
+                      GranuleCase{"AcrossTheWrap", {48312, 18440000000000, 18450000000000, 18450000048000}, 2},
+                      GranuleCase{"AnHourAndMoreIsNoClock", {48312, 48312 + 3601 * 48000, 48312 + 3602 * 48000}, 2},
+                      GranuleCase{"LessThanAnHourCounts", {48312, 48312 + 3599 * 48000}, 3600},
+                      GranuleCase{"TheLargestGranule", {48312, UINT64_MAX - 1}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

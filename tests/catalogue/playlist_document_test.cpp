@@ -175,6 +175,24 @@ TEST(PlaylistDocument, EncodingFollowsTheFile) {
   EXPECT_EQ(Read(wide->Bytes()).names, (std::vector<std::u16string>{u"http://1/", u"\u00c9"}));
 }
 
+// A UTF-16 file cut short within a character: a station added after it keeps the
+// bytes of the one before, but for that half character, and reads back.
+TEST(PlaylistDocument, AStationAddedAfterHalfACharacterReadsBack) {
+  const std::string cut(
+      "\xFF\xFE#\0E\0X\0T\0M\0"
+      "3\0U\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0"
+      "1\0/",
+      35);
+  auto doc = PlaylistDocument::Parse(cut);
+  ASSERT_TRUE(doc);
+  const std::string first = doc->StationBytes(0);
+  doc->Append({u"Two", u"http://2/", u""});
+  EXPECT_EQ(doc->StationBytes(0), first.substr(0, first.size() - 1) + std::string("\r\0\n\0", 4));
+  const std::vector<std::u16string> urls = Read(doc->Bytes()).urls;
+  ASSERT_EQ(urls.size(), 2u);
+  EXPECT_EQ(urls[1], u"http://2/");
+}
+
 TEST(PlaylistDocument, WrongFormatIsNoDocument) {
   EXPECT_FALSE(PlaylistDocument::Parse(""));
   EXPECT_FALSE(PlaylistDocument::Parse("[playlist]\nFile1=http://a/\n"));

@@ -63,11 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
             Entries{{u"Alpha", u"http://a/?x=1&y=2", u""}, {u"B\u00e9ta \u263a", u"https://b/", u""}}},
         ImportCase{"HlsIsOneStreamNotAList", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://a/seg1.aac\n",
                    Entries{}},
+        ImportCase{"BlanksAroundTitlesAndAddressesGo",
+                   "#EXTM3U\n#EXTINF:-1 group-title=\"G\",  Spaced \n http://a/ \n"
+                   "#EXTINF:-1 tvg-name=\"x\" group-title=\"G\", B\nhttp://b/\n",
+                   Entries{{u"Spaced", u"http://a/", u"G"}, {u"B", u"http://b/", u"G"}}},
+        ImportCase{"AnAddressOfBlanksIsNone",
+                   "<playlist><trackList><track><location> \t </location></track>"
+                   "<track><location>http://a/</location></track></trackList></playlist>",
+                   Entries{{u"", u"http://a/", u""}}},
         ImportCase{"Empty", "", Entries{}}));
 
 TEST(Import, TellsAStreamFromAList) {
   EXPECT_TRUE(IsStreamPlaylist("#EXTM3U\r\n#EXT-X-STREAM-INF:BANDWIDTH=96000\r\nlow/index.m3u8\r\n"));
   EXPECT_FALSE(IsStreamPlaylist("#EXTM3U\n#EXTINF:-1,A\nhttp://a/\n"));
+  // Import reads these as their own form: a tag line in them is only text.
+  EXPECT_FALSE(IsStreamPlaylist("[playlist]\n#EXT-X-VERSION:3\nFile1=http://a/\n"));
+  EXPECT_FALSE(IsStreamPlaylist("<playlist><trackList>\n#EXT-X-A\n</trackList></playlist>"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <filesystem>
@@ -24,8 +25,11 @@
 #include "player/shell/main_window.h"
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace sa = scripted_audio;
 
@@ -91,14 +95,21 @@ class MprisTest : public QObject {
   }
 
   // The window answers on the UI thread, so the call must not block it.
-  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+  QDBusPendingCall Send(const QString& interface, const QString& method, const QVariantList& args = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
     message.setArguments(args);
-    QDBusPendingCall call = client_.asyncCall(message);
+    return client_.asyncCall(message);
+  }
+
+  static QDBusMessage Wait(const QDBusPendingCall& call) {
     QElapsedTimer waited;
     waited.start();
     while (!call.isFinished() && waited.elapsed() < 5000) QTest::qWait(5);
     return call.reply();
+  }
+
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+    return Wait(Send(interface, method, args));
   }
 
   QVariant Get(const QString& interface, const QString& property) {
@@ -190,9 +201,9 @@ class MprisTest : public QObject {
 
   void playStopAndPlayPauseFollowWhatIsHeard() {
     const auto window = Start();
-    window->widgets().stationList->selectRow(1);
+    Widgets(*window).stationList->selectRow(1);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/b"});
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
     // Play while playing changes nothing.
@@ -200,29 +211,29 @@ class MprisTest : public QObject {
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
 
     Call(kPlayer, "Stop");
-    QVERIFY(!window->session().isPlaying());
+    QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
     Call(kPlayer, "PlayPause");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     // Pause keeps the station open; Play and PlayPause go on with it, opening nothing.
     Call(kPlayer, "Pause");
-    QVERIFY(!window->session().isPlaying());
+    QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     Call(kPlayer, "PlayPause");
     QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
     Call(kPlayer, "PlayPause");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
     Call(kPlayer, "Stop");
 
     // Nothing selected: the station played last plays again.
-    window->widgets().stationList->selectRow(-1);
+    Widgets(*window).stationList->selectRow(-1);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://127.0.0.1:1/b"));
     Settle();
     std::vector<QString> statuses;
@@ -238,9 +249,9 @@ class MprisTest : public QObject {
     const auto window = Start();
     QVERIFY(client_.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
     seeked_.clear();
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
     QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(true));
     QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{90'000'000}));
@@ -271,10 +282,11 @@ class MprisTest : public QObject {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
     const auto window = Start();
     const QDBusMessage refused = Call(recorder, "Start");
-    QVERIFY(refused.arguments().value(0).toString().contains("Nothing is playing"));
-    window->widgets().stationList->selectRow(0);
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QVERIFY(refused.errorMessage().contains("Nothing is playing"));
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 600'000, 0);
 
     QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
@@ -286,44 +298,121 @@ class MprisTest : public QObject {
     QCOMPARE(Get(recorder, "Recording"), QVariant(false));
     QVERIFY(!sa::Recordings()[0].active);
 
-    QCOMPARE(Call(recorder, "SaveLastMinutes", {uint{5}}).arguments().value(0).toString(), QString());
-    QCOMPARE(Call(recorder, "SaveTitle").arguments().value(0).toString(), QString());
+    // A save answers once its file is written.
+    const QDBusPendingCall lastMinutes = Send(recorder, "SaveLastMinutes", {uint{5}});
+    const QDBusPendingCall title = Send(recorder, "SaveTitle");
+    QTRY_COMPARE(sa::Recordings().size(), std::size_t{3});
     const std::vector<sa::Recording> saves = sa::Recordings();
-    QCOMPARE(saves.size(), std::size_t{3});
     QCOMPARE(saves[1].flags, DWORD{BASS_RECORD_SAVE});
     QCOMPARE(saves[1].behindMs, QWORD{300'000});
     QCOMPARE(saves[2].flags, DWORD{BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE});
+    QTest::qWait(100);
+    QVERIFY(!lastMinutes.isFinished() && !title.isFinished());
+    sa::BeginRecordingFile(saves[2].handle, "/music/Alpha - Title.mp3");
+    sa::EndRecording(saves[2].handle, BASS_OK);
+    QCOMPARE(Wait(title).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(Wait(title).arguments().value(0).toString(), QString());
+    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha - Title.mp3")));
+    QVERIFY(!lastMinutes.isFinished());
+    sa::BeginRecordingFile(saves[1].handle, "/music/Alpha 2027-01-02 10.05.00.mp3");
+    sa::EndRecording(saves[1].handle, BASS_OK);
+    QCOMPARE(Wait(lastMinutes).arguments().value(0).toString(), QString());
+    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.05.00.mp3")));
     Settle();
     std::vector<bool> recording;
     for (const QVariantMap& change : recorder_.of("Recording")) recording.push_back(change["Recording"].toBool());
     QCOMPARE(recording, (std::vector<bool>{true, false}));
-    QVERIFY(desktop_.messages.empty());
+    // The window says what was saved, and of nothing that failed.
+    QCOMPARE(desktop_.messages.size(), std::size_t{2});
+    for (const ShownMessage& shown : desktop_.messages) QVERIFY(shown.message.text.startsWith("Saved \""));
+  }
+
+  // What the Recorder says can be trusted: Recording is false once a full disk has
+  // ended the recording, even while the window's box says so; a save that fails
+  // answers an error and LastFile names no older file; a save of no minutes is refused;
+  // a save cut by Stop answers at once.
+  void theRecorderSaysWhatReallyHappened() {
+    const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
+    const auto window = Start();
+    Widgets(*window).stationList->selectRow(0);
+    Call(kPlayer, "Play");
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    sa::SetShift(sa::LastStream(), 600'000, 0);
+    QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
+    const HRECORD recording = sa::Recordings()[0].handle;
+    sa::BeginRecordingFile(recording, "/full/Alpha 1.mp3");
+    QTRY_COMPARE(Get(recorder, "LastFile"), QVariant(QString("/full/Alpha 1.mp3")));
+
+    QVariant recordingInBox;
+    desktop_.onMessage = [&](const Message&) { recordingInBox = Get(recorder, "Recording"); };
+    sa::EndRecording(recording, BASS_ERROR_WRITE);  // what the library reports when the disk is full
+    QTRY_COMPARE(desktop_.messages.size(), std::size_t{1});
+    desktop_.onMessage = nullptr;
+    QVERIFY(desktop_.messages[0].message.text.contains("the disk is full"));
+    QCOMPARE(recordingInBox, QVariant(false));
+
+    const QDBusMessage none = Call(recorder, "SaveLastMinutes", {uint{0}});
+    QCOMPARE(none.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(none.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    QCOMPARE(sa::Recordings().size(), std::size_t{1});
+
+    struct Failure {
+      const char* file;  // begun before the failure, or none
+      int error;
+      const char* words;
+    };
+    for (const Failure& failure : {Failure{"/full/Alpha 2.mp3", BASS_ERROR_WRITE, "the disk is full"},
+                                   Failure{nullptr, BASS_ERROR_CREATE, "could not be made"}}) {
+      const QDBusPendingCall save = Send(recorder, "SaveLastMinutes", {uint{5}});
+      QTRY_VERIFY(sa::Recordings().size() > 1 && sa::Recordings().back().active);
+      const HRECORD handle = sa::Recordings().back().handle;
+      if (failure.file != nullptr) sa::BeginRecordingFile(handle, failure.file);
+      sa::EndRecording(handle, failure.error);
+      const QDBusMessage answer = Wait(save);
+      QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
+      QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.Failed"));
+      QVERIFY2(answer.errorMessage().contains(failure.words), qPrintable(answer.errorMessage()));
+      QCOMPARE(Get(recorder, "LastFile"), QVariant(QString(failure.file)));
+    }
+
+    const QDBusPendingCall cut = Send(recorder, "SaveTitle");
+    QTRY_VERIFY(sa::Recordings().back().active);
+    Call(kPlayer, "Stop");
+    QCOMPARE(Wait(cut).type(), QDBusMessage::ErrorMessage);
+    Settle();
+    std::vector<bool> recordingChanges;
+    for (const QVariantMap& change : recorder_.of("Recording"))
+      recordingChanges.push_back(change["Recording"].toBool());
+    QCOMPARE(recordingChanges, (std::vector<bool>{true, false}));
+    std::vector<QString> lastFiles;
+    for (const QVariantMap& change : recorder_.of("LastFile")) lastFiles.push_back(change["LastFile"].toString());
+    QCOMPARE(lastFiles, (std::vector<QString>{"/full/Alpha 1.mp3", "/full/Alpha 2.mp3", ""}));
   }
 
   void nextAndPreviousWrapAroundTheList() {
     const auto window = Start();
-    window->widgets().stationList->selectRow(2);
+    Widgets(*window).stationList->selectRow(2);
     Call(kPlayer, "Next");
-    QTRY_VERIFY(window->session().isPlaying());
-    QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 0);
     Call(kPlayer, "Previous");
-    QCOMPARE(window->widgets().stationList->selectedRow(), 2);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 2);
     QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
     Call(kPlayer, "Previous");
-    QCOMPARE(window->widgets().stationList->selectedRow(), 1);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 1);
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c",
                                                                 u"http://127.0.0.1:1/b"}));
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
     QTRY_COMPARE(Metadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));
   }
 
   void volumeGoesBothWays() {
     const auto window = Start();
-    QScrollBar* bar = window->widgets().volumeBar;
+    QScrollBar* bar = Widgets(*window).volumeBar;
     Set("Volume", 0.73);
     QCOMPARE(bar->value(), 73);
-    QCOMPARE(window->session().volume(), 73);
+    QCOMPARE(ControllerOf(*window).volume(), 73);
     Set("Volume", 7.0);  // beyond the range: the loudest
     QCOMPARE(bar->value(), 100);
     bar->setValue(20);
@@ -335,13 +424,39 @@ class MprisTest : public QObject {
     QCOMPARE(announced, (std::vector<double>{0.73, 1.0, 0.2}));
   }
 
+  // One change from the desktop reaches the bar, the label, the stream, the bus and
+  // the settings once each: the controller's volume is the one they all follow.
+  void aVolumeFromTheDesktopReachesEachFollowerOnce() {
+    {
+      const auto window = Start();
+      ControllerOf(*window).playOrStop();
+      QTRY_VERIFY(SessionOf(*window).isPlaying());
+      Settle();
+      recorder_.changes.clear();
+      const MainWindowWidgets widgets = Widgets(*window);
+      QSignalSpy bar(widgets.volumeBar, &QScrollBar::valueChanged);
+      QSignalSpy controller(&ControllerOf(*window), &control::PlayerController::volumeChanged);
+      Set("Volume", 0.61);
+      Settle();
+      QCOMPARE(controller.count(), 1);
+      QCOMPARE(bar.count(), 1);
+      QCOMPARE(widgets.volumeBar->value(), 61);
+      QCOMPARE(widgets.volumeLabel->text(), QString("Volume: 61%"));
+      QCOMPARE(sa::Volume(sa::LastStream()), 0.61f);
+      QCOMPARE(recorder_.of("Volume").size(), std::size_t{1});
+      QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.61));
+    }
+    const std::string saved = fileio::ReadWholeFile(Folder() / "radio_config.cfg");
+    QVERIFY2(saved.find("VOLUME=61\r\n") != std::string::npos, saved.c_str());
+  }
+
   void openUriPlaysAnAddressThatStaysOutOfTheList() {
     const auto window = Start();
     Call(kPlayer, "OpenUri", {QString("http://127.0.0.1:1/elsewhere")});
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/elsewhere"});
-    QCOMPARE(window->widgets().stationList->rowCount(), 3);
-    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
+    QCOMPARE(Widgets(*window).stationList->rowCount(), 3);
+    QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
     const QVariantMap metadata = Metadata();
     QCOMPARE(metadata.value("xesam:url").toString(), QString("http://127.0.0.1:1/elsewhere"));
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
@@ -352,18 +467,18 @@ class MprisTest : public QObject {
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
     sa::SetStation(u"http://127.0.0.1:1/a", station);
     const auto window = Start();
-    window->widgets().stationList->selectRow(0);
+    Widgets(*window).stationList->selectRow(0);
     Call(kPlayer, "Play");
-    QTRY_COMPARE(window->widgets().stationLabel->text(), QString("Alpha Radio"));
+    QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("Alpha Radio"));
     Settle();
     recorder_.changes.clear();
 
     SendTitle("Band - Song");
-    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Band - Song"));
+    QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Band - Song"));
     const QVariantMap first = Metadata();
     SendTitle("Band - Song");  // a repeat changes nothing
     SendTitle("Other - Tune");
-    QTRY_COMPARE(window->widgets().titleLabel->text(), QString("Other - Tune"));
+    QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Other - Tune"));
     Settle();
 
     const std::vector<QVariantMap> changes = recorder_.of("Metadata");
@@ -386,6 +501,9 @@ class MprisTest : public QObject {
     window->show();
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isVisible());
+    // The platform's own news of the minimised window, queued meanwhile, arrives before
+    // the desktop asks: a desktop raises a window it has seen go.
+    QTest::qWait(50);
     Call(kRoot, "Raise");
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
@@ -395,7 +513,7 @@ class MprisTest : public QObject {
     {
       const auto window = Start();
       window->show();
-      window->widgets().stationList->selectRow(2);
+      Widgets(*window).stationList->selectRow(2);
       Set("Volume", 0.31);
       Call(kRoot, "Quit");
       QVERIFY(!window->isVisible());

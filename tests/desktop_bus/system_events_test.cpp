@@ -21,12 +21,14 @@
 #include "player/playback/session.h"
 #include "player/shell/main_window.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using desktop_bus::SystemEvents;
+using namespace window_parts;
 
 const QString kLogind = QString::fromLatin1(desktop_bus::kLogindService);
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
@@ -150,9 +152,9 @@ class SystemEventsTest : public QObject {
     scripted_audio::Reset();
     RecordingDesktop desktop;
     MainWindow form(dir.Path(), desktop);
-    QVERIFY(form.session().play({QStringLiteral("One"), QStringLiteral("http://127.0.0.1:1/"), std::nullopt}));
-    QTRY_COMPARE(form.session().state(), playback::State::Playing);
-    const HSTREAM stream = form.session().stream();
+    QVERIFY(SessionOf(form).play({QStringLiteral("One"), QStringLiteral("http://127.0.0.1:1/"), std::nullopt}));
+    QTRY_COMPARE(SessionOf(form).state(), playback::State::Playing);
+    const HSTREAM stream = SessionOf(form).stream();
 
     SetNetworkState(20);
     SetNetworkState(70);

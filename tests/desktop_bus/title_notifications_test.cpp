@@ -19,8 +19,11 @@
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -91,20 +94,20 @@ class TitleNotificationsTest : public QObject {
     RecordingDesktop desktop;
     desktop.notificationArea = true;
     MainWindow form(dir.Path(), desktop);
-    QSignalSpy balloons(&form.tray(), &TrayIcon::balloonShown);
+    QSignalSpy balloons(&TrayOf(form), &TrayIcon::balloonShown);
     // The icon stands in the notification area from the first minimise on.
     form.show();
     form.setWindowState(Qt::WindowMinimized);
     form.showFromTray();
 
     const auto title = [&form](const QString& text) {
-      emit form.session().titleChanged(text);
-      emit form.session().titleHeard(text, false);
+      emit SessionOf(form).titleChanged(text);
+      emit SessionOf(form).titleHeard(text, false);
     };
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     title(QStringLiteral("Tom & Jerry <b>live</b>"));
     QTRY_COMPARE(NotifyCalls().size(), 1);
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     title(QStringLiteral("Second Song"));
     QTRY_COMPARE(NotifyCalls().size(), 2);
 
@@ -117,7 +120,7 @@ class TitleNotificationsTest : public QObject {
     QCOMPARE(calls.at(1).replacesId, 1u);
     QCOMPARE(calls.at(1).body, QString("Second Song"));
     QVERIFY(balloons.isEmpty());
-    QCOMPARE(form.tray().hint(), QString("Second Song"));
+    QCOMPARE(TrayOf(form).hint(), QString("Second Song"));
   }
 };
 

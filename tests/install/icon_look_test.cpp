@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kIconsDir = QStringLiteral(QUILLON_BINARY_DIR "/player/desktop/icons");
+const QString kIconsDir = QStringLiteral(QUILLON_BINARY_DIR "/player/install/icons");
 const QString kIconName = QStringLiteral("io.github.quillon.Quillon.png");
 
 // Mean difference of two same-sized pictures over every channel of every pixel, 0 to 1.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/fileio/file_access.h"
@@ -386,6 +387,60 @@ TEST_F(TempFolder, WholeFileWriterShowsNoFileWhenTheWriteFails) {
   }
   EXPECT_EQ(code, EFBIG);
   EXPECT_EQ(Tree(dir_), (std::map<std::string, std::string>{{"stations", "<folder>"}}));
+}
+
+// Writers of a playlist and its backup killed half-way, and temporaries of ended and
+// running processes: at the next start the folder loses those of ended processes only,
+// of every file in it and of the file a link in it names.
+TEST_F(TempFolder, LeftoversOfKilledWritesGoFromTheWholeFolder) {
+  const fs::path prog = dir_ / "prog", other = dir_ / "other";
+  fs::create_directories(prog);
+  fs::create_directories(other);
+  const std::string list(1 << 20, 'x');
+  for (int round = 0; round < 10; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (;;) {
+        ReplaceFileAtomically(prog / "favorites.m3u.bak", list);
+        ReplaceFileAtomically(prog / "favorites.m3u", list);
+      }
+    }
+    ::usleep(2000 + 1000 * static_cast<useconds_t>(round));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+  }
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended), alive = std::to_string(::getpid());
+  for (const std::string& name :
+       {".recent_titles.txt.tmp-" + dead + "-0", ".favorites.m3u.bak.tmp-" + dead + "-7",
+        ".favorites.m3u.tmp-" + alive + "-1", ".notes.tmp-" + dead + "-x", ".tmp-" + dead + "-1",
+        std::string("recent_titles.txt"), std::string("favorites.m3u")})
+    std::ofstream(prog / name) << "#EXTM3U\r\n";
+  fs::create_directory(prog / (".stations.tmp-" + dead + "-2"));
+  std::ofstream(other / "real.m3u") << "#EXTM3U\r\n";
+  std::ofstream(other / (".real.m3u.tmp-" + dead + "-3")) << "#EXTM3U\r\n";
+  fs::create_symlink(other / "real.m3u", prog / "linked.m3u");
+
+  RemoveLeftoverTemporariesIn(prog);
+
+  std::set<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(dir_)) left.insert(e.path().lexically_relative(dir_).string());
+  const std::set<std::string> expected = {"other",
+                                          "other/real.m3u",
+                                          "prog",
+                                          "prog/.favorites.m3u.tmp-" + alive + "-1",
+                                          "prog/.notes.tmp-" + dead + "-x",
+                                          "prog/.tmp-" + dead + "-1",
+                                          "prog/.stations.tmp-" + dead + "-2",
+                                          "prog/favorites.m3u",
+                                          "prog/favorites.m3u.bak",
+                                          "prog/linked.m3u",
+                                          "prog/recent_titles.txt"};
+  EXPECT_EQ(left, expected);
 }
 
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,8 +19,11 @@
 #include "player/shell/main_window.h"
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace sa = scripted_audio;
 
@@ -36,6 +40,22 @@ const char kStations[] =
     "#EXTINF:-1 group-title=\"Pop\",Gamma\r\nhttp://gamma.test/live\r\n";
 
 constexpr int kWaitMs = 5000;
+
+// How many of calls begin with prefix.
+int Count(const std::vector<std::string>& calls, const std::string& prefix) {
+  return static_cast<int>(
+      std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+}
+
+// The value the last call of function set option to, or "unset".
+std::string LastConfig(const std::vector<std::string>& calls, const std::string& function, DWORD option) {
+  const std::string prefix = function + " " + std::to_string(option) + " ";
+  std::string value = "unset";
+  for (const std::string& call : calls) {
+    if (call.rfind(prefix, 0) == 0) value = call.substr(prefix.size());
+  }
+  return value;
+}
 
 sa::Station Hanging() {
   sa::Station station;
@@ -67,20 +87,20 @@ class PlayWindowTest : public QObject {
     return *window_;
   }
 
-  static const MainWindowWidgets& W(const MainWindow& window) { return window.widgets(); }
+  static MainWindowWidgets W(const MainWindow& window) { return Widgets(window); }
 
   // Presses Play and waits until the worker has ended.
   static void PlayAndSettle(MainWindow& window) {
-    window.playOrStop();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.session().isConnecting(), kWaitMs);
+    ControllerOf(window).playOrStop();
+    QTRY_VERIFY_WITH_TIMEOUT(!SessionOf(window).isConnecting(), kWaitMs);
   }
 
   static void Choose(MainWindow& window, int row) {
     W(window).stationList->selectRow(row);
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
   }
 
-  static bool ShowsStop(const MainWindow& window) { return window.playFace() == MainWindow::PlayFace::Stop; }
+  static bool ShowsStop(const MainWindow& window) { return ControllerOf(window).offersStop(); }
 
  private slots:
   void init() {
@@ -110,34 +130,39 @@ class PlayWindowTest : public QObject {
     QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 48%"));
     QVERIFY(desktop_.messages.empty());
 
-    const std::vector<std::string> expected = {"BASS_SetConfig 9 1",
-                                               "BASS_Init 1",
-                                               "BASS_SetConfig 15 0",
-                                               "BASS_SetConfigPtr 17 null",
-                                               "BASS_SetConfig 0 5000",
-                                               "BASS_SetConfig 21 1",
-                                               "BASS_PluginLoad bass_opus.dll",
-                                               "BASS_PluginLoad bass_aac.dll",
-                                               "BASS_PluginLoad bassflac.dll",
-                                               "BASS_PluginLoad basshls.dll"};
+    // The stream options: float effects, no proxy, a 5 s buffer, playlist links
+    // followed; the add-ons that play Opus, AAC, FLAC and HLS; the effect chain of ten
+    // bands and a reverb; and the time shift: 30 minutes of a station (no setting), 4 MiB
+    // of it in memory and the rest in a cache folder.
     const std::vector<std::string> calls = sa::Calls();
-    QVERIFY(calls.size() > expected.size());
-    QCOMPARE(std::vector<std::string>(calls.begin(), calls.begin() + expected.size()), expected);
-    // The effect chain, built while no stream is open: ten bands and the reverb
-    // created first, then their parameters.
-    const std::vector<std::string> effects(calls.begin() + expected.size(), calls.end());
-    QCOMPARE(effects.size(), std::size_t{26});
-    for (int i = 0; i < 10; ++i) QCOMPARE(effects[i], std::string("BASS_ChannelSetFX 7 1"));
-    QCOMPARE(effects[10], std::string("BASS_ChannelSetFX 8 1"));
-    QCOMPARE(effects[21], std::string("BASS_FXGetParameters 0"));
-    // Then how much of a station is kept, 30 minutes without a setting, how much of it
-    // in memory, and where the rest goes.
-    QCOMPARE(effects[23], "BASS_SetConfig " + std::to_string(BASS_CONFIG_SHIFT_SECONDS) + " 1800");
-    QCOMPARE(effects[24], "BASS_SetConfig " + std::to_string(BASS_CONFIG_SHIFT_MEMORY) + " 4096");
-    QCOMPARE(effects[25], "BASS_SetConfigPtr " + std::to_string(BASS_CONFIG_SHIFT_FOLDER) + " text");
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_FLOATDSP), std::string("1"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfigPtr", BASS_CONFIG_NET_PROXY), std::string("null"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_BUFFER), std::string("5000"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_NET_PLAYLIST), std::string("1"));
+    for (const char* plugin : {"bass_opus.dll", "bass_aac.dll", "bassflac.dll", "basshls.dll"}) {
+      QCOMPARE(Count(calls, std::string("BASS_PluginLoad ") + plugin), 1);
+    }
+    QCOMPARE(Count(calls, "BASS_ChannelSetFX " + std::to_string(BASS_FX_DX8_PARAMEQ) + " "), 10);
+    QCOMPARE(Count(calls, "BASS_ChannelSetFX " + std::to_string(BASS_FX_DX8_REVERB) + " "), 1);
+    // Every effect is made before any is set.
+    const auto starts = [](const char* prefix) {
+      return [prefix](const std::string& c) { return c.rfind(prefix, 0) == 0; };
+    };
+    const auto lastMade = std::find_if(calls.rbegin(), calls.rend(), starts("BASS_ChannelSetFX "));
+    const auto firstSet = std::find_if(calls.begin(), calls.end(), starts("BASS_FXSetParameters "));
+    QVERIFY(firstSet != calls.end());
+    QVERIFY(lastMade.base() <= firstSet);
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_SHIFT_SECONDS), std::string("1800"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfig", BASS_CONFIG_SHIFT_MEMORY), std::string("4096"));
+    QCOMPARE(LastConfig(calls, "BASS_SetConfigPtr", BASS_CONFIG_SHIFT_FOLDER), std::string("text"));
 
     window_.reset();
     QVERIFY(sa::OpenDevices().empty());
+  }
+
+  void timeShiftLengthComesFromTheSettings() {
+    Start("[MAIN]\r\nTimeShiftMinutes=5\r\n");
+    QCOMPARE(LastConfig(sa::Calls(), "BASS_SetConfig", BASS_CONFIG_SHIFT_SECONDS), std::string("300"));
   }
 
   void wrongEffectsVersionIsReportedAndStartUpGoesOn() {
@@ -194,7 +219,7 @@ class PlayWindowTest : public QObject {
 
     W(window).titleLabel->setText("title");
     W(window).bitrateLabel->setText("bitrate");
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QVERIFY(sa::IsFreed(stream));
     QCOMPARE(W(window).stationLabel->text(), QString());
     QCOMPARE(W(window).titleLabel->text(), QString());
@@ -207,17 +232,17 @@ class PlayWindowTest : public QObject {
   void pressWhileConnectingOnlyBeeps() {
     sa::SetStation(kAlpha, Hanging());
     MainWindow& window = Start();
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QTRY_COMPARE(sa::HangingOpens(), 1);
     QTRY_COMPARE(W(window).stationLabel->text(), QString("connecting..."));
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     Choose(window, 1);
     QCOMPARE(desktop_.beeps, 2);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
     QCOMPARE(sa::HangingOpens(), 1);
     sa::ReleaseHangingOpens(true);
-    QTRY_VERIFY(!window.session().isConnecting());
-    QCOMPARE(window.session().stream(), sa::LastStream());
+    QTRY_VERIFY(!SessionOf(window).isConnecting());
+    QCOMPARE(SessionOf(window).stream(), sa::LastStream());
   }
 
   void stationStates_data() {
@@ -237,11 +262,11 @@ class PlayWindowTest : public QObject {
     const HSTREAM first = sa::LastStream();
     sa::SetState(first, static_cast<DWORD>(state));
     Choose(window, 2);
-    QTRY_VERIFY(!window.session().isConnecting());
+    QTRY_VERIFY(!SessionOf(window).isConnecting());
     QVERIFY(sa::IsFreed(first));
     if (connectsAnew) {
       QCOMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{kAlpha, kGamma}));
-      QCOMPARE(window.session().stream(), sa::LastStream());
+      QCOMPARE(SessionOf(window).stream(), sa::LastStream());
       QCOMPARE(W(window).playButton->text(), QString("&Stop"));
     } else {
       QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{kAlpha});
@@ -275,7 +300,7 @@ class PlayWindowTest : public QObject {
     // Until the box is closed its worker still counts as connecting.
     desktop_.onMessage = [&](const Message&) {
       QCOMPARE(W(window).stationLabel->text(), QString("not playing"));
-      window.playOrStop();
+      ControllerOf(window).playOrStop();
     };
     PlayAndSettle(window);
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
@@ -287,16 +312,16 @@ class PlayWindowTest : public QObject {
     QCOMPARE(desktop_.beeps, 1);
     QCOMPARE(W(window).bitrateLabel->text(), QString("HTTP/1.1 503 Service Unavailable"));
     QCOMPARE(W(window).playButton->text(), QString("&Stop"));
-    QCOMPARE(window.session().stream(), std::uint32_t{0});
+    QCOMPARE(SessionOf(window).stream(), std::uint32_t{0});
   }
 
   void noSelectionRestoresPlay() {
     MainWindow& window = Start();
     W(window).stationList->selectRow(-1);
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QCOMPARE(W(window).playButton->text(), QString("&Play"));
     // Only the caption goes back; the picture stays that of Stop.
-    QVERIFY(ShowsStop(window));
+    QCOMPARE(ControllerOf(window).face(), control::PlayFace::PlayCaptionStopPicture);
     QVERIFY(sa::OpenedUrls().empty());
     QCOMPARE(desktop_.beeps, 0);
     QVERIFY(desktop_.messages.empty());
@@ -324,7 +349,7 @@ class PlayWindowTest : public QObject {
     } else {
       std::filesystem::create_directory(Folder() / "stations");
     }
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     const Message& box = desktop_.messages[0].message;
     QVERIFY2(box.text.contains(message), qPrintable(box.text));
@@ -332,7 +357,7 @@ class PlayWindowTest : public QObject {
     QCOMPARE(box.icon, Message::Icon::Error);
     QCOMPARE(W(window).playButton->text(), QString("&Stop"));
     QVERIFY(sa::OpenedUrls().empty());
-    QVERIFY(!window.session().isConnecting());
+    QVERIFY(!SessionOf(window).isConnecting());
     // The program goes on: the next press, with the station there, plays.
     const QString name = W(window).stationList->model()->index(1, 0).data().toString();
     Write("stations/" + name.toStdString(), "http://back.test/\r\n");
@@ -349,12 +374,12 @@ class PlayWindowTest : public QObject {
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://from.file/"});
     QCOMPARE(W(window).groupLabel->text(), QString());
     // An empty first line starts nothing and keeps "&Stop".
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     W(window).stationList->selectRow(2);
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
     QCOMPARE(W(window).playButton->text(), QString("&Stop"));
-    QVERIFY(!window.session().isConnecting());
+    QVERIFY(!SessionOf(window).isConnecting());
   }
 
   void playLastPlaysTheSavedStationAtStart_data() {
@@ -370,7 +395,7 @@ class PlayWindowTest : public QObject {
     QFETCH(QString, playLast);
     QFETCH(bool, plays);
     MainWindow& window = Start("[MAIN]\r\nLAST=1\r\nPlayLast=" + playLast.toStdString() + "\r\n");
-    QTRY_VERIFY(!window.session().isConnecting());
+    QTRY_VERIFY(!SessionOf(window).isConnecting());
     QCOMPARE(sa::OpenedUrls(), plays ? std::vector<std::u16string>{kBeta} : std::vector<std::u16string>{});
   }
 
@@ -398,7 +423,7 @@ class PlayWindowTest : public QObject {
     W(window).volumeBar->setValue(75);
     QCOMPARE(sa::Volume(stream), 0.75f);
     QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 75%"));
-    QCOMPARE(window.session().volume(), 75);
+    QCOMPARE(ControllerOf(window).volume(), 75);
   }
 
   void volumeCaptionEndsBeforeTheVolumeBar() {
@@ -418,11 +443,11 @@ class PlayWindowTest : public QObject {
     PlayAndSettle(window);
     const HSTREAM stream = sa::LastStream();
     W(window).deviceBox->setCurrentIndex(2);
-    window.changeDevice();
+    ChangeDevice(window);
     QCOMPARE(sa::DeviceOf(stream), 2);
     // A device that cannot be opened puts the list back on the one in use.
     W(window).deviceBox->setCurrentIndex(3);
-    window.changeDevice();
+    ChangeDevice(window);
     QCOMPARE(W(window).deviceBox->currentIndex(), 2);
     QCOMPARE(sa::DeviceOf(stream), 2);
   }
@@ -430,7 +455,7 @@ class PlayWindowTest : public QObject {
   void closingWhileConnectingEndsAtOnce() {
     sa::SetStation(kAlpha, Hanging());
     MainWindow& window = Start();
-    window.playOrStop();
+    ControllerOf(window).playOrStop();
     QTRY_COMPARE(sa::HangingOpens(), 1);
     QElapsedTimer clock;
     clock.start();

@@ -465,10 +465,62 @@ class SessionTest : public QObject {
     QVERIFY(!session.isPlaying());
   }
 
+  // The library calls every stream's syncs on one dispatcher thread. The end of one
+  // stream opens a modal box; while it is open, another stream's titles still come.
+  void aBoxForOneStreamHoldsUpNoOtherStreamsNews() {
+    Session& first = Start();
+    Session second;
+    Shown secondShown(second);
+    PlayAndSettle(first, Station(kAlpha));
+    QTRY_COMPARE(first.state(), State::Playing);
+    const HSTREAM alpha = sa::LastStream();
+    PlayAndSettle(second, Station(kBeta, "Beta"));
+    QTRY_COMPARE(second.state(), State::Playing);
+    const HSTREAM beta = sa::LastStream();
+
+    // What the first stream shows, in order: its title comes before its end.
+    QStringList firstShown;
+    connect(&first, &Session::titleChanged, this, [&](const QString& title) { firstShown << "title " + title; });
+    bool boxShown = false;
+    bool heardWhileOpen = false;
+    connect(&first, &Session::failed, this, [&](int code) {
+      firstShown << "failed " + QString::number(code);
+      boxShown = true;
+      // The box: a nested event loop until it is closed, as a modal box runs one.
+      sa::SetTag(beta, BASS_TAG_META, "StreamTitle='Beta Song';");
+      sa::FireSync(beta, BASS_SYNC_META, 0);
+      heardWhileOpen = QTest::qWaitFor([&] { return secondShown.title == "Beta Song"; }, 2000);
+    });
+    sa::SetTag(alpha, BASS_TAG_META, "StreamTitle='Last Song';");
+    sa::FireSync(alpha, BASS_SYNC_META, 0);
+    sa::EndStream(alpha);
+    QTRY_VERIFY(boxShown);
+    QVERIFY(heardWhileOpen);
+    QCOMPARE(firstShown, (QStringList{"title Last Song", "failed 0"}));
+  }
+
+  // News of a stream that is no longer the one open (stopped since, or ended while
+  // another connects) is not shown.
+  void newsOfAStreamNoLongerOpenIsNotShown() {
+    Session& session = Start();
+    Shown shown(session);
+    PlayAndSettle(session, Station(kAlpha));
+    QTRY_COMPARE(session.state(), State::Playing);
+    const HSTREAM alpha = sa::LastStream();
+    sa::SetTag(alpha, BASS_TAG_META, "StreamTitle='Late Song';");
+    // Both reach the UI thread after the stop.
+    sa::FireSync(alpha, BASS_SYNC_META, 0);
+    sa::FireSync(alpha, BASS_SYNC_END, 0);
+    session.stop();
+    QTest::qWait(200);
+    QCOMPARE(shown.title, QString());
+    QVERIFY(shown.failures.isEmpty());
+    QCOMPARE(session.state(), State::Idle);
+  }
+
   void volumeGoesToTheStreamNowOpenAndToTheNext() {
     Session& session = Start();
     session.setVolume(20);
-    QCOMPARE(session.volume(), 20);
     PlayAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     QCOMPARE(sa::Volume(stream), 0.2f);

@@ -136,8 +136,8 @@ class TimeShiftSessionTest : public QObject {
     session.goLive();
     QVERIFY(CallsStartingWith("BASS_ChannelSetShift").empty());
     QCOMPARE(session.timeShift(), TimeShift{});
-    QVERIFY(session.startRecording("/tmp", false).has_value());
-    QVERIFY(session.saveKept("/tmp", std::nullopt).has_value());
+    QVERIFY(!session.startRecording("/tmp", false).begun);
+    QVERIFY(!session.saveKept("/tmp", std::nullopt).begun);
     QVERIFY(sa::Recordings().empty());
   }
 
@@ -156,7 +156,7 @@ class TimeShiftSessionTest : public QObject {
     QSignalSpy changed(&session, &Session::recordingChanged);
     QSignalSpy ended(&session, &Session::recordingEnded);
     QSignalSpy begun(&session, &Session::recordingFileBegun);
-    QVERIFY(!session.startRecording("/music", true).has_value());
+    QVERIFY(session.startRecording("/music", true).begun);
     QVERIFY(session.isRecording());
     const std::vector<sa::Recording> recordings = sa::Recordings();
     QCOMPARE(recordings.size(), std::size_t{1});
@@ -184,7 +184,7 @@ class TimeShiftSessionTest : public QObject {
   void aFailedWriteEndsTheRecordingWithWords() {
     Session& session = Playing(60s);
     QSignalSpy ended(&session, &Session::recordingEnded);
-    QVERIFY(!session.startRecording("/music", false).has_value());
+    QVERIFY(session.startRecording("/music", false).begun);
     const HRECORD record = sa::Recordings()[0].handle;
     sa::BeginRecordingFile(record, "/music/a.mp3");
     sa::EndRecording(record, BASS_ERROR_WRITE);
@@ -201,9 +201,9 @@ class TimeShiftSessionTest : public QObject {
   void aRecordingThatCannotBeginSaysWhy() {
     Session& session = Playing(60s);
     sa::FailNextRecording(BASS_ERROR_CREATE);
-    const std::optional<QString> refused = session.startRecording("/no/such", false);
-    QVERIFY(refused.has_value());
-    QVERIFY(refused->contains("Cannot record into \"/no/such\""));
+    const playback::RecordingStart start = session.startRecording("/no/such", false);
+    QVERIFY(!start.begun);
+    QVERIFY(start.refusal.contains("Cannot record into \"/no/such\""));
     QVERIFY(!session.isRecording());
   }
 
@@ -211,8 +211,8 @@ class TimeShiftSessionTest : public QObject {
   void savesWriteWhatWasKept() {
     Session& session = Playing(30min, 20s);
     QSignalSpy ended(&session, &Session::recordingEnded);
-    QVERIFY(!session.saveKept("/music", std::nullopt).has_value());
-    QVERIFY(!session.saveKept("/music", Milliseconds{320'000}).has_value());
+    QVERIFY(session.saveKept("/music", std::nullopt).begun);
+    QVERIFY(session.saveKept("/music", Milliseconds{320'000}).begun);
     const std::vector<sa::Recording> saves = sa::Recordings();
     QCOMPARE(saves.size(), std::size_t{2});
     QCOMPARE(saves[0].flags, DWORD{BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE});

@@ -22,6 +22,7 @@
 #include "player/shell/station_dialog.h"
 #include "player/shell/widgets.h"
 #include "tests/playback_e2e/player_run.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/support/hls_tone_writer.h"
 #include "tests/support/http_folder_server.h"
 #include "tests/support/icecast_server.h"
@@ -30,6 +31,8 @@
 #include "tests/support/pcm_analysis.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tone_source.h"
+
+using namespace window_parts;
 
 using namespace std::chrono_literals;
 using namespace test_support;
@@ -134,7 +137,7 @@ class PlaybackEndToEndTest : public QObject {
 
     PlayerRun run({{"Test FM", source.Url()}}, "[MAIN]\r\nVOLUME=30\r\n");
     MainWindow& window = run.Start();
-    const MainWindowWidgets& widgets = window.widgets();
+    const MainWindowWidgets& widgets = Widgets(window);
     QCOMPARE(widgets.volumeBar->value(), 30);
     run.History().Clear();
     run.ClickPlay();
@@ -155,7 +158,7 @@ class PlaybackEndToEndTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(3) < run.FramesPlayed(), kNetworkWaitMs);
 
     // The button stops only a station that is heard; a stalled one it connects anew.
-    QTRY_VERIFY_WITH_TIMEOUT(window.session().isPlaying(), kNetworkWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(SessionOf(window).isPlaying(), kNetworkWaitMs);
     const std::size_t stopped = run.FramesPlayed();
     run.ClickPlay();
     QCOMPARE(widgets.stationLabel->text(), QString());
@@ -183,7 +186,7 @@ class PlaybackEndToEndTest : public QObject {
   // An address nobody answers at: the failure box with the library's code.
   void refusedAddressShowsTheFailure() {
     PlayerRun run({{"Closed", ClosedAddress()}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.History().Clear();
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, kNetworkWaitMs);
@@ -209,7 +212,7 @@ class PlaybackEndToEndTest : public QObject {
     const auto dialogFor = [&window](const std::string& address) {
       return std::make_unique<StationDialog>(QStringLiteral("Add station"),
                                              StationFields{"X", QString::fromStdString(address), {}}, QStringList(),
-                                             window.session(), &window);
+                                             SessionOf(window), &window);
     };
 
     const auto plays = dialogFor(source.Url());
@@ -227,7 +230,7 @@ class PlaybackEndToEndTest : public QObject {
     QVERIFY2(hangs->checkText().startsWith("does not play: the server did not answer"), qPrintable(hangs->checkText()));
     hangs->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     QCOMPARE(hangs->result(), int(QDialog::Accepted));
-    QVERIFY(!window.session().isPlaying());
+    QVERIFY(!SessionOf(window).isPlaying());
   }
 
   // The source goes away for good: the library tries again while the station refuses
@@ -238,7 +241,7 @@ class PlaybackEndToEndTest : public QObject {
     tone.iceName = "Quillon Gone FM";
     ToneSource source(*server_, "/gone.mp3", ToneFormat::Mp3, tone);
     PlayerRun run({{"Gone FM", source.Url()}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Gone FM"), kNetworkWaitMs);
 
@@ -276,7 +279,7 @@ class PlaybackEndToEndTest : public QObject {
     std::this_thread::sleep_for(2s);
 
     PlayerRun run({{"Ogg Radio", source.Url()}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Ogg Radio"), kNetworkWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Ogg Band - First Song"), kTitleWaitMs);
@@ -295,7 +298,7 @@ class PlaybackEndToEndTest : public QObject {
     QVERIFY(writer.WaitForSequence(2, 20s));
 
     PlayerRun run({{"HLS Radio", web.Url(writer.PlaylistPath())}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.ClickPlay();
     const QRegularExpression title(QStringLiteral("^Band, The - Song (\\d+)$"));
     QTRY_VERIFY_WITH_TIMEOUT(title.match(widgets.titleLabel->text()).hasMatch(), kTitleWaitMs);
@@ -325,7 +328,7 @@ class PlaybackEndToEndTest : public QObject {
     // The first station would fail with a box if it were the one played.
     PlayerRun run({{"Closed", ClosedAddress()}, {"Last FM", source.Url()}},
                   "[MAIN]\r\nPlayLast=" + std::to_string(playLast) + "\r\nLAST=1\r\nVOLUME=100\r\n");
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     QCOMPARE(widgets.stationList->selectedRow(), 1);
     if (!plays) {
       // A Play command turns the button into Stop at once, before start-up returns.

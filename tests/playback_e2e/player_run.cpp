@@ -8,7 +8,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/player_support/window_parts.h"
 #include "tests/support/pcm_analysis.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -41,7 +44,7 @@ PlayerRun::~PlayerRun() {
 MainWindow& PlayerRun::Start() {
   setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
   window_ = std::make_unique<MainWindow>(folder_.Path(), desktop_);
-  const MainWindowWidgets& widgets = window_->widgets();
+  const MainWindowWidgets& widgets = Widgets(*window_);
   for (const QLabel* label : {widgets.titleLabel, widgets.stationLabel, widgets.bitrateLabel}) history_.Watch(label);
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("the window was not shown");
@@ -49,7 +52,7 @@ MainWindow& PlayerRun::Start() {
 }
 
 void PlayerRun::ClickPlay() const {
-  QTest::mouseClick(window_->widgets().playButton, Qt::LeftButton);
+  QTest::mouseClick(Widgets(*window_).playButton, Qt::LeftButton);
 }
 
 std::size_t PlayerRun::FramesPlayed() const {

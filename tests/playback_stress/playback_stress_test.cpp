@@ -29,12 +29,15 @@
 #include "tests/playback_stress/scripted_station.h"
 #include "tests/playback_stress/user_actions.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/support/icecast_server.h"
 #include "tests/support/local_http.h"
 #include "tests/support/subprocess.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tone_source.h"
 #include "tests/support/wait_until.h"
+
+using namespace window_parts;
 
 using namespace std::chrono_literals;
 using playback_stress::Script;
@@ -146,19 +149,19 @@ class PlaybackStressTest : public QObject {
   StressDesktop desktop_;
 
   static void Perform(MainWindow& window, const playback_stress::UserAction& action) {
-    const MainWindowWidgets& widgets = window.widgets();
+    const MainWindowWidgets& widgets = Widgets(window);
     switch (action.kind) {
       case playback_stress::ActionKind::PlayStop:
-        window.playOrStop();
+        ControllerOf(window).playOrStop();
         return;
       case playback_stress::ActionKind::StationClick:
         // A click on a station is the Play command for it.
         widgets.stationList->selectRow(action.row);
-        window.playOrStop();
+        ControllerOf(window).playOrStop();
         return;
       case playback_stress::ActionKind::DeviceChange:
         widgets.deviceBox->setCurrentIndex(action.device);
-        window.changeDevice();
+        ChangeDevice(window);
         return;
       case playback_stress::ActionKind::VolumeMove:
         widgets.volumeBar->setValue(action.volume);
@@ -169,7 +172,7 @@ class PlaybackStressTest : public QObject {
   // The user presses Stop once the station plays; a connection under way ends first,
   // and a station that has run dry is given time to come back.
   static bool StopPlayback(MainWindow& window) {
-    const playback::Session& session = window.session();
+    const playback::Session& session = SessionOf(window);
     const int netTimeout = static_cast<int>(BASS_GetConfig(BASS_CONFIG_NET_TIMEOUT));
     const bool settled = QTest::qWaitFor(
         [&] {
@@ -178,7 +181,7 @@ class PlaybackStressTest : public QObject {
         },
         4 * netTimeout + 15000);
     if (!settled) return false;
-    if (session.isPlaying()) window.playOrStop();
+    if (session.isPlaying()) ControllerOf(window).playOrStop();
     return !session.isPlaying();
   }
 
@@ -213,9 +216,9 @@ class PlaybackStressTest : public QObject {
     // plays; the count to return to is taken once that window is gone.
     {
       MainWindow window(folder_.Path(), desktop_);
-      window.widgets().stationList->selectRow(0);
-      window.playOrStop();
-      QVERIFY2(QTest::qWaitFor([&] { return window.session().isPlaying(); }, 15000),
+      Widgets(window).stationList->selectRow(0);
+      ControllerOf(window).playOrStop();
+      QVERIFY2(QTest::qWaitFor([&] { return SessionOf(window).isPlaying(); }, 15000),
                "the first window never played the icecast station");
       QVERIFY(StopPlayback(window));
     }
@@ -236,8 +239,8 @@ class PlaybackStressTest : public QObject {
     int playingMoved = 0;  // device changes made while a station played
     {
       MainWindow window(folder_.Path(), desktop_);
-      const MainWindowWidgets& widgets = window.widgets();
-      const playback::Session& session = window.session();
+      const MainWindowWidgets& widgets = Widgets(window);
+      const playback::Session& session = SessionOf(window);
       QVERIFY2(widgets.deviceBox->count() >= 2, "the device list lacks \"No sound\" or \"Default\"");
       BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, kNetTimeoutMs);
       for (int i = 0; i < actions; ++i) {

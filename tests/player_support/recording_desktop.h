@@ -10,14 +10,14 @@
 #include <functional>
 #include <vector>
 
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 
 struct ShownMessage {
   QWidget* owner;
   Message message;
 };
 
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public DesktopServices {
  public:
   void showMessage(QWidget* owner, const Message& message) override {
     messages.push_back({owner, message});

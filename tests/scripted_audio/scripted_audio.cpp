@@ -33,6 +33,7 @@ struct ScriptedStream {
   QWORD bufferingFigure = 0;
   QWORD offAirMs = 0;
   QWORD keptMs = 0;
+  DWORD shiftFlags = 0;
   QWORD behindMs = 0;
   std::map<DWORD, std::string> tags;
   std::vector<Sync> syncs;
@@ -332,12 +333,13 @@ void EndStream(HSTREAM stream) {
   Dispatcher().Post([=] { Deliver(stream, BASS_SYNC_END, 0, true); });
 }
 
-void SetShift(HSTREAM handle, QWORD keptMs, QWORD behindMs) {
+void SetShift(HSTREAM handle, QWORD keptMs, QWORD behindMs, DWORD flags) {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);
   if (ScriptedStream* stream = Find(lib, handle)) {
     stream->keptMs = keptMs;
     stream->behindMs = behindMs;
+    stream->shiftFlags = flags;
   }
 }
 
@@ -579,6 +581,7 @@ BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO* info) {
   if (stream == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
   info->kept_ms = stream->keptMs;
   info->behind_ms = stream->behindMs;
+  info->flags = stream->shiftFlags;
   return Ok(TRUE);
 }
 

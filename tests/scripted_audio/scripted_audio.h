@@ -73,7 +73,7 @@ void EndStream(HSTREAM stream);
 
 // What the stream keeps and how far behind live it is heard, as BASS_ChannelGetShift
 // gives it; BASS_ChannelSetShift moves behind within kept.
-void SetShift(HSTREAM stream, QWORD keptMs, QWORD behindMs);
+void SetShift(HSTREAM stream, QWORD keptMs, QWORD behindMs, DWORD flags = 0);
 
 // One BASS_ChannelRecord call and what became of it.
 struct Recording {

@@ -28,8 +28,11 @@
 #include "player/stations/station_list_model.h"
 #include "tests/directory/directory_server.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 using directory_test::DirectoryServer;
 using directory_test::stationUuid;
@@ -65,10 +68,10 @@ class FindStationsTest : public QObject {
   }
   FindStationsWindow& Open() {
     form_->showFindStations();
-    return *form_->findStationsWindow();
+    return *FindWindowOf(*form_);
   }
-  const FindStationsWindow::Widgets& W() const { return form_->findStationsWindow()->widgets(); }
-  int Rows() const { return form_->findStationsWindow()->results().rowCount(); }
+  const FindStationsWindow::Widgets& W() const { return FindWindowOf(*form_)->widgets(); }
+  int Rows() const { return FindWindowOf(*form_)->results().rowCount(); }
   // Types the name and presses Enter, as a user does.
   void Search(const QString& name) {
     W().nameField->setFocus();
@@ -76,7 +79,7 @@ class FindStationsTest : public QObject {
     QTest::keyClick(W().nameField, Qt::Key_Return);
   }
   int RowNamed(const QString& name) const {
-    const DirectoryResultsModel& results = form_->findStationsWindow()->results();
+    const DirectoryResultsModel& results = FindWindowOf(*form_)->results();
     for (int row = 0; row < results.rowCount(); ++row)
       if (results.station(row).name == name) return row;
     return -1;
@@ -151,32 +154,32 @@ class FindStationsTest : public QObject {
     const std::u16string address = u"http://127.0.0.1:9/stream/1007.mp3";
     QTRY_VERIFY(!scripted_audio::OpenedUrls().empty());
     QCOMPARE(scripted_audio::OpenedUrls().back(), address);
-    QTRY_COMPARE(form_->widgets().stationLabel->text(), QString("Icon Good"));
-    QCOMPARE(form_->stations().rowCount(), 1);
+    QTRY_COMPARE(Widgets(*form_).stationLabel->text(), QString("Icon Good"));
+    QCOMPARE(StationsOf(*form_).rowCount(), 1);
     const QString uuid = stationUuid(1007);
     QTRY_COMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
     // The icon reaches the media controls once it is saved.
     const QString art =
         QUrl::fromLocalFile(QString::fromStdString((dir_->Path() / "station_icons").string()) + "/" + uuid + ".png")
             .toString();
-    QTRY_COMPARE(form_->desktopBus().nowPlaying().metadata().value("mpris:artUrl").toString(), art);
+    QTRY_COMPARE(BusOf(*form_).nowPlaying().metadata().value("mpris:artUrl").toString(), art);
     WAIT_FOR(!window.results().index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
     W().addButton->click();
     QCOMPARE(W().status->text(), QString("\"Icon Good\" is added to your stations."));
-    QCOMPARE(form_->stations().rowCount(), 2);
+    QCOMPARE(StationsOf(*form_).rowCount(), 2);
     const std::string written = fileio::ReadWholeFile(dir_->Path() / "favorites.m3u");
     QVERIFY2(written.ends_with("#EXTINF:-1 radio-browser-uuid=\"" + uuid.toStdString() +
                                "\" group-title=\"quirks\",Icon Good\r\nhttp://127.0.0.1:9/stream/1007.mp3\r\n"),
              written.c_str());
     W().addButton->click();
     QCOMPARE(W().status->text(), QString("\"Icon Good\" is in your stations already."));
-    QCOMPARE(form_->stations().rowCount(), 2);
+    QCOMPARE(StationsOf(*form_).rowCount(), 2);
     // Read anew, as at the next start: the id is there, and the saved icon beside it.
-    QVERIFY(form_->stations().load());
-    QCOMPARE(form_->stations().station(1).directoryId, uuid);
-    QVERIFY(!form_->stations().index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
-    QVERIFY(!form_->stations().index(0).data(Qt::DecorationRole).isValid());
+    QVERIFY(StationsOf(*form_).load().ok());
+    QCOMPARE(StationsOf(*form_).station(1).station.value().directoryId, uuid);
+    QVERIFY(!StationsOf(*form_).index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!StationsOf(*form_).index(0).data(Qt::DecorationRole).isValid());
     // Playing the one added is no second click: only Listen counts.
     QCOMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
 
@@ -200,8 +203,8 @@ class FindStationsTest : public QObject {
     QCOMPARE(W().status->text(), QString("\"Test Station 005\" is added to your stations."));
     const std::string file = fileio::ReadWholeFile(dir_->Path() / "stations" / "Test Station 005");
     QVERIFY2(file.starts_with("http://127.0.0.1:9/stream/5.mp3"), file.c_str());
-    QCOMPARE(form_->stations().rowCount(), 2);
-    QCOMPARE(form_->stations().directoryId(1), QString());
+    QCOMPARE(StationsOf(*form_).rowCount(), 2);
+    QCOMPARE(StationsOf(*form_).directoryId(1), QString());
   }
 
   // The settings file may name the servers; each is tried in turn.
@@ -232,9 +235,9 @@ class FindStationsTest : public QObject {
     QVERIFY2(W().status->text().endsWith("The 9 stations below are from before."), qPrintable(W().status->text()));
     QCOMPARE(Rows(), 9);
     QVERIFY(desktop_->messages.empty());
-    form_->widgets().stationList->selectRow(0);
-    form_->playOrStop();
-    QTRY_COMPARE(form_->widgets().stationLabel->text(), QString("Jazz Cafe"));
+    Widgets(*form_).stationList->selectRow(0);
+    ControllerOf(*form_).playOrStop();
+    QTRY_COMPARE(Widgets(*form_).stationLabel->text(), QString("Jazz Cafe"));
   }
 };
 

@@ -17,8 +17,11 @@
 #include "player/shell/tray_icon.h"
 #include "player/shell/widgets.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace sa = scripted_audio;
 
@@ -76,12 +79,12 @@ class KeyboardTest : public QObject {
     QWidget* focused = window->findChild<QWidget*>(focus);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(window->session().isPlaying());
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Stop);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(ControllerOf(*window).offersStop(), true);
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!window->session().isPlaying());
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
-    QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+    QVERIFY(!SessionOf(*window).isPlaying());
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 0);
   }
 
   void spaceOnAFocusedButtonPressesTheButton() {
@@ -91,22 +94,22 @@ class KeyboardTest : public QObject {
     about->setFocus();
     QTest::keyClick(about, Qt::Key_Space);
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{0});
   }
 
   void ctrlUpAndDownMoveTheVolumeByFiveWithinItsRange() {
     const auto window = Start();
     QVERIFY(window);
-    QScrollBar* bar = window->widgets().volumeBar;
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Up, Qt::ControlModifier);
+    QScrollBar* bar = Widgets(*window).volumeBar;
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(bar->value(), 53);
-    QCOMPARE(window->session().volume(), 53);
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(ControllerOf(*window).volume(), 53);
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(bar->value(), 43);
     // The selection stays where it was.
-    QCOMPARE(window->widgets().stationList->selectedRow(), 0);
+    QCOMPARE(Widgets(*window).stationList->selectedRow(), 0);
     bar->setValue(98);
     QTest::keyClick(window.get(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(bar->value(), 100);
@@ -119,7 +122,7 @@ class KeyboardTest : public QObject {
     {
       const auto window = Start();
       QVERIFY(window);
-      window->widgets().volumeBar->setValue(66);
+      Widgets(*window).volumeBar->setValue(66);
       QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
       QVERIFY(!window->isVisible());
     }
@@ -140,21 +143,21 @@ class KeyboardTest : public QObject {
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QCOMPARE(window->isVisible(), !notificationArea);
-    QCOMPARE(window->tray().isActive(), notificationArea);
+    QCOMPARE(TrayOf(*window).isActive(), notificationArea);
   }
 
   void enterInTheStationListPlaysTheSelectedStation() {
     const auto window = Start();
     QVERIFY(window);
-    StationListView* list = window->widgets().stationList;
+    StationListView* list = Widgets(*window).stationList;
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     // Enter on another station plays it in place of the one heard, never stops.
     list->selectRow(1);
     QTest::keyClick(list, Qt::Key_Enter);
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/b"}));
-    QTRY_VERIFY(window->session().isPlaying());
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
   }
 
@@ -186,37 +189,50 @@ class KeyboardTest : public QObject {
     QFETCH(QString, call);
     const auto window = Start();
     QVERIFY(window);
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
-    QTRY_VERIFY(window->session().isPlaying());
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
-    QTRY_COMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing -0:30"));
+    QTRY_COMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing -0:30"));
     sa::ClearCalls();
     QWidget* focused = window->findChild<QWidget*>(focus);
     focused->setFocus();
-    const int volume = window->widgets().volumeBar->value();
+    const int volume = Widgets(*window).volumeBar->value();
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     std::vector<std::string> moves;
     for (const std::string& c : sa::Calls())
       if (c.rfind("BASS_ChannelSetShift", 0) == 0) moves.push_back(c);
     QCOMPARE(moves, call.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{call.toStdString()});
-    QCOMPARE(window->widgets().volumeBar->value(), call.isEmpty() ? volume - 1 : volume);
+    QCOMPARE(Widgets(*window).volumeBar->value(), call.isEmpty() ? volume - 1 : volume);
   }
 
   void pauseKeyPausesAndPlayGoesOn() {
     const auto window = Start();
     QVERIFY(window);
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
-    QTRY_VERIFY(window->session().isPlaying());
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Pause);
-    QVERIFY(window->session().isPaused());
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Play);
-    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing, paused"));
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Pause);
+    QVERIFY(SessionOf(*window).isPaused());
+    QCOMPARE(ControllerOf(*window).offersStop(), false);
+    QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing, paused"));
     // Space, the Play button's key, goes on with the station paused: nothing new opens.
-    QTest::keyClick(window->widgets().volumeBar, Qt::Key_Space);
-    QTRY_VERIFY(window->session().isPlaying());
-    QCOMPARE(window->playFace(), MainWindow::PlayFace::Stop);
+    QTest::keyClick(Widgets(*window).volumeBar, Qt::Key_Space);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(ControllerOf(*window).offersStop(), true);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
-    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing"));
+    QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing"));
+  }
+
+  // A cache file that cannot grow limits going back to what memory holds: the frame
+  // says so, in its caption, without a box.
+  void aCacheThatCannotGrowIsSaidInTheFrame() {
+    const auto window = Start();
+    QVERIFY(window);
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    sa::SetShift(sa::LastStream(), 120'000, 30'000, BASS_SHIFT_MEMORY_ONLY);
+    QTRY_COMPARE(Widgets(*window).nowPlayingFrame->title(),
+                 QString("Currently playing -0:30, rewind limited to memory (the cache file cannot grow)"));
+    QVERIFY(desktop_.messages.empty());
   }
 
   // Ctrl+R records into the folder the settings name, and again stops.
@@ -224,19 +240,19 @@ class KeyboardTest : public QObject {
     fileio::WriteWholeFile(Folder() / "radio_config.cfg", "[MAIN]\r\nRecordFolder=/srv/recorded\r\nSplitByTitle=1\r\n");
     const auto window = Start();
     QVERIFY(window);
-    QTest::keyClick(window->widgets().stationList, Qt::Key_Return);
-    QTRY_VERIFY(window->session().isPlaying());
-    QTest::keyClick(window->widgets().stationList, Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(window->session().isRecording());
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(SessionOf(*window).isRecording());
     QCOMPARE(sa::Recordings().size(), std::size_t{1});
     QCOMPARE(sa::Recordings()[0].folder, std::string("/srv/recorded"));
     QCOMPARE(sa::Recordings()[0].flags, DWORD{BASS_RECORD_SPLIT});
-    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing, recording"));
-    QVERIFY(window->timeShiftControls().recordAction()->isChecked());
-    QTest::keyClick(window->widgets().stationList, Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(!window->session().isRecording());
+    QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing, recording"));
+    QVERIFY(TimeShiftOf(*window).recordAction()->isChecked());
+    QTest::keyClick(Widgets(*window).stationList, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!SessionOf(*window).isRecording());
     QVERIFY(!sa::Recordings()[0].active);
-    QCOMPARE(window->widgets().nowPlayingFrame->title(), QString("Currently playing"));
+    QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing"));
     QVERIFY(desktop_.messages.empty());
   }
 };

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,8 +23,11 @@
 #include "player/shell/widgets.h"
 #include "player/stations/station_list_model.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -44,19 +50,20 @@ QStringList Items(const StationListView* list) {
 }
 
 const stations::StationListModel& Stations(const MainWindow& window) {
-  return window.stations();
+  return StationsOf(window);
 }
 
 QStringList Addresses(const MainWindow& window) {
   QStringList addresses;
-  for (int i = 0; i < Stations(window).rowCount(); ++i) addresses << Stations(window).station(i).address;
+  for (int i = 0; i < Stations(window).rowCount(); ++i)
+    addresses << Stations(window).station(i).station.value().address;
   return addresses;
 }
 
 QStringList Groups(const MainWindow& window) {
   QStringList groups;
   for (int i = 0; i < Stations(window).rowCount(); ++i) {
-    if (const auto group = Stations(window).station(i).group) groups << *group;
+    if (const auto group = Stations(window).station(i).station.value().group) groups << *group;
   }
   return groups;
 }
@@ -160,7 +167,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->font().family(), QString("Segoe UI"));
     QCOMPARE(form->font().pointSize(), 9);
 
-    const MainWindowWidgets& w = form->widgets();
+    const MainWindowWidgets& w = Widgets(*form);
     QCOMPARE(w.volumeBar->minimum(), 0);
     QCOMPARE(w.volumeBar->maximum(), 100);
     QCOMPARE(w.deviceBox->isEditable(), false);
@@ -170,9 +177,9 @@ class MainWindowTest : public QObject {
     const QPixmap play = w.playButton->icon().pixmap(16, 16);
     QCOMPARE(play.size(), QSize(16, 16));
     QVERIFY(!play.toImage().allGray());
-    QVERIFY(form->renderTimer().isActive());
-    QCOMPARE(form->renderTimer().interval(), 33);
-    QVERIFY(!form->tray().isActive());
+    QVERIFY(RenderTimerOf(*form).isActive());
+    QCOMPARE(RenderTimerOf(*form).interval(), 33);
+    QVERIFY(!TrayOf(*form).isActive());
   }
 
   void tabOrder() {
@@ -181,24 +188,42 @@ class MainWindowTest : public QObject {
     const QStringList expected{"stationList",     "deviceBox", "aboutButton", "playButton",
                                "nowPlayingFrame", "volumeBar", "closeButton", "downloadButton"};
     QStringList chain;
-    QWidget* widget = form->widgets().stationList;
+    QWidget* widget = Widgets(*form).stationList;
     do {
       if (expected.contains(widget->objectName())) chain << widget->objectName();
       widget = widget->nextInFocusChain();
-    } while (widget != form->widgets().stationList && chain.size() < 20);
+    } while (widget != Widgets(*form).stationList && chain.size() < 20);
     QCOMPARE(chain, expected);
   }
 
   void startWithoutSettings() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    QCOMPARE(form->widgets().volumeBar->value(), 48);
-    QCOMPARE(Items(form->widgets().stationList), QStringList({"Alpha", "Beta", "Gamma"}));
-    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
+    QCOMPARE(Widgets(*form).volumeBar->value(), 48);
+    QCOMPARE(Items(Widgets(*form).stationList), QStringList({"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
     QCOMPARE(Addresses(*form), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
     QCOMPARE(Groups(*form), QStringList({"Group Title: Jazz", "Group Title: Rock", "Group Title: Pop"}));
     QVERIFY(!form->isMinimized());
     QVERIFY(boxes_.empty());
+  }
+
+  // What writes killed half-way left beside the favourites goes at the next start.
+  void startRemovesTheLeftoversOfKilledWrites() {
+    Write("favorites.m3u", kTaggedStations);
+    const pid_t ended = ::fork();
+    QVERIFY(ended >= 0);
+    if (ended == 0) _exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    for (const char* name : {".favorites.m3u.tmp-", ".favorites.m3u.bak.tmp-", ".recent_titles.txt.tmp-"})
+      Write(name + dead + "-3", "#EXTM3U\r\n");
+    const auto form = Start();
+    QCOMPARE(Items(Widgets(*form).stationList), QStringList({"Alpha", "Beta", "Gamma"}));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+      left.push_back(entry.path().filename().string());
+    QCOMPARE(left, std::vector<std::string>({"favorites.m3u"}));
   }
 
   // A playlist far longer than one batch of the hand-over, in both forms: every
@@ -224,7 +249,7 @@ class MainWindowTest : public QObject {
     }
     Write("favorites.m3u", text.toStdString());
     const auto form = Start();
-    QCOMPARE(Items(form->widgets().stationList), names);
+    QCOMPARE(Items(Widgets(*form).stationList), names);
     QCOMPARE(Addresses(*form), urls);
     QCOMPARE(Groups(*form), groups);
   }
@@ -246,9 +271,9 @@ class MainWindowTest : public QObject {
     Write("favorites.m3u", kTaggedStations);
     Write("radio_config.cfg", "[MAIN]\r\nLAST=" + last.toStdString() + "\r\n");
     const auto form = Start();
-    QCOMPARE(form->widgets().stationList->selectedRow(), selected);
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), selected);
     // Start-up went on past the selection.
-    QCOMPARE(form->widgets().volumeBar->value(), 48);
+    QCOMPARE(Widgets(*form).volumeBar->value(), 48);
   }
 
   void savedVolume_data() {
@@ -267,8 +292,8 @@ class MainWindowTest : public QObject {
     Write("favorites.m3u", kTaggedStations);
     Write("radio_config.cfg", "[main]\r\nvolume=" + volume.toStdString() + "\r\n");
     const auto form = Start();
-    QCOMPARE(form->widgets().volumeBar->value(), slider);
-    QCOMPARE(form->session().volume(), slider);
+    QCOMPARE(Widgets(*form).volumeBar->value(), slider);
+    QCOMPARE(ControllerOf(*form).volume(), slider);
   }
 
   void startTrayAndPlayLastAreRead() {
@@ -277,7 +302,7 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     QVERIFY(form->isMinimized());
     // The saved station is played at start.
-    QTRY_VERIFY(!form->session().isConnecting());
+    QTRY_VERIFY(!SessionOf(*form).isConnecting());
     QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"https://127.0.0.1:1/b"});
   }
 
@@ -303,7 +328,7 @@ class MainWindowTest : public QObject {
     }
     if (stationsIsFile) Write("stations", "not a folder\r\n");
     const auto form = Start();
-    QStringList listed = Items(form->widgets().stationList);
+    QStringList listed = Items(Widgets(*form).stationList);
     listed.sort();  // the folder lists in the order the file system returns
     QCOMPARE(listed, names);
     // The playlist's addresses and groups are read only when there is no folder.
@@ -321,9 +346,9 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes_[0].message.text.size() > QString("Cannot open file \"" + path + "\". ").size());
     QCOMPARE(boxes_[0].message.title, QString("Quillon"));
     QCOMPARE(boxes_[0].message.icon, Message::Icon::Error);
-    QCOMPARE(form->widgets().stationList->rowCount(), 0);
-    QCOMPARE(form->widgets().stationList->selectedRow(), -1);
-    QCOMPARE(form->widgets().volumeBar->value(), 30);
+    QCOMPARE(Widgets(*form).stationList->rowCount(), 0);
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), -1);
+    QCOMPARE(Widgets(*form).volumeBar->value(), 30);
   }
 
   void wrongFormat_data() {
@@ -341,14 +366,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes_[0].message.text, QString("Wrong format m3u"));
     QCOMPARE(boxes_[0].message.title, QString("Quillon"));
     QCOMPARE(boxes_[0].message.icon, Message::Icon::None);
-    QCOMPARE(form->widgets().stationList->rowCount(), 0);
+    QCOMPARE(Widgets(*form).stationList->rowCount(), 0);
   }
 
   void simpleFormFillsNamesAndAddresses() {
     Write("favorites.m3u", kThreeStations);
     const auto form = Start();
     // Tagged entries in a simple-form file have no name of that form: their address stands in.
-    QCOMPARE(Items(form->widgets().stationList),
+    QCOMPARE(Items(Widgets(*form).stationList),
              QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
     QCOMPARE(Addresses(*form), QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "http://127.0.0.1:1/c"}));
     QVERIFY(Groups(*form).isEmpty());
@@ -360,21 +385,21 @@ class MainWindowTest : public QObject {
     {
       const auto form = Start();
       form->show();
-      form->widgets().volumeBar->setValue(73);
-      form->widgets().stationList->selectRow(2);
-      QTest::mouseClick(form->widgets().closeButton, Qt::LeftButton);
+      Widgets(*form).volumeBar->setValue(73);
+      Widgets(*form).stationList->selectRow(2);
+      QTest::mouseClick(Widgets(*form).closeButton, Qt::LeftButton);
       QVERIFY(!form->isVisible());
     }
     QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
              QString("[MAIN]\r\nVOLUME=73\r\nLAST=2\r\nDevice=1\r\n"));
     {
       const auto form = Start();
-      QCOMPARE(form->widgets().volumeBar->value(), 73);
-      QCOMPARE(form->widgets().stationList->selectedRow(), 2);
-      form->widgets().stationList->selectRow(-1);  // nothing selected at the end of this run
+      QCOMPARE(Widgets(*form).volumeBar->value(), 73);
+      QCOMPARE(Widgets(*form).stationList->selectedRow(), 2);
+      Widgets(*form).stationList->selectRow(-1);  // nothing selected at the end of this run
     }
     const auto form = Start();
-    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
     QVERIFY(boxes_.empty());
   }
 
@@ -399,14 +424,14 @@ class MainWindowTest : public QObject {
   void aboutAndDownloadCommands() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    QTest::mouseClick(form->widgets().aboutButton, Qt::LeftButton);
+    QTest::mouseClick(Widgets(*form).aboutButton, Qt::LeftButton);
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].owner, nullptr);  // centred on the screen
     QCOMPARE(boxes_[0].message.title, QString("Quillon"));
     QVERIFY(boxes_[0].message.text.contains("Quillon"));
     QCOMPARE(boxes_[0].message.icon, Message::Icon::None);
 
-    QTest::mouseClick(form->widgets().downloadButton, Qt::LeftButton);
+    QTest::mouseClick(Widgets(*form).downloadButton, Qt::LeftButton);
     QCOMPARE(desktop_.opened, std::vector<QUrl>{QUrl("https://www.radio-browser.info/")});
   }
 
@@ -414,10 +439,10 @@ class MainWindowTest : public QObject {
   void groupCaptionShowsMarkupAsText() {
     Write("favorites.m3u", kTaggedStations);
     const auto form = Start();
-    form->widgets().groupLabel->setText("Group Title: <i></i>Rock");
-    const int withTags = form->widgets().groupLabel->width();
-    form->widgets().groupLabel->setText("Group Title: Rock");
-    QVERIFY2(withTags > form->widgets().groupLabel->width(), "the tags were taken for markup");
+    Widgets(*form).groupLabel->setText("Group Title: <i></i>Rock");
+    const int withTags = Widgets(*form).groupLabel->width();
+    Widgets(*form).groupLabel->setText("Group Title: Rock");
+    QVERIFY2(withTags > Widgets(*form).groupLabel->width(), "the tags were taken for markup");
   }
 
   void deviceListOpensWhenTypedInto() {
@@ -425,18 +450,18 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->widgets().deviceBox->clear();
-    form->widgets().deviceBox->addItems({"No sound", "Default", "Speakers"});
-    form->widgets().deviceBox->setCurrentIndex(1);
-    QSignalSpy choices(form->widgets().deviceBox, &QComboBox::activated);
-    form->widgets().deviceBox->setFocus();
-    QTest::keyClick(form->widgets().deviceBox, Qt::Key_S);
-    QTRY_VERIFY(form->widgets().deviceBox->view()->isVisible());
-    QCOMPARE(form->widgets().deviceBox->currentIndex(), 1);
+    Widgets(*form).deviceBox->clear();
+    Widgets(*form).deviceBox->addItems({"No sound", "Default", "Speakers"});
+    Widgets(*form).deviceBox->setCurrentIndex(1);
+    QSignalSpy choices(Widgets(*form).deviceBox, &QComboBox::activated);
+    Widgets(*form).deviceBox->setFocus();
+    QTest::keyClick(Widgets(*form).deviceBox, Qt::Key_S);
+    QTRY_VERIFY(Widgets(*form).deviceBox->view()->isVisible());
+    QCOMPARE(Widgets(*form).deviceBox->currentIndex(), 1);
     QCOMPARE(choices.count(), 0);
-    QTest::keyClick(form->widgets().deviceBox->view(), Qt::Key_Return);
+    QTest::keyClick(Widgets(*form).deviceBox->view(), Qt::Key_Return);
     QCOMPARE(choices.count(), 1);
-    QCOMPARE(form->widgets().deviceBox->currentIndex(), 2);
+    QCOMPARE(Widgets(*form).deviceBox->currentIndex(), 2);
   }
 
   void stationListRaisesClickOnlyForTheUser() {
@@ -444,17 +469,17 @@ class MainWindowTest : public QObject {
     const auto form = Start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QSignalSpy clicks(form->widgets().stationList, &StationListView::chosen);
-    form->widgets().stationList->selectRow(1);
+    QSignalSpy clicks(Widgets(*form).stationList, &StationListView::chosen);
+    Widgets(*form).stationList->selectRow(1);
     QCOMPARE(clicks.count(), 0);
-    form->widgets().stationList->setFocus();
-    QTest::keyClick(form->widgets().stationList, Qt::Key_Down);
+    Widgets(*form).stationList->setFocus();
+    QTest::keyClick(Widgets(*form).stationList, Qt::Key_Down);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(form->widgets().stationList->selectedRow(), 2);
-    const QRect first = form->widgets().stationList->visualRect(form->widgets().stationList->model()->index(0, 0));
-    QTest::mouseClick(form->widgets().stationList->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), 2);
+    const QRect first = Widgets(*form).stationList->visualRect(Widgets(*form).stationList->model()->index(0, 0));
+    QTest::mouseClick(Widgets(*form).stationList->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(clicks.count(), 2);
-    QCOMPARE(form->widgets().stationList->selectedRow(), 0);
+    QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
   }
 };
 

@@ -16,8 +16,11 @@
 #include "player/shell/main_window.h"
 #include "player/shell/recent_titles_window.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace sa = scripted_audio;
 
@@ -49,13 +52,14 @@ class RecentTitlesWindowTest : public QObject {
     fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,Alpha\r\nhttp://127.0.0.1:1/a\r\n");
     fileio::WriteWholeFile(dir_->Path() / "recent_titles.txt", "");
     MainWindow window(dir_->Path(), desktop_);
-    window.playOrStop();
-    QTRY_VERIFY(window.session().isPlaying());
+    ControllerOf(window).playOrStop();
+    QTRY_VERIFY(SessionOf(window).isPlaying());
     // Once the station is named: its titles are listed under that name.
-    QTRY_COMPARE(window.widgets().stationLabel->text(), QString("Alpha"));
+    QTRY_COMPARE(Widgets(window).stationLabel->text(), QString("Alpha"));
     sa::SetShift(sa::LastStream(), 60'000, 0);
     Announce("Kept Song");
-    QTRY_COMPARE(window.recentTitles().rowCount(), 1);
+    // Listed as it is shown.
+    QTRY_COMPARE(Widgets(window).titleLabel->text(), QString("Kept Song"));
     window.showRecentTitles();
     auto* recent = window.findChild<RecentTitlesWindow*>();
     QVERIFY(recent);

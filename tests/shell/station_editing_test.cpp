@@ -4,6 +4,8 @@
 // choice. What the model writes to disk is checked byte for byte in tests/stations.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -21,8 +23,11 @@
 #include "player/shell/widgets.h"
 #include "player/stations/station_list_model.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -62,10 +67,10 @@ class StationEditingTest : public QObject {
     // The list's keys are shortcuts: they reach an active window only.
     form_->activateWindow();
     [this] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
-    form_->widgets().stationList->setFocus();
+    Widgets(*form_).stationList->setFocus();
     return *form_;
   }
-  StationListView& List() const { return *form_->widgets().stationList; }
+  StationListView& List() const { return *Widgets(*form_).stationList; }
 
  private slots:
   void init() {
@@ -81,7 +86,7 @@ class StationEditingTest : public QObject {
   // rows in and out stay the list's own; Backspace and Esc take the text back.
   void typingFindsStations() {
     MainWindow& form = Start();
-    QLineEdit* field = form.widgets().stationFilter;
+    QLineEdit* field = Widgets(form).stationFilter;
     QVERIFY(!field->isVisible());
     QTest::keyClicks(&List(), "JAZZ");
     QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Smooth Jazz"}));
@@ -126,7 +131,7 @@ class StationEditingTest : public QObject {
   void theMenuOffersWhatTheStationAllows() {
     MainWindow& form = Start();
     QMenu menu;
-    form.stationActions().fillMenu(menu, 0);
+    ActionsOf(form).fillMenu(menu, 0);
     QCOMPARE(MenuItems(menu, true),
              QStringList({"&Play", "&Add station...", "&Find stations...", "&Edit...", "&Remove", "Move &down",
                           "&Copy address", "&Import playlist...", "Import from a &link...", "E&xport list...",
@@ -142,16 +147,37 @@ class StationEditingTest : public QObject {
     const QStringList listed = Shown(List());
     QCOMPARE(listed.size(), 2);
     QMenu menu;
-    form.stationActions().fillMenu(menu, 0);
+    ActionsOf(form).fillMenu(menu, 0);
     const QStringList all = MenuItems(menu, false);
     const QStringList enabled = MenuItems(menu, true);
     QVERIFY(all.contains("Move &down") && !enabled.contains("Move &down"));
-    QVERIFY(all.contains(form.stations().moveBlockedReason()));
-    QVERIFY(!form.stations().moveBlockedReason().isEmpty());
+    QVERIFY(all.contains(StationsOf(form).moveBlockedReason()));
+    QVERIFY(!StationsOf(form).moveBlockedReason().isEmpty());
     List().selectRow(0);
     QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(Shown(List()), listed);
-    QCOMPARE(desktop_->messages.back().message.text, form.stations().moveBlockedReason());
+    QCOMPARE(desktop_->messages.back().message.text, StationsOf(form).moveBlockedReason());
+  }
+
+  // Copy address reads the station's file anew; one that is gone says why in a box,
+  // and the clipboard keeps what it held.
+  void copyAddressCopiesOrSaysWhy() {
+    std::filesystem::create_directory(dir_->Path() / "stations");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Beta", "http://127.0.0.1:1/b\r\n");
+    MainWindow& form = Start();
+    const QStringList listed = Shown(List());
+    ActionsOf(form).copyAddress(static_cast<int>(listed.indexOf("Alpha")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:1/a"));
+    QVERIFY(desktop_->messages.empty());
+    std::filesystem::remove(dir_->Path() / "stations" / "Beta");
+    ActionsOf(form).copyAddress(static_cast<int>(listed.indexOf("Beta")));
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+    const Message& box = desktop_->messages[0].message;
+    QVERIFY2(box.text.contains("File not found"), qPrintable(box.text));
+    QCOMPARE(box.title, QString("Quillon"));
+    QCOMPARE(box.icon, Message::Icon::None);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:1/a"));
   }
 
   // Import appends in order and skips what is listed; export writes what reads back.
@@ -162,7 +188,7 @@ class StationEditingTest : public QObject {
                            "[playlist]\nFile1=http://127.0.0.1:1/new\nTitle1=New One\n"
                            "File2=http://127.0.0.1:1/rock\nTitle2=Rock again\nNumberOfEntries=2\n");
     desktop_->chosenFile = QString::fromStdString(pls.string());
-    form.stationActions().importFile();
+    ActionsOf(form).importFile();
     QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz", "New One"}));
     QCOMPARE(desktop_->messages.size(), std::size_t{1});
     QCOMPARE(desktop_->messages[0].message.text,
@@ -170,14 +196,14 @@ class StationEditingTest : public QObject {
 
     const std::filesystem::path out = dir_->Path() / "jazz.m3u";
     desktop_->chosenFile = QString::fromStdString(out.string());
-    form.stationActions().exportList(QString("Jazz"));
+    ActionsOf(form).exportList(QString("Jazz"));
     QCOMPARE(desktop_->choices.back().suggestedName, QString("Jazz.m3u"));
     const std::string exported = fileio::ReadWholeFile(out);
     QVERIFY2(exported.find("Jazz Caf") != std::string::npos && exported.find("Smooth Jazz") != std::string::npos &&
                  exported.find("Rock Hits") == std::string::npos,
              exported.c_str());
     desktop_->chosenFile.clear();  // cancelled: nothing happens
-    form.stationActions().importFile();
+    ActionsOf(form).importFile();
     QCOMPARE(desktop_->messages.size(), std::size_t{1});
   }
 
@@ -204,11 +230,11 @@ class StationEditingTest : public QObject {
         }(),
         10000);
     desktop_->typedText = QString("http://127.0.0.1:%1/sent.m3u").arg(port);
-    form.stationActions().importLink();
+    ActionsOf(form).importLink();
     QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{1}, 10000);
     QCOMPARE(Shown(List()).last(), QString("Linked"));
     desktop_->typedText = QString("http://127.0.0.1:%1/missing.m3u").arg(port);
-    form.stationActions().importLink();
+    ActionsOf(form).importLink();
     QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{2}, 10000);
     QVERIFY2(desktop_->messages[1].message.text.contains("404"), qPrintable(desktop_->messages[1].message.text));
     server.kill();

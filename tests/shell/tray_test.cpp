@@ -22,8 +22,11 @@
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -75,13 +78,13 @@ class TrayTest : public QObject {
     fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n" + playlist);
     if (!settings.empty()) fileio::WriteWholeFile(folder / "radio_config.cfg", settings);
     form_ = std::make_unique<MainWindow>(folder, desktop_);
-    balloons_ = std::make_unique<QSignalSpy>(&form_->tray(), &TrayIcon::balloonShown);
+    balloons_ = std::make_unique<QSignalSpy>(&TrayOf(*form_), &TrayIcon::balloonShown);
     return *form_;
   }
 
   // The menu as a right click on the icon shows it.
   QMenu& Opened() {
-    QMenu* menu = form_->tray().menu();
+    QMenu* menu = TrayOf(*form_).menu();
     emit menu->aboutToShow();
     return *menu;
   }
@@ -97,8 +100,8 @@ class TrayTest : public QObject {
 
   // A title as the session announces it.
   void Title(const QString& text) const {
-    emit form_->session().titleChanged(text);
-    emit form_->session().titleHeard(text, false);
+    emit SessionOf(*form_).titleChanged(text);
+    emit SessionOf(*form_).titleHeard(text, false);
   }
 
   QStringList BalloonTexts() const {
@@ -122,17 +125,17 @@ class TrayTest : public QObject {
   void minimiseHidesBehindTheIconAndAClickBringsItBack() {
     MainWindow& form = Start();
     form.show();
-    QVERIFY(!form.tray().isActive());
+    QVERIFY(!TrayOf(form).isActive());
     form.setWindowState(Qt::WindowMinimized);
     QVERIFY(!form.isVisible());
     QVERIFY(form.isMinimized());
-    QVERIFY(form.tray().isActive());
-    emit form.tray().clicked();
+    QVERIFY(TrayOf(form).isActive());
+    emit TrayOf(form).clicked();
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
-    QVERIFY(form.tray().isActive());
+    QVERIFY(TrayOf(form).isActive());
     form.setWindowState(Qt::WindowMinimized);
-    emit form.tray().doubleClicked();
+    emit TrayOf(form).doubleClicked();
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
   }
@@ -145,40 +148,40 @@ class TrayTest : public QObject {
     form.show();
     form.setWindowState(Qt::WindowMinimized);
     QVERIFY(form.isVisible());
-    QVERIFY(!form.tray().isActive());
+    QVERIFY(!TrayOf(form).isActive());
   }
 
   void startTrayStartsHiddenWithTheIcon() {
     MainWindow& form = Start("[MAIN]\r\nStartTray=1\r\n");
     QVERIFY(form.isMinimized());
     QVERIFY(!form.isVisible());
-    QVERIFY(form.tray().isActive());
+    QVERIFY(TrayOf(form).isActive());
   }
 
   void noBalloonBeforeTheFirstTick() {
     MainWindow& form = StartMinimisedOnce();
     Title("First");
-    QCOMPARE(form.widgets().titleLabel->text(), QString("First"));
+    QCOMPARE(Widgets(form).titleLabel->text(), QString("First"));
     QVERIFY(balloons_->isEmpty());
-    QCOMPARE(form.tray().hint(), QString());
-    QVERIFY(form.titleBalloons().lastAnnounced().isEmpty());
+    QCOMPARE(TrayOf(form).hint(), QString());
+    QVERIFY(BalloonsOf(form).lastAnnounced().isEmpty());
   }
 
   void oneBalloonPerTimerPeriod() {
     MainWindow& form = StartMinimisedOnce();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     QCOMPARE(balloons_->at(0).at(0).toString(), QString("Quillon"));
     QCOMPARE(balloons_->at(0).at(1).toString(), QString("Band - Song"));
-    QCOMPARE(form.tray().hint(), QString("Band - Song"));
+    QCOMPARE(TrayOf(form).hint(), QString("Band - Song"));
     // A second title in the same period only changes the label.
     Title("Next");
-    QCOMPARE(form.widgets().titleLabel->text(), QString("Next"));
+    QCOMPARE(Widgets(form).titleLabel->text(), QString("Next"));
     QCOMPARE(balloons_->size(), 1);
-    QCOMPARE(form.tray().hint(), QString("Band - Song"));
+    QCOMPARE(TrayOf(form).hint(), QString("Band - Song"));
     // The same title again after the next tick is not announced again ...
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     // ... but a different one is, while the gate stays open for it.
@@ -189,15 +192,15 @@ class TrayTest : public QObject {
   void titlesBeforeTheFirstMinimiseUseTheGateWithoutABalloon() {
     MainWindow& form = Start();
     form.show();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Early");
     QVERIFY(balloons_->isEmpty());
-    QCOMPARE(form.titleBalloons().lastAnnounced(), QString("Early"));
-    QVERIFY(!form.titleBalloons().isGateOpen());
+    QCOMPARE(BalloonsOf(form).lastAnnounced(), QString("Early"));
+    QVERIFY(!BalloonsOf(form).isGateOpen());
     // Once the icon is active, balloons come also while the window is shown.
     form.setWindowState(Qt::WindowMinimized);
     form.showFromTray();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Later");
     QCOMPARE(BalloonTexts(), QStringList({"Later"}));
   }
@@ -212,31 +215,31 @@ class TrayTest : public QObject {
     QFETCH(QByteArray, title);
     MainWindow& form = StartMinimisedOnce();
     for (int period = 0; period < 2; ++period) {
-      form.titleBalloons().openGate();
+      BalloonsOf(form).openGate();
       Title(QString::fromUtf8(title));
     }
     QCOMPARE(balloons_->size(), 2);
     // What the balloon keeps is cut at 255 bytes, so it never equals the title.
-    QCOMPARE(form.titleBalloons().lastAnnounced().left(254), QString(254, 'x'));
+    QCOMPARE(BalloonsOf(form).lastAnnounced().left(254), QString(254, 'x'));
   }
 
   void emptyTitleAfterAnotherIsPassedOn() {
     MainWindow& form = StartMinimisedOnce();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Song");
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("");
     QCOMPARE(BalloonTexts(), QStringList({"Song", ""}));
-    QVERIFY(form.titleBalloons().lastAnnounced().isEmpty());
-    QVERIFY(!form.titleBalloons().isGateOpen());
+    QVERIFY(BalloonsOf(form).lastAnnounced().isEmpty());
+    QVERIFY(!BalloonsOf(form).isGateOpen());
   }
 
   void nonAsciiTitleIsAnnouncedWithItsLetters() {
     MainWindow& form = StartMinimisedOnce();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title(QString::fromUtf8("Caf\xC3\xA9"));
     QCOMPARE(BalloonTexts(), QStringList({QString::fromUtf8("Caf\xC3\xA9")}));
-    QCOMPARE(form.titleBalloons().lastAnnounced(), QString::fromUtf8("Caf\xC3\xA9"));
+    QCOMPARE(BalloonsOf(form).lastAnnounced(), QString::fromUtf8("Caf\xC3\xA9"));
   }
 
   void stationsByGroupWithMoreAfterTheFirstThirty() {
@@ -262,7 +265,7 @@ class TrayTest : public QObject {
     QCOMPARE(jazz.last(), QString("More..."));
     // An item plays its own row of the list, however many rows the menu left out.
     Item(*Submenu(menu, "Rock"), "Rock Late")->trigger();
-    QCOMPARE(form.widgets().stationList->selectedRow(), 2 + TrayMenu::kStationsPerGroup + 10);
+    QCOMPARE(Widgets(form).stationList->selectedRow(), 2 + TrayMenu::kStationsPerGroup + 10);
 
     // More... shows the window, where the whole list is.
     Item(menu, "Hide")->trigger();
@@ -286,15 +289,15 @@ class TrayTest : public QObject {
   void aStationItemPlaysItAndTheMenuShowsWhatPlays() {
     MainWindow& form = Start("", Entry("", "One", "http://127.0.0.1:1/1") + Entry("", "Two", "http://127.0.0.1:1/2"));
     Item(*Submenu(Opened(), "Stations"), "Two")->trigger();
-    QTRY_VERIFY(!form.session().isConnecting());
+    QTRY_VERIFY(!SessionOf(form).isConnecting());
     QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/2"});
-    QCOMPARE(form.widgets().stationList->selectedRow(), 1);
-    emit form.session().titleChanged(QStringLiteral("Band - Song"));
+    QCOMPARE(Widgets(form).stationList->selectedRow(), 1);
+    emit SessionOf(form).titleChanged(QStringLiteral("Band - Song"));
 
     // Made anew when it shows again: what plays now, and Stop.
     QMenu& playing = Opened();
     const QStringList captions = Captions(playing);
-    QCOMPARE(captions.mid(0, 4), QStringList({form.widgets().stationLabel->text(), "Band - Song", "-", "Stop"}));
+    QCOMPARE(captions.mid(0, 4), QStringList({Widgets(form).stationLabel->text(), "Band - Song", "-", "Stop"}));
     QVERIFY(!playing.actions().at(0)->isEnabled());
     QVERIFY(!playing.actions().at(1)->isEnabled());
     // What is kept of the station: nothing yet to move in, but Pause and Record.
@@ -304,17 +307,17 @@ class TrayTest : public QObject {
     QVERIFY(Item(playing, "Pause")->isEnabled());
     QVERIFY(!Item(playing, "Live")->isEnabled());
     Item(playing, "Pause")->trigger();
-    QVERIFY(form.session().isPaused());
+    QVERIFY(SessionOf(form).isPaused());
     QMenu& paused = Opened();
     QCOMPARE(Captions(paused).mid(2, 3), QStringList({"-", "Play", "Resume"}));
     Item(paused, "Resume")->trigger();
-    QVERIFY(!form.session().isPaused());
+    QVERIFY(!SessionOf(form).isPaused());
     Item(Opened(), "Stop")->trigger();
-    QCOMPARE(form.playFace(), MainWindow::PlayFace::Play);
-    QVERIFY(!form.session().isPlaying());
+    QCOMPARE(ControllerOf(form).offersStop(), false);
+    QVERIFY(!SessionOf(form).isPlaying());
     Item(Opened(), "Play")->trigger();
-    QTRY_VERIFY(!form.session().isConnecting());
-    QCOMPARE(form.playFace(), MainWindow::PlayFace::Stop);
+    QTRY_VERIFY(!SessionOf(form).isConnecting());
+    QCOMPARE(ControllerOf(form).offersStop(), true);
   }
 
   // The switch silences the announcements, the gate and hint going on, and is written
@@ -323,19 +326,19 @@ class TrayTest : public QObject {
     MainWindow& form = StartMinimisedOnce();
     QVERIFY(Item(Opened(), "Title notifications")->isChecked());
     Item(Opened(), "Title notifications")->trigger();
-    form.titleBalloons().openGate();
+    BalloonsOf(form).openGate();
     Title("Quiet");
     QVERIFY(balloons_->isEmpty());
-    QCOMPARE(form.tray().hint(), QString("Quiet"));
+    QCOMPARE(TrayOf(form).hint(), QString("Quiet"));
     QVERIFY(!Item(Opened(), "Title notifications")->isChecked());
     form_.reset();
     const std::string saved = fileio::ReadWholeFile(dir_->Path() / "radio_config.cfg");
     QVERIFY2(saved.find("TitleBalloons=0\r\n") != std::string::npos, saved.c_str());
 
     MainWindow& again = Start(saved);
-    QVERIFY(!again.titleBalloons().isEnabled());
+    QVERIFY(!BalloonsOf(again).isEnabled());
     Item(Opened(), "Title notifications")->trigger();
-    QVERIFY(again.titleBalloons().isEnabled());
+    QVERIFY(BalloonsOf(again).isEnabled());
   }
 
   void quitEndsTheProgram() {

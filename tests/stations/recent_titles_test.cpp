@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 
+#include "player/history/recent_title_line.h"
 #include "player/history/recent_titles_model.h"
 #include "player/history/title_search.h"
 #include "tests/stations/station_files.h"
@@ -65,6 +66,21 @@ TEST(RecentTitles, SurviveARestartAsTheyCame) {
   EXPECT_EQ(again.data(again.index(0), RecentTitlesModel::StationRole).toString(), "Alpha");
   EXPECT_EQ(again.data(again.index(0), RecentTitlesModel::TimeRole).toDateTime(), kStart.addSecs(120));
   EXPECT_EQ(stationtest::ReadBytes(again.filePath()), bytes);  // nothing to trim
+}
+
+// Escapes the writer never writes stay as written, a half of a surrogate pair among
+// them (no text holds one alone), so that a line read writes back as one that reads
+// the same.
+TEST(RecentTitleLine, UnknownEscapesStayAsWritten) {
+  for (const char* title : {"\\udddd end", "\\ud83d\\ude00", "\\u12", "\\x41"}) {
+    const QByteArray line = QByteArray("2027-01-02T10:00:00.000Z\tS\t") + title;
+    const std::optional<history::RecentTitle> read = history::ParseLine(line);
+    ASSERT_TRUE(read) << title;
+    EXPECT_EQ(read->title, QString::fromLatin1(title)) << title;
+    EXPECT_EQ(history::ParseLine(history::FormatLine(*read).chopped(1)), read) << title;
+  }
+  EXPECT_EQ(history::ParseLine("2027-01-02T10:00:00.000Z\tS\t\\u0001\\u2028")->title,
+            QString::fromUtf16(u"\x01\u2028"));
 }
 
 TEST(RecentTitles, KeepTheLastThousandAndTrimAtStart) {

@@ -57,16 +57,16 @@ TEST(PlaylistEdits, AddMoveRemoveUndoEditKeepEveryOtherByte) {
             kHeader + kGamma + "\r\n" +
                 "#EXTINF:-1 tvg-logo=\"a.png\" group-title=\"Jazz\",Alpha\r\nhttp://127.0.0.1/a2\r\n" +
                 "#EXTINF:-1 group-title=\"\",Beta, the best\nhttps://127.0.0.1/b\n" + kOdd + delta);
-  EXPECT_EQ(model.station(2).group, QString());
-  EXPECT_EQ(model.station(1).address, "http://127.0.0.1/a2");
+  EXPECT_EQ(model.station(2).station.value().group, QString());
+  EXPECT_EQ(model.station(1).station.value().address, "http://127.0.0.1/a2");
 
   // What the file holds reads back as the list shows it, at the next start too.
   stations::StationListModel again(folder.Path());
-  ASSERT_TRUE(again.load());
+  ASSERT_TRUE(again.load().ok());
   for (int row = 0; row < model.rowCount(); ++row) {
-    EXPECT_EQ(again.station(row).name, model.station(row).name);
-    EXPECT_EQ(again.station(row).address, model.station(row).address);
-    EXPECT_EQ(again.station(row).group, model.station(row).group);
+    EXPECT_EQ(again.station(row).station.value().name, model.station(row).station.value().name);
+    EXPECT_EQ(again.station(row).station.value().address, model.station(row).station.value().address);
+    EXPECT_EQ(again.station(row).station.value().group, model.station(row).station.value().group);
   }
 }
 
@@ -117,7 +117,7 @@ TEST(PlaylistEdits, SimpleFormStaysSimple) {
   ASSERT_TRUE(model.editStation(0, {"Uno", "http://127.0.0.1/1", ""}).ok);
   EXPECT_EQ(ReadBytes(folder.Favorites()),
             "#EXTM3U\n#EXTINF:-1,Uno\nhttp://127.0.0.1/1\n#EXTINF:-1,Two\nhttps://127.0.0.1/2\n");
-  EXPECT_EQ(model.station(1).group, std::nullopt);
+  EXPECT_EQ(model.station(1).station.value().group, std::nullopt);
 }
 
 // Another program rewrote the file while the player ran: the edit is applied to what
@@ -200,7 +200,7 @@ TEST(FolderEdits, AddEditRenameRemoveUndoOneFileEach) {
   const int alpha = folder.Names().indexOf("Alpha");
   ASSERT_TRUE(model.editStation(alpha, {"Alpha Two", "http://127.0.0.1/a", ""}).ok);
   EXPECT_EQ(model.name(alpha), "Alpha Two");
-  EXPECT_EQ(model.station(alpha).address, "http://127.0.0.1/a");
+  EXPECT_EQ(model.station(alpha).station.value().address, "http://127.0.0.1/a");
 
   const std::map<std::string, std::string> before{{"Alpha Two", "http://127.0.0.1/a\r\n"},
                                                   {"Beta", "\xEF\xBB\xBFhttp://127.0.0.1/b2\nsecond line\n"},
@@ -287,8 +287,8 @@ TEST(Export, ReadsBackAsTheListShowsIt) {
   ASSERT_EQ(back.form, catalogue::PlaylistForm::Tagged);
   for (int row = 0; row < list.rowCount(); ++row) {
     EXPECT_EQ(QString::fromStdU16String(back.lists.names[row]), list.name(row));
-    EXPECT_EQ(QString::fromStdU16String(back.lists.urls[row]), list.station(row).address);
-    EXPECT_EQ(QString::fromStdU16String(back.lists.groups[row]), *list.station(row).group);
+    EXPECT_EQ(QString::fromStdU16String(back.lists.urls[row]), list.station(row).station.value().address);
+    EXPECT_EQ(QString::fromStdU16String(back.lists.groups[row]), *list.station(row).station.value().group);
   }
   const auto jazz = catalogue::ReadPlaylistText(list.exportPlaylist(QString("Jazz")).toStdString());
   EXPECT_EQ(jazz.lists.names, (std::vector<std::u16string>{u"Alpha"}));

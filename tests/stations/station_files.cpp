@@ -24,6 +24,27 @@ std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folde
   return files;
 }
 
+RowChangeLog::RowChangeLog(stations::StationStore& store) {
+  store.setRowChangeHandler([this, &store](const stations::RowChange& change, const std::function<void()>& apply) {
+    Entry entry{change, store.rowCount(), 0};
+    apply();
+    entry.after = store.rowCount();
+    entries_.push_back(entry);
+  });
+}
+
+std::vector<stations::RowChange::Kind> RowChangeLog::Kinds() const {
+  std::vector<stations::RowChange::Kind> kinds;
+  for (const Entry& entry : entries_) kinds.push_back(entry.change.kind);
+  return kinds;
+}
+
+QStringList Names(const stations::StationStore& store) {
+  QStringList names;
+  for (std::size_t row = 0; row < store.rows().size(); ++row) names << store.rows().nameText(row);
+  return names;
+}
+
 ProgramFolder::ProgramFolder() : dir_("quillon-stations-") {}
 
 stations::StationListModel& ProgramFolder::Load() {

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "player/stations/station_list_model.h"
+#include "player/stations/station_store.h"
 #include "tests/support/temp_dir.h"
 
 namespace stationtest {
@@ -19,6 +21,29 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // name -> bytes of every file in folder.
 std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folder);
+
+// The changes of rows a store hands its handler, each with the row counts before and
+// after its apply: a change whose rows moved outside it shows as counts that do not
+// fit its kind.
+class RowChangeLog {
+ public:
+  struct Entry {
+    stations::RowChange change;
+    int before = 0;
+    int after = 0;
+  };
+  explicit RowChangeLog(stations::StationStore& store);
+  // The kinds, in order.
+  std::vector<stations::RowChange::Kind> Kinds() const;
+  const std::vector<Entry>& Entries() const { return entries_; }
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// The names of a store's rows.
+QStringList Names(const stations::StationStore& store);
 
 // A program folder and the station list over it, watched by Qt's model tester, which
 // fails the test on any model signal out of order.

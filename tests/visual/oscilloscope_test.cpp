@@ -11,8 +11,11 @@
 #include "player/visual/oscilloscope.h"
 #include "player/visual/scope_view.h"
 #include "tests/player_support/recording_desktop.h"
+#include "tests/player_support/window_parts.h"
 #include "tests/scripted_audio/scripted_audio.h"
 #include "tests/support/temp_dir.h"
+
+using namespace window_parts;
 
 namespace {
 
@@ -294,24 +297,24 @@ class OscilloscopeTest : public QObject {
     {
       RecordingDesktop desktop;
       MainWindow window(dir.Path(), desktop);
-      const MainWindowWidgets& widgets = window.widgets();
+      const MainWindowWidgets& widgets = Widgets(window);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       // Nothing plays: nothing is drawn.
-      window.renderScope();
+      RenderTick(window);
       QVERIFY(widgets.scopeView->picture().isNull());
 
-      window.playOrStop();
-      QTRY_VERIFY(!window.session().isConnecting());
-      QVERIFY(window.session().isPlaying());
-      window.renderScope();
+      ControllerOf(window).playOrStop();
+      QTRY_VERIFY(!SessionOf(window).isConnecting());
+      QVERIFY(SessionOf(window).isPlaying());
+      RenderTick(window);
       QCOMPARE(widgets.scopeView->picture().size(), QSize(265, 73));
       QCOMPARE(RowsOf(widgets.scopeView->picture(), 0, kWhite), QList<int>{50});
 
       // Hidden in the tray: no picture.
       widgets.scopeView->setPicture(QImage());
       window.hide();
-      window.renderScope();
+      RenderTick(window);
       QVERIFY(widgets.scopeView->picture().isNull());
     }
     scripted_audio::Reset();

@@ -93,7 +93,9 @@ BOOL BASS_ChannelGetShift(DWORD handle, BASS_SHIFTINFO* info) {
   auto stream = live_stream(handle);
   if (!stream) return FALSE;
   if (!info) return fail(BASS_ERROR_ILLPARAM, FALSE);
-  stream->shift_info(&info->kept_ms, &info->behind_ms);
+  bool memory_only = false;
+  stream->shift_info(&info->kept_ms, &info->behind_ms, &memory_only);
+  info->flags = memory_only ? BASS_SHIFT_MEMORY_ONLY : 0;
   return ok(TRUE);
 }
 

@@ -367,9 +367,16 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
  */
 BOOL BASS_ChannelPause(DWORD handle);
 
+/* BASS_SHIFTINFO flags. */
+/* The cache file could not be made or could not grow (its disk is full, its folder
+   cannot be written): only what SHIFT_MEMORY holds is kept of the older part. Stays
+   set for the life of the stream once it happened. */
+#define BASS_SHIFT_MEMORY_ONLY 1
+
 typedef struct {
   QWORD kept_ms;   /* audio kept, from the oldest point kept to the live point */
   QWORD behind_ms; /* how far what is heard lies behind the live point (0: live) */
+  DWORD flags;     /* BASS_SHIFT_MEMORY_ONLY */
 } BASS_SHIFTINFO;
 
 /*

@@ -1,4 +1,4 @@
-#include "platform/audio/net/playlist_link.h"
+#include "platform/audio/include/playlist_link.h"
 
 #include <algorithm>
 #include <cctype>

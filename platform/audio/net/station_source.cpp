@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/audio/base/ascii_text.h"
+#include "platform/audio/include/playlist_link.h"
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/hls_source.h"
-#include "platform/audio/net/playlist_link.h"
 
 namespace quillaudio {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/audio/include/station_text.h"
 #include "platform/codepage/codepage.h"
 
 namespace quillaudio {
@@ -32,11 +33,6 @@ void trim_end(std::string& out) {
 
 }  // namespace
 
-std::string utf8_of_station_text(std::string_view text) {
-  if (codepage::IsValidUtf8(text)) return std::string(text);
-  return codepage::ToUtf8(codepage::DecodeAnsi(text, codepage::kWindows1252));
-}
-
 std::string cut_utf8(std::string_view text, size_t max_bytes) {
   size_t end = 0;
   while (end < text.size()) {
@@ -48,7 +44,7 @@ std::string cut_utf8(std::string_view text, size_t max_bytes) {
 }
 
 std::string file_name_part(std::string_view text) {
-  const std::string utf8 = utf8_of_station_text(text);
+  const std::string utf8 = station_text(text);
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     const size_t length = std::max<size_t>(codepage::Utf8SequenceLength(utf8, i), 1);

@@ -12,14 +12,10 @@ namespace quillaudio {
 // The longest file name the system takes, in bytes.
 inline constexpr size_t kMaxFileNameBytes = 255;
 
-// A station's text in UTF-8: as it is when it is valid UTF-8, else read as
-// Windows-1252.
-std::string utf8_of_station_text(std::string_view text);
-
-// text as a part of a file name: UTF-8 (text that is not valid UTF-8 is read as
-// Windows-1252), without control characters, without '/' and '\' (a '-' stands in),
-// without a run of dots (one dot stays) and without leading dots or spaces, runs of
-// white space made one space, trailing dots and spaces gone. May be empty.
+// text as a part of a file name: its station_text without control characters, without
+// '/' and '\' (a '-' stands in), without a run of dots (one dot stays) and without
+// leading dots or spaces, runs of white space made one space, trailing dots and spaces
+// gone. May be empty.
 std::string file_name_part(std::string_view text);
 
 // text cut to whole UTF-8 characters within max_bytes.

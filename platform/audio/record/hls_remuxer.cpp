@@ -172,7 +172,10 @@ RemuxedSegment Remux::result() {
   out.kind = kind_;
   FrameSplitter frames;
   frames.feed(output_);
-  while (std::optional<FrameSplitter::Frame> frame = frames.next(true)) out.frames.push_back(std::move(*frame));
+  // What the muxer wrote of a damaged packet may look like frames of the other kind:
+  // only its own kind is audio.
+  while (std::optional<FrameSplitter::Frame> frame = frames.next(true))
+    if (frame->header.kind == kind_) out.frames.push_back(std::move(*frame));
   out.ok = true;
   return out;
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/audio/base/station_titles.h"
+#include "platform/audio/include/station_text.h"
 #include "platform/audio/record/file_name.h"
 #include "platform/audio/record/id3v2_tag.h"
 #include "platform/audio/record/title_text.h"
@@ -270,7 +272,7 @@ bool Recording::open_file(const Unit& first) {
   file_us_ = 0;
   std::vector<uint8_t> front;
   if (container_ != ShiftContainer::Ogg) {
-    front = id3v2_tag(track_tag_of(title_, utf8_of_station_text(setup_.name)));
+    front = id3v2_tag(track_tag_of(title_, station_text(setup_.name)));
   } else if (!first.link_start) {
     const std::string headers = setup_.kept->headers_at(first.position);
     front.assign(headers.begin(), headers.end());

@@ -1,12 +1,11 @@
 #include "platform/audio/record/unit_cutter.h"
 
+#include "platform/audio/base/media_time.h"
 #include "platform/audio/record/hls_remuxer.h"
 
 namespace quillaudio {
 
 namespace {
-
-constexpr uint64_t kMicroseconds = 1000000;
 
 class FrameCutter : public UnitCutter {
  public:
@@ -17,7 +16,7 @@ class FrameCutter : public UnitCutter {
     if (!frame) return std::nullopt;
     Unit unit;
     unit.position = frame->position;
-    unit.duration_us = uint64_t{frame->header.samples} * kMicroseconds / frame->header.rate;
+    unit.duration_us = samples_us(frame->header.samples, frame->header.rate);
     unit.mpeg_audio = frame->header.kind == FrameKind::Mpeg;
     unit.bytes = std::move(frame->bytes);
     return unit;
@@ -43,8 +42,10 @@ class PageCutter : public UnitCutter {
     unit.link_start = page->begins_stream;
     unit.opus = link.opus;
     if (page->granule >= 0) {
-      if (link.granule >= 0 && page->granule > link.granule && link.rate > 0)
-        unit.duration_us = static_cast<uint64_t>(page->granule - link.granule) * kMicroseconds / link.rate;
+      if (link.granule >= 0 && page->granule > link.granule) {
+        const uint64_t step = samples_us(static_cast<uint64_t>(page->granule - link.granule), link.rate);
+        unit.duration_us = step > kMostGranuleStepUs ? 0 : step;
+      }
       link.granule = page->granule;
     }
     unit.bytes = std::move(page->bytes);
@@ -125,7 +126,7 @@ class SegmentCutter : public UnitCutter {
     for (const FrameSplitter::Frame& frame : remuxed.frames) {
       Unit unit;
       unit.position = start_;
-      unit.duration_us = uint64_t{frame.header.samples} * kMicroseconds / frame.header.rate;
+      unit.duration_us = samples_us(frame.header.samples, frame.header.rate);
       unit.mpeg_audio = frame.header.kind == FrameKind::Mpeg;
       unit.bytes = frame.bytes;
       ready_.push_back(std::move(unit));

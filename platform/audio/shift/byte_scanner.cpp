@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/audio/base/media_time.h"
+
 namespace quillaudio {
 
 namespace {
@@ -36,12 +38,12 @@ size_t id3_size(const uint8_t* p, size_t size) {
 }  // namespace
 
 uint64_t ByteScanner::media_us() const {
-  if (container_ == ShiftContainer::Raw) return pending_start_ * 1000000 / byte_rate_;
+  if (container_ == ShiftContainer::Raw) return samples_us(pending_start_, byte_rate_);
   if (link_ && container_ == ShiftContainer::Ogg) {
-    const uint64_t granule = link_->last_granule > link_->preskip ? link_->last_granule - link_->preskip : 0;
-    return link_->base_us + granule * 1000000 / link_->rate;
+    const uint64_t granule = link_->last_granule > link_->origin ? link_->last_granule - link_->origin : 0;
+    return add_us(link_->base_us, samples_us(granule, link_->rate));
   }
-  return run_base_us_ + (run_rate_ ? run_samples_ * 1000000 / run_rate_ : 0);
+  return add_us(run_base_us_, samples_us(run_samples_, run_rate_));
 }
 
 void ByteScanner::feed(std::span<const uint8_t> bytes, ScanFindings& found) {
@@ -204,7 +206,7 @@ void ByteScanner::on_ogg_page(size_t at, size_t size, ScanFindings& found) {
     if (packet_size >= 16 && std::memcmp(packet, "\x01vorbis", 7) == 0) {
       link.rate = le32(packet + 12);
     } else if (packet_size >= 12 && std::memcmp(packet, "OpusHead", 8) == 0) {
-      link.preskip = static_cast<uint64_t>(packet[10] | packet[11] << 8);
+      link.origin = static_cast<uint64_t>(packet[10] | packet[11] << 8);  // the pre-skip
     } else if (packet_size >= 30 && std::memcmp(packet,
                                                 "\x7f"
                                                 "FLAC",
@@ -230,14 +232,19 @@ void ByteScanner::on_ogg_page(size_t at, size_t size, ScanFindings& found) {
   } else if (!(flags & kOggContinued)) {
     note_point(position, media_us(), false, found);
   }
-  if (!no_granule) link.last_granule = std::max(link.last_granule, granule);
+  if (no_granule) return;
+  if (granule > link.last_granule && samples_us(granule - link.last_granule, link.rate) > kMostGranuleStepUs) {
+    link.base_us = media_us();
+    link.origin = granule;
+  }
+  link.last_granule = std::max(link.last_granule, granule);
 }
 
 size_t ByteScanner::scan_raw(size_t at, ScanFindings& found) {
   const uint64_t position = pending_start_ + at;
   const uint64_t next = (position / kRawSpacing + 1) * kRawSpacing;
   const size_t used = static_cast<size_t>(std::min<uint64_t>(next - position, pending_.size() - at));
-  if (position % kRawSpacing == 0) found.points.push_back(ResyncPoint{position, position * 1000000 / byte_rate_});
+  if (position % kRawSpacing == 0) found.points.push_back(ResyncPoint{position, samples_us(position, byte_rate_)});
   return used;
 }
 

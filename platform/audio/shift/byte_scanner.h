@@ -51,7 +51,7 @@ class ByteScanner {
     uint64_t position = 0;
     uint64_t base_us = 0;
     uint32_t rate = 48000;
-    uint64_t preskip = 0;
+    uint64_t origin = 0;  // the granule position at base_us (an Opus link's pre-skip at first)
     uint64_t last_granule = 0;
     bool collecting = true;
     std::string headers;

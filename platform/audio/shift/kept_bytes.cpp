@@ -49,7 +49,10 @@ void KeptBytes::spill_front() {
     }
   }
   // Without a file (or once writing it failed), the older bytes are lost.
-  if (!kept) oldest_ = std::max(oldest_, chunk_end);
+  if (!kept) {
+    oldest_ = std::max(oldest_, chunk_end);
+    memory_only_ = memory_only_ || file_ == nullptr || front.bytes.size() <= disk_bytes_;
+  }
   memory_used_ -= front.bytes.size();
   memory_start_ = chunk_end;
   chunks_.pop_front();

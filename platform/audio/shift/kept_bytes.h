@@ -40,6 +40,8 @@ class KeptBytes {
   const SpillFile* file() const { return file_.get(); }
   uint64_t file_offset(uint64_t position) const { return position % disk_bytes_; }
   uint64_t disk_bytes() const { return disk_bytes_; }
+  // Bytes went that the file should have taken: there was none, or writing it failed.
+  bool memory_only() const { return memory_only_; }
 
  private:
   struct Chunk {
@@ -56,6 +58,7 @@ class KeptBytes {
   uint64_t oldest_ = 0;
   uint64_t memory_start_ = 0;
   uint64_t end_ = 0;
+  bool memory_only_ = false;
 };
 
 }  // namespace quillaudio

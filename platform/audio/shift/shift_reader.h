@@ -45,6 +45,9 @@ struct ShiftSpan {
   uint64_t oldest_us = 0;
   uint64_t live_us = 0;
   bool closed = false;  // no more bytes will come (the download ended, or the stream was freed)
+  // The cache file could not be made or written: older bytes were lost that its limit
+  // would have kept.
+  bool memory_only = false;
 };
 
 // Every function may be called from any thread, and none waits for the network or the

@@ -135,6 +135,7 @@ ShiftSpan ShiftStore::span() const {
   s.live_us = live_us_locked();
   s.oldest_us = index_.points().empty() ? s.live_us : index_.points().front().media_us;
   s.closed = closed_;
+  s.memory_only = bytes_.memory_only();
   return s;
 }
 

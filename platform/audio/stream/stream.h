@@ -107,7 +107,7 @@ class Stream : public MixSource,
   bool pause(int* error);
   DWORD state();
   // Milliseconds of audio kept, and how far what is heard lies behind the live point.
-  void shift_info(uint64_t* kept_ms, uint64_t* behind_ms);
+  void shift_info(uint64_t* kept_ms, uint64_t* behind_ms, bool* memory_only);
   // Moves what is heard to behind_ms behind the live point; false with the error.
   bool set_shift(uint64_t behind_ms, int* error);
   int64_t buffering_percent();

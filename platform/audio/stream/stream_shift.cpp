@@ -46,8 +46,9 @@ Stream::ShiftPosition Stream::shift_position() {
   return ShiftPosition{heard_us_locked(), natural_lag_locked(span)};
 }
 
-void Stream::shift_info(uint64_t* kept_ms, uint64_t* behind_ms) {
+void Stream::shift_info(uint64_t* kept_ms, uint64_t* behind_ms, bool* memory_only) {
   const ShiftSpan span = store_->span();
+  *memory_only = span.memory_only;
   std::lock_guard lock(play_mutex_);
   const uint64_t lag = natural_lag_locked(span);
   const uint64_t behind = span.live_us - std::min(span.live_us, heard_us_locked());

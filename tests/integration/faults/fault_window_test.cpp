@@ -16,6 +16,9 @@
 #include "tests/audio/audio_fixtures.h"
 #include "tests/integration/faults/fault_rows.h"
 #include "tests/playback_e2e/player_run.h"
+#include "tests/player_support/window_parts.h"
+
+using namespace window_parts;
 
 using namespace std::chrono_literals;
 using audio_test::FaultStations;
@@ -96,7 +99,7 @@ class FaultWindowTest : public QObject {
     const FaultRow fault = Row(row.toStdString());
     QCOMPARE(fault.expect, Expect::OpenFails);
     PlayerRun run({{"Fault", fault.address()}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     const EventLoopWatch watch;
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(fault.bound));
@@ -112,7 +115,7 @@ class FaultWindowTest : public QObject {
     const FaultRow hang = Row("AcceptedNeverAnswered");
     PlayerRun run({{"Hangs", hang.address()},
                    {"Plays", FaultStations::Plain().Url("/icy?metaint=4000&title=After%20the%20Hang")}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     const EventLoopWatch watch;
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
@@ -135,7 +138,7 @@ class FaultWindowTest : public QObject {
   // the device chosen last, the second change as the first, and is heard there.
   void deviceChangesWhileConnectingKeepTheStation() {
     PlayerRun run({{"Slow", FaultStations::Plain().Url("/counted/device-changes?delay=2500")}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     for (int device : {0, 1}) {
@@ -150,7 +153,7 @@ class FaultWindowTest : public QObject {
   void latin1TitleShowsItsLetters() {
     const FaultRow latin1 = Row("TitleInLatin1");
     PlayerRun run({{"Latin-1", latin1.address()}});
-    const MainWindowWidgets& widgets = run.Start().widgets();
+    const MainWindowWidgets& widgets = Widgets(run.Start());
     run.ClickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Zo\u00EB Keating"), WaitMs(latin1.bound));
     QVERIFY(run.Boxes().isEmpty());

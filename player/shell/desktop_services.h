@@ -1,5 +1,5 @@
 #pragma once
-// What the window asks of the desktop beyond its own widgets: modal message boxes,
+// The desktop's services that the window calls beyond its own widgets: modal message boxes,
 // the beep, opening a web page, and whether there is a notification area. Tests put
 // a recording stand-in in its place.
 
@@ -32,12 +32,12 @@ inline constexpr char kProgramTitle[] = "Quillon";
 // The title of a box that has none of its own.
 inline constexpr char kDefaultMessageTitle[] = "Error";
 
-class Desktop {
+class DesktopServices {
  public:
-  Desktop() = default;
-  virtual ~Desktop() = default;
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
+  DesktopServices() = default;
+  virtual ~DesktopServices() = default;
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
 
   // A modal box with one OK button, centred on owner (on the screen without one);
   // returns once it is closed.

@@ -1,4 +1,4 @@
-#include "player/shell/desktop.h"
+#include "player/shell/desktop_services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
-void Desktop::showMessage(QWidget* owner, const Message& message) {
+void DesktopServices::showMessage(QWidget* owner, const Message& message) {
   QMessageBox box(owner);
   box.setWindowTitle(message.title);
   box.setTextFormat(Qt::PlainText);
@@ -20,25 +20,25 @@ void Desktop::showMessage(QWidget* owner, const Message& message) {
   box.exec();
 }
 
-void Desktop::beep() {
+void DesktopServices::beep() {
   QApplication::beep();
 }
 
-void Desktop::openUrl(const QUrl& url) {
+void DesktopServices::openUrl(const QUrl& url) {
   if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
-bool Desktop::hasNotificationArea() const {
+bool DesktopServices::hasNotificationArea() const {
   return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-QString Desktop::chooseFile(QWidget* owner, const FileChoice& choice) {
+QString DesktopServices::chooseFile(QWidget* owner, const FileChoice& choice) {
   if (choice.purpose == FileChoice::Purpose::Open) {
     return QFileDialog::getOpenFileName(owner, choice.title, QDir::homePath(), choice.filter);
   }
   return QFileDialog::getSaveFileName(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
 }
 
-QString Desktop::askText(QWidget* owner, const QString& title, const QString& label) {
+QString DesktopServices::askText(QWidget* owner, const QString& title, const QString& label) {
   return QInputDialog::getText(owner, title, label).trimmed();
 }

@@ -1,0 +1,67 @@
+#include "player/shell/player_settings.h"
+
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <utility>
+
+#include "player/directory/directory_client.h"
+#include "player/shell/settings_file.h"
+
+namespace {
+
+QString RecordingFolder(const std::string& named) {
+  if (!named.empty()) return QString::fromStdString(named);
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  return music.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : music;
+}
+
+QStringList Servers(const std::string& listed) {
+  QStringList servers;
+  for (const QString& server : QString::fromStdString(listed).split(u',', Qt::SkipEmptyParts)) {
+    if (!server.trimmed().isEmpty()) servers << server.trimmed();
+  }
+  return servers;
+}
+
+}  // namespace
+
+PlayerSettings::PlayerSettings(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {
+  const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
+  // The volume bar's range: a stored 200 is the loudest.
+  volume_ = std::clamp(static_cast<int>(saved.volume), 0, 100);
+  lastRow_ = saved.last == -1 ? 0 : saved.last;
+  device_ = saved.device;
+  playLast_ = saved.playLast == 1;
+  startTray_ = saved.startTray;
+  titleBalloons_ = saved.titleBalloons;
+  titleSearch_ = QString::fromStdString(saved.titleSearch);
+  recordingFolder_ = RecordingFolder(saved.recordFolder);
+  directoryServers_ = Servers(saved.directoryServers);
+  splitByTitle_ = saved.splitByTitle;
+  timeShiftLength_ = std::chrono::minutes(saved.timeShiftMinutes);
+}
+
+QString PlayerSettings::cacheFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/quillon");
+}
+
+directory::ClientOptions PlayerSettings::directoryOptions() const {
+  directory::ClientOptions options;
+  options.programFolder = QString::fromStdString(folder_.string());
+  options.servers = directoryServers_;
+  return options;
+}
+
+std::optional<QString> PlayerSettings::write(const SettingsAtClose& now) const {
+  const auto moved = [](bool value, bool atStart) {
+    return value == atStart ? std::nullopt : std::optional<bool>(value);
+  };
+  try {
+    settings::WriteSettingsFile(folder_ / settings::kFileName, now.volume, now.selectedRow, now.device,
+                                {moved(now.titleBalloons, titleBalloons_), moved(now.splitByTitle, splitByTitle_)});
+  } catch (const settings::SettingsWriteError& e) {
+    return QString::fromStdString(e.what());
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,247 @@
+// The player's controller alone, over a station list of three and a scripted audio
+// library: what each command plays, the Play button's face, what plays, the volume,
+// and failures that come back as texts.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fileio/file_access.h"
+#include "player/control/player_controller.h"
+#include "player/playback/session.h"
+#include "player/stations/station_list_model.h"
+#include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
+
+namespace sa = scripted_audio;
+using control::PlayerController;
+using control::PlayFace;
+using playback::State;
+
+namespace {
+
+const char kStations[] =
+    "#EXTM3U\r\n"
+    "#EXTINF:-1,Alpha\r\nhttp://alpha.test/live\r\n"
+    "#EXTINF:-1,Beta\r\nhttp://beta.test/live\r\n"
+    "#EXTINF:-1,Gamma\r\nhttp://gamma.test/live\r\n";
+
+constexpr int kWaitMs = 5000;
+
+std::u16string Url(const char* name) {
+  const std::string url = std::string("http://") + name + ".test/live";
+  return std::u16string(url.begin(), url.end());
+}
+
+}  // namespace
+
+class PlayerControllerTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test_support::TempDir> dir_;
+  std::unique_ptr<playback::Session> session_;
+  std::unique_ptr<stations::StationListModel> stations_;
+  std::unique_ptr<PlayerController> controller_;
+  // The list view's selection, as the controller sees it.
+  int selected_ = -1;
+
+  PlayerController& Start(int selected = 0) {
+    dir_ = std::make_unique<test_support::TempDir>();
+    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
+    session_ = std::make_unique<playback::Session>();
+    session_->startOutput();
+    stations_ = std::make_unique<stations::StationListModel>(dir_->Path());
+    stations_->load();
+    selected_ = selected;
+    controller_ = std::make_unique<PlayerController>(
+        *session_, *stations_,
+        control::StationChoice{[this] { return selected_; }, [this](int row) { selected_ = row; }});
+    return *controller_;
+  }
+
+  void Settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session_->isConnecting(), kWaitMs); }
+
+ private slots:
+  void init() { sa::Reset(); }
+
+  void cleanup() {
+    controller_.reset();
+    stations_.reset();
+    session_.reset();
+    sa::Reset();
+  }
+
+  void playStopAndTheButtonsFace() {
+    PlayerController& controller = Start(1);
+    QSignalSpy faces(&controller, &PlayerController::faceChanged);
+    controller.playOrStop();
+    QCOMPARE(controller.face(), PlayFace::Stop);
+    Settle();
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url("beta")});
+    QCOMPARE(controller.lastStation()->name, QString("Beta"));
+    QCOMPARE(controller.whatPlays().listed, QString("Beta"));
+    // Paused, the button offers Play, which goes on.
+    QVERIFY(session_->pause());
+    QCOMPARE(controller.face(), PlayFace::Play);
+    controller.playOrStop();
+    QCOMPARE(session_->state(), State::Playing);
+    QCOMPARE(controller.face(), PlayFace::Stop);
+    controller.playOrStop();
+    QCOMPARE(controller.face(), PlayFace::Play);
+    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(faces.count(), 4);
+  }
+
+  void theFaceKeepsStopAfterAnEndAndNoSelectionLeavesThePictureOfStop() {
+    PlayerController& controller = Start(0);
+    controller.playOrStop();
+    Settle();
+    QTRY_COMPARE(session_->state(), State::Playing);
+    sa::EndStream(sa::LastStream());
+    QTRY_COMPARE(session_->state(), State::Idle);
+    QCOMPARE(controller.face(), PlayFace::Stop);
+    selected_ = -1;
+    controller.playOrStop();
+    QCOMPARE(controller.face(), PlayFace::PlayCaptionStopPicture);
+    QVERIFY(controller.offersStop());
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
+  }
+
+  void aPressWhileConnectingOnlyAsksForABeep() {
+    sa::Station hanging;
+    hanging.hang = true;
+    sa::SetStation(Url("alpha"), hanging);
+    PlayerController& controller = Start(0);
+    QSignalSpy beeps(&controller, &PlayerController::stillConnecting);
+    controller.playOrStop();
+    QTRY_COMPARE(sa::HangingOpens(), 1);
+    controller.playOrStop();
+    QCOMPARE(beeps.count(), 1);
+    // The desktop's Stop drops it.
+    controller.stopFromDesktop();
+    QVERIFY(!session_->isConnecting());
+    QCOMPARE(controller.face(), PlayFace::Play);
+  }
+
+  void stepsWrapAtTheEnds_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("played");
+    QTest::newRow("next") << 0 << 1 << 1;
+    QTest::newRow("next from the last") << 2 << 1 << 0;
+    QTest::newRow("previous from the first") << 0 << -1 << 2;
+    QTest::newRow("next from none: the first") << -1 << 1 << 0;
+    QTest::newRow("previous from none: the last") << -1 << -1 << 2;
+  }
+
+  void stepsWrapAtTheEnds() {
+    QFETCH(int, selected);
+    QFETCH(int, step);
+    QFETCH(int, played);
+    PlayerController& controller = Start(selected);
+    controller.step(step);
+    Settle();
+    QCOMPARE(selected_, played);
+    const char* names[] = {"alpha", "beta", "gamma"};
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url(names[played])});
+  }
+
+  void theDesktopsPlayFallsBackOnTheStationAskedForLast() {
+    PlayerController& controller = Start(-1);
+    controller.playAddress("http://elsewhere.test/");
+    Settle();
+    QCOMPARE(controller.lastStation()->address, QString("http://elsewhere.test/"));
+    controller.stopFromDesktop();
+    // Nothing selected: the station asked for last plays again.
+    controller.playFromDesktop();
+    Settle();
+    QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://elsewhere.test/"));
+    // Nothing while one plays.
+    controller.playFromDesktop();
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
+    // Pause from the desktop pauses; its Play goes on.
+    QTRY_COMPARE(session_->state(), State::Playing);
+    controller.pauseFromDesktop();
+    QCOMPARE(session_->state(), State::Paused);
+    controller.playFromDesktop();
+    QCOMPARE(session_->state(), State::Playing);
+  }
+
+  void aStationThatCannotBeReadComesBackAsAText() {
+    PlayerController& controller = Start(1);
+    std::filesystem::create_directory(dir_->Path() / "stations");
+    QSignalSpy failures(&controller, &PlayerController::failed);
+    controller.playOrStop();
+    QCOMPARE(failures.count(), 1);
+    QVERIFY(failures[0][0].toString().contains("File not found"));
+    QCOMPARE(controller.face(), PlayFace::Stop);
+    controller.playRow(1);
+    QCOMPARE(failures.count(), 2);
+    QVERIFY(sa::OpenedUrls().empty());
+  }
+
+  void theVolumeIsClampedAndAnnouncedOncePerChange() {
+    PlayerController& controller = Start();
+    QSignalSpy changes(&controller, &PlayerController::volumeChanged);
+    controller.setVolume(0);
+    controller.setVolume(0);
+    controller.setVolume(140);
+    controller.moveVolume(+PlayerController::kVolumeStep);
+    controller.moveVolume(-PlayerController::kVolumeStep);
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes[0][0].toInt(), 0);
+    QCOMPARE(changes[1][0].toInt(), 100);
+    QCOMPARE(changes[2][0].toInt(), 95);
+    controller.playOrStop();
+    Settle();
+    QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.95f);
+  }
+
+  // A title heard of the station playing can be heard or saved again from its start
+  // while it is kept; one of another station, or beyond what is kept, cannot.
+  void aTitleHeardIsKeptWhileTheTimeShiftHoldsIt() {
+    PlayerController& controller = Start(0);
+    controller.playOrStop();
+    Settle();
+    QTRY_COMPARE(session_->state(), State::Playing);
+    const HSTREAM stream = sa::LastStream();
+    QTRY_COMPARE(controller.whatPlays().sent, QString("Alpha"));
+    sa::SetShift(stream, 60'000, 0);
+    sa::SetTag(stream, BASS_TAG_META, "StreamTitle='Kept Song';");
+    sa::FireSync(stream, BASS_SYNC_META, 0);
+    QTRY_COMPARE(controller.whatPlays().title, QString("Kept Song"));
+    const QDateTime heardAt = QDateTime::currentDateTimeUtc();
+    QTest::qWait(300);
+    const auto start = controller.keptTitleStart("Alpha", "Kept Song", heardAt);
+    QVERIFY(start.has_value());
+    QVERIFY2(*start >= playback::Milliseconds{300} && *start < playback::Milliseconds{3000},
+             qPrintable(QString::number(start->count())));
+    QVERIFY(!controller.keptTitleStart("Beta", "Kept Song", heardAt));
+    QVERIFY(!controller.keptTitleStart("Alpha", "Kept Song", heardAt.addSecs(-60)));
+    sa::SetShift(stream, 100, 0);
+    QVERIFY(!controller.keptTitleStart("Alpha", "Kept Song", heardAt));
+  }
+
+  void whatPlaysFollowsTheStation() {
+    sa::Station station;
+    station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})},
+                    {BASS_TAG_META, "StreamTitle='Band - Song';"}};
+    sa::SetStation(Url("alpha"), station);
+    PlayerController& controller = Start(0);
+    controller.playOrStop();
+    Settle();
+    QTRY_COMPARE(controller.whatPlays().title, QString("Band - Song"));
+    QCOMPARE(controller.whatPlays().listed, QString("Alpha"));
+    QCOMPARE(controller.whatPlays().sent, QString("Alpha Radio"));
+    QCOMPARE(controller.whatPlays().status, QString("Alpha Radio"));
+    controller.playOrStop();
+    QCOMPARE(controller.whatPlays().title, QString());
+  }
+};
+
+QTEST_MAIN(PlayerControllerTest)
+#include "player_controller_test.moc"
