@@ -82,9 +82,7 @@ TEST_F(OggCommentsTest, GarbageAndDamagedPagesAreSkipped) {
   std::mt19937 rng(3);
   std::string junk(5000, '\0');
   for (char& ch : junk) ch = static_cast<char>(rng());
-  // A capture pattern, NUL and all, that starts no page.
-  static constexpr char kFakePage[] = "OggS\0garbage that looks like a page";
-  junk.append(kFakePage, sizeof kFakePage - 1);
+  junk += "OggS\0garbage that looks like a page";
   std::string damaged = a;
   damaged[damaged.size() / 2] ^= 0x55;  // an audio page fails its checksum
   const std::string stream = junk + damaged + junk + b;
