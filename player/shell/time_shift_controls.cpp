@@ -31,7 +31,8 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
                                                      {backLong_, -playback::kLongStep},
                                                      {forwardLong_, playback::kLongStep}};
   for (const auto& [action, step] : steps) {
-    connect(action, &QAction::triggered, this, [this, step] {
+    // Captured by a copy of its own: clang-tidy's clang (14) cannot capture a binding.
+    connect(action, &QAction::triggered, this, [this, step = step] {
       if (!arrowsTaken(step < Milliseconds{0})) move(step);
     });
   }
