@@ -16,14 +16,8 @@ build=${1:?usage: bench/outage.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${QUICK:-0}" = 1 ]; then outages=${OUTAGES:-5 30} reconnections=${RECONNECTIONS:-20}
 else outages=${OUTAGES:-5 30 120 600} reconnections=${RECONNECTIONS:-100}; fi
-folder=$(mktemp -d)
-station_pid=""
-cleanup() {
-  [ -n "$station_pid" ] && kill "$station_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$folder"
-}
-trap cleanup EXIT INT TERM
+# shellcheck source=bench/lib/scratch.sh
+source "$here/lib/scratch.sh"
 
 tree=$("$here/micro/build" "$build" outage_bench)
 seconds=1200

@@ -18,14 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 default=3600
 [ "${QUICK:-0}" = 1 ] && default=60
 seconds=${2:-${SHIFT_SECONDS:-$default}}
-folder=$(mktemp -d)
-station_pid=""
-cleanup() {
-  [ -n "$station_pid" ] && kill "$station_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$folder"
-}
-trap cleanup EXIT INT TERM
+# shellcheck source=bench/lib/scratch.sh
+source "$here/lib/scratch.sh"
 
 tree=$("$here/micro/build" "$build" shift_pause_bench)
 "$here/../scripts/demo-station" --port 0 --quiet --url-file "$folder/url" >"$folder/station.log" 2>&1 &

@@ -77,6 +77,8 @@ import threading
 import time
 import urllib.parse
 
+from port_file import serve_announced
+
 # Station links by name: the entries of /link/NAME.pls, in order.
 LINKS = {
     # Three mirrors that accept and never answer, then one that plays.
@@ -416,11 +418,7 @@ def main():
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(sys.argv[3], sys.argv[4])
         server.socket = context.wrap_socket(server.socket, server_side=True)
-    tmp = port_file + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(tmp, port_file)
-    server.serve_forever()
+    serve_announced(server, port_file)
 
 
 if __name__ == "__main__":

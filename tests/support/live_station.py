@@ -22,13 +22,14 @@ Paths:
       due; never looped.
 With a fifth argument OGG_FILE, /live.ogg plays it.
 """
-import os
 import socket
 import socketserver
 import struct
 import sys
 import time
 import urllib.parse
+
+from port_file import serve_announced
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -179,11 +180,7 @@ def main():
             server.ogg_data = f.read()
         server.ogg = ogg_pages(server.ogg_data)
     server.started = time.monotonic()
-    tmp = port_file + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(tmp, port_file)
-    server.serve_forever()
+    serve_announced(server, port_file)
 
 
 if __name__ == "__main__":
