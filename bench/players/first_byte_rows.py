@@ -7,7 +7,9 @@ import statistics
 
 HEAD_START = [("mp3 head", "MP3", 60), ("aac head", "AAC", 60), ("ogg head", "Ogg Vorbis", 120),
               ("opus head", "Ogg Opus", 120)]
-NO_HEAD_START = [("ogg none", "Ogg Vorbis"), ("opus none", "Ogg Opus")]
+NO_HEAD_START = [("ogg none", "Ogg Vorbis, no head start"), ("opus none", "Ogg Opus, no head start"),
+                 ("ogg chunked", "Ogg Vorbis, 8 KB writes joined mid-link"),
+                 ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link")]
 OURS = (("quillplay", "quillplay, from launch"), ("Quillon", "Quillon's Play, from the click"))
 
 
@@ -56,11 +58,11 @@ def no_head_start_rows(results, row):
             ours = median_of([r["first_sound_ms"] for r in results[("first", case, player)]
                               if r.get("first_sound_ms") is not None])
             if ours is None or not measured:
-                out.append(row(f"First sound, {label}, no head start, against the faster peer: {how}", "n/a",
+                out.append(row(f"First sound, {label}, against the faster peer: {how}", "n/a",
                                reference, "n/a", "≤ 1.00", "n/a"))
                 continue
             name, best = min(measured.items(), key=lambda kv: kv[1])
             ratio = ours / best
-            out.append(row(f"First sound, {label}, no head start, against the faster peer: {how}", f"{ours:.0f} ms",
+            out.append(row(f"First sound, {label}, against the faster peer: {how}", f"{ours:.0f} ms",
                            reference, f"{ratio:.2f}", f"≤ 1.00 × {name}", "met" if ratio <= 1.0 else "missed"))
     return out

@@ -131,6 +131,7 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
     if (n == ByteRing::kMoved) input->moved = true;
     if (n < 0) return AVERROR_EXIT;
     if (waited && n > 0) {
+      if (input->pages.inside_page()) input->context->on_arrival_ended_inside_page();
       if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
       input->arrivals.emplace_back(position, std::chrono::steady_clock::now());
     }

@@ -28,6 +28,8 @@ class OggPageGate {
   // Moves up to out.size() bytes that passed into out; returns the count.
   size_t take(std::span<uint8_t> out);
   bool has_output() const { return out_pos_ < out_.size(); }
+  // The bytes fed so far end inside an Ogg page.
+  bool inside_page() const { return !passing_ && !buffer_.empty(); }
   // The input ended: what is still buffered passes, held pages are dropped.
   void finish();
   // The input is not Ogg: everything passes from now on.
