@@ -17,6 +17,17 @@ def median_of(values):
     return statistics.median(values) if values else None
 
 
+def peers_after_body(results, case):
+    """The peers' first sound after curl's first audio byte beside them, as text."""
+    texts = []
+    for peer in ("ffplay", "mpv"):
+        gaps = [r["first_sound_ms"] - r["curl_first_body_ms"] for r in results[("first", case, peer)]
+                if r.get("first_sound_ms") is not None and r.get("curl_first_body_ms") is not None]
+        if gaps:
+            texts.append(f"{peer} {median_of(gaps):.0f} ms after it")
+    return "; ".join(texts)
+
+
 def first_byte_rows(results, row):
     out = []
     for case, label, goal in HEAD_START:
@@ -41,8 +52,9 @@ def first_byte_rows(results, row):
             with_body = [r for r in runs if r.get("curl_first_body_ms") is not None]
             if with_body:
                 after_body = median_of([r["first_sound_ms"] - r["curl_first_body_ms"] for r in with_body])
+                peers = peers_after_body(results, case)
                 out.append(row(f"First sound after the answer's first audio byte, {label}, head start: {how}",
-                               f"{after_body:.0f} ms", reference, "—", f"≤ {goal} ms",
+                               f"{after_body:.0f} ms", reference + (f" ({peers})" if peers else ""), "—", f"≤ {goal} ms",
                                "met" if after_body <= goal else "missed"))
     return out
 
