@@ -7,12 +7,25 @@ import statistics
 
 HEAD_START = [("mp3 head", "MP3", 60), ("aac head", "AAC", 60), ("ogg head", "Ogg Vorbis", 120),
               ("opus head", "Ogg Opus", 120)]
-NO_HEAD_START = [("ogg none", "Ogg Vorbis"), ("opus none", "Ogg Opus")]
+NO_HEAD_START = [("ogg none", "Ogg Vorbis, no head start"), ("opus none", "Ogg Opus, no head start"),
+                 ("ogg chunked", "Ogg Vorbis, 8 KB writes joined mid-link"),
+                 ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link")]
 OURS = (("quillplay", "quillplay, from launch"), ("Quillon", "Quillon's Play, from the click"))
 
 
 def median_of(values):
     return statistics.median(values) if values else None
+
+
+def peers_after_body(results, case):
+    """The peers' first sound after curl's first audio byte beside them, as text."""
+    texts = []
+    for peer in ("ffplay", "mpv"):
+        gaps = [r["first_sound_ms"] - r["curl_first_body_ms"] for r in results[("first", case, peer)]
+                if r.get("first_sound_ms") is not None and r.get("curl_first_body_ms") is not None]
+        if gaps:
+            texts.append(f"{peer} {median_of(gaps):.0f} ms after it")
+    return "; ".join(texts)
 
 
 def first_byte_rows(results, row):
@@ -39,8 +52,9 @@ def first_byte_rows(results, row):
             with_body = [r for r in runs if r.get("curl_first_body_ms") is not None]
             if with_body:
                 after_body = median_of([r["first_sound_ms"] - r["curl_first_body_ms"] for r in with_body])
+                peers = peers_after_body(results, case)
                 out.append(row(f"First sound after the answer's first audio byte, {label}, head start: {how}",
-                               f"{after_body:.0f} ms", reference, "—", f"≤ {goal} ms",
+                               f"{after_body:.0f} ms", reference + (f" ({peers})" if peers else ""), "—", f"≤ {goal} ms",
                                "met" if after_body <= goal else "missed"))
     return out
 
@@ -56,11 +70,11 @@ def no_head_start_rows(results, row):
             ours = median_of([r["first_sound_ms"] for r in results[("first", case, player)]
                               if r.get("first_sound_ms") is not None])
             if ours is None or not measured:
-                out.append(row(f"First sound, {label}, no head start, against the faster peer: {how}", "n/a",
+                out.append(row(f"First sound, {label}, against the faster peer: {how}", "n/a",
                                reference, "n/a", "≤ 1.00", "n/a"))
                 continue
             name, best = min(measured.items(), key=lambda kv: kv[1])
             ratio = ours / best
-            out.append(row(f"First sound, {label}, no head start, against the faster peer: {how}", f"{ours:.0f} ms",
+            out.append(row(f"First sound, {label}, against the faster peer: {how}", f"{ours:.0f} ms",
                            reference, f"{ratio:.2f}", f"≤ 1.00 × {name}", "met" if ratio <= 1.0 else "missed"))
     return out

@@ -22,6 +22,8 @@ CASES = [
     ("ogg head", "Ogg Vorbis, head start"), ("ogg none", "Ogg Vorbis, no head start"),
     ("opus head", "Ogg Opus, head start"), ("opus none", "Ogg Opus, no head start"),
     ("hls head", "HLS (AAC segments)"),
+    ("ogg chunked", "Ogg Vorbis, 8 KB writes joined mid-link"),
+    ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link"),
 ]
 FIRST_SOUND_GOAL = 1 / 3
 STALL_MS = 100
@@ -100,7 +102,7 @@ def stall_text(runs):
 def stall_rows(results, seconds):
     out = []
     for case, label in CASES:
-        if not case.endswith("none"):
+        if not case.endswith(("none", "chunked")):
             continue
         stalled, ours = stall_text(results[("first", case, "quillplay")])
         reference = "; ".join(f"{p} {stall_text(results[('first', case, p)])[1]}" for p in ("ffplay", "mpv"))

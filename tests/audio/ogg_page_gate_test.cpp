@@ -72,6 +72,8 @@ TEST_P(OggPageGateTest, JoiningBetweenTitlesGetsTheNextLinkWhole) {
     const uint64_t skipped = stale_headers.size() + middle_of_b.size();
     EXPECT_EQ(gate.input_offset(0), skipped);
     EXPECT_EQ(gate.input_offset(c.size()), skipped + c.size());
+    // What came before the next link is no sound: its arrival says nothing of the station's pace.
+    EXPECT_EQ(gate.first_passed(), skipped);
   }
 }
 
@@ -81,6 +83,19 @@ TEST_P(OggPageGateTest, DataPagesBeforeAnyBeginningAreDropped) {
   OggPageGate gate;
   EXPECT_EQ(Gate(gate, tail_of_a + b, 100), b);
   EXPECT_EQ(gate.input_offset(10), tail_of_a.size() + 10);
+  EXPECT_EQ(gate.first_passed(), tail_of_a.size());
+}
+
+TEST_P(OggPageGateTest, HeadersHeldBeforeDroppedPagesCountFromTheirOwnPlace) {
+  // A link's headers, a page of another link that lost its beginning, then the first
+  // link's sound: what passes begins at the headers.
+  const std::string a = Link(440), b = Link(550);
+  const size_t headers = HeaderPages(a);
+  const std::string stray = Pages(b, HeaderPages(b) + 1, HeaderPages(b) + 2);
+  const std::string joined = Pages(a, 0, headers) + stray + Pages(a, headers, SplitOggPages(a).size());
+  OggPageGate gate;
+  EXPECT_EQ(Gate(gate, joined, 50), a);
+  EXPECT_EQ(gate.first_passed(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,6 +108,7 @@ TEST(OggPageGate, OtherStreamsPassUnchanged) {
                                    std::string("ID3\x03OggS but not a page"), std::string("Og")}) {
     OggPageGate gate;
     std::string out = Gate(gate, bytes, 3);
+    EXPECT_EQ(gate.first_passed().value_or(0), 0u);
     gate.finish();
     uint8_t buffer[8192];
     out.append(reinterpret_cast<const char*>(buffer), gate.take(buffer));

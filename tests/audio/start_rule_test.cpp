@@ -53,6 +53,21 @@ TEST(ArrivalPace, HeadStartShowsAsLeadAndALateArrivalIsRemembered) {
   EXPECT_EQ(pace.shortfall(t0 + 4s, 8 * kSecond), kSecond + kSecond * 3 / 10);
 }
 
+// A station that writes 8 KB at a time: its headers and a second of sound, then three
+// seconds a write, and a write ends inside a page. Sound waits a page (the shortest
+// piece seen) past the arrival that showed the pace; one that sends whole pages does not.
+TEST(ArrivalPace, PiecesEndingInsidePagesWaitAPageMore) {
+  for (const bool inside : {false, true}) {
+    ArrivalPace pace;
+    pace.arrived(t0, 0);
+    if (inside) pace.ended_inside_page();
+    pace.arrived(t0 + 3s, kSecond);
+    EXPECT_EQ(pace.awaits_page(t0 + 3s), inside);
+    EXPECT_EQ(pace.awaits_page(t0 + 3900ms), inside);
+    EXPECT_FALSE(pace.awaits_page(t0 + 4s));
+  }
+}
+
 TEST(StallCushion, GrowsWithEachStallAndShrinksWhilePlayIsSteady) {
   StallCushion cushion;
   EXPECT_EQ(cushion.frames(t0), 0u);

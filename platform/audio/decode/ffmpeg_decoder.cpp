@@ -131,6 +131,7 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
     if (n == ByteRing::kMoved) input->moved = true;
     if (n < 0) return AVERROR_EXIT;
     if (waited && n > 0) {
+      if (input->pages.inside_page()) input->context->on_arrival_ended_inside_page();
       if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
       input->arrivals.emplace_back(position, std::chrono::steady_clock::now());
     }
@@ -223,6 +224,7 @@ class Decoder {
   void fail(int code);
   bool decode(const AVPacket* packet);
   void place_markers(const AVPacket* packet);
+  void skip_undecodable_arrivals();
   // True when a failed read means that the input has ended (or was aborted), not
   // that one packet or page of it was damaged.
   bool input_ended(int read_error) const;
@@ -239,6 +241,7 @@ class Decoder {
   int audio_index_ = -1;
   bool opened_ = false;
   bool failed_ = false;
+  bool arrivals_begun_ = false;  // the first arrival was handed on
   const bool resumed_;
   DamageRun damage_;
 };
@@ -318,10 +321,26 @@ void Decoder::place_markers(const AVPacket* packet) {
   for (Marker& marker : context_.ring().take_markers(ring_position))
     context_.add_marker(marker.kind, std::move(marker.payload));
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
+  skip_undecodable_arrivals();
   while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {
+    arrivals_begun_ = true;
     context_.on_arrival(input_.arrivals.front().second);
     input_.arrivals.pop_front();
   }
+}
+
+// A listener who joins a chained Ogg station between two titles may get pages of a link
+// whose headers never came for seconds before the next link begins. The station's pace
+// is measured from the arrival that brought the first byte the decoder could use:
+// counted from the first arrival, those seconds looked like a station running that far
+// behind, and sound waited as long again.
+void Decoder::skip_undecodable_arrivals() {
+  if (arrivals_begun_) return;
+  const std::optional<uint64_t> first = input_.pages.first_passed();
+  if (!first) return;
+  const uint64_t used = context_.ring().stream_position(*first);
+  auto& arrivals = input_.arrivals;
+  while (arrivals.size() > 1 && arrivals[1].first <= used) arrivals.pop_front();
 }
 
 bool Decoder::input_ended(int read_error) const {

@@ -29,7 +29,8 @@ int64_t granule_of(std::span<const uint8_t> page) {
 }  // namespace
 
 void OggPageGate::feed(std::span<const uint8_t> bytes) {
-  if (passing_) return pass(bytes);
+  fed_ += bytes.size();
+  if (passing_) return pass(bytes, fed_ - bytes.size());
   buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
   if (!decided_) {
     if (buffer_.size() < 4) return;
@@ -39,6 +40,7 @@ void OggPageGate::feed(std::span<const uint8_t> bytes) {
       return;
     }
   }
+  const uint64_t buffer_from = fed_ - buffer_.size();
   size_t at = 0;
   while (at < buffer_.size()) {
     const std::span<const uint8_t> rest(buffer_.data() + at, buffer_.size() - at);
@@ -49,7 +51,7 @@ void OggPageGate::feed(std::span<const uint8_t> bytes) {
       const size_t skipped = static_cast<size_t>(next - rest.begin());
       // The last bytes may begin a page that has not fully come.
       const size_t passed = next == rest.end() ? rest.size() - 3 : skipped;
-      pass(rest.first(passed));
+      pass(rest.first(passed), buffer_from + at);
       at += passed;
       continue;
     }
@@ -59,13 +61,13 @@ void OggPageGate::feed(std::span<const uint8_t> bytes) {
     size_t size = kPageHeader + segments;
     for (size_t i = 0; i < segments; ++i) size += rest[kPageHeader + i];
     if (rest.size() < size) break;
-    on_page(rest.first(size));
+    on_page(rest.first(size), buffer_from + at);
     at += size;
   }
   buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-void OggPageGate::on_page(std::span<const uint8_t> page) {
+void OggPageGate::on_page(std::span<const uint8_t> page, uint64_t from) {
   const uint32_t serial = serial_of(page);
   const uint8_t flags = page[5];
   if (flags & kBeginning) {
@@ -74,17 +76,17 @@ void OggPageGate::on_page(std::span<const uint8_t> page) {
     if (held_headers_) drop_held();
     std::erase_if(streams_, [](const auto& entry) { return entry.second == State::Open; });
     streams_[serial] = State::Held;
-    held_.insert(held_.end(), page.begin(), page.end());
+    hold(page, from);
     return;
   }
   const auto it = streams_.find(serial);
   if (it == streams_.end()) return drop(page.size());
   if (it->second == State::Open) {
-    pass(page);
+    pass(page, from);
     if (flags & kEnd) streams_.erase(it);
     return;
   }
-  held_.insert(held_.end(), page.begin(), page.end());
+  hold(page, from);
   held_headers_ = true;
   if (granule_of(page) > 0 || held_.size() > kMostHeld) release_held();
 }
@@ -94,7 +96,12 @@ void OggPageGate::release_held() {
   held_.clear();
   held_headers_ = false;
   for (auto& entry : streams_) entry.second = State::Open;
-  pass(held);
+  pass(held, held_from_);
+}
+
+void OggPageGate::hold(std::span<const uint8_t> page, uint64_t from) {
+  if (held_.empty()) held_from_ = from;
+  held_.insert(held_.end(), page.begin(), page.end());
 }
 
 void OggPageGate::drop_held() {
@@ -104,8 +111,9 @@ void OggPageGate::drop_held() {
   held_headers_ = false;
 }
 
-void OggPageGate::pass(std::span<const uint8_t> bytes) {
+void OggPageGate::pass(std::span<const uint8_t> bytes, uint64_t from) {
   if (bytes.empty()) return;
+  if (!first_passed_) first_passed_ = from;
   if (out_pos_ == out_.size()) {
     out_.clear();
     out_pos_ = 0;
@@ -135,19 +143,20 @@ size_t OggPageGate::take(std::span<uint8_t> out) {
 void OggPageGate::finish() {
   held_.clear();
   held_headers_ = false;
-  pass(buffer_);
+  pass(buffer_, fed_ - buffer_.size());
   buffer_.clear();
 }
 
 void OggPageGate::stop() {
   passing_ = true;
   streams_.clear();
+  const uint64_t from = held_.empty() ? fed_ - buffer_.size() : held_from_;
   std::vector<uint8_t> rest = std::move(held_);
   rest.insert(rest.end(), buffer_.begin(), buffer_.end());
   held_.clear();
   held_headers_ = false;
   buffer_.clear();
-  pass(rest);
+  pass(rest, from);
 }
 
 uint64_t OggPageGate::input_offset(uint64_t position) {

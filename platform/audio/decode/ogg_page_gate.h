@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,8 @@ class OggPageGate {
   // Moves up to out.size() bytes that passed into out; returns the count.
   size_t take(std::span<uint8_t> out);
   bool has_output() const { return out_pos_ < out_.size(); }
+  // The bytes fed so far end inside an Ogg page.
+  bool inside_page() const { return !passing_ && !buffer_.empty(); }
   // The input ended: what is still buffered passes, held pages are dropped.
   void finish();
   // The input is not Ogg: everything passes from now on.
@@ -35,6 +38,9 @@ class OggPageGate {
   // The input offset of the byte that is at position in the output. Positions asked
   // for never go back: what lies before one is forgotten.
   uint64_t input_offset(uint64_t position);
+  // The input offset of the first byte that passed; none before one has. Bytes before
+  // it were pages nothing could decode: their arrival tells nothing of the sound's.
+  std::optional<uint64_t> first_passed() const { return first_passed_; }
 
  private:
   enum class State { Held, Open };
@@ -45,8 +51,10 @@ class OggPageGate {
 
   // The page at the front of buffer_, or 0 when more bytes are needed.
   size_t page_size() const;
-  void on_page(std::span<const uint8_t> page);
-  void pass(std::span<const uint8_t> bytes);
+  // from: the input offset of the first byte.
+  void on_page(std::span<const uint8_t> page, uint64_t from);
+  void hold(std::span<const uint8_t> page, uint64_t from);
+  void pass(std::span<const uint8_t> bytes, uint64_t from);
   void drop(size_t bytes);
   void release_held();
   void drop_held();
@@ -58,6 +66,9 @@ class OggPageGate {
   size_t out_pos_ = 0;
   uint64_t output_total_ = 0;
   uint64_t dropped_total_ = 0;
+  std::optional<uint64_t> first_passed_;
+  uint64_t fed_ = 0;        // input bytes fed so far
+  uint64_t held_from_ = 0;  // the input offset of held_'s first byte
   std::deque<Drop> drops_;
   std::unordered_map<uint32_t, State> streams_;
   std::vector<uint8_t> held_;

@@ -16,10 +16,16 @@ void ArrivalPace::arrived(StartClock::time_point now, uint64_t decoded_frames) {
   }
   const int64_t lead_now = lead(now, decoded_frames);
   if (arrivals_ > 1) most_late_ = lateness(decoded_frames);
+  if (const auto piece = static_cast<int64_t>(decoded_frames - last_decoded_); piece > 0)
+    shortest_piece_ = shortest_piece_ > 0 ? std::min(shortest_piece_, piece) : piece;
   lowest_lead_ = arrivals_ == 1 ? lead_now : std::min(lowest_lead_, lead_now);
   last_lead_ = lead_now;
   last_decoded_ = decoded_frames;
-  ++arrivals_;
+  if (++arrivals_ == 2) known_since_ = now;
+}
+
+bool ArrivalPace::awaits_page(StartClock::time_point now) const {
+  return inside_page_ && known() && frames_in(now - known_since_) < shortest_piece_;
 }
 
 int64_t ArrivalPace::lateness(uint64_t decoded_frames) const {

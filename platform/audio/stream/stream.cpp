@@ -218,6 +218,12 @@ void Stream::on_arrival(StartClock::time_point when) {
   pace_.arrived(when, pcm_.written());
 }
 
+void Stream::on_arrival_ended_inside_page() {
+  std::lock_guard lock(play_mutex_);
+  if (superseded_locked()) return;
+  pace_.ended_inside_page();
+}
+
 void Stream::on_finished() {
   {
     std::lock_guard lock(play_mutex_);
@@ -297,10 +303,12 @@ bool Stream::ready_locked(StartClock::time_point now) const {
   if (moved_ && ring_.filled() > 0) return pcm_.space() < refill_frames();
   if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
   if (pace_.known())
-    return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written());
+    return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written()) &&
+           !pace_.awaits_page(now);
   const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
   return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
-         now >= first_audio + kLongestStartHold;
+         (now >= first_audio + kLongestStartHold &&
+          (have >= static_cast<size_t>(frames_in(kLongestStartHold)) || pcm_.space() < refill_frames()));
 }
 
 void Stream::recent_frames(int16_t* out, size_t frames) {

@@ -56,13 +56,19 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // each next one arrives. Once a second arrival has shown the station's pace
 // (ArrivalPace), sound starts when what has come covers the longest wait seen so far
 // with kStartCushionFrames to spare, and twice the lateness seen on top: a page of a
-// second that came on time starts 60 ms after it came. The spare bridges the device's
+// second that came on time starts 60 ms after it came. A station whose pieces end
+// inside pages (it writes so many bytes at a time) waits a page more after the arrival
+// that showed its pace (ArrivalPace::awaits_page). The spare bridges the device's
 // period (20 ms, taken at once) and the jitter of a station on time. Before a second
 // arrival, a head start shows as kHeadStartFrames decoded beyond the time the bytes
 // took to come (when the buffer option holds that much): more than any page a station
 // sends in one piece, so sound starts without waiting; so does a byte ring half full
 // (a head start it paused for), and so does kLongestStartHold after the first audio (a
-// station slow to send more). After running dry, sound resumes with a StallCushion in
+// station slow to send more) when what is decoded would outlast as long a wait again (or
+// fills the buffer the buffer option gives, which nothing more can be decoded into): a
+// station that writes a few seconds at a time (liquidsoap's harbor, 8 KB a write, three
+// seconds of Ogg Vorbis) may bring its first second of sound long before the next
+// piece. After running dry, sound resumes with a StallCushion in
 // hand (less when the buffer option holds less), so that a marginal connection does
 // not stall and resume many times a second.
 inline constexpr size_t kStartCushionFrames = kOutputRate * 60 / 1000;
@@ -162,6 +168,7 @@ class Stream : public MixSource,
   bool append(const int16_t* frames, size_t count) override;
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
   void on_arrival(std::chrono::steady_clock::time_point when) override;
+  void on_arrival_ended_inside_page() override;
   void on_finished() override;
   bool restart() override;
 

@@ -25,6 +25,10 @@ std::function<std::string()> Ogg(std::string path) {
   return [path] { return OggStations::Url(path); };
 }
 
+std::function<std::string()> Harbor(std::string path) {
+  return [path] { return HarborStation::Url(path); };
+}
+
 std::function<std::string()> Tls(std::string path) {
   return [path] { return FaultStations::Tls().Url(path); };
 }
@@ -150,6 +154,19 @@ std::vector<FaultRow> Rows() {
       // A chained Ogg Opus station in real time with no head start, a new link every
       // 2 s: the changes of link never leave the output empty.
       Plays("RealTimeChainedOggOpus", Ogg("/chained.opus"), 30s).SteadyFor(5s).OggChanges(3),
+      // A station that sends as liquidsoap's harbor does: no head start, writes of 8 KB
+      // that end anywhere in a page, a listener who joins 5 s into a link of 40 s gets
+      // its headers, then its pages from the next one due (a gap in the sequence, the
+      // first packet the end of one begun before). With the player's buffer it plays on
+      // from there without running dry, though a write of Vorbis holds three seconds.
+      Plays("ChunkedOggOpusJoinedMidLink", Harbor("/live.opus?at=5"), 20s).SteadyWithPlayerBuffer(20s),
+      Plays("ChunkedOggVorbisJoinedMidLink", Harbor("/live.ogg?at=5"), 20s).SteadyWithPlayerBuffer(20s),
+      // The same, joined as the title changes: 3 s of another link's pages, whose headers
+      // never came, then the next link. It plays once the next link's first sound has
+      // come (Opus within 2 s, Vorbis, whose headers fill half a write, 7 s): the pace
+      // measured from the bytes nothing could decode held it back as long again.
+      Plays("ChunkedOggOpusJoinedBetweenTitles", Harbor("/live.opus?at=5&join=between"), 6s).OggChanges(1),
+      Plays("ChunkedOggVorbisJoinedBetweenTitles", Harbor("/live.ogg?at=5&join=between"), 11s).OggChanges(1),
       // A label that the bytes contradict: the bytes decide.
       Ends("OggLabelledAsMpeg", Plain("/files/chain.opus?type=audio/mpeg"), 40s),
   };
@@ -172,6 +189,12 @@ FaultRow FaultRow::OggChanges(int least) && {
 
 FaultRow FaultRow::SteadyFor(std::chrono::seconds seconds) && {
   steady_for = seconds;
+  return std::move(*this);
+}
+
+FaultRow FaultRow::SteadyWithPlayerBuffer(std::chrono::seconds seconds) && {
+  steady_for = seconds;
+  buffer_ms = 5000;
   return std::move(*this);
 }
 

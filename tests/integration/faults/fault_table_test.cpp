@@ -93,9 +93,12 @@ RowResult RowRun::Run() {
   BASS_SetDevice(0);
   RowResult result;
   const std::string address = row_.address();
+  const DWORD buffer_ms = BASS_GetConfig(BASS_CONFIG_BUFFER);
+  if (row_.buffer_ms > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, static_cast<DWORD>(row_.buffer_ms));
   const HSTREAM stream =
       BASS_StreamCreateURL(address.c_str(), 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK, nullptr, nullptr);
   result.open_error = stream ? BASS_OK : BASS_ErrorGetCode();
+  if (row_.buffer_ms > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, buffer_ms);
   result.open_took = Clock::now() - start_;
   if (stream) {
     Watch(stream, result);
@@ -241,6 +244,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new FaultStations);
   ::testing::AddGlobalTestEnvironment(new OggStations);
+  ::testing::AddGlobalTestEnvironment(new HarborStation);
   ::testing::AddGlobalTestEnvironment(new TableRun);
   return RUN_ALL_TESTS();
 }

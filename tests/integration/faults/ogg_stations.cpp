@@ -9,33 +9,44 @@
 namespace faults {
 
 namespace {
-// Set and cleared by the environment on the test program's main thread, before and
+// Set and cleared by the environments on the test program's main thread, before and
 // after every test; read by the rows' threads in between.
-int g_port = 0;
+int g_ogg_port = 0;
+int g_harbor_port = 0;
+
+std::string Local(int port, const std::string& path) {
+  return "http://127.0.0.1:" + std::to_string(port) + path;
+}
 }  // namespace
 
-void OggStations::SetUp() {
+void PythonStation::SetUp() {
   using namespace std::chrono_literals;
   dir_ = std::make_unique<test_support::TempDir>("quillon-ogg-stations-");
   const std::string port_file = dir_->File("port");
   process_ = std::make_unique<test_support::Subprocess>(
-      std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/integration/faults/ogg_stations.py",
-                               port_file},
+      std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/" + script_, port_file},
       dir_->File("server.log"));
   if (!test_support::WaitUntil([&] { return std::filesystem::exists(port_file); }, 30s))
-    throw std::runtime_error("ogg_stations.py did not start: " + process_->LogText());
-  std::ifstream(port_file) >> port_;
-  g_port = port_;
+    throw std::runtime_error(script_ + " did not start: " + process_->LogText());
+  std::ifstream(port_file) >> *port_;
 }
 
-void OggStations::TearDown() {
-  g_port = 0;
+void PythonStation::TearDown() {
+  *port_ = 0;
   process_.reset();
   dir_.reset();
 }
 
+OggStations::OggStations() : PythonStation("tests/integration/faults/ogg_stations.py", &g_ogg_port) {}
+
 std::string OggStations::Url(const std::string& path) {
-  return "http://127.0.0.1:" + std::to_string(g_port) + path;
+  return Local(g_ogg_port, path);
+}
+
+HarborStation::HarborStation() : PythonStation("tests/support/harbor_station.py", &g_harbor_port) {}
+
+std::string HarborStation::Url(const std::string& path) {
+  return Local(g_harbor_port, path);
 }
 
 }  // namespace faults
