@@ -70,7 +70,7 @@ function(quillon_add_test)
       # allocations Qt's code makes are left unchecked, the project's own accesses and
       # every lock taken through pthreads still are.
       set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT_MODIFICATION
-        "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/tests/ui/qt_tsan.supp")
+        "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/tests/platform/ui/qt_tsan.supp")
     endif()
   else()
     set(props TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})

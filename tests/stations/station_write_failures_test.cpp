@@ -6,20 +6,17 @@
 // root, and a read-only folder has to stop someone.
 
 #include <grp.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSignalSpy>
-
-#include "player/history/recent_titles_model.h"
 
 #include "tests/stations/station_files.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace stationtest;
+using test_support::FileSizeLimit;
 
 namespace {
 
@@ -28,31 +25,6 @@ namespace fs = std::filesystem;
 const std::string kPlaylist =
     "#EXTM3U\n# kept\n#EXTINF:-1 group-title=\"Jazz\",Alpha\nhttp://127.0.0.1/a\n#EXTINF:-1 "
     "group-title=\"Rock\",Beta\nhttp://127.0.0.1/b\n";
-
-// Holds the process's file-size limit while it lives, with SIGXFSZ ignored: a write
-// past it fails halfway, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    valid_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved_;
-    small.rlim_cur = bytes;
-    valid_ = valid_ && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool Set() const { return valid_; }
-
- private:
-  struct rlimit saved_ {};
-  bool valid_ = false;
-  sighandler_t oldHandler_ = SIG_DFL;
-};
 
 // Every edit the list offers, each tried once against storage that refuses it; a full
 // disk does not stop a station file from being deleted (withRemove false).
@@ -157,35 +129,6 @@ TEST(WriteFailures, NameTheFileSystemRefuses) {
   EXPECT_FALSE(renamed.ok);
   EXPECT_EQ(ReadFolder(folder.Stations()), kStations);
   EXPECT_EQ(folder.Names().size(), 2);
-}
-
-// A title that cannot be written stays in the list, is reported once and goes with the
-// next write that succeeds; a line the full disk cut short is passed over at start.
-TEST(WriteFailures, FullDiskLosesNoTitleOfTheList) {
-  test_support::TempDir folder;
-  history::RecentTitlesModel model(folder.Path());
-  model.load();
-  model.add("S", "before", QDateTime::currentDateTimeUtc());
-  const std::string before = ReadBytes(model.filePath());
-  QSignalSpy failed(&model, &history::RecentTitlesModel::writeFailed);
-  {
-    FileSizeLimit limit(before.size() + 10);
-    ASSERT_TRUE(limit.Set());
-    model.add("S", QString(100, 'x'), QDateTime::currentDateTimeUtc());
-    model.add("S", QString(100, 'y'), QDateTime::currentDateTimeUtc());
-  }
-  ASSERT_EQ(failed.count(), 1);
-  EXPECT_TRUE(failed.front().front().toString().contains("Disk full"))
-      << failed.front().front().toString().toStdString();
-  EXPECT_EQ(model.rowCount(), 3);
-  model.add("S", "after", QDateTime::currentDateTimeUtc());
-
-  history::RecentTitlesModel again(folder.Path());
-  again.load();
-  ASSERT_EQ(again.rowCount(), 4);
-  EXPECT_EQ(again.entry(0).title, "after");
-  EXPECT_EQ(again.entry(1).title, QString(100, 'y'));
-  EXPECT_EQ(again.entry(3).title, "before");
 }
 
 }  // namespace

@@ -1,21 +1,12 @@
-// The oscilloscope's picture, pixel by pixel, and the render tick that feeds it.
+// The oscilloscope's picture, pixel by pixel.
 
 #include <QtTest>
 
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/fileio/file_access.h"
-#include "player/playback/session.h"
-#include "player/shell/main_window.h"
 #include "player/visual/oscilloscope.h"
 #include "player/visual/scope_view.h"
-#include "tests/player_support/recording_desktop.h"
-#include "tests/player_support/window_parts.h"
-#include "tests/scripted_audio/scripted_audio.h"
-#include "tests/support/temp_dir.h"
-
-using namespace window_parts;
 
 namespace {
 
@@ -288,36 +279,6 @@ class OscilloscopeTest : public QObject {
     visual::ScopeView view;
     scope.draw(view, data, 0, 50);
     QCOMPARE(RowsOf(scope.picture(), 256, kWhite), QList<int>{row});
-  }
-
-  void renderTickDrawsOnlyWhatIsSeen() {
-    test_support::TempDir dir;
-    fileio::WriteWholeFile(dir.Path() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
-    scripted_audio::Reset();
-    {
-      RecordingDesktop desktop;
-      MainWindow window(dir.Path(), desktop);
-      const MainWindowWidgets& widgets = Widgets(window);
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      // Nothing plays: nothing is drawn.
-      RenderTick(window);
-      QVERIFY(widgets.scopeView->picture().isNull());
-
-      ControllerOf(window).playOrStop();
-      QTRY_VERIFY(!SessionOf(window).isConnecting());
-      QVERIFY(SessionOf(window).isPlaying());
-      RenderTick(window);
-      QCOMPARE(widgets.scopeView->picture().size(), QSize(265, 73));
-      QCOMPARE(RowsOf(widgets.scopeView->picture(), 0, kWhite), QList<int>{50});
-
-      // Hidden in the tray: no picture.
-      widgets.scopeView->setPicture(QImage());
-      window.hide();
-      RenderTick(window);
-      QVERIFY(widgets.scopeView->picture().isNull());
-    }
-    scripted_audio::Reset();
   }
 };
 
