@@ -13,7 +13,8 @@ constexpr CharSet MakeSet(std::initializer_list<unsigned> codes) {
 
 }  // namespace
 
-const CharSet InvalidNameChars = MakeSet({'#', '%', '&', '*', '/', ':', '<', '>', '?', '\\', '{', '|', '}', '~', 0x93});
+const CharSet kInvalidNameChars =
+    MakeSet({'#', '%', '&', '*', '/', ':', '<', '>', '?', '\\', '{', '|', '}', '~', 0x93});
 
 bool InSet(const CharSet& set, char16_t c) {
   return c <= 255 && (set[c / 8] >> (c % 8)) & 1u;

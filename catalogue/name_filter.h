@@ -12,7 +12,7 @@ namespace catalogue {
 using CharSet = std::array<std::uint8_t, 32>;
 
 // # % & * / : < > ? \ { | } ~ and U+0093.
-extern const CharSet InvalidNameChars;
+extern const CharSet kInvalidNameChars;
 
 bool InSet(const CharSet& set, char16_t c);
 

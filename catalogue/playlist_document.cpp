@@ -193,7 +193,7 @@ StationEntry StoredPlaylistEntry(const StationEntry& entry, PlaylistForm form) {
     stored.name = WithoutControls(entry.name);
     return stored;
   }
-  stored.name = Without(WithoutControls(StripInvalidChars(entry.name, InvalidNameChars)), u'"');
+  stored.name = Without(WithoutControls(StripInvalidChars(entry.name, kInvalidNameChars)), u'"');
   stored.group = Without(WithoutControls(entry.group), u'"');
   return stored;
 }

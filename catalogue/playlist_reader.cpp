@@ -43,7 +43,7 @@ std::u16string EntryName(std::u16string_view line, PlaylistForm form) {
   if (form == PlaylistForm::Simple) {
     return StartsWith(line, kSimpleEntry) ? std::u16string(line.substr(kSimpleEntry.size())) : std::u16string();
   }
-  if (auto title = MatchTitle(line)) return StripInvalidChars(*title, InvalidNameChars);
+  if (auto title = MatchTitle(line)) return StripInvalidChars(*title, kInvalidNameChars);
   return {};
 }
 

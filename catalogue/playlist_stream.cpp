@@ -69,13 +69,13 @@ PlaylistLineStream::PlaylistLineStream(const std::filesystem::path& path, std::s
     : fd_(fileio::OpenForReading(path, seekable_)), blockBytes_(std::max<std::size_t>(blockBytes, 4)) {
   if (!seekable_) {
     char buffer[1 << 16];
-    while (const std::size_t n = fileio::ReadSome(fd_.get(), buffer, sizeof buffer)) whole_.append(buffer, n);
+    while (const std::size_t n = fileio::ReadSome(fd_.Get(), buffer, sizeof buffer)) whole_.append(buffer, n);
   }
   ChooseDecoding();
 }
 
 std::size_t PlaylistLineStream::Read(char* buffer, std::size_t size) {
-  if (seekable_) return fileio::ReadSome(fd_.get(), buffer, size);
+  if (seekable_) return fileio::ReadSome(fd_.Get(), buffer, size);
   const std::size_t n = std::min(size, whole_.size() - wholeRead_);
   std::copy_n(whole_.data() + wholeRead_, n, buffer);
   wholeRead_ += n;
@@ -85,7 +85,7 @@ std::size_t PlaylistLineStream::Read(char* buffer, std::size_t size) {
 void PlaylistLineStream::Rewind() {
   if (!seekable_) {
     wholeRead_ = 0;
-  } else if (::lseek(fd_.get(), 0, SEEK_SET) < 0) {
+  } else if (::lseek(fd_.Get(), 0, SEEK_SET) < 0) {
     fileio::RaiseLastOsError(errno);
   }
   bytes_ = {};

@@ -26,7 +26,7 @@ class StagedFile {
     for (int attempt = 0; attempt < 100; ++attempt) {
       path_ = folder / (".quillon-station-" + std::to_string(::getpid()) + "-" + std::to_string(stamp + attempt));
       fileio::UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (fd.get() >= 0) return;
+      if (fd.Get() >= 0) return;
       if (errno != EEXIST) {
         const int err = errno;
         path_.clear();
@@ -50,7 +50,7 @@ class StagedFile {
 }  // namespace
 
 std::u16string StoredStationName(std::u16string_view name) {
-  std::u16string stored = WithoutControls(StripInvalidChars(name, InvalidNameChars));
+  std::u16string stored = WithoutControls(StripInvalidChars(name, kInvalidNameChars));
   if (stored == u"." || stored == u"..") return {};
   return stored;
 }

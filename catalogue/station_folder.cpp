@@ -74,12 +74,12 @@ std::vector<std::u16string> ScanStationNames(const std::filesystem::path& folder
 std::u16string ReadStationUrl(const std::filesystem::path& file) {
   fileio::CheckPathLength(file);
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) fileio::RaiseLastOsError(errno);
+  if (fd.Get() < 0) fileio::RaiseLastOsError(errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) fileio::RaiseLastOsError(errno);
+  if (::fstat(fd.Get(), &st) != 0) fileio::RaiseLastOsError(errno);
   if (S_ISDIR(st.st_mode)) fileio::RaiseLastOsError(EISDIR);
 
-  std::string line = ReadFirstLineBytes(fd.get());
+  std::string line = ReadFirstLineBytes(fd.Get());
   if (fd.Close() != 0) fileio::RaiseLastOsError(errno);
   // Editors save station files with a byte-order mark; it is not part of the address.
   if (line.starts_with(kUtf8Bom)) line.erase(0, kUtf8Bom.size());

@@ -55,7 +55,7 @@ struct StationName {
 };
 
 bool IsInvalidNameChar(char16_t c) {
-  return catalogue::InSet(catalogue::InvalidNameChars, c);
+  return catalogue::InSet(catalogue::kInvalidNameChars, c);
 }
 
 // The name an "#EXTINF:" line gives its entry. A title can be as long as the file, so

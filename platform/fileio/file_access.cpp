@@ -115,7 +115,7 @@ std::filesystem::path ResolveLink(const std::filesystem::path& path) {
 // where writing it in place is refused (a file the user made read-only).
 void CheckWritable(const std::filesystem::path& target) {
   UniqueFd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0 && errno != ENOENT) RaiseLastOsError(errno);
+  if (fd.Get() < 0 && errno != ENOENT) RaiseLastOsError(errno);
 }
 
 // The answers of a file system (or kernel) that makes no unnamed files at all.
@@ -143,8 +143,8 @@ std::string TempTargetName(std::string_view fileName) {
 
 UniqueFd OpenForReading(const std::filesystem::path& path, struct stat& st) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw EFOpenError(path, errno);
-  if (::fstat(fd.get(), &st) != 0) throw EFOpenError(path, errno);
+  if (fd.Get() < 0) throw EFOpenError(path, errno);
+  if (::fstat(fd.Get(), &st) != 0) throw EFOpenError(path, errno);
   // A folder opens for reading here, but it is not a file that can be read.
   if (S_ISDIR(st.st_mode)) throw EFOpenError(path, EISDIR);
   return fd;
@@ -171,14 +171,14 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   std::string bytes;
   if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
-  while (const std::size_t n = ReadSome(fd.get(), buffer, sizeof buffer)) bytes.append(buffer, n);
+  while (const std::size_t n = ReadSome(fd.Get(), buffer, sizeof buffer)) bytes.append(buffer, n);
   return bytes;
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) RaiseLastOsError(errno);
-  WriteAll(fd.get(), bytes);
+  if (fd.Get() < 0) RaiseLastOsError(errno);
+  WriteAll(fd.Get(), bytes);
   if (fd.Close() != 0) RaiseLastOsError(errno);
 }
 
@@ -192,7 +192,7 @@ void WriteWholeFileByRename(const std::filesystem::path& path, std::string_view 
   // fit with the temporary's suffix around it.
   UniqueFd fd(CreateTempBeside(stagingFolder / kStagedName, tempPath));
   TempFileGuard guard(tempPath);
-  WriteAll(fd.get(), bytes);
+  WriteAll(fd.Get(), bytes);
   if (fd.Close() != 0) RaiseLastOsError(errno);
   if (::rename(tempPath.c_str(), path.c_str()) != 0) RaiseLastOsError(errno);
   guard.Release();
@@ -213,20 +213,20 @@ void WholeFileWriter::Write(const std::string& name, std::string_view bytes) {
 
 // Returns false with nothing changed that anyone can see when the file is not written.
 bool WholeFileWriter::WriteUnnamedThenLink(const std::string& name, std::string_view bytes) {
-  if (dir_.get() < 0 || unnamedRefused_) return false;
-  UniqueFd fd(::openat(dir_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-  if (fd.get() < 0) {
+  if (dir_.Get() < 0 || unnamedRefused_) return false;
+  UniqueFd fd(::openat(dir_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (fd.Get() < 0) {
     unnamedRefused_ = RefusesUnnamedFiles(errno);
     return false;
   }
   // A failed write leaves the staged way to meet the same error and report it.
-  if (WriteAllBytes(fd.get(), bytes) != 0) return false;
+  if (WriteAllBytes(fd.Get(), bytes) != 0) return false;
   // A name that exists is never replaced by a link: the staged way replaces it.
-  if (!Link(fd.get(), name)) return false;
+  if (!Link(fd.Get(), name)) return false;
   if (fd.Close() == 0) return true;
   // A failed close can mean lost bytes, and the staged way never shows such a file:
   // the name goes again and that way reports the error.
-  ::unlinkat(dir_.get(), name.c_str(), 0);
+  ::unlinkat(dir_.Get(), name.c_str(), 0);
   return false;
 }
 
@@ -235,13 +235,13 @@ bool WholeFileWriter::WriteUnnamedThenLink(const std::string& name, std::string_
 // the descriptor's name in /proc.
 bool WholeFileWriter::Link(int fd, const std::string& name) {
   if (!emptyPathRefused_) {
-    if (::linkat(fd, "", dir_.get(), name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (::linkat(fd, "", dir_.Get(), name.c_str(), AT_EMPTY_PATH) == 0) return true;
     if (errno != ENOENT) return false;
     emptyPathRefused_ = true;
   }
   char self[32];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-  return ::linkat(AT_FDCWD, self, dir_.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  return ::linkat(AT_FDCWD, self, dir_.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -254,10 +254,10 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
     // Keeps the permissions a user gave the file; the new content is theirs too.
-    ::fchmod(fd.get(), old.st_mode & 07777);
+    ::fchmod(fd.Get(), old.st_mode & 07777);
   }
-  WriteAll(fd.get(), bytes);
-  if (::fsync(fd.get()) != 0) RaiseLastOsError(errno);
+  WriteAll(fd.Get(), bytes);
+  if (::fsync(fd.Get()) != 0) RaiseLastOsError(errno);
   if (fd.Close() != 0) RaiseLastOsError(errno);
   if (::rename(tempPath.c_str(), target.c_str()) != 0) RaiseLastOsError(errno);
   guard.Release();
@@ -265,7 +265,7 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   // Makes the rename itself durable; the new file is in place either way.
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& path) {

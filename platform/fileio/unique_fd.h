@@ -14,7 +14,7 @@ class UniqueFd {
   ~UniqueFd() {
     if (fd_ >= 0) ::close(fd_);
   }
-  int get() const { return fd_; }
+  int Get() const { return fd_; }
   // Closes now and reports the result, since a failed close can mean lost data.
   int Close() {
     const int fd = fd_;

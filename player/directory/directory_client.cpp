@@ -16,7 +16,7 @@ const QString kUnreachable =
 constexpr int kUuidsPerCall = 1000;
 constexpr int kFilterValues = 1000;
 
-ClientOptions withEnvironment(ClientOptions options) {
+ClientOptions WithEnvironment(ClientOptions options) {
   const QString servers = qEnvironmentVariable("QUILLON_DIRECTORY_SERVERS");
   if (!servers.trimmed().isEmpty()) options.servers = servers.split(u',', Qt::SkipEmptyParts);
   const QString caFile = qEnvironmentVariable("QUILLON_DIRECTORY_CA_FILE");
@@ -24,24 +24,24 @@ ClientOptions withEnvironment(ClientOptions options) {
   return options;
 }
 
-RequestSettings requestSettings(const ClientOptions& options) {
+RequestSettings RequestSettingsOf(const ClientOptions& options) {
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
   tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
   if (!options.extraCaCertificates.isEmpty()) tls.addCaCertificates(options.extraCaCertificates);
   return {DirectoryClient::userAgent(), tls};
 }
 
-QString sizeText(qint64 bytes) {
+QString SizeText(qint64 bytes) {
   if (bytes >= 1024 * 1024) return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'g', 3);
   return QStringLiteral("%1 KB").arg(bytes / 1024.0, 0, 'g', 3);
 }
 
-QString serverName(const QString& server) {
+QString ServerName(const QString& server) {
   const QUrl url(server);
   return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
 }
 
-QStringList startingWith(QStringList servers, const QString& first) {
+QStringList StartingWith(QStringList servers, const QString& first) {
   const auto at = servers.indexOf(first);
   if (at > 0) std::rotate(servers.begin(), servers.begin() + at, servers.end());
   return servers;
@@ -50,7 +50,7 @@ QStringList startingWith(QStringList servers, const QString& first) {
 // A call's accept step that keeps what read finds in *kept, or says why it found
 // nothing.
 template <class T, class Read>
-std::function<QString(const QByteArray&)> keeping(std::shared_ptr<T> kept, Read read) {
+std::function<QString(const QByteArray&)> Keeping(std::shared_ptr<T> kept, Read read) {
   return [kept, read](const QByteArray& body) {
     QString why;
     auto value = read(body, &why);
@@ -79,8 +79,8 @@ struct DirectoryClient::Call {
 
 DirectoryClient::DirectoryClient(ClientOptions options, QObject* parent)
     : QObject(parent),
-      options_(withEnvironment(std::move(options))),
-      requests_(requestSettings(options_)),
+      options_(WithEnvironment(std::move(options))),
+      requests_(RequestSettingsOf(options_)),
       servers_(ServerListOptions{options_.servers,
                                  options_.programFolder.isEmpty()
                                      ? QString()
@@ -89,7 +89,7 @@ DirectoryClient::DirectoryClient(ClientOptions options, QObject* parent)
   network_.setAutoDeleteReplies(false);
   IconOptions icons;
   if (!options_.programFolder.isEmpty())
-    icons.folder = QDir(options_.programFolder).filePath(QString::fromLatin1(iconFolderName));
+    icons.folder = QDir(options_.programFolder).filePath(QString::fromLatin1(kIconFolderName));
   icons.maxBytes = options_.maxIconBytes;
   icons.side = options_.iconSide;
   icons.deadline = options_.timeout;
@@ -129,7 +129,7 @@ void DirectoryClient::serversReady(RequestId id, const QStringList& servers, con
     end(id, kUnreachable.arg(error));
     return;
   }
-  found->second->servers = startingWith(servers, lastGood_);
+  found->second->servers = StartingWith(servers, lastGood_);
   tryNext(id);
 }
 
@@ -143,14 +143,14 @@ void DirectoryClient::tryNext(RequestId id) {
   QUrl url(server + call.path);
   url.setQuery(call.query);
   call.fetch = std::make_unique<LimitedFetch>(
-      network_, makeRequest(url, requests_), FetchLimits{options_.maxAnswerBytes, options_.timeout},
+      network_, MakeRequest(url, requests_), FetchLimits{options_.maxAnswerBytes, options_.timeout},
       [this, id, server](const FetchOutcome& outcome) { attemptEnded(id, server, outcome); }, call.form);
 }
 
 void DirectoryClient::attemptEnded(RequestId id, const QString& server, const FetchOutcome& outcome) {
   Call& call = *calls_.at(id);
-  discardLater(std::move(call.fetch), this);
-  const QString name = serverName(server);
+  DiscardLater(std::move(call.fetch), this);
+  const QString name = ServerName(server);
   QString reason;
   switch (outcome.failure) {
     case FetchFailure::None: {
@@ -167,7 +167,7 @@ void DirectoryClient::attemptEnded(RequestId id, const QString& server, const Fe
       reason = QStringLiteral("%1 did not answer within %2 s").arg(name).arg(options_.timeout.count() / 1000.0);
       break;
     case FetchFailure::TooLarge:
-      reason = QStringLiteral("%1 sent an answer larger than %2").arg(name, sizeText(options_.maxAnswerBytes));
+      reason = QStringLiteral("%1 sent an answer larger than %2").arg(name, SizeText(options_.maxAnswerBytes));
       break;
     case FetchFailure::HttpStatus:
       reason = QStringLiteral("%1 answered HTTP %2 %3").arg(name).arg(outcome.httpStatus).arg(outcome.detail).trimmed();
@@ -186,7 +186,7 @@ void DirectoryClient::end(RequestId id, const QString& error) {
   // Out of the table first: the callback may start or cancel calls.
   std::unique_ptr<Call> call = std::move(found->second);
   calls_.erase(found);
-  discardLater(std::move(call->fetch), this);
+  DiscardLater(std::move(call->fetch), this);
   call->end(error);
 }
 
@@ -198,10 +198,10 @@ DirectoryClient::RequestId DirectoryClient::search(const SearchQuery& query, Don
   auto records = std::make_shared<StationRecords>();
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/stations/search");
-  call->query = searchParameters(query);
-  call->accept = keeping(records, readStations);
+  call->query = SearchParameters(query);
+  call->accept = Keeping(records, ReadStations);
   const int offset = std::max(0, query.offset);
-  const int limit = std::clamp(query.limit, 1, maxSearchLimit);
+  const int limit = std::clamp(query.limit, 1, kMaxSearchLimit);
   call->end = [records, offset, limit, done = std::move(done)](const QString& error) {
     SearchPage page{std::move(records->stations), offset, records->received, records->dropped,
                     records->received >= limit};
@@ -219,8 +219,8 @@ DirectoryClient::RequestId DirectoryClient::filterList(const QString& path, cons
   call->query.addQueryItem(QStringLiteral("reverse"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("hidebroken"), QStringLiteral("true"));
   call->query.addQueryItem(QStringLiteral("limit"), QString::number(kFilterValues));
-  call->accept = keeping(
-      values, [codeField](const QByteArray& body, QString* why) { return readFilterValues(body, codeField, why); });
+  call->accept = Keeping(
+      values, [codeField](const QByteArray& body, QString* why) { return ReadFilterValues(body, codeField, why); });
   call->end = [values, done = std::move(done)](const QString& error) { done({*values, error}); };
   return start(std::move(call));
 }
@@ -240,7 +240,7 @@ DirectoryClient::RequestId DirectoryClient::languages(Done<QList<FilterValue>> d
 DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Done<QList<DirectoryStation>> done) {
   QStringList asked;
   for (const QString& uuid : uuids)
-    if (isStationUuid(uuid) && !asked.contains(uuid)) asked.append(uuid);
+    if (IsStationUuid(uuid) && !asked.contains(uuid)) asked.append(uuid);
   auto records = std::make_shared<StationRecords>();
   auto end = [records, done = std::move(done)](const QString& error) { done({records->stations, error}); };
   if (asked.isEmpty()) return failLater(std::move(end), QString());
@@ -251,7 +251,7 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   call->path = QStringLiteral("/json/stations/byuuid");
   // Many ids would make an address longer than servers take: they go in the body.
   call->form = QByteArrayLiteral("uuids=") + asked.join(u',').toLatin1();
-  call->accept = keeping(records, readStations);
+  call->accept = Keeping(records, ReadStations);
   call->end = std::move(end);
   return start(std::move(call));
 }
@@ -266,11 +266,11 @@ DirectoryClient::RequestId DirectoryClient::countClick(const QString& uuid, Done
     const QString said = answer->message.isEmpty() ? QStringLiteral("no reason given") : answer->message;
     done({QString(), QStringLiteral("The station directory did not count the start: %1.").arg(said)});
   };
-  if (!isStationUuid(uuid))
+  if (!IsStationUuid(uuid))
     return failLater(std::move(end), QStringLiteral("The station has no valid directory id (%1).").arg(uuid.left(40)));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/url/") + uuid;
-  call->accept = keeping(answer, readClickAnswer);
+  call->accept = Keeping(answer, ReadClickAnswer);
   call->end = std::move(end);
   return start(std::move(call));
 }

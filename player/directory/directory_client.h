@@ -69,7 +69,7 @@ struct ClientOptions {
   qint64 maxAnswerBytes = 8 * 1024 * 1024;
   qint64 maxIconBytes = 512 * 1024;
   int iconSide = 64;
-  QString lookupName = QString::fromLatin1(directoryHostName);
+  QString lookupName = QString::fromLatin1(kDirectoryHostName);
 };
 
 class DirectoryClient : public QObject {

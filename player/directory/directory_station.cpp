@@ -2,7 +2,7 @@
 
 namespace directory {
 
-stations::Station asStation(const DirectoryStation& station) {
+stations::Station AsStation(const DirectoryStation& station) {
   stations::Station listed{station.name, station.playAddress(), std::nullopt};
   if (!station.tags.isEmpty()) listed.group = station.tags.first();
   return listed;

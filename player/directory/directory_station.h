@@ -48,6 +48,6 @@ struct DirectoryStation {
 };
 
 // The station as the player lists and plays it; its group is its first tag.
-stations::Station asStation(const DirectoryStation& station);
+stations::Station AsStation(const DirectoryStation& station);
 
 }  // namespace directory

@@ -5,7 +5,7 @@
 
 namespace directory {
 
-QNetworkRequest makeRequest(const QUrl& url, const RequestSettings& settings) {
+QNetworkRequest MakeRequest(const QUrl& url, const RequestSettings& settings) {
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::UserAgentHeader, settings.userAgent);
   request.setSslConfiguration(settings.tls);
@@ -82,7 +82,7 @@ void LimitedFetch::finish(FetchOutcome outcome) {
   done(outcome);
 }
 
-void discardLater(std::unique_ptr<LimitedFetch> fetch, QObject* owner) {
+void DiscardLater(std::unique_ptr<LimitedFetch> fetch, QObject* owner) {
   if (!fetch) return;
   LimitedFetch* released = fetch.release();
   released->setParent(owner);

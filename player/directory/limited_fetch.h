@@ -28,7 +28,7 @@ struct RequestSettings {
   QSslConfiguration tls;
 };
 
-QNetworkRequest makeRequest(const QUrl& url, const RequestSettings& settings);
+QNetworkRequest MakeRequest(const QUrl& url, const RequestSettings& settings);
 
 struct FetchLimits {
   qint64 maxBytes = 0;
@@ -72,6 +72,6 @@ class LimitedFetch : public QObject {
 
 // For a fetch whose callback is running: it goes once the event loop is back, or
 // with owner, whichever comes first.
-void discardLater(std::unique_ptr<LimitedFetch> fetch, QObject* owner);
+void DiscardLater(std::unique_ptr<LimitedFetch> fetch, QObject* owner);
 
 }  // namespace directory

@@ -4,7 +4,7 @@
 
 namespace directory {
 
-QString orderName(SearchOrder order) {
+QString OrderName(SearchOrder order) {
   switch (order) {
     case SearchOrder::Votes:
       return QStringLiteral("votes");
@@ -18,7 +18,7 @@ QString orderName(SearchOrder order) {
   return QStringLiteral("clickcount");
 }
 
-QUrlQuery searchParameters(const SearchQuery& query) {
+QUrlQuery SearchParameters(const SearchQuery& query) {
   QUrlQuery parameters;
   const auto add = [&](const char* key, const QString& value) {
     // QUrlQuery leaves '+' alone, which a server reads as a space.
@@ -36,11 +36,11 @@ QUrlQuery searchParameters(const SearchQuery& query) {
     add("language", query.language);
     add("languageExact", QStringLiteral("true"));
   }
-  add("order", orderName(query.order));
+  add("order", OrderName(query.order));
   add("reverse", query.reverse ? QStringLiteral("true") : QStringLiteral("false"));
   add("hidebroken", query.hideBroken ? QStringLiteral("true") : QStringLiteral("false"));
   add("offset", QString::number(std::max(0, query.offset)));
-  add("limit", QString::number(std::clamp(query.limit, 1, maxSearchLimit)));
+  add("limit", QString::number(std::clamp(query.limit, 1, kMaxSearchLimit)));
   return parameters;
 }
 

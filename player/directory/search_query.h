@@ -26,10 +26,10 @@ struct SearchQuery {
   int limit = 50;
 };
 
-inline constexpr int maxSearchLimit = 500;
+inline constexpr int kMaxSearchLimit = 500;
 
 // The directory's name of the order ("clickcount", "votes", "name", "bitrate").
-QString orderName(SearchOrder order);
-QUrlQuery searchParameters(const SearchQuery& query);
+QString OrderName(SearchOrder order);
+QUrlQuery SearchParameters(const SearchQuery& query);
 
 }  // namespace directory

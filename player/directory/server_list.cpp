@@ -14,14 +14,14 @@ namespace {
 
 const QString kResolvedKey = QStringLiteral("resolved=");
 
-QStringList shuffled(QStringList servers) {
+QStringList Shuffled(QStringList servers) {
   std::shuffle(servers.begin(), servers.end(), *QRandomGenerator::global());
   return servers;
 }
 
 }  // namespace
 
-QStringList usableServers(const QStringList& addresses) {
+QStringList UsableServers(const QStringList& addresses) {
   QStringList servers;
   for (const QString& address : addresses) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
@@ -34,19 +34,19 @@ QStringList usableServers(const QStringList& addresses) {
   return servers;
 }
 
-std::optional<CachedServers> readServerCache(const QString& path) {
+std::optional<CachedServers> ReadServerCache(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n', Qt::SkipEmptyParts);
   if (lines.isEmpty() || !lines.first().startsWith(kResolvedKey)) return std::nullopt;
   CachedServers cached;
   cached.resolvedAt = QDateTime::fromString(lines.first().mid(kResolvedKey.size()).trimmed(), Qt::ISODate);
-  cached.servers = usableServers(lines.mid(1));
+  cached.servers = UsableServers(lines.mid(1));
   if (!cached.resolvedAt.isValid() || cached.servers.isEmpty()) return std::nullopt;
   return cached;
 }
 
-bool writeServerCache(const QString& path, const CachedServers& cached) {
+bool WriteServerCache(const QString& path, const CachedServers& cached) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QByteArray text = (kResolvedKey + cached.resolvedAt.toUTC().toString(Qt::ISODate) + u'\n').toUtf8();
@@ -57,10 +57,10 @@ bool writeServerCache(const QString& path, const CachedServers& cached) {
 
 ServerList::ServerList(ServerListOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {
   if (!options_.named.isEmpty()) {
-    known_ = CachedServers{QDateTime::currentDateTimeUtc(), usableServers(options_.named)};
+    known_ = CachedServers{QDateTime::currentDateTimeUtc(), UsableServers(options_.named)};
   } else if (!options_.cacheFile.isEmpty()) {
-    known_ = readServerCache(options_.cacheFile);
-    if (known_) known_->servers = shuffled(known_->servers);
+    known_ = ReadServerCache(options_.cacheFile);
+    if (known_) known_->servers = Shuffled(known_->servers);
   }
 }
 
@@ -102,13 +102,13 @@ void ServerList::nameFound(const QHostInfo& info) {
   if (info.error() == QHostInfo::NoError && !name.isEmpty() && QHostAddress(name).isNull())
     found_.append(QStringLiteral("https://") + name.toLower());
   if (--namesPending_ > 0) return;
-  found_ = usableServers(found_);
+  found_ = UsableServers(found_);
   if (found_.isEmpty()) {
     resolved(QStringLiteral("no address of %1 has a server name").arg(options_.lookupName));
     return;
   }
-  known_ = CachedServers{QDateTime::currentDateTimeUtc(), shuffled(found_)};
-  if (!options_.cacheFile.isEmpty()) writeServerCache(options_.cacheFile, *known_);
+  known_ = CachedServers{QDateTime::currentDateTimeUtc(), Shuffled(found_)};
+  if (!options_.cacheFile.isEmpty()) WriteServerCache(options_.cacheFile, *known_);
   resolved(QString());
 }
 

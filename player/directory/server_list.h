@@ -19,7 +19,7 @@
 
 namespace directory {
 
-inline constexpr const char* directoryHostName = "all.api.radio-browser.info";
+inline constexpr const char* kDirectoryHostName = "all.api.radio-browser.info";
 
 struct ServerListOptions {
   // Base addresses, e.g. "https://de1.api.radio-browser.info"; when given, no name
@@ -27,7 +27,7 @@ struct ServerListOptions {
   QStringList named;
   // Where the resolved list is kept; empty keeps it in memory only.
   QString cacheFile;
-  QString lookupName = QString::fromLatin1(directoryHostName);
+  QString lookupName = QString::fromLatin1(kDirectoryHostName);
   qint64 maxAgeSeconds = 24 * 60 * 60;
 };
 
@@ -37,11 +37,11 @@ struct CachedServers {
   QStringList servers;
 };
 
-std::optional<CachedServers> readServerCache(const QString& path);
-bool writeServerCache(const QString& path, const CachedServers& cached);
+std::optional<CachedServers> ReadServerCache(const QString& path);
+bool WriteServerCache(const QString& path, const CachedServers& cached);
 // Only https base addresses without a path's end slash, query or fragment pass;
 // the others are left out.
-QStringList usableServers(const QStringList& addresses);
+QStringList UsableServers(const QStringList& addresses);
 
 class ServerList : public QObject {
   Q_OBJECT

@@ -18,7 +18,7 @@ struct StationIcons::Pending {
   std::vector<Ready> waiting;
 };
 
-QImage readIcon(const QByteArray& bytes, int maxSide, int side) {
+QImage ReadIcon(const QByteArray& bytes, int maxSide, int side) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -38,13 +38,13 @@ StationIcons::StationIcons(IconOptions options, QNetworkAccessManager& network, 
 
 StationIcons::~StationIcons() = default;
 
-QString iconFile(const QString& folder, const QString& uuid) {
-  if (folder.isEmpty() || !isStationUuid(uuid)) return {};
+QString IconFile(const QString& folder, const QString& uuid) {
+  if (folder.isEmpty() || !IsStationUuid(uuid)) return {};
   return QDir(folder).filePath(uuid + QStringLiteral(".png"));
 }
 
 QString StationIcons::fileFor(const QString& uuid, const char* suffix) const {
-  if (options_.folder.isEmpty() || !isStationUuid(uuid)) return {};
+  if (options_.folder.isEmpty() || !IsStationUuid(uuid)) return {};
   return QDir(options_.folder).filePath(uuid + QLatin1String(suffix));
 }
 
@@ -81,7 +81,7 @@ void StationIcons::fetch(const QString& uuid, const QString& favicon, Ready read
   if (!pending) {
     pending = std::make_unique<Pending>();
     pending->fetch = std::make_unique<LimitedFetch>(
-        network_, makeRequest(address, requests_), FetchLimits{options_.maxBytes, options_.deadline},
+        network_, MakeRequest(address, requests_), FetchLimits{options_.maxBytes, options_.deadline},
         [this, uuid](const FetchOutcome& outcome) { fetched(uuid, outcome); });
   }
   pending->waiting.push_back(std::move(ready));
@@ -100,7 +100,7 @@ void StationIcons::fetched(const QString& uuid, const FetchOutcome& outcome) {
 }
 
 QString StationIcons::save(const QString& uuid, const QByteArray& bytes) {
-  const QImage picture = readIcon(bytes, options_.maxSourceSide, options_.side);
+  const QImage picture = ReadIcon(bytes, options_.maxSourceSide, options_.side);
   if (picture.isNull() || !QDir().mkpath(options_.folder)) return {};
   const QString path = fileFor(uuid, ".png");
   QSaveFile file(path);
@@ -113,7 +113,7 @@ void StationIcons::answer(const QString& uuid, const QString& path) {
   if (found == pending_.end()) return;
   std::unique_ptr<Pending> pending = std::move(found->second);
   pending_.erase(found);
-  discardLater(std::move(pending->fetch), this);
+  DiscardLater(std::move(pending->fetch), this);
   for (Ready& ready : pending->waiting) ready(path);
 }
 

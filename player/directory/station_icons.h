@@ -71,14 +71,14 @@ class StationIcons : public QObject {
 };
 
 // The folder beside the program that keeps the icons.
-inline constexpr char iconFolderName[] = "station_icons";
+inline constexpr char kIconFolderName[] = "station_icons";
 
 // The PNG file a station's icon is kept in within folder; empty when uuid is no
 // station id (ids come from files a user may edit, and must not name other paths).
-QString iconFile(const QString& folder, const QString& uuid);
+QString IconFile(const QString& folder, const QString& uuid);
 
 // Reads a picture that is at most maxSide on each side and scales it to fit a square
 // of side; a null image for anything else.
-QImage readIcon(const QByteArray& bytes, int maxSide, int side);
+QImage ReadIcon(const QByteArray& bytes, int maxSide, int side);
 
 }  // namespace directory

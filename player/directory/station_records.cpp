@@ -16,7 +16,7 @@ namespace {
 
 // A text field: missing or null reads as empty, a number as its digits; an array, an
 // object or a true/false is a wrong field.
-std::optional<QString> readText(const QJsonObject& record, const char* key) {
+std::optional<QString> ReadText(const QJsonObject& record, const char* key) {
   const QJsonValue value = record.value(QLatin1String(key));
   if (value.isUndefined() || value.isNull()) return QString();
   if (value.isString()) return value.toString();
@@ -25,29 +25,29 @@ std::optional<QString> readText(const QJsonObject& record, const char* key) {
 }
 
 // Counts beyond what an int holds are only very large, not wrong.
-std::optional<int> wholeNumber(double number) {
+std::optional<int> WholeNumber(double number) {
   if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
-  constexpr double most = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(number, -most, most));
+  constexpr double kMost = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(number, -kMost, kMost));
 }
 
 // A number field: a JSON number or a text holding one ("128"); missing, null or an
 // empty text read as 0.
-std::optional<int> readNumber(const QJsonObject& record, const char* key) {
+std::optional<int> ReadNumber(const QJsonObject& record, const char* key) {
   const QJsonValue value = record.value(QLatin1String(key));
   if (value.isUndefined() || value.isNull()) return 0;
-  if (value.isDouble()) return wholeNumber(value.toDouble());
+  if (value.isDouble()) return WholeNumber(value.toDouble());
   if (!value.isString()) return std::nullopt;
   const QString text = value.toString().trimmed();
   if (text.isEmpty()) return 0;
   bool ok = false;
   const double number = text.toDouble(&ok);
   if (!ok) return std::nullopt;
-  return wholeNumber(number);
+  return WholeNumber(number);
 }
 
 // A yes/no field: 0/1 as a number or a text, or true/false; missing or null is no.
-std::optional<bool> readFlag(const QJsonObject& record, const char* key) {
+std::optional<bool> ReadFlag(const QJsonObject& record, const char* key) {
   const QJsonValue value = record.value(QLatin1String(key));
   if (value.isUndefined() || value.isNull()) return false;
   if (value.isBool()) return value.toBool();
@@ -63,7 +63,7 @@ std::optional<bool> readFlag(const QJsonObject& record, const char* key) {
 
 // Control characters and line breaks would break a one-line label and the lines of
 // a playlist the name is saved into.
-QString oneLine(const QString& text) {
+QString OneLine(const QString& text) {
   QString line;
   line.reserve(text.size());
   for (const QChar ch : text) {
@@ -76,29 +76,29 @@ QString oneLine(const QString& text) {
 }
 
 // An http or https address, made fully encoded; nothing for anything else.
-std::optional<QString> webAddress(const QString& text) {
+std::optional<QString> WebAddress(const QString& text) {
   const QUrl url(text.trimmed(), QUrl::TolerantMode);
   if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
   if (url.scheme() != u"http" && url.scheme() != u"https") return std::nullopt;
   return url.toString(QUrl::FullyEncoded);
 }
 
-QStringList commaList(const QString& text) {
+QStringList CommaList(const QString& text) {
   QStringList items;
   for (const QString& item : text.split(u',')) {
-    const QString clean = oneLine(item);
+    const QString clean = OneLine(item);
     if (!clean.isEmpty() && !items.contains(clean)) items.append(clean);
   }
   return items;
 }
 
-QString countryCode(const QString& text) {
+QString CountryCode(const QString& text) {
   const QString code = text.trimmed().toUpper();
   const bool letters = code.size() == 2 && code[0] >= u'A' && code[0] <= u'Z' && code[1] >= u'A' && code[1] <= u'Z';
   return letters ? code : QString();
 }
 
-QDateTime changeTime(const QString& iso, const QString& plain) {
+QDateTime ChangeTime(const QString& iso, const QString& plain) {
   QDateTime time = QDateTime::fromString(iso.trimmed(), Qt::ISODate);
   if (!time.isValid()) {
     time = QDateTime::fromString(plain.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -112,7 +112,7 @@ struct TextFields {
       codec, changeIso, changePlain;
 };
 
-std::optional<TextFields> readTextFields(const QJsonObject& record) {
+std::optional<TextFields> ReadTextFields(const QJsonObject& record) {
   TextFields f;
   const std::pair<const char*, QString*> fields[] = {{"stationuuid", &f.uuid},
                                                      {"name", &f.name},
@@ -130,43 +130,43 @@ std::optional<TextFields> readTextFields(const QJsonObject& record) {
                                                      {"lastchangetime_iso8601", &f.changeIso},
                                                      {"lastchangetime", &f.changePlain}};
   for (const auto& [key, target] : fields) {
-    auto text = readText(record, key);
+    auto text = ReadText(record, key);
     if (!text) return std::nullopt;
     *target = *text;
   }
   return f;
 }
 
-std::optional<DirectoryStation> readStation(const QJsonValue& value) {
+std::optional<DirectoryStation> ReadStation(const QJsonValue& value) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject record = value.toObject();
-  const auto text = readTextFields(record);
-  if (!text || !isStationUuid(text->uuid.trimmed().toLower())) return std::nullopt;
+  const auto text = ReadTextFields(record);
+  if (!text || !IsStationUuid(text->uuid.trimmed().toLower())) return std::nullopt;
   DirectoryStation station;
   station.uuid = text->uuid.trimmed().toLower();
-  station.name = oneLine(text->name);
-  const auto url = webAddress(text->url);
+  station.name = OneLine(text->name);
+  const auto url = WebAddress(text->url);
   if (station.name.isEmpty() || !url) return std::nullopt;
   station.url = *url;
   // A resolved address that is not one falls back to url, as an empty one does.
-  station.urlResolved = webAddress(text->urlResolved).value_or(QString());
-  station.homepage = webAddress(text->homepage).value_or(QString());
-  station.favicon = webAddress(text->favicon).value_or(QString());
-  station.tags = commaList(text->tags);
-  station.country = oneLine(text->country);
-  station.countryCode = countryCode(text->countryCode);
-  station.state = oneLine(text->state);
-  station.languages = commaList(text->language);
-  station.languageCodes = commaList(text->languageCodes);
-  station.codec = oneLine(text->codec);
-  station.lastChangeTime = changeTime(text->changeIso, text->changePlain);
+  station.urlResolved = WebAddress(text->urlResolved).value_or(QString());
+  station.homepage = WebAddress(text->homepage).value_or(QString());
+  station.favicon = WebAddress(text->favicon).value_or(QString());
+  station.tags = CommaList(text->tags);
+  station.country = OneLine(text->country);
+  station.countryCode = CountryCode(text->countryCode);
+  station.state = OneLine(text->state);
+  station.languages = CommaList(text->language);
+  station.languageCodes = CommaList(text->languageCodes);
+  station.codec = OneLine(text->codec);
+  station.lastChangeTime = ChangeTime(text->changeIso, text->changePlain);
 
-  const auto bitrate = readNumber(record, "bitrate");
-  const auto votes = readNumber(record, "votes");
-  const auto clicks = readNumber(record, "clickcount");
-  const auto trend = readNumber(record, "clicktrend");
-  const auto hls = readFlag(record, "hls");
-  const auto checkOk = readFlag(record, "lastcheckok");
+  const auto bitrate = ReadNumber(record, "bitrate");
+  const auto votes = ReadNumber(record, "votes");
+  const auto clicks = ReadNumber(record, "clickcount");
+  const auto trend = ReadNumber(record, "clicktrend");
+  const auto hls = ReadFlag(record, "hls");
+  const auto checkOk = ReadFlag(record, "lastcheckok");
   if (!bitrate || *bitrate < 0 || !votes || !clicks || !trend || !hls || !checkOk) return std::nullopt;
   station.bitrate = *bitrate;
   station.votes = *votes;
@@ -179,7 +179,7 @@ std::optional<DirectoryStation> readStation(const QJsonValue& value) {
 
 enum class Shape { List, Record };
 
-std::optional<QJsonDocument> readJson(const QByteArray& json, Shape shape, QString* why) {
+std::optional<QJsonDocument> ReadJson(const QByteArray& json, Shape shape, QString* why) {
   QJsonParseError error;
   QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
@@ -196,20 +196,20 @@ std::optional<QJsonDocument> readJson(const QByteArray& json, Shape shape, QStri
 
 }  // namespace
 
-bool isStationUuid(const QString& text) {
+bool IsStationUuid(const QString& text) {
   static const QRegularExpression form(
       QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
   return form.match(text).hasMatch();
 }
 
-std::optional<StationRecords> readStations(const QByteArray& json, QString* why) {
-  const auto document = readJson(json, Shape::List, why);
+std::optional<StationRecords> ReadStations(const QByteArray& json, QString* why) {
+  const auto document = ReadJson(json, Shape::List, why);
   if (!document) return std::nullopt;
   const QJsonArray array = document->array();
   StationRecords records;
   records.received = static_cast<int>(array.size());
   for (const QJsonValue& value : array) {
-    if (auto station = readStation(value))
+    if (auto station = ReadStation(value))
       records.stations.append(std::move(*station));
     else
       ++records.dropped;
@@ -217,31 +217,31 @@ std::optional<StationRecords> readStations(const QByteArray& json, QString* why)
   return records;
 }
 
-std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const QString& codeField, QString* why) {
-  const auto document = readJson(json, Shape::List, why);
+std::optional<QList<FilterValue>> ReadFilterValues(const QByteArray& json, const QString& codeField, QString* why) {
+  const auto document = ReadJson(json, Shape::List, why);
   if (!document) return std::nullopt;
   QList<FilterValue> values;
   for (const QJsonValue& value : document->array()) {
     if (!value.isObject()) continue;
     const QJsonObject entry = value.toObject();
-    const auto name = readText(entry, "name");
-    const auto count = readNumber(entry, "stationcount");
+    const auto name = ReadText(entry, "name");
+    const auto count = ReadNumber(entry, "stationcount");
     const auto code =
-        codeField.isEmpty() ? std::optional<QString>(QString()) : readText(entry, codeField.toLatin1().constData());
-    if (!name || !count || !code || oneLine(*name).isEmpty()) continue;
-    values.append(FilterValue{oneLine(*name), oneLine(*code), *count});
+        codeField.isEmpty() ? std::optional<QString>(QString()) : ReadText(entry, codeField.toLatin1().constData());
+    if (!name || !count || !code || OneLine(*name).isEmpty()) continue;
+    values.append(FilterValue{OneLine(*name), OneLine(*code), *count});
   }
   return values;
 }
 
-std::optional<ClickAnswer> readClickAnswer(const QByteArray& json, QString* why) {
-  const auto document = readJson(json, Shape::Record, why);
+std::optional<ClickAnswer> ReadClickAnswer(const QByteArray& json, QString* why) {
+  const auto document = ReadJson(json, Shape::Record, why);
   if (!document) return std::nullopt;
   const QJsonObject record = document->object();
   ClickAnswer answer;
-  answer.ok = readFlag(record, "ok").value_or(false);
-  answer.message = oneLine(readText(record, "message").value_or(QString()));
-  answer.url = webAddress(readText(record, "url").value_or(QString())).value_or(QString());
+  answer.ok = ReadFlag(record, "ok").value_or(false);
+  answer.message = OneLine(ReadText(record, "message").value_or(QString()));
+  answer.url = WebAddress(ReadText(record, "url").value_or(QString())).value_or(QString());
   return answer;
 }
 

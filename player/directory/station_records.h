@@ -38,13 +38,13 @@ struct ClickAnswer {
 };
 
 // Each returns nothing, and says why in *why, when the answer as a whole is unusable.
-std::optional<StationRecords> readStations(const QByteArray& json, QString* why);
+std::optional<StationRecords> ReadStations(const QByteArray& json, QString* why);
 // codeField: "iso_3166_1" for countries, "iso_639" for languages, "" for tags.
-std::optional<QList<FilterValue>> readFilterValues(const QByteArray& json, const QString& codeField, QString* why);
-std::optional<ClickAnswer> readClickAnswer(const QByteArray& json, QString* why);
+std::optional<QList<FilterValue>> ReadFilterValues(const QByteArray& json, const QString& codeField, QString* why);
+std::optional<ClickAnswer> ReadClickAnswer(const QByteArray& json, QString* why);
 
 // True for a station id in the directory's form (hex digits and dashes, 36 long):
 // ids become file names and parts of addresses, so nothing else may pass.
-bool isStationUuid(const QString& text);
+bool IsStationUuid(const QString& text);
 
 }  // namespace directory

@@ -19,9 +19,9 @@ namespace {
 // interleaved with another writer's. Throws fileio::EInOutError.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   fileio::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (fd.get() < 0) fileio::RaiseLastOsError(errno);
+  if (fd.Get() < 0) fileio::RaiseLastOsError(errno);
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+    const ssize_t n = ::write(fd.Get(), bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fileio::RaiseLastOsError(errno);
     if (n == 0) fileio::RaiseInOutError(fileio::kDiskFull);

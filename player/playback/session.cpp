@@ -722,16 +722,16 @@ void Session::pollTimeShift() {
 }
 
 RecordingStart Session::startRecording(const QString& folder, bool splitByTitle) {
-  if (recording_ != 0) return RecordingStart::Begun();
-  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::Refused(Text(kNothingToRecordText));
+  if (recording_ != 0) return RecordingStart::ok();
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0,
                                             splitByTitle ? BASS_RECORD_SPLIT : 0);
   if (record == 0)
-    return RecordingStart::Refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
+    return RecordingStart::refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
   recording_ = record;
   emit recordingChanged(true);
-  return RecordingStart::Begun();
+  return RecordingStart::ok();
 }
 
 void Session::stopRecording() {
@@ -744,16 +744,16 @@ void Session::stopRecording() {
 }
 
 RecordingStart Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
-  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::Refused(Text(kNothingToRecordText));
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
   const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
   const QWORD behind = from ? static_cast<QWORD>(std::max(from->count(), Milliseconds::rep{0})) : 0;
   const DWORD flags = BASS_RECORD_SAVE | (from ? 0 : BASS_RECORD_FROM_TITLE);
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
   if (record == 0)
-    return RecordingStart::Refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
+    return RecordingStart::refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
   saves_.push_back(record);
   emit saveBegun(record);
-  return RecordingStart::Begun();
+  return RecordingStart::ok();
 }
 
 void Session::showRecordingFile(std::uint32_t record) {

@@ -74,8 +74,8 @@ struct RecordingStart {
   // be written.
   QString refusal;
 
-  static RecordingStart Begun() { return {true, QString()}; }
-  static RecordingStart Refused(QString why) { return {false, std::move(why)}; }
+  static RecordingStart ok() { return {true, QString()}; }
+  static RecordingStart refused(QString why) { return {false, std::move(why)}; }
 };
 
 struct SessionCore;

@@ -50,7 +50,7 @@ QComboBox* FilterBox(QWidget* parent, const char* name, const QString& any, cons
 
 // A station as the player plays and lists it, its directory id kept.
 stations::Station Playable(const DirectoryStation& found) {
-  stations::Station station = directory::asStation(found);
+  stations::Station station = directory::AsStation(found);
   station.directoryId = found.uuid;
   return station;
 }

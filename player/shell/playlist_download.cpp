@@ -17,10 +17,10 @@ void PlaylistDownload::fetch(const QUrl& url, std::function<void(const QByteArra
                                             QSslConfiguration::defaultConfiguration()};
   const directory::FetchLimits limits{kMaxBytes, std::chrono::milliseconds(kTimeoutMs)};
   fetch_ = std::make_unique<directory::LimitedFetch>(
-      *network_, directory::makeRequest(url, settings), limits,
+      *network_, directory::MakeRequest(url, settings), limits,
       [this, done = std::move(done)](const directory::FetchOutcome& outcome) {
         // The fetch goes once its answer is handed on.
-        directory::discardLater(std::move(fetch_), this);
+        directory::DiscardLater(std::move(fetch_), this);
         switch (outcome.failure) {
           case directory::FetchFailure::None:
             done(outcome.body, {});

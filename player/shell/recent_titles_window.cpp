@@ -33,7 +33,7 @@ int RecentTitlesTable::rowCount(const QModelIndex& parent) const {
 }
 
 int RecentTitlesTable::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumns;
+  return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant RecentTitlesTable::data(const QModelIndex& index, int role) const {

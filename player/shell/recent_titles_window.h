@@ -32,7 +32,7 @@ class RecentTitlesTable : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Time, Station, Title, kColumns };
+  enum Column { Time, Station, Title, ColumnCount };
 
   RecentTitlesTable(history::RecentTitlesModel& titles, QObject* parent);
 

@@ -18,7 +18,7 @@ constexpr char kSaveAnywayText[] = "&Save anyway";
 
 QString StoredName(const QString& name) {
   return QString::fromStdU16String(
-      catalogue::StripInvalidChars(name.trimmed().toStdU16String(), catalogue::InvalidNameChars));
+      catalogue::StripInvalidChars(name.trimmed().toStdU16String(), catalogue::kInvalidNameChars));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ LoadResult PlaylistStore::load() {
   readDirectoryIds(bytes);
   // A row's text is made only when the view shows it: a playlist of a million
   // stations costs little more than the file's own bytes.
-  StationRows rows = StationRows::OfPlaylist(std::move(bytes));
+  StationRows rows = StationRows::ofPlaylist(std::move(bytes));
   form_ = rows.form();
   replaceRows(std::move(rows));
   if (form_ == PlaylistForm::WrongFormat) {
@@ -132,7 +132,7 @@ int PlaylistStore::locate(int hint, const StationEntry& entry, QString& why) con
 bool PlaylistStore::refresh(const std::string& bytes) {
   const std::size_t fingerprint = Fingerprint(bytes);
   if (fingerprint == fingerprint_) return false;
-  StationRows onDisk = StationRows::OfPlaylist(bytes);
+  StationRows onDisk = StationRows::ofPlaylist(bytes);
   fingerprint_ = fingerprint;
   form_ = onDisk.form();
   readDirectoryIds(bytes);
@@ -167,14 +167,14 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
   std::string written = doc->Bytes();
   // An import that added nothing leaves the file, and its backup, alone.
   if (written == bytes) {
-    saved = StationRows::OfPlaylist(std::move(bytes));
+    saved = StationRows::ofPlaylist(std::move(bytes));
     return {true, {}, reloaded};
   }
   // The rows the candidate reads as, kept when they are the ones meant: they become the
   // list's rows once the file is written.
   std::optional<StationRows> read;
   auto readsBack = [&](const std::string& candidate) {
-    read = StationRows::OfPlaylist(candidate);
+    read = StationRows::ofPlaylist(candidate);
     if (read->form() == form_ && read->holds(after)) return true;
     read.reset();
     return false;

@@ -19,7 +19,7 @@ std::u16string At(const std::vector<std::u16string>& list, std::size_t row) {
 
 }  // namespace
 
-StationRows StationRows::OfPlaylist(std::string bytes) {
+StationRows StationRows::ofPlaylist(std::string bytes) {
   StationRows rows;
   std::optional<catalogue::PlaylistIndex> index = catalogue::PlaylistIndex::Of(std::move(bytes));
   if (!index) {

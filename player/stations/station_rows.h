@@ -24,7 +24,7 @@ class StationRows {
   explicit StationRows(catalogue::StationLists lists) : lists_(std::move(lists)) {}
 
   // The stations of a playlist's bytes, as ReadPlaylistText reads them.
-  static StationRows OfPlaylist(std::string bytes);
+  static StationRows ofPlaylist(std::string bytes);
   catalogue::PlaylistForm form() const { return form_; }
 
   std::size_t size() const;

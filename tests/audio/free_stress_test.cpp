@@ -25,26 +25,26 @@ struct Gate {
   std::condition_variable changed;
   DWORD entered = 0;   // channel of the last procedure that started
   DWORD released = 0;  // channel the test has let go
-  bool free_itself = false;
+  bool freeItself = false;
   std::atomic<int> calls{0};
-  std::atomic<int> live_after_free{0};  // a freed handle that still answered
+  std::atomic<int> liveAfterFree{0};  // a freed handle that still answered
 
   static void Proc(HSYNC, DWORD channel, DWORD, void* user) {
     auto* gate = static_cast<Gate*>(user);
     ++gate->calls;
-    bool free_itself;
+    bool freeItself;
     {
       std::unique_lock lock(gate->mutex);
       gate->entered = channel;
-      free_itself = gate->free_itself;
+      freeItself = gate->freeItself;
       gate->changed.notify_all();
-      if (!free_itself) gate->changed.wait_for(lock, 10s, [&] { return gate->released == channel; });
+      if (!freeItself) gate->changed.wait_for(lock, 10s, [&] { return gate->released == channel; });
     }
-    if (free_itself) {
+    if (freeItself) {
       BASS_StreamFree(channel);
     } else if (BASS_ChannelGetTags(channel, BASS_TAG_META) != nullptr ||
                BASS_ChannelIsActive(channel) != BASS_ACTIVE_STOPPED) {
-      ++gate->live_after_free;  // the test frees every channel before releasing it
+      ++gate->liveAfterFree;  // the test frees every channel before releasing it
     }
   }
 
@@ -115,13 +115,13 @@ TEST(FreeStress, FreeWhileCallbacksBlock) {
         held = 0;
         {
           std::lock_guard lock(gate.mutex);
-          gate.free_itself = true;
+          gate.freeItself = true;
         }
         const bool ran = gate.WaitEntered(stream, 10s);
         ASSERT_TRUE(test_support::WaitUntil([&] { return BASS_ChannelIsActive(stream) == BASS_ACTIVE_STOPPED; }, 10s));
         {
           std::lock_guard lock(gate.mutex);
-          gate.free_itself = false;
+          gate.freeItself = false;
         }
         if (!ran) BASS_StreamFree(stream);
         break;
@@ -131,7 +131,7 @@ TEST(FreeStress, FreeWhileCallbacksBlock) {
   if (held) gate.Release(held);
   EXPECT_TRUE(BASS_Free());
   quillaudio::wait_for_syncs();
-  EXPECT_EQ(gate.live_after_free.load(), 0);
+  EXPECT_EQ(gate.liveAfterFree.load(), 0);
   EXPECT_GE(gate.calls.load(), iterations / 2);
   EXPECT_EQ(quillaudio::open_stream_count(), 0u);
   EXPECT_TRUE(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, 20s))

@@ -38,9 +38,9 @@ std::vector<uint8_t> Bytes(size_t count) {
 // Runs sleeper on a thread of its own; true when it has ended within kLost. Otherwise
 // ends it by waking the waker until it returns, so that the test can go on.
 template <class Sleeper>
-bool EndsWhenWoken(NetWaker& waker, Sleeper sleeper, const std::function<void()>& wake_it) {
+bool EndsWhenWoken(NetWaker& waker, Sleeper sleeper, const std::function<void()>& wakeIt) {
   std::future<void> sleeping = std::async(std::launch::async, sleeper);
-  wake_it();
+  wakeIt();
   if (sleeping.wait_for(kLost) == std::future_status::ready) return true;
   while (sleeping.wait_for(10ms) != std::future_status::ready) waker.wake();
   return false;
@@ -48,7 +48,7 @@ bool EndsWhenWoken(NetWaker& waker, Sleeper sleeper, const std::function<void()>
 
 struct SleepCase {
   const char* name;
-  bool in_curl_poll;  // a transfer runs: the thread sleeps in curl_multi_poll
+  bool inCurlPoll;  // a transfer runs: the thread sleeps in curl_multi_poll
 };
 
 class WakerSleep : public ::testing::TestWithParam<SleepCase> {};
@@ -61,7 +61,7 @@ TEST_P(WakerSleep, EndsWhenTheRingWakesItsWriter) {
   quillaudio::CurlMulti multi(curl_multi_init());
   ASSERT_TRUE(multi);
   std::optional<NetWaker::Transfer> transfer;
-  if (GetParam().in_curl_poll) transfer.emplace(waker, multi.get());
+  if (GetParam().inCurlPoll) transfer.emplace(waker, multi.get());
   for (int round = 0; round < 20; ++round) {
     EXPECT_TRUE(EndsWhenWoken(
         waker, [&] { waker.sleep_until(std::nullopt); }, [&] { ring.wake_writer(); }))
@@ -132,8 +132,8 @@ struct FreeCase {
 class FreeWhileWaitingForRoom : public ::testing::TestWithParam<FreeCase> {
  protected:
   void SetUp() override {
-    static const bool hls_loaded = BASS_PluginLoad(u"basshls.dll", BASS_UNICODE) != 0;
-    ASSERT_TRUE(hls_loaded);
+    static const bool hlsLoaded = BASS_PluginLoad(u"basshls.dll", BASS_UNICODE) != 0;
+    ASSERT_TRUE(hlsLoaded);
     ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   }
   void TearDown() override { BASS_Free(); }

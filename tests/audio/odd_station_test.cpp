@@ -52,18 +52,18 @@ class OneRequest : public OnNoSound, public ::testing::WithParamInterface<OneReq
 
 TEST_P(OneRequest, PerStreamCreated) {
   BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
-  std::atomic<int> status_blocks{0};
-  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void* user) {
+  std::atomic<int> statusBlocks{0};
+  DOWNLOADPROC* onDownload = [](const void* buffer, DWORD length, void* user) {
     if (buffer && length == 0) ++*static_cast<std::atomic<int>*>(user);
   };
   const HSTREAM stream = BASS_StreamCreateURL(FaultStations::Plain().Url(GetParam().address).c_str(), 0,
-                                              BASS_STREAM_STATUS, on_download, &status_blocks);
+                                              BASS_STREAM_STATUS, onDownload, &statusBlocks);
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   EXPECT_TRUE(WaitPlaying(stream));
   std::this_thread::sleep_for(500ms);
   for (const char* path : GetParam().counted) EXPECT_EQ(FaultStations::Plain().Requests(path), 1) << path;
-  EXPECT_EQ(status_blocks.load(), 1);
+  EXPECT_EQ(statusBlocks.load(), 1);
   BASS_StreamFree(stream);
   BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 0);
 }
@@ -186,15 +186,15 @@ TEST_F(OnNoSound, FreeAbortsConnectionsUnderWay) {
   // returned, as the player's does in its synchronous window message. Static: the
   // engine's thread may still be leaving the procedure when the test ends.
   static std::atomic<bool> entered{false}, released{false};
-  DOWNLOADPROC* on_download = [](const void* buffer, DWORD length, void*) {
+  DOWNLOADPROC* onDownload = [](const void* buffer, DWORD length, void*) {
     if (!buffer || length != 0) return;
     entered = true;
     while (!released) std::this_thread::sleep_for(5ms);
   };
-  auto opening = std::async(std::launch::async, [&] {
+  auto opening = std::async(std::launch::async, [onDownload] {
     BASS_SetDevice(0);
     const HSTREAM stream =
-        BASS_StreamCreateURL(FaultStations::Plain().Url("/mute").c_str(), 0, BASS_STREAM_STATUS, on_download, nullptr);
+        BASS_StreamCreateURL(FaultStations::Plain().Url("/mute").c_str(), 0, BASS_STREAM_STATUS, onDownload, nullptr);
     return std::make_pair(stream, BASS_ErrorGetCode());
   });
   for (int waited = 0; !entered && waited < 1000; ++waited) std::this_thread::sleep_for(10ms);

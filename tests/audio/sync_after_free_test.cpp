@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 enum class FirstEnd { Returns, BlocksUntilFreed, FreesItself };
 
 struct Watch {
-  FirstEnd first_end = FirstEnd::Returns;
+  FirstEnd firstEnd = FirstEnd::Returns;
   // Written by the test's threads and the library's, read on entry of each procedure.
   std::atomic<bool> freed{false};    // a BASS_StreamFree on the stream has returned TRUE
   std::atomic<bool> entered{false};  // a procedure of the stream has started
@@ -62,7 +62,7 @@ void OtherEndProc(HSYNC, DWORD, DWORD, void* user) {
 void FirstEndProc(HSYNC, DWORD channel, DWORD, void* user) {
   auto* watch = static_cast<Watch*>(user);
   Entering(watch);
-  switch (watch->first_end) {
+  switch (watch->firstEnd) {
     case FirstEnd::Returns:
       std::this_thread::sleep_for(1ms);
       break;
@@ -104,7 +104,7 @@ class Freer {
     HSTREAM stream;
     Watch* watch;
     Clock::time_point when;  // at the latest, for a free when entered
-    bool when_entered;
+    bool whenEntered;
   };
   void Add(Plan plan) {
     std::lock_guard lock(mutex_);
@@ -118,7 +118,7 @@ class Freer {
         if (stop_ && pending_.empty()) return;
         const Clock::time_point now = Clock::now();
         for (auto it = pending_.begin(); it != pending_.end();) {
-          if (now >= it->when || (it->when_entered && it->watch->entered)) {
+          if (now >= it->when || (it->whenEntered && it->watch->entered)) {
             due.push_back(*it);
             it = pending_.erase(it);
           } else {
@@ -162,7 +162,7 @@ TEST(SyncAfterFree, NoProcedureStartsOnceFreeHasReturned) {
     for (int i = 0; i < streams; ++i) {
       ASSERT_TRUE(test_support::WaitUntil([&] { return freer.Pending() < 8; }, 30s, 1ms));
       Watch& watch = watches.emplace_back();
-      watch.first_end = static_cast<FirstEnd>(i % 3);
+      watch.firstEnd = static_cast<FirstEnd>(i % 3);
       // Now and then the library frees the stream itself at its end, racing the test.
       const DWORD flags = (i % 3 == 0 && i % 2 == 1) ? BASS_STREAM_AUTOFREE : 0;
       const HSTREAM stream = BASS_StreamCreateURL(url.c_str(), 0, flags, &DownloadProc, &watch);
@@ -170,7 +170,7 @@ TEST(SyncAfterFree, NoProcedureStartsOnceFreeHasReturned) {
       ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_END, 0, &FirstEndProc, &watch), 0u);
       for (int n = 0; n < 2; ++n) ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_END, 0, &OtherEndProc, &watch), 0u);
       ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
-      if (watch.first_end == FirstEnd::BlocksUntilFreed || random() % 2 == 0)
+      if (watch.firstEnd == FirstEnd::BlocksUntilFreed || random() % 2 == 0)
         freer.FreeWhenEntered(stream, &watch);
       else  // before, during or after its end (0.4 s of sound after the start threshold)
         freer.FreeAt(stream, &watch, Clock::now() + std::chrono::milliseconds(random() % 800));

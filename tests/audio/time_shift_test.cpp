@@ -76,13 +76,13 @@ double ChirpOffset(const std::vector<float>& mono, const std::vector<bool>& soun
   // Away from the stretch's edges, where the output may still hold the other side.
   for (size_t at = s.begin + kRate / 5; at + kWindow + kRate / 5 <= s.end; at += kStep) {
     const size_t first = at / block, last = (at + kWindow) / block;
-    bool all_sound = true;
-    for (size_t b = first; b <= last && b < sound.size(); ++b) all_sound = all_sound && sound[b];
-    if (!all_sound) continue;
+    bool allSound = true;
+    for (size_t b = first; b <= last && b < sound.size(); ++b) allSound = allSound && sound[b];
+    if (!allSound) continue;
     const double hz = test_support::DominantFrequency(test_support::Window(mono, at, kWindow), kRate);
-    const double source_s = (hz - kStartHz) / kRiseHzPerSecond;
-    const double heard_s = static_cast<double>(heard[first] + (at - first * block) + kWindow / 2) / kRate;
-    offsets.push_back(source_s - heard_s);
+    const double sourceS = (hz - kStartHz) / kRiseHzPerSecond;
+    const double heardS = static_cast<double>(heard[first] + (at - first * block) + kWindow / 2) / kRate;
+    offsets.push_back(sourceS - heardS);
   }
   if (offsets.size() < 5) return NAN;
   std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
@@ -143,7 +143,7 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(Shift(stream).behind_ms, 0u) << "a stream playing as it opened is live";
 
-  const size_t paused_at = output.FramesWritten();
+  const size_t pausedAt = output.FramesWritten();
   ASSERT_TRUE(BASS_ChannelPause(stream));
   ASSERT_TRUE(BASS_ChannelPause(small));
   EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PAUSED));
@@ -151,7 +151,7 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   const BASS_SHIFTINFO paused = Shift(stream);
   EXPECT_NEAR(static_cast<double>(paused.behind_ms), 20000, 700);
   EXPECT_GE(paused.kept_ms, 19000u);
-  const size_t resumed_at = output.FramesWritten();
+  const size_t resumedAt = output.FramesWritten();
   const auto resumed = std::chrono::steady_clock::now();
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(BASS_ChannelPlay(small, FALSE));
@@ -163,25 +163,25 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   std::this_thread::sleep_for(10s);
 
   // "Two" is heard after the resume, when its place in the audio plays.
-  const std::vector<SyncRecord> heard_two = MetaAfter(log, resumed);
-  ASSERT_EQ(heard_two.size(), 1u);
-  EXPECT_NE(heard_two[0].meta.find("Two"), std::string::npos);
+  const std::vector<SyncRecord> heardTwo = MetaAfter(log, resumed);
+  ASSERT_EQ(heardTwo.size(), 1u);
+  EXPECT_NE(heardTwo[0].meta.find("Two"), std::string::npos);
 
-  const size_t moved_at = output.FramesWritten();
+  const size_t movedAt = output.FramesWritten();
   const auto moved = std::chrono::steady_clock::now();
-  const BASS_SHIFTINFO before_move = Shift(stream);
-  ASSERT_TRUE(BASS_ChannelSetShift(stream, before_move.behind_ms + 10000));
+  const BASS_SHIFTINFO beforeMove = Shift(stream);
+  ASSERT_TRUE(BASS_ChannelSetShift(stream, beforeMove.behind_ms + 10000));
   // "Two" lies at most the station's burst (4 s) plus 2 s into the audio: heard again
   // within 4 s of the move back to 3 s in.
   std::this_thread::sleep_for(4500ms);
-  EXPECT_NEAR(static_cast<double>(Shift(stream).behind_ms), before_move.behind_ms + 10000.0, 500);
+  EXPECT_NEAR(static_cast<double>(Shift(stream).behind_ms), beforeMove.behind_ms + 10000.0, 500);
   // The title in force 10 s back is "One" again, until "Two" is heard a second time.
-  const std::vector<SyncRecord> after_move = MetaAfter(log, moved);
-  ASSERT_EQ(after_move.size(), 2u);
-  EXPECT_NE(after_move[0].meta.find("One"), std::string::npos) << after_move[0].meta;
-  EXPECT_NE(after_move[1].meta.find("Two"), std::string::npos) << after_move[1].meta;
-  EXPECT_LT(after_move[0].when - moved, 1s);
-  const size_t ended_at = output.FramesWritten();
+  const std::vector<SyncRecord> afterMove = MetaAfter(log, moved);
+  ASSERT_EQ(afterMove.size(), 2u);
+  EXPECT_NE(afterMove[0].meta.find("One"), std::string::npos) << afterMove[0].meta;
+  EXPECT_NE(afterMove[1].meta.find("Two"), std::string::npos) << afterMove[1].meta;
+  EXPECT_LT(afterMove[0].when - moved, 1s);
+  const size_t endedAt = output.FramesWritten();
   BASS_StreamFree(stream);
   BASS_StreamFree(small);
   BASS_SetDevice(0);
@@ -190,13 +190,13 @@ TEST(TimeShift, PausesResumesAndGoesBackWithNothingMissing) {
   const std::vector<float> mono = test_support::ReadDiskAudioFile(output.Path()).Mono();
   constexpr size_t kBlock = 441;
   const std::vector<bool> sound = SoundBlocks(mono, kBlock);
-  const double before = ChirpOffset(mono, sound, kBlock, {0, paused_at});
-  const double after = ChirpOffset(mono, sound, kBlock, {resumed_at, moved_at});
-  const double back = ChirpOffset(mono, sound, kBlock, {moved_at, std::min(ended_at, mono.size())});
+  const double before = ChirpOffset(mono, sound, kBlock, {0, pausedAt});
+  const double after = ChirpOffset(mono, sound, kBlock, {resumedAt, movedAt});
+  const double back = ChirpOffset(mono, sound, kBlock, {movedAt, std::min(endedAt, mono.size())});
   EXPECT_NEAR(after - before, 0.0, 0.015) << "sound missing (> 0) or heard twice (< 0) across the pause";
   EXPECT_NEAR(back - after, -10.0, 0.3) << "the move back";
   // The paused stretch is silent.
-  EXPECT_LT(test_support::Rms(test_support::Window(mono, paused_at + kRate / 10, resumed_at - paused_at - kRate / 5)),
+  EXPECT_LT(test_support::Rms(test_support::Window(mono, pausedAt + kRate / 10, resumedAt - pausedAt - kRate / 5)),
             0.001);
 }
 

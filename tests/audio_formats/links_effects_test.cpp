@@ -173,7 +173,7 @@ LevelChange MeasureChange(const std::string& url, HSTREAM* streamOut, Change cha
 }
 
 // The player's equaliser band (18 semitones wide), raised from 0 to +6 dB at 1000 Hz.
-auto BoostAt1000 = [](HFX* fx) {
+auto boost_at1000 = [](HFX* fx) {
   return [fx](HSTREAM stream, bool boost) {
     if (!boost) {
       *fx = BASS_ChannelSetFX(stream, BASS_FX_DX8_PARAMEQ, 1);
@@ -191,7 +191,7 @@ auto BoostAt1000 = [](HFX* fx) {
 TEST(Effects, EqualiserBandRaisesItsCentreBy6dbAndLeaves100HzAlone) {
   HFX fx = 0;
   HSTREAM stream = 0;
-  const LevelChange at1000 = MeasureChange(g_tone1000->Url(), &stream, BoostAt1000(&fx));
+  const LevelChange at1000 = MeasureChange(g_tone1000->Url(), &stream, boost_at1000(&fx));
   ASSERT_NE(stream, 0u);
   EXPECT_NEAR(at1000.after - at1000.before, 6.0, 0.5) << at1000.before << " dB -> " << at1000.after << " dB";
   EXPECT_NEAR(at1000.afterHz, 1000.0, 10.0);
@@ -200,7 +200,7 @@ TEST(Effects, EqualiserBandRaisesItsCentreBy6dbAndLeaves100HzAlone) {
   EXPECT_FALSE(BASS_FXGetParameters(fx, &band));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
 
-  const LevelChange at100 = MeasureChange(g_tone100->Url(), &stream, BoostAt1000(&fx));
+  const LevelChange at100 = MeasureChange(g_tone100->Url(), &stream, boost_at1000(&fx));
   ASSERT_NE(stream, 0u);
   EXPECT_NEAR(at100.after - at100.before, 0.0, 0.5) << at100.before << " dB -> " << at100.after << " dB";
 }

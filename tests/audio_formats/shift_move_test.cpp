@@ -75,28 +75,28 @@ TEST_P(ShiftMove, GoesBackToAnEarlierLinkWithItsTitleAndSound) {
     ASSERT_TRUE(hls->WaitForSequence(2, 20s));
     url = web->Url(hls->PlaylistPath());
   }
-  const DWORD title_sync = ogg ? BASS_SYNC_OGG_CHANGE : BASS_SYNC_HLS_SEGMENT;
+  const DWORD titleSync = ogg ? BASS_SYNC_OGG_CHANGE : BASS_SYNC_HLS_SEGMENT;
   const std::string word = ogg ? "Link" : "Segment";
-  auto pitch_of = [&](long n) { return ogg ? LinkPitch(n) : hls->FrequencyOf(n); };
+  auto pitchOf = [&](long n) { return ogg ? LinkPitch(n) : hls->FrequencyOf(n); };
 
   RecordedOutput output;
   const HSTREAM stream = OpenLikePlayer(url);
   ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
   TagSyncLog syncs(output);
-  syncs.Set(stream, title_sync);
+  syncs.Set(stream, titleSync);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(PlayFor(output, 6.5));
-  const std::vector<TagSync> before = syncs.Of(title_sync);
+  const std::vector<TagSync> before = syncs.Of(titleSync);
   ASSERT_GE(before.size(), 2u);
   const long heard = Numbered(before.back().tag, word);
   ASSERT_GE(heard, 0) << before.back().tag;
 
   BASS_SHIFTINFO info{};
   ASSERT_TRUE(BASS_ChannelGetShift(stream, &info));
-  const size_t moved_at = output.FramesWritten();
+  const size_t movedAt = output.FramesWritten();
   ASSERT_TRUE(BASS_ChannelSetShift(stream, info.behind_ms + 3000));
   ASSERT_TRUE(PlayFor(output, 1.5));
-  const std::vector<TagSync> after = syncs.Of(title_sync);
+  const std::vector<TagSync> after = syncs.Of(titleSync);
   ASSERT_GT(after.size(), before.size()) << "no title sync for what is heard after the move";
   const TagSync& again = after[before.size()];
   const long back = Numbered(again.tag, word);
@@ -104,9 +104,9 @@ TEST_P(ShiftMove, GoesBackToAnEarlierLinkWithItsTitleAndSound) {
   // 3 s back from somewhere in link `heard`: one or two links of 2 s, two to four segments of 1 s.
   EXPECT_LT(back, heard);
   EXPECT_GE(back, heard - (ogg ? 2 : 4));
-  EXPECT_LT(again.framesHeard - moved_at, 44100u / 2) << "the title comes with the sound";
+  EXPECT_LT(again.framesHeard - movedAt, 44100u / 2) << "the title comes with the sound";
   const std::vector<float> mono = Recorded(output);
-  EXPECT_NEAR(ToneAt(mono, moved_at, 0.3, 0.25), pitch_of(back), pitch_of(back) * 0.01);
+  EXPECT_NEAR(ToneAt(mono, movedAt, 0.3, 0.25), pitchOf(back), pitchOf(back) * 0.01);
   BASS_StreamFree(stream);
 }
 

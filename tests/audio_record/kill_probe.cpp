@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   constexpr size_t kStep = 1600;
   Append(*store, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), kStep));
   RecordRun run(store, argv[2], 0, 0);
-  if (run.error() != 0) return 3;
+  if (run.Error() != 0) return 3;
   for (size_t at = kStep; at < bytes.size(); at += kStep) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Append(*store, std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + at, std::min(kStep, bytes.size() - at)));

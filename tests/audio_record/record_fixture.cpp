@@ -66,14 +66,14 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
   return out;
 }
 
-SmallDisk::SmallDisk(const std::string& options, bool read_only) {
+SmallDisk::SmallDisk(const std::string& options, bool readOnly) {
   char pattern[] = "/tmp/quillon-disk-XXXXXX";
   if (!::mkdtemp(pattern)) {
     why_ = std::strerror(errno);
     return;
   }
   path_ = pattern;
-  if (::mount("tmpfs", pattern, "tmpfs", read_only ? MS_RDONLY : 0, options.c_str()) != 0) {
+  if (::mount("tmpfs", pattern, "tmpfs", readOnly ? MS_RDONLY : 0, options.c_str()) != 0) {
     why_ = "mounting a tmpfs is not allowed here (" + std::string(std::strerror(errno)) + ")";
     return;
   }

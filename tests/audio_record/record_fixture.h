@@ -34,7 +34,7 @@ class RecordRun {
   // Creates and starts the recording; error() says why when it could not be.
   RecordRun(std::shared_ptr<const quillaudio::ShiftReader> store, const std::string& folder, uint64_t behindMs,
             DWORD flags, std::optional<uint64_t> heardUs = std::nullopt);
-  int error() const { return error_; }
+  int Error() const { return error_; }
   quillaudio::Recording* operator->() { return recording_.get(); }
   // True once the recording has sent BASS_SYNC_RECORD_END.
   bool WaitEnd(std::chrono::milliseconds limit = std::chrono::seconds(20));
@@ -60,13 +60,13 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 class SmallDisk {
  public:
   // options as mount(8) takes them for tmpfs (size=...); read_only mounts it read-only.
-  explicit SmallDisk(const std::string& options, bool read_only = false);
+  explicit SmallDisk(const std::string& options, bool readOnly = false);
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
-  bool mounted() const { return mounted_; }
-  const std::string& why() const { return why_; }
-  std::string path() const { return path_.string(); }
+  bool Mounted() const { return mounted_; }
+  const std::string& Why() const { return why_; }
+  std::string Path() const { return path_.string(); }
 
  private:
   std::filesystem::path path_;

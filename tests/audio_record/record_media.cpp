@@ -104,9 +104,9 @@ Probed Probe(const std::string& path) {
   std::istringstream progress(report);
   for (std::string line; std::getline(progress, line);) {
     const size_t equals = line.find('=');
-    const bool is_progress = equals != std::string::npos && equals > 0 &&
-                             line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789") == equals;
-    if (!is_progress) {
+    const bool isProgress = equals != std::string::npos && equals > 0 &&
+                            line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789") == equals;
+    if (!isProgress) {
       probed.errors += line + "\n";
       continue;
     }

@@ -16,7 +16,7 @@ std::string EncodeTone(ToneCodec codec, double seconds, double frequencyHz, cons
 
 struct HlsSegmentBytes {
   std::string bytes;
-  uint64_t duration_us = 0;
+  uint64_t durationUs = 0;
 };
 // The MPEG-TS segments (one second each) of a tone.
 std::vector<HlsSegmentBytes> HlsTone(ToneCodec codec, double seconds, const std::string& folder);

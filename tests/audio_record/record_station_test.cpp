@@ -107,21 +107,21 @@ TEST(RecordStations, ChainedOggSplitsAtEachLink) {
 // A full disk ends the recording with WRITE, keeps what it wrote, and the sound goes on.
 TEST(RecordStations, AFullDiskEndsTheRecordingAndTheSoundPlaysOn) {
   SmallDisk disk("size=48k");
-  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
   ToneSource source(IcecastEnvironment::Server(), "/record-full.mp3", ToneFormat::Mp3);
   RecordedOutput output;
   const HSTREAM stream = Play(source.Url());
   ASSERT_NE(stream, 0u);
   RecordSyncs syncs;
   syncs.Set(stream);
-  const HRECORD record = BASS_ChannelRecord(stream, disk.path().c_str(), kStation, 0, 0);
+  const HRECORD record = BASS_ChannelRecord(stream, disk.Path().c_str(), kStation, 0, 0);
   ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();
   ASSERT_TRUE(syncs.WaitEnd());
   EXPECT_EQ(InfoOf(record).error, BASS_ERROR_WRITE);
   ASSERT_TRUE(PlayFor(output, 1.0));
   EXPECT_EQ(BASS_ChannelIsActive(stream), DWORD{BASS_ACTIVE_PLAYING});
   BASS_StreamFree(stream);
-  const auto files = FilesIn(disk.path());
+  const auto files = FilesIn(disk.Path());
   ASSERT_EQ(files.size(), 1u);
   Probed probed = Probe(files[0].string());
   EXPECT_EQ(probed.errors, "");

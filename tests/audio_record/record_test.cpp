@@ -96,7 +96,7 @@ std::shared_ptr<ShiftStore> StoreOf(Input input, const std::vector<std::string>&
       const size_t perTitle = std::max<size_t>(1, segments.size() / titles.size());
       for (size_t i = 0; i < segments.size(); ++i) {
         const std::string& title = titles[std::min(i / perTitle, titles.size() - 1)];
-        AppendSegment(*store, segments[i].bytes, Extinf(segments[i].duration_us, title));
+        AppendSegment(*store, segments[i].bytes, Extinf(segments[i].durationUs, title));
       }
       return store;
     }
@@ -129,7 +129,7 @@ TEST_P(RecordFormats, SavedFileProbesWholeWithItsTags) {
   test_support::TempDir work, folder;
   auto store = StoreOf(c.input, {"Ada Lovelace - Engine Song"}, 4, work.Path().string());
   RecordRun run(store, folder.Path().string(), kAllKept, BASS_RECORD_SAVE);
-  ASSERT_EQ(run.error(), BASS_OK);
+  ASSERT_EQ(run.Error(), BASS_OK);
   ASSERT_TRUE(run.WaitEnd());
   EXPECT_EQ(run.Syncs(), (std::vector<DWORD>{BASS_SYNC_RECORD_FILE, BASS_SYNC_RECORD_END}));
 
@@ -174,7 +174,7 @@ TEST_P(RecordSplit, AFileForEachTitle) {
   const std::vector<std::string> titles = {"Alpha - One", "Beta - Two", "Gamma - Three"};
   auto store = StoreOf(c.input, titles, 2, work.Path().string());
   RecordRun run(store, folder.Path().string(), kAllKept, BASS_RECORD_SAVE | BASS_RECORD_SPLIT);
-  ASSERT_EQ(run.error(), BASS_OK);
+  ASSERT_EQ(run.Error(), BASS_OK);
   ASSERT_TRUE(run.WaitEnd());
 
   const auto files = FilesIn(folder.Path());
@@ -208,7 +208,7 @@ TEST(RecordSave, FromTheStartOfTheTitleHeard) {
   test_support::TempDir work, folder;
   auto store = StoreOf(Input::Mp3, {"A - One", "B - Two", "C - Three"}, 2, work.Path().string());
   RecordRun run(store, folder.Path().string(), 0, BASS_RECORD_SAVE | BASS_RECORD_FROM_TITLE);
-  ASSERT_EQ(run.error(), BASS_OK);
+  ASSERT_EQ(run.Error(), BASS_OK);
   ASSERT_TRUE(run.WaitEnd());
   const auto files = FilesIn(folder.Path());
   ASSERT_EQ(files.size(), 1u);
@@ -224,7 +224,7 @@ TEST(RecordSave, FromAPointBehindLive) {
     test_support::TempDir work, folder;
     auto store = StoreOf(input, {"Ada Lovelace - Engine Song"}, 4, work.Path().string());
     RecordRun run(store, folder.Path().string(), 1500, BASS_RECORD_SAVE);
-    ASSERT_EQ(run.error(), BASS_OK);
+    ASSERT_EQ(run.Error(), BASS_OK);
     ASSERT_TRUE(run.WaitEnd());
     const auto files = FilesIn(folder.Path());
     ASSERT_EQ(files.size(), 1u);
@@ -247,7 +247,7 @@ TEST(RecordLive, FollowsTheBytesAndEndsWithThem) {
   Mark(*store, MarkerKind::Meta, IcyBlock("Same - Name"));
   Append(*store, BytesOf(bytes).subspan(0, 4096));
   RecordRun run(store, folder.Path().string(), 0, BASS_RECORD_SPLIT);
-  ASSERT_EQ(run.error(), BASS_OK);
+  ASSERT_EQ(run.Error(), BASS_OK);
   for (size_t at = 4096; at < bytes.size(); at += 4096) {
     if (at == 4096 * 4) Mark(*store, MarkerKind::Meta, IcyBlock("Same - Name"));
     if (at == 4096 * 8) Mark(*store, MarkerKind::Meta, IcyBlock("Other - Song"));
@@ -276,7 +276,7 @@ TEST(RecordLive, StopWritesWhatHadComeAndEnds) {
   auto store = NewStore();
   Append(*store, BytesOf(bytes).subspan(0, bytes.size() / 2 + 3));
   RecordRun run(store, folder.Path().string(), kAllKept, 0);
-  ASSERT_EQ(run.error(), BASS_OK);
+  ASSERT_EQ(run.Error(), BASS_OK);
   run->stop();
   ASSERT_TRUE(run.WaitEnd());
   Append(*store, BytesOf(bytes).subspan(bytes.size() / 2 + 3));
@@ -319,16 +319,16 @@ TEST(RecordFailures, AFullDiskEndsTheRecordingAndKeepsWholeUnits) {
   // A tone of Vorbis takes far less room than one of MP3 at 128 kbit/s.
   for (const auto& [input, room] : {std::pair{Input::Mp3, "size=160k"}, std::pair{Input::Vorbis, "size=24k"}}) {
     SmallDisk disk(room);
-    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
     test_support::TempDir work;
     const bool ogg = input == Input::Vorbis;
     auto store = StoreOf(input, {"Big - Tune"}, 20, work.Path().string());
-    RecordRun run(store, disk.path(), kAllKept, BASS_RECORD_SAVE);
-    ASSERT_EQ(run.error(), BASS_OK);
+    RecordRun run(store, disk.Path(), kAllKept, BASS_RECORD_SAVE);
+    ASSERT_EQ(run.Error(), BASS_OK);
     ASSERT_TRUE(run.WaitEnd());
     EXPECT_EQ(run->status().error, BASS_ERROR_WRITE) << room;
     EXPECT_FALSE(run->status().active);
-    const auto files = FilesIn(disk.path());
+    const auto files = FilesIn(disk.Path());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(WholeUnitsToTheEnd(ReadAll(files[0]), ogg));
     EXPECT_EQ(run->status().bytes, fs::file_size(files[0]));
@@ -342,14 +342,14 @@ TEST(RecordFailures, AFullDiskEndsTheRecordingAndKeepsWholeUnits) {
 // recording with CREATE; the first file stays whole.
 TEST(RecordFailures, ANewFileThatCannotBeMadeEndsWithCreate) {
   SmallDisk disk("size=4m,nr_inodes=2");
-  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
   test_support::TempDir work;
   auto store = StoreOf(Input::Mp3, {"A - One", "B - Two"}, 1, work.Path().string());
-  RecordRun run(store, disk.path(), kAllKept, BASS_RECORD_SAVE | BASS_RECORD_SPLIT);
-  ASSERT_EQ(run.error(), BASS_OK);
+  RecordRun run(store, disk.Path(), kAllKept, BASS_RECORD_SAVE | BASS_RECORD_SPLIT);
+  ASSERT_EQ(run.Error(), BASS_OK);
   ASSERT_TRUE(run.WaitEnd());
   EXPECT_EQ(run->status().error, BASS_ERROR_CREATE);
-  const auto files = FilesIn(disk.path());
+  const auto files = FilesIn(disk.Path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_NEAR(Probe(files[0].string()).seconds, 1.0, 0.1);
 }
@@ -360,29 +360,29 @@ TEST(RecordFailures, AnUnwritableFolderIsRefusedWithCreate) {
   auto store = StoreOf(Input::Mp3, {"A - One"}, 1, work.Path().string());
   std::ofstream(work.File("plain")) << "a file, no folder";
   RecordRun underFile(store, work.File("plain") + "/recordings", 0, 0);
-  EXPECT_EQ(underFile.error(), BASS_ERROR_CREATE);
+  EXPECT_EQ(underFile.Error(), BASS_ERROR_CREATE);
   SmallDisk readOnly("size=1m", true);
-  if (!readOnly.mounted()) GTEST_SKIP() << readOnly.why();
-  RecordRun onReadOnly(store, readOnly.path() + "/recordings", 0, 0);
-  EXPECT_EQ(onReadOnly.error(), BASS_ERROR_CREATE);
-  RecordRun inReadOnly(store, readOnly.path(), 0, 0);
-  EXPECT_EQ(inReadOnly.error(), BASS_ERROR_CREATE);
+  if (!readOnly.Mounted()) GTEST_SKIP() << readOnly.Why();
+  RecordRun onReadOnly(store, readOnly.Path() + "/recordings", 0, 0);
+  EXPECT_EQ(onReadOnly.Error(), BASS_ERROR_CREATE);
+  RecordRun inReadOnly(store, readOnly.Path(), 0, 0);
+  EXPECT_EQ(inReadOnly.Error(), BASS_ERROR_CREATE);
 }
 
 // A recording is refused where it cannot start, with the error the header names.
 TEST(RecordFailures, RefusedWhereNothingCanBeRecorded) {
   test_support::TempDir folder;
   auto empty = NewStore();
-  EXPECT_EQ(RecordRun(empty, folder.Path().string(), 0, 0).error(), BASS_ERROR_NOTAVAIL);
+  EXPECT_EQ(RecordRun(empty, folder.Path().string(), 0, 0).Error(), BASS_ERROR_NOTAVAIL);
   // Bytes in which no frame or page is found (bare FLAC is such) cannot be cut whole.
   auto mp3 = NewStore();
   const std::string unframed(100000, 'x');
   Append(*mp3, BytesOf(unframed));
-  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, 0).error(), BASS_ERROR_NOTAVAIL);
-  EXPECT_EQ(RecordRun(mp3, "", 0, 0).error(), BASS_ERROR_ILLPARAM);
+  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, 0).Error(), BASS_ERROR_NOTAVAIL);
+  EXPECT_EQ(RecordRun(mp3, "", 0, 0).Error(), BASS_ERROR_ILLPARAM);
   // Saving from the live point would save nothing.
-  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, BASS_RECORD_SAVE).error(), BASS_ERROR_ILLPARAM);
-  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, 0x100).error(), BASS_ERROR_ILLPARAM);
+  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, BASS_RECORD_SAVE).Error(), BASS_ERROR_ILLPARAM);
+  EXPECT_EQ(RecordRun(mp3, folder.Path().string(), 0, 0x100).Error(), BASS_ERROR_ILLPARAM);
   BASS_RECORDINFO info;
   EXPECT_FALSE(BASS_RecordGetInfo(0, &info));
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);

@@ -11,12 +11,12 @@ namespace {
 TEST(InvalidNameChars, HoldsExactlyTheFifteenMembers) {
   const std::set<unsigned> members = {35, 37, 38, 42, 47, 58, 60, 62, 63, 92, 123, 124, 125, 126, 147};
   for (unsigned c = 0; c < 256; ++c) {
-    const bool bit = (InvalidNameChars[c / 8] >> (c % 8)) & 1u;
+    const bool bit = (kInvalidNameChars[c / 8] >> (c % 8)) & 1u;
     EXPECT_EQ(bit, members.count(c) == 1) << "code " << c;
-    EXPECT_EQ(InSet(InvalidNameChars, static_cast<char16_t>(c)), bit) << "code " << c;
+    EXPECT_EQ(InSet(kInvalidNameChars, static_cast<char16_t>(c)), bit) << "code " << c;
   }
-  EXPECT_FALSE(InSet(InvalidNameChars, u'\u201C'));
-  EXPECT_FALSE(InSet(InvalidNameChars, static_cast<char16_t>(0x100 + '#')));
+  EXPECT_FALSE(InSet(kInvalidNameChars, u'\u201C'));
+  EXPECT_FALSE(InSet(kInvalidNameChars, static_cast<char16_t>(0x100 + '#')));
 }
 
 struct StripCase {
@@ -32,7 +32,7 @@ void PrintTo(const StripCase& c, std::ostream* os) {
 class Strip : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(Strip, RemovesMembersOnly) {
-  EXPECT_EQ(StripInvalidChars(GetParam().text, InvalidNameChars), GetParam().expected);
+  EXPECT_EQ(StripInvalidChars(GetParam().text, kInvalidNameChars), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Strip,

@@ -56,7 +56,7 @@ std::u16string GroupTitleOf(const std::u16string& line) {
 // A tagged name follows a comma of its filtered "#EXTINF:" line and runs to the end of
 // it, or (when the title holds a double quote) up to that quote.
 bool NameEndsTheLine(const std::u16string& name, const std::u16string& entryLine) {
-  const std::u16string filtered = StripInvalidChars(entryLine, InvalidNameChars);
+  const std::u16string filtered = StripInvalidChars(entryLine, kInvalidNameChars);
   if (filtered.size() <= name.size()) return false;
   const std::size_t tail = filtered.size() - name.size();
   if (filtered.ends_with(name) && filtered[tail - 1] == u',') return true;

@@ -49,7 +49,7 @@ class PlayerControllerTest : public QObject {
   // The list view's selection, as the controller sees it.
   int selected_ = -1;
 
-  PlayerController& Start(int selected = 0) {
+  PlayerController& start(int selected = 0) {
     dir_ = std::make_unique<test_support::TempDir>();
     fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
     session_ = std::make_unique<playback::Session>();
@@ -63,7 +63,7 @@ class PlayerControllerTest : public QObject {
     return *controller_;
   }
 
-  void Settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session_->isConnecting(), kWaitMs); }
+  void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session_->isConnecting(), kWaitMs); }
 
  private slots:
   void init() { sa::Reset(); }
@@ -76,11 +76,11 @@ class PlayerControllerTest : public QObject {
   }
 
   void playStopAndTheButtonsFace() {
-    PlayerController& controller = Start(1);
+    PlayerController& controller = start(1);
     QSignalSpy faces(&controller, &PlayerController::faceChanged);
     controller.playOrStop();
     QCOMPARE(controller.face(), PlayFace::Stop);
-    Settle();
+    settle();
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url("beta")});
     QCOMPARE(controller.lastStation()->name, QString("Beta"));
     QCOMPARE(controller.whatPlays().listed, QString("Beta"));
@@ -97,9 +97,9 @@ class PlayerControllerTest : public QObject {
   }
 
   void theFaceKeepsStopAfterAnEndAndNoSelectionLeavesThePictureOfStop() {
-    PlayerController& controller = Start(0);
+    PlayerController& controller = start(0);
     controller.playOrStop();
-    Settle();
+    settle();
     QTRY_COMPARE(session_->state(), State::Playing);
     sa::EndStream(sa::LastStream());
     QTRY_COMPARE(session_->state(), State::Idle);
@@ -115,7 +115,7 @@ class PlayerControllerTest : public QObject {
     sa::Station hanging;
     hanging.hang = true;
     sa::SetStation(Url("alpha"), hanging);
-    PlayerController& controller = Start(0);
+    PlayerController& controller = start(0);
     QSignalSpy beeps(&controller, &PlayerController::stillConnecting);
     controller.playOrStop();
     QTRY_COMPARE(sa::HangingOpens(), 1);
@@ -142,23 +142,23 @@ class PlayerControllerTest : public QObject {
     QFETCH(int, selected);
     QFETCH(int, step);
     QFETCH(int, played);
-    PlayerController& controller = Start(selected);
+    PlayerController& controller = start(selected);
     controller.step(step);
-    Settle();
+    settle();
     QCOMPARE(selected_, played);
     const char* names[] = {"alpha", "beta", "gamma"};
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url(names[played])});
   }
 
   void theDesktopsPlayFallsBackOnTheStationAskedForLast() {
-    PlayerController& controller = Start(-1);
+    PlayerController& controller = start(-1);
     controller.playAddress("http://elsewhere.test/");
-    Settle();
+    settle();
     QCOMPARE(controller.lastStation()->address, QString("http://elsewhere.test/"));
     controller.stopFromDesktop();
     // Nothing selected: the station asked for last plays again.
     controller.playFromDesktop();
-    Settle();
+    settle();
     QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://elsewhere.test/"));
     // Nothing while one plays.
     controller.playFromDesktop();
@@ -172,7 +172,7 @@ class PlayerControllerTest : public QObject {
   }
 
   void aStationThatCannotBeReadComesBackAsAText() {
-    PlayerController& controller = Start(1);
+    PlayerController& controller = start(1);
     std::filesystem::create_directory(dir_->Path() / "stations");
     QSignalSpy failures(&controller, &PlayerController::failed);
     controller.playOrStop();
@@ -185,7 +185,7 @@ class PlayerControllerTest : public QObject {
   }
 
   void theVolumeIsClampedAndAnnouncedOncePerChange() {
-    PlayerController& controller = Start();
+    PlayerController& controller = start();
     QSignalSpy changes(&controller, &PlayerController::volumeChanged);
     controller.setVolume(0);
     controller.setVolume(0);
@@ -197,16 +197,16 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(changes[1][0].toInt(), 100);
     QCOMPARE(changes[2][0].toInt(), 95);
     controller.playOrStop();
-    Settle();
+    settle();
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.95f);
   }
 
   // A title heard of the station playing can be heard or saved again from its start
   // while it is kept; one of another station, or beyond what is kept, cannot.
   void aTitleHeardIsKeptWhileTheTimeShiftHoldsIt() {
-    PlayerController& controller = Start(0);
+    PlayerController& controller = start(0);
     controller.playOrStop();
-    Settle();
+    settle();
     QTRY_COMPARE(session_->state(), State::Playing);
     const HSTREAM stream = sa::LastStream();
     QTRY_COMPARE(controller.whatPlays().sent, QString("Alpha"));
@@ -231,9 +231,9 @@ class PlayerControllerTest : public QObject {
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})},
                     {BASS_TAG_META, "StreamTitle='Band - Song';"}};
     sa::SetStation(Url("alpha"), station);
-    PlayerController& controller = Start(0);
+    PlayerController& controller = start(0);
     controller.playOrStop();
-    Settle();
+    settle();
     QTRY_COMPARE(controller.whatPlays().title, QString("Band - Song"));
     QCOMPARE(controller.whatPlays().listed, QString("Alpha"));
     QCOMPARE(controller.whatPlays().sent, QString("Alpha Radio"));

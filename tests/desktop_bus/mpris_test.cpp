@@ -86,51 +86,51 @@ class MprisTest : public QObject {
   QDBusConnection client_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
   ChangeRecorder recorder_;
 
-  std::filesystem::path Folder() const { return dir_->Path(); }
+  std::filesystem::path folder() const { return dir_->Path(); }
 
-  std::unique_ptr<MainWindow> Start() {
-    fileio::WriteWholeFile(Folder() / "favorites.m3u", kStations);
+  std::unique_ptr<MainWindow> start() {
+    fileio::WriteWholeFile(folder() / "favorites.m3u", kStations);
     // The name is taken before the window's constructor returns.
-    return std::make_unique<MainWindow>(Folder(), desktop_);
+    return std::make_unique<MainWindow>(folder(), desktop_);
   }
 
   // The window answers on the UI thread, so the call must not block it.
-  QDBusPendingCall Send(const QString& interface, const QString& method, const QVariantList& args = {}) {
+  QDBusPendingCall send(const QString& interface, const QString& method, const QVariantList& args = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, interface, method);
     message.setArguments(args);
     return client_.asyncCall(message);
   }
 
-  static QDBusMessage Wait(const QDBusPendingCall& call) {
+  static QDBusMessage wait(const QDBusPendingCall& call) {
     QElapsedTimer waited;
     waited.start();
     while (!call.isFinished() && waited.elapsed() < 5000) QTest::qWait(5);
     return call.reply();
   }
 
-  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args = {}) {
-    return Wait(Send(interface, method, args));
+  QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args = {}) {
+    return wait(send(interface, method, args));
   }
 
-  QVariant Get(const QString& interface, const QString& property) {
-    const QDBusMessage reply = Call(kProperties, QStringLiteral("Get"), {interface, property});
+  QVariant get(const QString& interface, const QString& property) {
+    const QDBusMessage reply = call(kProperties, QStringLiteral("Get"), {interface, property});
     if (reply.type() != QDBusMessage::ReplyMessage) return {};
     return reply.arguments().value(0).value<QDBusVariant>().variant();
   }
 
-  QVariantMap Metadata() { return qdbus_cast<QVariantMap>(Get(kPlayer, QStringLiteral("Metadata"))); }
+  QVariantMap currentMetadata() { return qdbus_cast<QVariantMap>(get(kPlayer, QStringLiteral("Metadata"))); }
 
-  void Set(const QString& property, const QVariant& value) {
-    Call(kProperties, QStringLiteral("Set"), {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
+  void set(const QString& property, const QVariant& value) {
+    call(kProperties, QStringLiteral("Set"), {kPlayer, property, QVariant::fromValue(QDBusVariant(value))});
   }
 
   // Lets signals already sent arrive.
-  void Settle() {
-    Call(kProperties, QStringLiteral("Get"), {kRoot, QStringLiteral("Identity")});
+  void settle() {
+    call(kProperties, QStringLiteral("Get"), {kRoot, QStringLiteral("Identity")});
     QTest::qWait(50);
   }
 
-  static void SendTitle(const char* title) {
+  static void sendTitle(const char* title) {
     sa::SetTag(sa::LastStream(), BASS_TAG_META, std::string("StreamTitle='") + title + "';");
     sa::FireSync(sa::LastStream(), BASS_SYNC_META, 0);
   }
@@ -195,47 +195,47 @@ class MprisTest : public QObject {
     QFETCH(QString, interface);
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
-    const auto window = Start();
-    QCOMPARE(Get(interface, property), expected);
+    const auto window = start();
+    QCOMPARE(get(interface, property), expected);
   }
 
   void playStopAndPlayPauseFollowWhatIsHeard() {
-    const auto window = Start();
+    const auto window = start();
     Widgets(*window).stationList->selectRow(1);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/b"});
-    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
+    QCOMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
     // Play while playing changes nothing.
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
 
-    Call(kPlayer, "Stop");
+    call(kPlayer, "Stop");
     QVERIFY(!SessionOf(*window).isPlaying());
-    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
+    QCOMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
     QCOMPARE(ControllerOf(*window).offersStop(), false);
-    Call(kPlayer, "PlayPause");
+    call(kPlayer, "PlayPause");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     // Pause keeps the station open; Play and PlayPause go on with it, opening nothing.
-    Call(kPlayer, "Pause");
+    call(kPlayer, "Pause");
     QVERIFY(!SessionOf(*window).isPlaying());
-    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
+    QCOMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
     QCOMPARE(ControllerOf(*window).offersStop(), false);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
-    Call(kPlayer, "PlayPause");
-    QCOMPARE(Get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
-    Call(kPlayer, "PlayPause");
+    call(kPlayer, "PlayPause");
+    QCOMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Paused")));
+    call(kPlayer, "PlayPause");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
-    Call(kPlayer, "Stop");
+    call(kPlayer, "Stop");
 
     // Nothing selected: the station played last plays again.
     Widgets(*window).stationList->selectRow(-1);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().back(), std::u16string(u"http://127.0.0.1:1/b"));
-    Settle();
+    settle();
     std::vector<QString> statuses;
     for (const QVariantMap& change : recorder_.of("PlaybackStatus"))
       statuses.push_back(change["PlaybackStatus"].toString());
@@ -246,32 +246,32 @@ class MprisTest : public QObject {
   // Positions count from the oldest point kept; Seek and SetPosition move within it
   // and each move is announced with Seeked.
   void seekAndPositionMoveInWhatIsKept() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(client_.connect(kService, kPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
     seeked_.clear();
     Widgets(*window).stationList->selectRow(0);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
-    QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(true));
-    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{90'000'000}));
+    QTRY_COMPARE(get(kPlayer, "CanSeek"), QVariant(true));
+    QCOMPARE(get(kPlayer, "Position"), QVariant(qlonglong{90'000'000}));
 
-    Call(kPlayer, "Seek", {qlonglong{-10'000'000}});
-    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{80'000'000}));
-    const QString track = qdbus_cast<QDBusObjectPath>(Metadata()["mpris:trackid"]).path();
-    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{5'000'000}});
-    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{5'000'000}));
+    call(kPlayer, "Seek", {qlonglong{-10'000'000}});
+    QCOMPARE(get(kPlayer, "Position"), QVariant(qlonglong{80'000'000}));
+    const QString track = qdbus_cast<QDBusObjectPath>(currentMetadata()["mpris:trackid"]).path();
+    call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{5'000'000}});
+    QCOMPARE(get(kPlayer, "Position"), QVariant(qlonglong{5'000'000}));
     // Another track's position, and one before the oldest point, are not taken.
-    Call(kPlayer, "SetPosition",
+    call(kPlayer, "SetPosition",
          {QVariant::fromValue(QDBusObjectPath("/io/github/quillon/Quillon/track/999")), qlonglong{60'000'000}});
-    Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{-1}});
-    Call(kPlayer, "Seek", {qlonglong{500'000'000}});
-    QCOMPARE(Get(kPlayer, "Position"), QVariant(qlonglong{120'000'000}));
+    call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath(track)), qlonglong{-1}});
+    call(kPlayer, "Seek", {qlonglong{500'000'000}});
+    QCOMPARE(get(kPlayer, "Position"), QVariant(qlonglong{120'000'000}));
     QTRY_COMPARE(seeked_, (std::vector<qlonglong>{80'000'000, 5'000'000, 120'000'000}));
 
-    Call(kPlayer, "Stop");
-    QTRY_COMPARE(Get(kPlayer, "CanSeek"), QVariant(false));
-    Settle();
+    call(kPlayer, "Stop");
+    QTRY_COMPARE(get(kPlayer, "CanSeek"), QVariant(false));
+    settle();
     std::vector<bool> canSeek;
     for (const QVariantMap& change : recorder_.of("CanSeek")) canSeek.push_back(change["CanSeek"].toBool());
     QCOMPARE(canSeek, (std::vector<bool>{true, false}));
@@ -280,27 +280,27 @@ class MprisTest : public QObject {
   // What MPRIS has no call for: a script records the station, stops, and saves what is kept.
   void aScriptRecordsAndSavesThroughTheRecorder() {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
-    const auto window = Start();
-    const QDBusMessage refused = Call(recorder, "Start");
+    const auto window = start();
+    const QDBusMessage refused = call(recorder, "Start");
     QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
     QVERIFY(refused.errorMessage().contains("Nothing is playing"));
     Widgets(*window).stationList->selectRow(0);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 600'000, 0);
 
-    QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
-    QCOMPARE(Get(recorder, "Recording"), QVariant(true));
+    QCOMPARE(call(recorder, "Start").arguments().value(0).toString(), QString());
+    QCOMPARE(get(recorder, "Recording"), QVariant(true));
     QCOMPARE(sa::Recordings().size(), std::size_t{1});
     sa::BeginRecordingFile(sa::Recordings()[0].handle, "/music/Alpha 2027-01-02 10.00.00.mp3");
-    QTRY_COMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.00.00.mp3")));
-    Call(recorder, "Stop");
-    QCOMPARE(Get(recorder, "Recording"), QVariant(false));
+    QTRY_COMPARE(get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.00.00.mp3")));
+    call(recorder, "Stop");
+    QCOMPARE(get(recorder, "Recording"), QVariant(false));
     QVERIFY(!sa::Recordings()[0].active);
 
     // A save answers once its file is written.
-    const QDBusPendingCall lastMinutes = Send(recorder, "SaveLastMinutes", {uint{5}});
-    const QDBusPendingCall title = Send(recorder, "SaveTitle");
+    const QDBusPendingCall lastMinutes = send(recorder, "SaveLastMinutes", {uint{5}});
+    const QDBusPendingCall title = send(recorder, "SaveTitle");
     QTRY_COMPARE(sa::Recordings().size(), std::size_t{3});
     const std::vector<sa::Recording> saves = sa::Recordings();
     QCOMPARE(saves[1].flags, DWORD{BASS_RECORD_SAVE});
@@ -310,15 +310,15 @@ class MprisTest : public QObject {
     QVERIFY(!lastMinutes.isFinished() && !title.isFinished());
     sa::BeginRecordingFile(saves[2].handle, "/music/Alpha - Title.mp3");
     sa::EndRecording(saves[2].handle, BASS_OK);
-    QCOMPARE(Wait(title).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(Wait(title).arguments().value(0).toString(), QString());
-    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha - Title.mp3")));
+    QCOMPARE(wait(title).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(wait(title).arguments().value(0).toString(), QString());
+    QCOMPARE(get(recorder, "LastFile"), QVariant(QString("/music/Alpha - Title.mp3")));
     QVERIFY(!lastMinutes.isFinished());
     sa::BeginRecordingFile(saves[1].handle, "/music/Alpha 2027-01-02 10.05.00.mp3");
     sa::EndRecording(saves[1].handle, BASS_OK);
-    QCOMPARE(Wait(lastMinutes).arguments().value(0).toString(), QString());
-    QCOMPARE(Get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.05.00.mp3")));
-    Settle();
+    QCOMPARE(wait(lastMinutes).arguments().value(0).toString(), QString());
+    QCOMPARE(get(recorder, "LastFile"), QVariant(QString("/music/Alpha 2027-01-02 10.05.00.mp3")));
+    settle();
     std::vector<bool> recording;
     for (const QVariantMap& change : recorder_.of("Recording")) recording.push_back(change["Recording"].toBool());
     QCOMPARE(recording, (std::vector<bool>{true, false}));
@@ -333,25 +333,25 @@ class MprisTest : public QObject {
   // a save cut by Stop answers at once.
   void theRecorderSaysWhatReallyHappened() {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
-    const auto window = Start();
+    const auto window = start();
     Widgets(*window).stationList->selectRow(0);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     sa::SetShift(sa::LastStream(), 600'000, 0);
-    QCOMPARE(Call(recorder, "Start").arguments().value(0).toString(), QString());
+    QCOMPARE(call(recorder, "Start").arguments().value(0).toString(), QString());
     const HRECORD recording = sa::Recordings()[0].handle;
     sa::BeginRecordingFile(recording, "/full/Alpha 1.mp3");
-    QTRY_COMPARE(Get(recorder, "LastFile"), QVariant(QString("/full/Alpha 1.mp3")));
+    QTRY_COMPARE(get(recorder, "LastFile"), QVariant(QString("/full/Alpha 1.mp3")));
 
     QVariant recordingInBox;
-    desktop_.onMessage = [&](const Message&) { recordingInBox = Get(recorder, "Recording"); };
+    desktop_.onMessage = [&](const Message&) { recordingInBox = get(recorder, "Recording"); };
     sa::EndRecording(recording, BASS_ERROR_WRITE);  // what the library reports when the disk is full
     QTRY_COMPARE(desktop_.messages.size(), std::size_t{1});
     desktop_.onMessage = nullptr;
     QVERIFY(desktop_.messages[0].message.text.contains("the disk is full"));
     QCOMPARE(recordingInBox, QVariant(false));
 
-    const QDBusMessage none = Call(recorder, "SaveLastMinutes", {uint{0}});
+    const QDBusMessage none = call(recorder, "SaveLastMinutes", {uint{0}});
     QCOMPARE(none.type(), QDBusMessage::ErrorMessage);
     QCOMPARE(none.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
     QCOMPARE(sa::Recordings().size(), std::size_t{1});
@@ -363,23 +363,23 @@ class MprisTest : public QObject {
     };
     for (const Failure& failure : {Failure{"/full/Alpha 2.mp3", BASS_ERROR_WRITE, "the disk is full"},
                                    Failure{nullptr, BASS_ERROR_CREATE, "could not be made"}}) {
-      const QDBusPendingCall save = Send(recorder, "SaveLastMinutes", {uint{5}});
+      const QDBusPendingCall save = send(recorder, "SaveLastMinutes", {uint{5}});
       QTRY_VERIFY(sa::Recordings().size() > 1 && sa::Recordings().back().active);
       const HRECORD handle = sa::Recordings().back().handle;
       if (failure.file != nullptr) sa::BeginRecordingFile(handle, failure.file);
       sa::EndRecording(handle, failure.error);
-      const QDBusMessage answer = Wait(save);
+      const QDBusMessage answer = wait(save);
       QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
       QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.Failed"));
       QVERIFY2(answer.errorMessage().contains(failure.words), qPrintable(answer.errorMessage()));
-      QCOMPARE(Get(recorder, "LastFile"), QVariant(QString(failure.file)));
+      QCOMPARE(get(recorder, "LastFile"), QVariant(QString(failure.file)));
     }
 
-    const QDBusPendingCall cut = Send(recorder, "SaveTitle");
+    const QDBusPendingCall cut = send(recorder, "SaveTitle");
     QTRY_VERIFY(sa::Recordings().back().active);
-    Call(kPlayer, "Stop");
-    QCOMPARE(Wait(cut).type(), QDBusMessage::ErrorMessage);
-    Settle();
+    call(kPlayer, "Stop");
+    QCOMPARE(wait(cut).type(), QDBusMessage::ErrorMessage);
+    settle();
     std::vector<bool> recordingChanges;
     for (const QVariantMap& change : recorder_.of("Recording"))
       recordingChanges.push_back(change["Recording"].toBool());
@@ -390,35 +390,35 @@ class MprisTest : public QObject {
   }
 
   void nextAndPreviousWrapAroundTheList() {
-    const auto window = Start();
+    const auto window = start();
     Widgets(*window).stationList->selectRow(2);
-    Call(kPlayer, "Next");
+    call(kPlayer, "Next");
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(Widgets(*window).stationList->selectedRow(), 0);
-    Call(kPlayer, "Previous");
+    call(kPlayer, "Previous");
     QCOMPARE(Widgets(*window).stationList->selectedRow(), 2);
     QTRY_COMPARE(sa::OpenedUrls().size(), std::size_t{2});
-    Call(kPlayer, "Previous");
+    call(kPlayer, "Previous");
     QCOMPARE(Widgets(*window).stationList->selectedRow(), 1);
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/c",
                                                                 u"http://127.0.0.1:1/b"}));
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::LiveStreams(), 1);
-    QTRY_COMPARE(Metadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));
+    QTRY_COMPARE(currentMetadata().value("xesam:url").toString(), QString("http://127.0.0.1:1/b"));
   }
 
   void volumeGoesBothWays() {
-    const auto window = Start();
+    const auto window = start();
     QScrollBar* bar = Widgets(*window).volumeBar;
-    Set("Volume", 0.73);
+    set("Volume", 0.73);
     QCOMPARE(bar->value(), 73);
     QCOMPARE(ControllerOf(*window).volume(), 73);
-    Set("Volume", 7.0);  // beyond the range: the loudest
+    set("Volume", 7.0);  // beyond the range: the loudest
     QCOMPARE(bar->value(), 100);
     bar->setValue(20);
-    QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.2));
+    QCOMPARE(get(kPlayer, "Volume"), QVariant(0.2));
     bar->setValue(20);  // no change, no signal
-    Settle();
+    settle();
     std::vector<double> announced;
     for (const QVariantMap& change : recorder_.of("Volume")) announced.push_back(change["Volume"].toDouble());
     QCOMPARE(announced, (std::vector<double>{0.73, 1.0, 0.2}));
@@ -428,36 +428,36 @@ class MprisTest : public QObject {
   // the settings once each: the controller's volume is the one they all follow.
   void aVolumeFromTheDesktopReachesEachFollowerOnce() {
     {
-      const auto window = Start();
+      const auto window = start();
       ControllerOf(*window).playOrStop();
       QTRY_VERIFY(SessionOf(*window).isPlaying());
-      Settle();
+      settle();
       recorder_.changes.clear();
       const MainWindowWidgets widgets = Widgets(*window);
       QSignalSpy bar(widgets.volumeBar, &QScrollBar::valueChanged);
       QSignalSpy controller(&ControllerOf(*window), &control::PlayerController::volumeChanged);
-      Set("Volume", 0.61);
-      Settle();
+      set("Volume", 0.61);
+      settle();
       QCOMPARE(controller.count(), 1);
       QCOMPARE(bar.count(), 1);
       QCOMPARE(widgets.volumeBar->value(), 61);
       QCOMPARE(widgets.volumeLabel->text(), QString("Volume: 61%"));
       QCOMPARE(sa::Volume(sa::LastStream()), 0.61f);
       QCOMPARE(recorder_.of("Volume").size(), std::size_t{1});
-      QCOMPARE(Get(kPlayer, "Volume"), QVariant(0.61));
+      QCOMPARE(get(kPlayer, "Volume"), QVariant(0.61));
     }
-    const std::string saved = fileio::ReadWholeFile(Folder() / "radio_config.cfg");
+    const std::string saved = fileio::ReadWholeFile(folder() / "radio_config.cfg");
     QVERIFY2(saved.find("VOLUME=61\r\n") != std::string::npos, saved.c_str());
   }
 
   void openUriPlaysAnAddressThatStaysOutOfTheList() {
-    const auto window = Start();
-    Call(kPlayer, "OpenUri", {QString("http://127.0.0.1:1/elsewhere")});
+    const auto window = start();
+    call(kPlayer, "OpenUri", {QString("http://127.0.0.1:1/elsewhere")});
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/elsewhere"});
     QCOMPARE(Widgets(*window).stationList->rowCount(), 3);
     QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("http://127.0.0.1:1/elsewhere"));
-    const QVariantMap metadata = Metadata();
+    const QVariantMap metadata = currentMetadata();
     QCOMPARE(metadata.value("xesam:url").toString(), QString("http://127.0.0.1:1/elsewhere"));
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
   }
@@ -466,20 +466,20 @@ class MprisTest : public QObject {
     sa::Station station;
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
     sa::SetStation(u"http://127.0.0.1:1/a", station);
-    const auto window = Start();
+    const auto window = start();
     Widgets(*window).stationList->selectRow(0);
-    Call(kPlayer, "Play");
+    call(kPlayer, "Play");
     QTRY_COMPARE(Widgets(*window).stationLabel->text(), QString("Alpha Radio"));
-    Settle();
+    settle();
     recorder_.changes.clear();
 
-    SendTitle("Band - Song");
+    sendTitle("Band - Song");
     QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Band - Song"));
-    const QVariantMap first = Metadata();
-    SendTitle("Band - Song");  // a repeat changes nothing
-    SendTitle("Other - Tune");
+    const QVariantMap first = currentMetadata();
+    sendTitle("Band - Song");  // a repeat changes nothing
+    sendTitle("Other - Tune");
     QTRY_COMPARE(Widgets(*window).titleLabel->text(), QString("Other - Tune"));
-    Settle();
+    settle();
 
     const std::vector<QVariantMap> changes = recorder_.of("Metadata");
     QCOMPARE(recorder_.changes.size(), std::size_t{2});
@@ -497,28 +497,28 @@ class MprisTest : public QObject {
   }
 
   void raiseShowsTheWindowFromTheTray() {
-    const auto window = Start();
+    const auto window = start();
     window->show();
     window->setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!window->isVisible());
     // The platform's own news of the minimised window, queued meanwhile, arrives before
     // the desktop asks: a desktop raises a window it has seen go.
     QTest::qWait(50);
-    Call(kRoot, "Raise");
+    call(kRoot, "Raise");
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
   }
 
   void quitClosesAndWritesTheSettings() {
     {
-      const auto window = Start();
+      const auto window = start();
       window->show();
       Widgets(*window).stationList->selectRow(2);
-      Set("Volume", 0.31);
-      Call(kRoot, "Quit");
+      set("Volume", 0.31);
+      call(kRoot, "Quit");
       QVERIFY(!window->isVisible());
     }
-    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
+    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(folder() / "radio_config.cfg")),
              QString("[MAIN]\r\nVOLUME=31\r\nLAST=2\r\nDevice=1\r\n"));
     QTRY_VERIFY(!client_.interface()->isServiceRegistered(kService).value());
   }

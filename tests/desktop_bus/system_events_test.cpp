@@ -88,7 +88,7 @@ class SystemEventsTest : public QObject {
   QProcess logind_;
   QProcess networkManager_;
 
-  static void StartMock(QProcess& process, const QString& templateName, const QString& service) {
+  static void startMock(QProcess& process, const QString& templateName, const QString& service) {
     process.start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
                    QStringLiteral("--template"), templateName});
@@ -101,8 +101,8 @@ class SystemEventsTest : public QObject {
     // The window watches the system bus: this test's bus stands in for it. Read when
     // the first bus connection is made.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
-    StartMock(logind_, QStringLiteral("logind"), kLogind);
-    StartMock(networkManager_, QStringLiteral("networkmanager"), kNetworkManager);
+    startMock(logind_, QStringLiteral("logind"), kLogind);
+    startMock(networkManager_, QStringLiteral("networkmanager"), kNetworkManager);
   }
 
   void cleanupTestCase() {

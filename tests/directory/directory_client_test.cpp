@@ -22,7 +22,7 @@ using directory::SearchOrder;
 using directory::SearchPage;
 using directory::SearchQuery;
 using directory_test::DirectoryServer;
-using directory_test::stationUuid;
+using directory_test::StationUuid;
 
 namespace {
 
@@ -31,13 +31,13 @@ using directory_test::Answer;
 // Waits with the event loop running, without QTRY's coarse steps.
 #define WAIT_FOR(condition) QVERIFY(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, 5000))
 
-const DirectoryStation* named(const QList<DirectoryStation>& stations, const QString& name) {
+const DirectoryStation* Named(const QList<DirectoryStation>& stations, const QString& name) {
   for (const DirectoryStation& station : stations)
     if (station.name == name) return &station;
   return nullptr;
 }
 
-int countOf(const QJsonObject& stats, const char* table, const QString& key) {
+int CountOf(const QJsonObject& stats, const char* table, const QString& key) {
   return stats.value(QLatin1String(table)).toObject().value(key).toInt();
 }
 
@@ -52,7 +52,7 @@ class DirectoryClientTest : public QObject {
 
   QString programFolder() const { return QString::fromStdString(folder_->Path().string()); }
   std::unique_ptr<DirectoryClient> client(const QStringList& servers) {
-    return std::make_unique<DirectoryClient>(directory_test::testOptions(*server_, servers, programFolder()));
+    return std::make_unique<DirectoryClient>(directory_test::TestOptions(*server_, servers, programFolder()));
   }
   SearchPage search(DirectoryClient& client, const SearchQuery& query) {
     Answer<SearchPage> answer;
@@ -96,7 +96,7 @@ class DirectoryClientTest : public QObject {
     const QList<DirectoryStation> both = first.stations + second.stations;
     for (qsizetype i = 1; i < both.size(); ++i) QVERIFY(both[i - 1].votes >= both[i].votes);
     for (const DirectoryStation& station : both) QVERIFY2(station.lastCheckOk, qPrintable(station.name));
-    QVERIFY(!named(second.stations, first.stations.first().name));
+    QVERIFY(!Named(second.stations, first.stations.first().name));
 
     query.offset = 200;
     const SearchPage last = search(*directory, query);
@@ -147,7 +147,7 @@ class DirectoryClientTest : public QObject {
     QCOMPARE(page.dropped, 9);
     QCOMPARE(page.stations.size(), 14);
 
-    const auto* text = named(page.stations, QStringLiteral("Numbers As Text"));
+    const auto* text = Named(page.stations, QStringLiteral("Numbers As Text"));
     QVERIFY(text);
     QCOMPARE(text->bitrate, 128);
     QCOMPARE(text->votes, 42);
@@ -156,40 +156,40 @@ class DirectoryClientTest : public QObject {
     QVERIFY(text->lastCheckOk);
     QCOMPARE(text->lastChangeTime, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), Qt::UTC));
 
-    const auto* nulls = named(page.stations, QStringLiteral("Nulls Where Text Goes"));
+    const auto* nulls = Named(page.stations, QStringLiteral("Nulls Where Text Goes"));
     QVERIFY(nulls);
     QVERIFY(nulls->homepage.isEmpty() && nulls->favicon.isEmpty() && nulls->country.isEmpty());
     QVERIFY(nulls->languages.isEmpty() && nulls->countryCode.isEmpty() && nulls->codec.isEmpty());
     QVERIFY(!nulls->lastChangeTime.isValid());
 
-    const auto* unresolved = named(page.stations, QStringLiteral("Nothing Resolved"));
+    const auto* unresolved = Named(page.stations, QStringLiteral("Nothing Resolved"));
     QVERIFY(unresolved);
     QCOMPARE(unresolved->playAddress(), unresolved->url);
-    const auto* notAddress = named(page.stations, QStringLiteral("Resolved Not An Address"));
+    const auto* notAddress = Named(page.stations, QStringLiteral("Resolved Not An Address"));
     QVERIFY(notAddress);
     QCOMPARE(notAddress->playAddress(), notAddress->url);
-    const auto* hls = named(page.stations, QStringLiteral("Live HLS"));
+    const auto* hls = Named(page.stations, QStringLiteral("Live HLS"));
     QVERIFY(hls && hls->hls);
     QCOMPARE(hls->playAddress(), QStringLiteral("https://127.0.0.1:9/live/master.m3u8"));
-    QCOMPARE(directory::asStation(*hls).address, hls->playAddress());
-    QCOMPARE(directory::asStation(*hls).group, std::optional<QString>(QStringLiteral("quirks")));
+    QCOMPARE(directory::AsStation(*hls).address, hls->playAddress());
+    QCOMPARE(directory::AsStation(*hls).group, std::optional<QString>(QStringLiteral("quirks")));
 
-    const auto* unknownRate = named(page.stations, QStringLiteral("Bitrate Unknown"));
+    const auto* unknownRate = Named(page.stations, QStringLiteral("Bitrate Unknown"));
     QVERIFY(unknownRate);
     QCOMPARE(unknownRate->bitrate, 0);
     QCOMPARE(unknownRate->clickTrend, -12);
-    const auto* floats = named(page.stations, QStringLiteral("Float Votes"));
+    const auto* floats = Named(page.stations, QStringLiteral("Float Votes"));
     QVERIFY(floats);
     QCOMPARE(floats->votes, 12);
     QCOMPARE(floats->bitrate, 96);
     QCOMPARE(floats->clickCount, std::numeric_limits<int>::max());
     QCOMPARE(floats->tags, (QStringList{QStringLiteral("quirks"), QStringLiteral("spaced")}));
-    const auto* notWeb = named(page.stations, QStringLiteral("Icon Not Web"));
+    const auto* notWeb = Named(page.stations, QStringLiteral("Icon Not Web"));
     QVERIFY(notWeb && notWeb->favicon.isEmpty());
 
     // Any character stays but those that would break a line of a label or a playlist.
     const QString odd = QStringLiteral("Radio \"Ümlaut\", 中文 & <b>Bold</b> #EXTINF:-1,Injected 😀");
-    QVERIFY2(named(page.stations, odd), "the name with odd characters");
+    QVERIFY2(Named(page.stations, odd), "the name with odd characters");
   }
 
   void filterListsKeepEveryEntryWithAName() {
@@ -216,7 +216,7 @@ class DirectoryClientTest : public QObject {
   void refreshAndClickCount() {
     auto directory = client({server_->server()});
     Answer<QList<DirectoryStation>> refreshed;
-    directory->refresh({stationUuid(3), stationUuid(77), QStringLiteral("../x"), stationUuid(3), stationUuid(999999)},
+    directory->refresh({StationUuid(3), StationUuid(77), QStringLiteral("../x"), StationUuid(3), StationUuid(999999)},
                        refreshed.done());
     WAIT_FOR(refreshed.got);
     QVERIFY2(refreshed.got->ok(), qPrintable(refreshed.got->error));
@@ -224,8 +224,8 @@ class DirectoryClientTest : public QObject {
     QCOMPARE(refreshed.got->value[1].name, QStringLiteral("Test Station 077"));
 
     Answer<QString> click, unknown, invalid;
-    directory->countClick(stationUuid(5), click.done());
-    directory->countClick(stationUuid(999999), unknown.done());
+    directory->countClick(StationUuid(5), click.done());
+    directory->countClick(StationUuid(999999), unknown.done());
     directory->countClick(QStringLiteral("5/../../x"), invalid.done());
     WAIT_FOR(click.got && unknown.got && invalid.got);
     QVERIFY2(click.got->ok(), qPrintable(click.got->error));
@@ -233,7 +233,7 @@ class DirectoryClientTest : public QObject {
     QVERIFY(unknown.got->error.startsWith("The station directory did not count the start: did not find station"));
     QVERIFY(!invalid.got->ok());
     const QJsonObject stats = server_->stats();
-    QCOMPARE(countOf(stats, "clicks", stationUuid(5)), 1);
+    QCOMPARE(CountOf(stats, "clicks", StationUuid(5)), 1);
     QCOMPARE(stats.value("requests").toObject().value("normal").toInt(), 3);
   }
 
@@ -304,7 +304,7 @@ class DirectoryClientTest : public QObject {
 
   void nothingIsAskedBeforeACallAndCancelledCallsStaySilent() {
     // The server answers after 3 s; the client gives up after 0.3 s.
-    auto directory = std::make_unique<DirectoryClient>(directory_test::testOptions(
+    auto directory = std::make_unique<DirectoryClient>(directory_test::TestOptions(
         *server_, {server_->server("slow")}, programFolder(), std::chrono::milliseconds(300)));
     QTest::qWait(50);
     QVERIFY(server_->stats().value("requests").toObject().isEmpty());
@@ -332,7 +332,7 @@ class DirectoryClientTest : public QObject {
     QFETCH(QSize, size);
     auto directory = client({server_->server()});
     DirectoryStation station;
-    station.uuid = stationUuid(1007);
+    station.uuid = StationUuid(1007);
     station.favicon = server_->icon(name);
     QString first, second, third;
     int answers = 0;
@@ -361,7 +361,7 @@ class DirectoryClientTest : public QObject {
     });
     WAIT_FOR(answers == 3);
     QCOMPARE(third, first);
-    QCOMPARE(countOf(server_->stats(), "icons", name), 1);
+    QCOMPARE(CountOf(server_->stats(), "icons", name), 1);
   }
 
   void aBrokenOrHugeIconIsAMissingIcon_data() {
@@ -376,7 +376,7 @@ class DirectoryClientTest : public QObject {
     QFETCH(QString, name);
     auto directory = client({server_->server()});
     DirectoryStation station;
-    station.uuid = stationUuid(1008);
+    station.uuid = StationUuid(1008);
     station.favicon = server_->icon(name);
     for (int round = 0; round < 2; ++round) {
       std::optional<QString> path;
@@ -386,13 +386,13 @@ class DirectoryClientTest : public QObject {
       QVERIFY(directory->icons().image(station.uuid).isNull());
     }
     // Known missing: not fetched again the second time.
-    QCOMPARE(countOf(server_->stats(), "icons", name), 1);
+    QCOMPARE(CountOf(server_->stats(), "icons", name), 1);
   }
 
   void iconsOnlyFromTheWebAndOnlyForValidIds() {
     auto directory = client({server_->server()});
     DirectoryStation local;
-    local.uuid = stationUuid(1012);
+    local.uuid = StationUuid(1012);
     local.favicon = QStringLiteral("file:///etc/passwd");
     DirectoryStation badId;
     badId.uuid = QStringLiteral("../../icon");

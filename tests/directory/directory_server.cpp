@@ -61,7 +61,7 @@ void DirectoryServer::reset() const {
   test_support::HttpGet(control_, "/reset");
 }
 
-directory::ClientOptions testOptions(const DirectoryServer& server, const QStringList& servers,
+directory::ClientOptions TestOptions(const DirectoryServer& server, const QStringList& servers,
                                      const QString& programFolder, std::chrono::milliseconds timeout) {
   directory::ClientOptions options;
   options.servers = servers;
@@ -74,7 +74,7 @@ directory::ClientOptions testOptions(const DirectoryServer& server, const QStrin
   return options;
 }
 
-QString stationUuid(int n) {
+QString StationUuid(int n) {
   return QStringLiteral("%1-0000-4000-8000-%2").arg(n, 8, 16, QChar(u'0')).arg(n, 12, 16, QChar(u'0'));
 }
 

@@ -43,7 +43,7 @@ class DirectoryServer {
 
 // Options for a client of the given servers that trusts the server's authority, with
 // a time-out ample for a loaded machine unless the test asks for a short one.
-directory::ClientOptions testOptions(const DirectoryServer& server, const QStringList& servers,
+directory::ClientOptions TestOptions(const DirectoryServer& server, const QStringList& servers,
                                      const QString& programFolder,
                                      std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
@@ -61,6 +61,6 @@ struct Answer {
 };
 
 // The uuid of the server's station number n.
-QString stationUuid(int n);
+QString StationUuid(int n);
 
 }  // namespace directory_test

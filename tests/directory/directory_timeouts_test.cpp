@@ -23,7 +23,7 @@ class DirectoryTimeoutsTest : public QObject {
   test_support::TempDir folder_{"quillon-directory-program-"};
 
   std::unique_ptr<DirectoryClient> client(const QStringList& servers) {
-    return std::make_unique<DirectoryClient>(directory_test::testOptions(
+    return std::make_unique<DirectoryClient>(directory_test::TestOptions(
         *server_, servers, QString::fromStdString(folder_.Path().string()), std::chrono::milliseconds(500)));
   }
 

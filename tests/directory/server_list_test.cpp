@@ -27,7 +27,7 @@ struct Got {
   QString error;
 };
 
-Got serversOf(ServerListOptions options) {
+Got ServersOf(ServerListOptions options) {
   ServerList list(std::move(options));
   Got got;
   list.get([&](const QStringList& servers, const QString& error) {
@@ -51,7 +51,7 @@ class ServerListTest : public QObject {
   void init() { folder_ = std::make_unique<test_support::TempDir>("quillon-directory-servers-"); }
 
   void namedServersAreTakenAsTheyAreWhenHttps() {
-    const Got got = serversOf({{QStringLiteral("https://b.example/"), QStringLiteral("http://plain.example"),
+    const Got got = ServersOf({{QStringLiteral("https://b.example/"), QStringLiteral("http://plain.example"),
                                 QStringLiteral("https://a.example:8443"), QStringLiteral("https://q.example/?x=1"),
                                 QStringLiteral("https://b.example")},
                                file("servers.txt"),
@@ -59,28 +59,28 @@ class ServerListTest : public QObject {
     QCOMPARE(*got.servers,
              (QStringList{QStringLiteral("https://b.example"), QStringLiteral("https://a.example:8443")}));
     QVERIFY(!QFile::exists(file("servers.txt")));
-    QVERIFY(serversOf({{QStringLiteral("http://plain.example")}, {}, kUnresolvable}).error.contains("https"));
+    QVERIFY(ServersOf({{QStringLiteral("http://plain.example")}, {}, kUnresolvable}).error.contains("https"));
   }
 
   void theNameResolvesToEveryAddressThenItsNameAndIsKeptForADay() {
-    const Got resolved = serversOf({{}, file("servers.txt"), QStringLiteral("localhost")});
+    const Got resolved = ServersOf({{}, file("servers.txt"), QStringLiteral("localhost")});
     QVERIFY2(resolved.servers->contains(QStringLiteral("https://localhost")), qPrintable(resolved.servers->join(',')));
-    const auto kept = directory::readServerCache(file("servers.txt"));
+    const auto kept = directory::ReadServerCache(file("servers.txt"));
     QVERIFY(kept);
     QCOMPARE(kept->servers.size(), resolved.servers->size());
     QVERIFY(kept->resolvedAt.secsTo(QDateTime::currentDateTimeUtc()) < 60);
     // Within the day the file answers; the name is not asked.
-    QCOMPARE(serversOf({{}, file("servers.txt"), kUnresolvable}).servers->size(), resolved.servers->size());
+    QCOMPARE(ServersOf({{}, file("servers.txt"), kUnresolvable}).servers->size(), resolved.servers->size());
   }
 
   void aStaleListServesOnlyWhenTheNameDoesNotResolve() {
     const QDateTime twoDaysAgo = QDateTime::currentDateTimeUtc().addDays(-2);
-    QVERIFY(directory::writeServerCache(file("servers.txt"), {twoDaysAgo, {QStringLiteral("https://old.example")}}));
-    QCOMPARE(*serversOf({{}, file("servers.txt"), kUnresolvable}).servers,
+    QVERIFY(directory::WriteServerCache(file("servers.txt"), {twoDaysAgo, {QStringLiteral("https://old.example")}}));
+    QCOMPARE(*ServersOf({{}, file("servers.txt"), kUnresolvable}).servers,
              QStringList{QStringLiteral("https://old.example")});
-    QVERIFY(serversOf({{}, file("servers.txt"), QStringLiteral("localhost")})
+    QVERIFY(ServersOf({{}, file("servers.txt"), QStringLiteral("localhost")})
                 .servers->contains(QStringLiteral("https://localhost")));
-    QVERIFY(directory::readServerCache(file("servers.txt"))->resolvedAt > twoDaysAgo);
+    QVERIFY(directory::ReadServerCache(file("servers.txt"))->resolvedAt > twoDaysAgo);
   }
 
   void noListAndNoNameIsAnErrorTheUserCanRead() {
@@ -99,9 +99,9 @@ class ServerListTest : public QObject {
   void theClientAsksTheServersOfItsFile() {
     directory_test::DirectoryServer server;
     const QString program = QString::fromStdString(folder_->Path().string());
-    QVERIFY(directory::writeServerCache(QDir(program).filePath("directory_servers.txt"),
+    QVERIFY(directory::WriteServerCache(QDir(program).filePath("directory_servers.txt"),
                                         {QDateTime::currentDateTimeUtc(), {server.server()}}));
-    directory::DirectoryClient client(directory_test::testOptions(server, {}, program));
+    directory::DirectoryClient client(directory_test::TestOptions(server, {}, program));
     std::optional<directory::Result<QList<directory::FilterValue>>> got;
     client.countries([&](const auto& result) { got = result; });
     QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 5000);

@@ -66,7 +66,7 @@ class SessionTest : public QObject {
  private:
   std::unique_ptr<Session> session_;
 
-  Session& Start() {
+  Session& start() {
     session_ = std::make_unique<Session>();
     const playback::OutputStart start = session_->startOutput();
     [&] { QVERIFY(start.deviceOpened && !start.wrongLibrary && !start.wrongEffects); }();
@@ -74,7 +74,7 @@ class SessionTest : public QObject {
   }
 
   // Plays and waits until the worker has ended.
-  static void PlayAndSettle(Session& session, const stations::Station& station) {
+  static void playAndSettle(Session& session, const stations::Station& station) {
     QVERIFY(session.play(station));
     QTRY_VERIFY_WITH_TIMEOUT(!session.isConnecting(), kWaitMs);
   }
@@ -89,7 +89,7 @@ class SessionTest : public QObject {
 
   void startOutputOpensTheDefaultDevice() {
     sa::SetDeviceNames({"No sound", "Default", "Caf\xC3\xA9 Headphones"});
-    Session& session = Start();
+    Session& session = start();
     QCOMPARE(session.device(), 1);
     QCOMPARE(session.deviceNames(), (QStringList{"No sound", "Default", QString::fromUtf8("Caf\xC3\xA9 Headphones")}));
     QCOMPARE(sa::OpenDevices(), std::vector<int>{1});
@@ -116,11 +116,11 @@ class SessionTest : public QObject {
   }
 
   void playShowsTheGroupConnectsAndStops() {
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QSignalSpy states(&session, &Session::stateChanged);
     session.setVolume(30);
-    PlayAndSettle(session, Station(kAlpha, "Alpha", QString("Group Title: Jazz")));
+    playAndSettle(session, Station(kAlpha, "Alpha", QString("Group Title: Jazz")));
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{kAlpha});
     const HSTREAM stream = sa::LastStream();
     QCOMPARE(session.stream(), stream);
@@ -147,7 +147,7 @@ class SessionTest : public QObject {
   }
 
   void stationWithoutAddressStartsNothing() {
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QVERIFY(!session.play({"Empty", QString(), QString("Group Title: Kept")}));
     QVERIFY(!session.isConnecting());
@@ -157,7 +157,7 @@ class SessionTest : public QObject {
 
   void connectingShowsTheServersStatusLineThenTheFailure() {
     sa::SetStation(kAlpha, Hanging({"ICY 200 OK", "icy-name:Alpha"}));
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     shown.title = "old title";
     QVERIFY(session.play(Station(kAlpha)));
@@ -181,9 +181,9 @@ class SessionTest : public QObject {
     failing.headers = {"HTTP/1.1 503 Service Unavailable", "Server: x"};
     failing.error = BASS_ERROR_FILEOPEN;
     sa::SetStation(kAlpha, failing);
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     QCOMPARE(shown.failures.size(), 1);
     QCOMPARE(shown.failures[0].first, int(BASS_ERROR_FILEOPEN));
     QCOMPARE(shown.status, QString("not playing"));
@@ -194,16 +194,16 @@ class SessionTest : public QObject {
     sa::Station failing;
     failing.error = BASS_ERROR_FILEOPEN;
     sa::SetStation(kAlpha, failing);
-    Session& session = Start();
+    Session& session = start();
     bool connectingWhileShown = false;
     connect(&session, &Session::failed, this, [&] { connectingWhileShown = session.isConnecting(); });
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     QVERIFY(connectingWhileShown);
   }
 
   void laterRequestSupersedesOneUnderWay() {
     sa::SetStation(kAlpha, Hanging({"HTTP/1.0 200 OK"}));
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QVERIFY(session.play(Station(kAlpha)));
     QTRY_COMPARE(sa::HangingOpens(), 1);
@@ -234,7 +234,7 @@ class SessionTest : public QObject {
   void stopDropsAStationStillConnecting() {
     QFETCH(bool, opensAfterAll);
     sa::SetStation(kAlpha, Hanging({"HTTP/1.0 200 OK"}));
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QList<State> states;
     connect(&session, &Session::stateChanged, [&states](State state) { states << state; });
@@ -252,7 +252,7 @@ class SessionTest : public QObject {
     QVERIFY(shown.failures.isEmpty());
     QCOMPARE(states, QList<State>({State::Connecting, State::Idle}));
 
-    PlayAndSettle(session, Station(kBeta, "Beta"));
+    playAndSettle(session, Station(kBeta, "Beta"));
     QVERIFY(session.isPlaying());
   }
 
@@ -287,7 +287,7 @@ class SessionTest : public QObject {
     station.error = error;
     if (!headers.empty()) station.tags = {{BASS_TAG_ICY, headers}};
     sa::SetStation(kAlpha, station);
-    Session& session = Start();
+    Session& session = start();
     QSignalSpy checked(&session, &Session::addressChecked);
     const int check = session.checkAddress(QString::fromStdU16String(kAlpha));
     if (hangs) {
@@ -309,11 +309,11 @@ class SessionTest : public QObject {
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio", "icy-br:128"})},
                     {BASS_TAG_META, "StreamTitle='Band - Song';StreamUrl='';"}};
     sa::SetStation(kAlpha, station);
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QSignalSpy names(&session, &Session::stationNameChanged);
     QSignalSpy bitrates(&session, &Session::bitrateChanged);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     sa::SetBufferingFigure(stream, 37);
     QTRY_COMPARE(shown.status, QString("buffering... 63%"));
@@ -354,11 +354,11 @@ class SessionTest : public QObject {
     sa::Station station;
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
     sa::SetStation(kAlpha, station);
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QStringList notices;
     QObject::connect(&session, &Session::offAirChanged, [&notices](const QString& text) { notices << text; });
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     QTRY_COMPARE(shown.status, QString("Alpha Radio"));
 
@@ -424,9 +424,9 @@ class SessionTest : public QObject {
     if (!headers.isEmpty()) station.tags.push_back({BASS_TAG_ICY, headers.toStdString()});
     if (!metadata.isEmpty()) station.tags.push_back({BASS_TAG_META, metadata.toStdString()});
     sa::SetStation(kAlpha, station);
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
-    PlayAndSettle(session, Station(kAlpha, "Listed"));
+    playAndSettle(session, Station(kAlpha, "Listed"));
     QTRY_COMPARE(shown.status, status);
     QCOMPARE(shown.detail, detail);
     QCOMPARE(shown.title, title);
@@ -440,22 +440,22 @@ class SessionTest : public QObject {
     sa::Station bare;
     bare.tags = {{BASS_TAG_HLS_EXTINF, "10.0,Segment Title"}};
     sa::SetStation(kBeta, bare);
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     QTRY_COMPARE(shown.status, QString("Via HTTP"));
     QCOMPARE(shown.title, QString("Band - Song"));
 
     session.stop();
-    PlayAndSettle(session, Station(kBeta, "Beta"));
+    playAndSettle(session, Station(kBeta, "Beta"));
     QTRY_COMPARE(shown.title, QString("Segment Title"));
     QCOMPARE(shown.status, QString("Beta"));
   }
 
   void endedStreamIsReportedWithCodeZero() {
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     QTRY_COMPARE(session.state(), State::Playing);
     sa::EndStream(sa::LastStream());
     QTRY_COMPARE(shown.failures.size(), 1);
@@ -468,13 +468,13 @@ class SessionTest : public QObject {
   // The library calls every stream's syncs on one dispatcher thread. The end of one
   // stream opens a modal box; while it is open, another stream's titles still come.
   void aBoxForOneStreamHoldsUpNoOtherStreamsNews() {
-    Session& first = Start();
+    Session& first = start();
     Session second;
     Shown secondShown(second);
-    PlayAndSettle(first, Station(kAlpha));
+    playAndSettle(first, Station(kAlpha));
     QTRY_COMPARE(first.state(), State::Playing);
     const HSTREAM alpha = sa::LastStream();
-    PlayAndSettle(second, Station(kBeta, "Beta"));
+    playAndSettle(second, Station(kBeta, "Beta"));
     QTRY_COMPARE(second.state(), State::Playing);
     const HSTREAM beta = sa::LastStream();
 
@@ -502,9 +502,9 @@ class SessionTest : public QObject {
   // News of a stream that is no longer the one open (stopped since, or ended while
   // another connects) is not shown.
   void newsOfAStreamNoLongerOpenIsNotShown() {
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     QTRY_COMPARE(session.state(), State::Playing);
     const HSTREAM alpha = sa::LastStream();
     sa::SetTag(alpha, BASS_TAG_META, "StreamTitle='Late Song';");
@@ -519,22 +519,22 @@ class SessionTest : public QObject {
   }
 
   void volumeGoesToTheStreamNowOpenAndToTheNext() {
-    Session& session = Start();
+    Session& session = start();
     session.setVolume(20);
-    PlayAndSettle(session, Station(kAlpha));
+    playAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     QCOMPARE(sa::Volume(stream), 0.2f);
     session.setVolume(75);
     QCOMPARE(sa::Volume(stream), 0.75f);
     session.stop();
-    PlayAndSettle(session, Station(kBeta));
+    playAndSettle(session, Station(kBeta));
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.75f);
   }
 
   void volumeMovedWhileStationsOpenEndsOnTheLatestStream() {
     // Whichever of the worker and the UI thread applies last, the stream heard ends
     // at the volume set last.
-    Session& session = Start();
+    Session& session = start();
     for (int round = 0; round < 50; ++round) {
       session.setVolume(10);
       QVERIFY(session.play(Station(round % 2 == 0 ? kAlpha : kBeta)));
@@ -556,11 +556,11 @@ class SessionTest : public QObject {
   void deviceChange() {
     QFETCH(bool, playing);
     QFETCH(int, device);
-    Session& session = Start();
+    Session& session = start();
     session.setVolume(40);
     HSTREAM stream = 0;
     if (playing) {
-      PlayAndSettle(session, Station(kAlpha));
+      playAndSettle(session, Station(kAlpha));
       stream = sa::LastStream();
     }
     sa::ClearCalls();
@@ -579,7 +579,7 @@ class SessionTest : public QObject {
     }
     // The next station opens on the new device.
     session.stop();
-    PlayAndSettle(session, Station(kBeta));
+    playAndSettle(session, Station(kBeta));
     QCOMPARE(sa::DeviceOf(sa::LastStream()), device);
     session_.reset();
     QCOMPARE(sa::OpenDevices(), std::vector<int>{});
@@ -587,8 +587,8 @@ class SessionTest : public QObject {
 
   void deviceThatFailsKeepsTheStationOnTheOldOne() {
     sa::FailInit(2, BASS_ERROR_DRIVER);
-    Session& session = Start();
-    PlayAndSettle(session, Station(kAlpha));
+    Session& session = start();
+    playAndSettle(session, Station(kAlpha));
     const HSTREAM stream = sa::LastStream();
     QVERIFY(!session.setDevice(2));
     QCOMPARE(session.device(), 1);
@@ -603,7 +603,7 @@ class SessionTest : public QObject {
 
   void deviceChangesWhileConnectingOpenOnTheNewDevice() {
     sa::SetStation(kAlpha, Hanging());
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QVERIFY(session.play(Station(kAlpha)));
     QTRY_COMPARE(sa::HangingOpens(), 1);
@@ -625,7 +625,7 @@ class SessionTest : public QObject {
 
   void destroyingWhileConnectingEndsAtOnceAndReportsNothing() {
     sa::SetStation(kAlpha, Hanging());
-    Session& session = Start();
+    Session& session = start();
     Shown shown(session);
     QVERIFY(session.play(Station(kAlpha)));
     QTRY_COMPARE(sa::HangingOpens(), 1);

@@ -42,44 +42,44 @@ TEST_P(Titles, AreSentInOrder) {
   EXPECT_EQ(titles, c.sent);
 }
 
-const std::nullopt_t none = std::nullopt;
+const std::nullopt_t kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Metadata, Titles,
     testing::Values(
-        TitleCase{"Usual", "StreamTitle='Artist - Song';StreamUrl='';", none, none, {"Artist - Song"}},
-        TitleCase{"Empty", "StreamTitle='';StreamUrl='';", none, none, {""}},
-        TitleCase{"SemicolonInTitle", "StreamTitle='A;B';", none, none, {"A;B"}},
-        TitleCase{"QuoteSemicolonInside", "StreamTitle='Rock 'n' Roll; Live';", none, none, {"Rock 'n' Roll; Live"}},
-        TitleCase{"UrlBeforeTitle", "StreamUrl='x';StreamTitle='X';", none, none, {"X"}},
-        TitleCase{"NoClosingMark", "StreamTitle='Open end", none, none, {"Open end"}},
-        TitleCase{"NoMarkerSendsNothing", "StreamUrl='x';", none, "10.0,Seg", {}},
+        TitleCase{"Usual", "StreamTitle='Artist - Song';StreamUrl='';", kNone, kNone, {"Artist - Song"}},
+        TitleCase{"Empty", "StreamTitle='';StreamUrl='';", kNone, kNone, {""}},
+        TitleCase{"SemicolonInTitle", "StreamTitle='A;B';", kNone, kNone, {"A;B"}},
+        TitleCase{"QuoteSemicolonInside", "StreamTitle='Rock 'n' Roll; Live';", kNone, kNone, {"Rock 'n' Roll; Live"}},
+        TitleCase{"UrlBeforeTitle", "StreamUrl='x';StreamTitle='X';", kNone, kNone, {"X"}},
+        TitleCase{"NoClosingMark", "StreamTitle='Open end", kNone, kNone, {"Open end"}},
+        TitleCase{"NoMarkerSendsNothing", "StreamUrl='x';", kNone, "10.0,Seg", {}},
         TitleCase{"ThenHls", "StreamTitle='Meta';", Comments({"title=Ogg"}), "10.0,Seg", {"Meta", "Seg"}},
-        TitleCase{"Latin1Decoded", "StreamTitle='Caf\xE9';", none, none, {"Caf\xC3\xA9"}},
-        TitleCase{"Utf8Kept", "StreamTitle='Caf\xC3\xA9';", none, none, {"Caf\xC3\xA9"}}),
+        TitleCase{"Latin1Decoded", "StreamTitle='Caf\xE9';", kNone, kNone, {"Caf\xC3\xA9"}},
+        TitleCase{"Utf8Kept", "StreamTitle='Caf\xC3\xA9';", kNone, kNone, {"Caf\xC3\xA9"}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     OggComments, Titles,
     testing::Values(
-        TitleCase{"Title", none, Comments({"title=Song"}), none, {"Song"}},
-        TitleCase{"ArtistAndTitle", none, Comments({"ARTIST=Band", "TITLE=Song"}), none, {"Band - Song"}},
-        TitleCase{"ArtistAlone", none, Comments({"artist=Band"}), none, {"Band - "}},
-        TitleCase{"KeysAnywhere", none, Comments({"ENCODER=x", "Title=Song", "Artist=Band"}), none, {"Band - Song"}},
-        TitleCase{"KeysMatchWhole", none, Comments({"albumartist=X", "subtitle=Y", "title=Song"}), none, {"Song"}},
-        TitleCase{"NeitherKey", none, Comments({"encoder=Lavf"}), none, {""}},
-        TitleCase{"FirstOfEachKey", none, Comments({"title=One", "title=Two"}), none, {"One"}},
-        TitleCase{"ValueWithEquals", none, Comments({"title=a=b"}), none, {"a=b"}},
-        TitleCase{"Latin1Value", none, Comments({"title=Caf\xE9"}), none, {"Caf\xC3\xA9"}},
-        TitleCase{"HlsNotLookedAt", none, Comments({"title=Ogg"}), "10.0,Seg", {"Ogg"}}),
+        TitleCase{"Title", kNone, Comments({"title=Song"}), kNone, {"Song"}},
+        TitleCase{"ArtistAndTitle", kNone, Comments({"ARTIST=Band", "TITLE=Song"}), kNone, {"Band - Song"}},
+        TitleCase{"ArtistAlone", kNone, Comments({"artist=Band"}), kNone, {"Band - "}},
+        TitleCase{"KeysAnywhere", kNone, Comments({"ENCODER=x", "Title=Song", "Artist=Band"}), kNone, {"Band - Song"}},
+        TitleCase{"KeysMatchWhole", kNone, Comments({"albumartist=X", "subtitle=Y", "title=Song"}), kNone, {"Song"}},
+        TitleCase{"NeitherKey", kNone, Comments({"encoder=Lavf"}), kNone, {""}},
+        TitleCase{"FirstOfEachKey", kNone, Comments({"title=One", "title=Two"}), kNone, {"One"}},
+        TitleCase{"ValueWithEquals", kNone, Comments({"title=a=b"}), kNone, {"a=b"}},
+        TitleCase{"Latin1Value", kNone, Comments({"title=Caf\xE9"}), kNone, {"Caf\xC3\xA9"}},
+        TitleCase{"HlsNotLookedAt", kNone, Comments({"title=Ogg"}), "10.0,Seg", {"Ogg"}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Hls, Titles,
-                         testing::Values(TitleCase{"AfterComma", none, none, "10.0,Artist - Song", {"Artist - Song"}},
-                                         TitleCase{"NoComma", none, none, "Whole", {"Whole"}},
-                                         TitleCase{"SeveralCommas", none, none, "10,A, B, C", {"A, B, C"}},
-                                         TitleCase{"Empty", none, none, "", {}},
-                                         TitleCase{"NoTags", none, none, none, {}}),
+                         testing::Values(TitleCase{"AfterComma", kNone, kNone, "10.0,Artist - Song", {"Artist - Song"}},
+                                         TitleCase{"NoComma", kNone, kNone, "Whole", {"Whole"}},
+                                         TitleCase{"SeveralCommas", kNone, kNone, "10,A, B, C", {"A, B, C"}},
+                                         TitleCase{"Empty", kNone, kNone, "", {}},
+                                         TitleCase{"NoTags", kNone, kNone, kNone, {}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

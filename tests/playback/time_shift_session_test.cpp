@@ -42,7 +42,7 @@ class TimeShiftSessionTest : public QObject {
   HSTREAM stream_ = 0;
 
   // A session playing Alpha, its library keeping kept and hearing it behind live.
-  Session& Playing(Milliseconds kept = 0ms, Milliseconds behind = 0ms) {
+  Session& playing(Milliseconds kept = 0ms, Milliseconds behind = 0ms) {
     session_ = std::make_unique<Session>();
     session_->startOutput();
     // Named once the first poll has read the stream's headers and titles: titles
@@ -67,7 +67,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void pauseKeepsTheStreamAndPlayGoesOn() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     QSignalSpy states(&session, &Session::stateChanged);
     QVERIFY(session.pause());
     QCOMPARE(session.state(), State::Paused);
@@ -116,7 +116,7 @@ class TimeShiftSessionTest : public QObject {
     QFETCH(int, behindSeconds);
     QFETCH(QString, move);
     QFETCH(int, expectedBehindSeconds);
-    Session& session = Playing(60s, std::chrono::seconds(behindSeconds));
+    Session& session = playing(60s, std::chrono::seconds(behindSeconds));
     QSignalSpy moved(&session, &Session::moved);
     const QStringList words = move.split(' ');
     if (words[0] == "by") session.moveBy(std::chrono::seconds(words[1].toInt()));
@@ -142,7 +142,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void theShiftIsReportedAsItChanges() {
-    Session& session = Playing(10s);
+    Session& session = playing(10s);
     QSignalSpy changes(&session, &Session::timeShiftChanged);
     sa::SetShift(stream_, 12'000, 2'000);
     QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty(), kWaitMs);
@@ -152,7 +152,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void aRecordingIsNamedAfterTheStationAndEndsWithIt() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     QSignalSpy changed(&session, &Session::recordingChanged);
     QSignalSpy ended(&session, &Session::recordingEnded);
     QSignalSpy begun(&session, &Session::recordingFileBegun);
@@ -182,7 +182,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void aFailedWriteEndsTheRecordingWithWords() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     QSignalSpy ended(&session, &Session::recordingEnded);
     QVERIFY(session.startRecording("/music", false).begun);
     const HRECORD record = sa::Recordings()[0].handle;
@@ -199,7 +199,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void aRecordingThatCannotBeginSaysWhy() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     sa::FailNextRecording(BASS_ERROR_CREATE);
     const playback::RecordingStart start = session.startRecording("/no/such", false);
     QVERIFY(!start.begun);
@@ -209,7 +209,7 @@ class TimeShiftSessionTest : public QObject {
 
   // A save starts at the title heard, or that many minutes before what is heard.
   void savesWriteWhatWasKept() {
-    Session& session = Playing(30min, 20s);
+    Session& session = playing(30min, 20s);
     QSignalSpy ended(&session, &Session::recordingEnded);
     QVERIFY(session.saveKept("/music", std::nullopt).begun);
     QVERIFY(session.saveKept("/music", Milliseconds{320'000}).begun);
@@ -230,7 +230,7 @@ class TimeShiftSessionTest : public QObject {
 
   // Titles heard once more, back in what is kept, say so; from the live point on they are new.
   void titlesHeardAgainAfterAMoveBack() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     QSignalSpy heard(&session, &Session::titleHeard);
     const auto announce = [this](const std::string& title) {
       sa::SetTag(stream_, BASS_TAG_META, "StreamTitle='" + title + "';");
@@ -253,7 +253,7 @@ class TimeShiftSessionTest : public QObject {
   }
 
   void aLongPauseIsReported() {
-    Session& session = Playing(60s);
+    Session& session = playing(60s);
     QSignalSpy clipped(&session, &Session::shiftClipped);
     sa::FireSync(stream_, BASS_SYNC_SHIFT_CLIPPED, 90'000);
     QTRY_COMPARE(clipped.size(), 1);

@@ -21,24 +21,24 @@ LabelHistory::~LabelHistory() {
   g_recording = nullptr;
 }
 
-void LabelHistory::Watch(const QLabel* label) {
+void LabelHistory::watch(const QLabel* label) {
   watched_.push_back({label, label->text(), {label->text()}});
 }
 
-QStringList LabelHistory::Of(const QLabel* label) const {
+QStringList LabelHistory::of(const QLabel* label) const {
   const auto found = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.label == label; });
   return found == watched_.end() ? QStringList() : found->texts;
 }
 
-void LabelHistory::Clear() {
+void LabelHistory::clear() {
   for (Watched& watched : watched_) watched.texts.clear();
 }
 
-void LabelHistory::Forget() {
+void LabelHistory::forget() {
   watched_.clear();
 }
 
-void LabelHistory::AfterEvent() {
+void LabelHistory::afterEvent() {
   if (g_recording == nullptr) return;
   for (Watched& watched : g_recording->watched_) {
     if (watched.label.isNull() || watched.label->text() == watched.last) continue;
@@ -49,6 +49,6 @@ void LabelHistory::AfterEvent() {
 
 bool LabelWatchingApplication::notify(QObject* receiver, QEvent* event) {
   const bool handled = QApplication::notify(receiver, event);
-  if (QThread::currentThread() == thread()) LabelHistory::AfterEvent();
+  if (QThread::currentThread() == thread()) LabelHistory::afterEvent();
   return handled;
 }

@@ -23,17 +23,17 @@ class LabelHistory {
   LabelHistory& operator=(const LabelHistory&) = delete;
 
   // Records the label's texts from now on, starting with its present one.
-  void Watch(const QLabel* label);
+  void watch(const QLabel* label);
   // The texts the label took since it was first watched or since the last Clear.
-  QStringList Of(const QLabel* label) const;
-  void Clear();
+  QStringList of(const QLabel* label) const;
+  void clear();
   // Stops watching every label; called before their window is destroyed, since the
   // events of its destruction reach labels that are already half gone.
-  void Forget();
+  void forget();
 
   // Records the watched labels whose text changed; the application calls it after
   // every event it delivers on the UI thread.
-  static void AfterEvent();
+  static void afterEvent();
 
  private:
   struct Watched {

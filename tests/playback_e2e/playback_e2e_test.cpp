@@ -69,8 +69,8 @@ std::unique_ptr<fileio::UniqueFd> SilentListener(int& port) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket.get(), 4) != 0 ||
-      ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (::bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(socket.Get(), 4) != 0 ||
+      ::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     port = 0;
     return listener;
   }
@@ -136,40 +136,40 @@ class PlaybackEndToEndTest : public QObject {
     std::this_thread::sleep_for(2s);
 
     PlayerRun run({{"Test FM", source.Url()}}, "[MAIN]\r\nVOLUME=30\r\n");
-    MainWindow& window = run.Start();
+    MainWindow& window = run.start();
     const MainWindowWidgets& widgets = Widgets(window);
     QCOMPARE(widgets.volumeBar->value(), 30);
-    run.History().Clear();
-    run.ClickPlay();
+    run.history().clear();
+    run.clickPlay();
     QCOMPARE(widgets.playButton->text(), QStringLiteral("&Stop"));
 
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Test FM"), kNetworkWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.bitrateLabel->text(), QStringLiteral("bitrate: 128"), kNetworkWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("First Band - First Song"), kTitleWaitMs);
-    QVERIFY2(ConnectsThenNames(run.History().Of(widgets.stationLabel), "Quillon Test FM"),
-             qPrintable(run.History().Of(widgets.stationLabel).join(" | ")));
+    QVERIFY2(ConnectsThenNames(run.history().of(widgets.stationLabel), "Quillon Test FM"),
+             qPrintable(run.history().of(widgets.stationLabel).join(" | ")));
     // While connecting, the server's status line.
-    const QStringList details = run.History().Of(widgets.bitrateLabel);
+    const QStringList details = run.history().of(widgets.bitrateLabel);
     QVERIFY2(!details.isEmpty() && details.front().startsWith("HTTP/1.0 200"), qPrintable(details.join(" | ")));
 
     const QString second = QStringLiteral("Zoë Keating - Sun Will Set");
     QVERIFY(server_->UpdateTitle(source.Mount(), second.toStdString()));
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), second, kTitleWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(3) < run.FramesPlayed(), kNetworkWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.recording()) + Seconds(3) < run.framesPlayed(), kNetworkWaitMs);
 
     // The button stops only a station that is heard; a stalled one it connects anew.
     QTRY_VERIFY_WITH_TIMEOUT(SessionOf(window).isPlaying(), kNetworkWaitMs);
-    const std::size_t stopped = run.FramesPlayed();
-    run.ClickPlay();
+    const std::size_t stopped = run.framesPlayed();
+    run.clickPlay();
     QCOMPARE(widgets.stationLabel->text(), QString());
     QCOMPARE(widgets.titleLabel->text(), QString());
     QCOMPARE(widgets.bitrateLabel->text(), QString());
     QCOMPARE(widgets.playButton->text(), QStringLiteral("&Play"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.FramesPlayed() > stopped + Seconds(1.5), kNetworkWaitMs);
-    QVERIFY(run.Boxes().isEmpty());
-    QCOMPARE(run.Beeps(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(run.framesPlayed() > stopped + Seconds(1.5), kNetworkWaitMs);
+    QVERIFY(run.boxes().isEmpty());
+    QCOMPARE(run.beeps(), 0);
 
-    const std::vector<float> heard = run.Recording();
+    const std::vector<float> heard = run.recording();
     const std::size_t start = FirstSound(heard) + Seconds(0.3);
     const std::size_t end = stopped - Seconds(0.5);
     QVERIFY2(end > start + Seconds(2), "less than two seconds heard before Stop");
@@ -186,14 +186,14 @@ class PlaybackEndToEndTest : public QObject {
   // An address nobody answers at: the failure box with the library's code.
   void refusedAddressShowsTheFailure() {
     PlayerRun run({{"Closed", ClosedAddress()}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.History().Clear();
-    run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, kNetworkWaitMs);
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.history().clear();
+    run.clickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(run.boxes().size(), 1, kNetworkWaitMs);
     // FILEOPEN: the connection was refused.
-    QCOMPARE(run.Boxes().front(), CantPlay(2));
+    QCOMPARE(run.boxes().front(), CantPlay(2));
     QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
-    QCOMPARE(run.History().Of(widgets.stationLabel), QStringList({kConnecting, kNotPlaying}));
+    QCOMPARE(run.history().of(widgets.stationLabel), QStringList({kConnecting, kNotPlaying}));
   }
 
   // The station dialog tries an address through the real library: a station says what
@@ -208,7 +208,7 @@ class PlaybackEndToEndTest : public QObject {
     const auto silent = SilentListener(silentPort);
     QVERIFY(silentPort != 0);
     PlayerRun run({{"Any", ClosedAddress()}});
-    MainWindow& window = run.Start();
+    MainWindow& window = run.start();
     const auto dialogFor = [&window](const std::string& address) {
       return std::make_unique<StationDialog>(QStringLiteral("Add station"),
                                              StationFields{"X", QString::fromStdString(address), {}}, QStringList(),
@@ -241,16 +241,16 @@ class PlaybackEndToEndTest : public QObject {
     tone.iceName = "Quillon Gone FM";
     ToneSource source(*server_, "/gone.mp3", ToneFormat::Mp3, tone);
     PlayerRun run({{"Gone FM", source.Url()}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.ClickPlay();
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Gone FM"), kNetworkWaitMs);
 
-    run.History().Clear();
+    run.history().clear();
     source.Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, 45000);
-    QCOMPARE(run.Boxes().front(), CantPlay(0));
+    QTRY_COMPARE_WITH_TIMEOUT(run.boxes().size(), 1, 45000);
+    QCOMPARE(run.boxes().front(), CantPlay(0));
     QCOMPARE(widgets.stationLabel->text(), kNotPlaying);
-    const QStringList shown = run.History().Of(widgets.stationLabel);
+    const QStringList shown = run.history().of(widgets.stationLabel);
     static const QRegularExpression reconnecting(QStringLiteral("^reconnecting\\.\\.\\. 0:[01][0-9]$"));
     const auto tries = std::count_if(shown.begin(), shown.end(),
                                      [](const QString& text) { return reconnecting.match(text).hasMatch(); });
@@ -279,12 +279,12 @@ class PlaybackEndToEndTest : public QObject {
     std::this_thread::sleep_for(2s);
 
     PlayerRun run({{"Ogg Radio", source.Url()}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.ClickPlay();
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Ogg Radio"), kNetworkWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Ogg Band - First Song"), kTitleWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Ogg Band - Second Song"), kTitleWaitMs);
-    QVERIFY(run.Boxes().isEmpty());
+    QVERIFY(run.boxes().isEmpty());
   }
 
   // An HLS station's titles come from its "#EXTINF:" lines: everything after the first
@@ -298,14 +298,14 @@ class PlaybackEndToEndTest : public QObject {
     QVERIFY(writer.WaitForSequence(2, 20s));
 
     PlayerRun run({{"HLS Radio", web.Url(writer.PlaylistPath())}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.ClickPlay();
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.clickPlay();
     const QRegularExpression title(QStringLiteral("^Band, The - Song (\\d+)$"));
     QTRY_VERIFY_WITH_TIMEOUT(title.match(widgets.titleLabel->text()).hasMatch(), kTitleWaitMs);
     const long firstSegment = title.match(widgets.titleLabel->text()).captured(1).toLong();
     QTRY_VERIFY_WITH_TIMEOUT(title.match(widgets.titleLabel->text()).captured(1).toLong() > firstSegment, kTitleWaitMs);
     QVERIFY(title.match(widgets.titleLabel->text()).captured(1).toLong() <= writer.NewestSequence());
-    QVERIFY(run.Boxes().isEmpty());
+    QVERIFY(run.boxes().isEmpty());
   }
 
   // "PlayLast" 1 plays the saved station ("LAST") at start, without a click; any other
@@ -328,23 +328,23 @@ class PlaybackEndToEndTest : public QObject {
     // The first station would fail with a box if it were the one played.
     PlayerRun run({{"Closed", ClosedAddress()}, {"Last FM", source.Url()}},
                   "[MAIN]\r\nPlayLast=" + std::to_string(playLast) + "\r\nLAST=1\r\nVOLUME=100\r\n");
-    const MainWindowWidgets& widgets = Widgets(run.Start());
+    const MainWindowWidgets& widgets = Widgets(run.start());
     QCOMPARE(widgets.stationList->selectedRow(), 1);
     if (!plays) {
       // A Play command turns the button into Stop at once, before start-up returns.
       QCOMPARE(widgets.playButton->text(), QStringLiteral("&Play"));
-      QCOMPARE(run.History().Of(widgets.stationLabel), QStringList({kNotPlaying}));
+      QCOMPARE(run.history().of(widgets.stationLabel), QStringList({kNotPlaying}));
       return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("Quillon Last FM"), kNetworkWaitMs);
     QCOMPARE(widgets.playButton->text(), QStringLiteral("&Stop"));
-    QVERIFY2(ConnectsThenNames(run.History().Of(widgets.stationLabel).mid(1), "Quillon Last FM"),
-             qPrintable(run.History().Of(widgets.stationLabel).join(" | ")));
-    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.Recording()) + Seconds(1.5) < run.FramesPlayed(), kNetworkWaitMs);
-    const std::vector<float> heard = run.Recording();
+    QVERIFY2(ConnectsThenNames(run.history().of(widgets.stationLabel).mid(1), "Quillon Last FM"),
+             qPrintable(run.history().of(widgets.stationLabel).join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(FirstSound(run.recording()) + Seconds(1.5) < run.framesPlayed(), kNetworkWaitMs);
+    const std::vector<float> heard = run.recording();
     const double frequency = DominantFrequency(Window(heard, FirstSound(heard) + Seconds(0.3), Seconds(1)));
     QVERIFY2(std::abs(frequency - kHz) < 3, qPrintable(QString("heard %1 Hz").arg(frequency)));
-    QVERIFY(run.Boxes().isEmpty());
+    QVERIFY(run.boxes().isEmpty());
   }
 };
 

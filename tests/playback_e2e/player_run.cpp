@@ -37,30 +37,30 @@ PlayerRun::PlayerRun(const std::vector<Station>& stations, const std::string& se
 }
 
 PlayerRun::~PlayerRun() {
-  history_.Forget();
+  history_.forget();
   window_.reset();
 }
 
-MainWindow& PlayerRun::Start() {
+MainWindow& PlayerRun::start() {
   setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
   window_ = std::make_unique<MainWindow>(folder_.Path(), desktop_);
   const MainWindowWidgets& widgets = Widgets(*window_);
-  for (const QLabel* label : {widgets.titleLabel, widgets.stationLabel, widgets.bitrateLabel}) history_.Watch(label);
+  for (const QLabel* label : {widgets.titleLabel, widgets.stationLabel, widgets.bitrateLabel}) history_.watch(label);
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("the window was not shown");
   return *window_;
 }
 
-void PlayerRun::ClickPlay() const {
+void PlayerRun::clickPlay() const {
   QTest::mouseClick(Widgets(*window_).playButton, Qt::LeftButton);
 }
 
-std::size_t PlayerRun::FramesPlayed() const {
+std::size_t PlayerRun::framesPlayed() const {
   std::error_code error;
   const auto bytes = std::filesystem::file_size(recording_, error);
   return error ? 0 : static_cast<std::size_t>(bytes / 4);
 }
 
-std::vector<float> PlayerRun::Recording() const {
+std::vector<float> PlayerRun::recording() const {
   return test_support::ReadDiskAudioFile(recording_).Mono();
 }

@@ -36,20 +36,20 @@ class PlayerRun {
   // Points the default device at this run's recording, then builds and shows the
   // window: start-up opens the device, so the order matters. The history watches the
   // title, station and bitrate labels from the end of start-up on.
-  MainWindow& Start();
+  MainWindow& start();
   // Presses Play/Stop with the mouse.
-  void ClickPlay() const;
+  void clickPlay() const;
 
   // The message boxes shown so far, by their text, and the beeps (a Play press while a
   // connection is under way beeps).
-  const QStringList& Boxes() const { return boxes_; }
-  int Beeps() const { return desktop_.beeps; }
-  LabelHistory& History() { return history_; }
+  const QStringList& boxes() const { return boxes_; }
+  int beeps() const { return desktop_.beeps; }
+  LabelHistory& history() { return history_; }
 
   // Frames the default device has played so far.
-  std::size_t FramesPlayed() const;
+  std::size_t framesPlayed() const;
   // What it played, as mono samples (full scale 1.0).
-  std::vector<float> Recording() const;
+  std::vector<float> recording() const;
 
  private:
   test_support::TempDir folder_;

@@ -80,7 +80,7 @@ struct StressDesktop : RecordingDesktop {
     };
   }
   // The first box that no station here should cause, or an empty text.
-  QString Unexpected() const {
+  QString unexpected() const {
     if (!otherBoxes.empty()) return otherBoxes.front();
     for (const auto& [code, count] : failureCodes) {
       if (!kExpectedFailureCodes.contains(code))
@@ -148,7 +148,7 @@ class PlaybackStressTest : public QObject {
   // Outlives every window of the run.
   StressDesktop desktop_;
 
-  static void Perform(MainWindow& window, const playback_stress::UserAction& action) {
+  static void perform(MainWindow& window, const playback_stress::UserAction& action) {
     const MainWindowWidgets& widgets = Widgets(window);
     switch (action.kind) {
       case playback_stress::ActionKind::PlayStop:
@@ -171,7 +171,7 @@ class PlaybackStressTest : public QObject {
 
   // The user presses Stop once the station plays; a connection under way ends first,
   // and a station that has run dry is given time to come back.
-  static bool StopPlayback(MainWindow& window) {
+  static bool stopPlayback(MainWindow& window) {
     const playback::Session& session = SessionOf(window);
     const int netTimeout = static_cast<int>(BASS_GetConfig(BASS_CONFIG_NET_TIMEOUT));
     const bool settled = QTest::qWaitFor(
@@ -202,10 +202,10 @@ class PlaybackStressTest : public QObject {
     stations_ = {
         {QStringLiteral("Icecast A"), tones_[0]->Url(), 3},
         {QStringLiteral("Icecast B"), tones_[1]->Url(), 3},
-        {QStringLiteral("Silent"), scripted_->Url(Script::Silent), 2},
-        {QStringLiteral("Mute"), scripted_->Url(Script::Mute), 2},
-        {QStringLiteral("Fading"), scripted_->Url(Script::Fading), 2},
-        {QStringLiteral("Ending"), scripted_->Url(Script::Ending), 1},
+        {QStringLiteral("Silent"), scripted_->url(Script::Silent), 2},
+        {QStringLiteral("Mute"), scripted_->url(Script::Mute), 2},
+        {QStringLiteral("Fading"), scripted_->url(Script::Fading), 2},
+        {QStringLiteral("Ending"), scripted_->url(Script::Ending), 1},
         {QStringLiteral("Refused"), refused, 1},
     };
     WriteFavorites(folder_.Path(), stations_);
@@ -220,7 +220,7 @@ class PlaybackStressTest : public QObject {
       ControllerOf(window).playOrStop();
       QVERIFY2(QTest::qWaitFor([&] { return SessionOf(window).isPlaying(); }, 15000),
                "the first window never played the icecast station");
-      QVERIFY(StopPlayback(window));
+      QVERIFY(stopPlayback(window));
     }
     QVERIFY(test_support::WaitUntil([] { return quillaudio::live_stream_count() == 0; }, kWindDown));
     const int baseline = playback_stress::SettledThreadCount(500ms, kWindDown);
@@ -245,18 +245,18 @@ class PlaybackStressTest : public QObject {
       BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, kNetTimeoutMs);
       for (int i = 0; i < actions; ++i) {
         const playback_stress::UserAction action =
-            mix.Next(widgets.stationList->selectedRow(), widgets.deviceBox->currentIndex());
+            mix.next(widgets.stationList->selectedRow(), widgets.deviceBox->currentIndex());
         if (action.kind == playback_stress::ActionKind::DeviceChange && session.isPlaying()) ++playingMoved;
-        Perform(window, action);
+        perform(window, action);
         if (i == actions / 2) residentHalfway = playback_stress::ResidentKib();
         QTest::qWait(action.waitMs);
         if (session.isPlaying()) ++playingSeen;
-        const QString unexpected = desktop_.Unexpected();
+        const QString unexpected = desktop_.unexpected();
         QVERIFY2(unexpected.isEmpty(),
                  qPrintable(QStringLiteral("after action %1 (%2): %3").arg(i).arg(Describe(action), unexpected)));
       }
-      QVERIFY2(StopPlayback(window), "the last station neither played nor stopped");
-      QVERIFY2(desktop_.Unexpected().isEmpty(), qPrintable(desktop_.Unexpected()));
+      QVERIFY2(stopPlayback(window), "the last station neither played nor stopped");
+      QVERIFY2(desktop_.unexpected().isEmpty(), qPrintable(desktop_.unexpected()));
       QCOMPARE(quillaudio::open_stream_count(), std::size_t{0});
     }
     QCOMPARE(quillaudio::open_stream_count(), std::size_t{0});
@@ -277,12 +277,12 @@ class PlaybackStressTest : public QObject {
     qInfo(
         "beeps %d, playing after %d actions, %d playing stations moved, failure boxes by code:%s, "
         "requests silent %d mute %d fading %d ending %d",
-        desktop_.beeps, playingSeen, playingMoved, qPrintable(codes), scripted_->Requests(Script::Silent),
-        scripted_->Requests(Script::Mute), scripted_->Requests(Script::Fading), scripted_->Requests(Script::Ending));
+        desktop_.beeps, playingSeen, playingMoved, qPrintable(codes), scripted_->requests(Script::Silent),
+        scripted_->requests(Script::Mute), scripted_->requests(Script::Fading), scripted_->requests(Script::Ending));
     // The mix really did what it is for: stations played, and presses met connections that hung.
     QVERIFY(playingSeen > 0);
     QVERIFY(desktop_.beeps > 0);
-    QVERIFY(scripted_->Requests(Script::Silent) + scripted_->Requests(Script::Mute) > 0);
+    QVERIFY(scripted_->requests(Script::Silent) + scripted_->requests(Script::Mute) > 0);
   }
 };
 

@@ -57,7 +57,7 @@ class Scripts {
  public:
   Scripts(const std::string& mp3, std::size_t bytesPerSecond) : mp3_(mp3), second_(bytesPerSecond) {}
 
-  Answer For(Script script) const {
+  Answer answerFor(Script script) const {
     switch (script) {
       case Script::Silent:
         return {};
@@ -74,10 +74,10 @@ class Scripts {
             "ICY 200 OK\r\nicy-name: Fading Station\r\nicy-br: 128\r\n"
             "icy-metaint: " +
             std::to_string(kMetaInterval) + "\r\ncontent-type: audio/mpeg\r\n\r\n";
-        return {head + WithIcyTitles(Audio(4.0)), head.size() + second_, second_, false};
+        return {head + WithIcyTitles(audio(4.0)), head.size() + second_, second_, false};
       }
       case Script::Ending: {
-        const std::string body = Audio(0.6);
+        const std::string body = audio(0.6);
         const std::string head =
             "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: " + std::to_string(body.size()) +
             "\r\n\r\n";
@@ -88,7 +88,7 @@ class Scripts {
   }
 
  private:
-  std::string Audio(double seconds) const {
+  std::string audio(double seconds) const {
     return mp3_.substr(0, std::min(mp3_.size(), static_cast<std::size_t>(seconds * static_cast<double>(second_))));
   }
 
@@ -116,13 +116,13 @@ class Client {
  public:
   explicit Client(int fd) : fd_(fd) {}
 
-  int Socket() const { return fd_.get(); }
-  bool Blocked() const { return blocked_; }
+  int socket() const { return fd_.Get(); }
+  bool blocked() const { return blocked_; }
 
   // Reads what the listener sent; false once it has closed or the request is too long.
-  bool Read() {
+  bool read() {
     char buffer[4096];
-    const ssize_t n = recv(fd_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+    const ssize_t n = recv(fd_.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
     if (n == 0) return false;
     if (n < 0) return errno == EAGAIN || errno == EINTR;
     if (!answer_) request_.append(buffer, static_cast<std::size_t>(n));
@@ -130,36 +130,36 @@ class Client {
   }
 
   // The request line once the request is complete.
-  std::optional<std::string_view> Request() const {
+  std::optional<std::string_view> request() const {
     if (answer_ || request_.find("\r\n\r\n") == std::string::npos) return std::nullopt;
     return std::string_view(request_).substr(0, request_.find("\r\n"));
   }
 
-  void Reply(Answer answer) {
+  void reply(Answer answer) {
     answer_ = std::move(answer);
     answeredAt_ = Clock::now();
   }
 
   // Sends what the pace allows by now; false when the connection broke.
-  bool Send(Clock::time_point now) {
+  bool sendDue(Clock::time_point now) {
     if (!answer_ || shut_) return true;
-    const std::size_t due = Due(now);
+    const std::size_t due = bytesDue(now);
     if (sent_ < due) {
-      const ssize_t n = send(fd_.get(), answer_->bytes.data() + sent_, due - sent_, MSG_DONTWAIT | MSG_NOSIGNAL);
+      const ssize_t n = send(fd_.Get(), answer_->bytes.data() + sent_, due - sent_, MSG_DONTWAIT | MSG_NOSIGNAL);
       if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
       if (n > 0) sent_ += static_cast<std::size_t>(n);
       blocked_ = sent_ < due;
     }
     if (sent_ == answer_->bytes.size() && answer_->closeWhenSent) {
       // The listener closes in turn; closing first could reset what it has not read yet.
-      shutdown(fd_.get(), SHUT_WR);
+      shutdown(fd_.Get(), SHUT_WR);
       shut_ = true;
     }
     return true;
   }
 
  private:
-  std::size_t Due(Clock::time_point now) const {
+  std::size_t bytesDue(Clock::time_point now) const {
     const std::size_t total = answer_->bytes.size();
     if (answer_->bytesPerSecond == 0) return std::min(total, answer_->atOnce);
     const double seconds = std::chrono::duration<double>(now - answeredAt_).count();
@@ -202,30 +202,30 @@ ScriptedStation::ScriptedStation(std::string mp3, std::size_t bytesPerSecond)
     : mp3_(std::move(mp3)),
       bytesPerSecond_(bytesPerSecond),
       listener_(ListenOnLoopback()),
-      port_(PortOf(listener_.get())),
-      thread_([this] { Serve(); }) {}
+      port_(PortOf(listener_.Get())),
+      thread_([this] { serve(); }) {}
 
 ScriptedStation::~ScriptedStation() {
   stop_ = true;
   thread_.join();
 }
 
-std::string ScriptedStation::Url(Script script) const {
+std::string ScriptedStation::url(Script script) const {
   return "http://127.0.0.1:" + std::to_string(port_) + kPaths[static_cast<std::size_t>(script)];
 }
 
-int ScriptedStation::Requests(Script script) const {
+int ScriptedStation::requests(Script script) const {
   return requests_[static_cast<std::size_t>(script)];
 }
 
-void ScriptedStation::Serve() {
+void ScriptedStation::serve() {
   const Scripts scripts(mp3_, bytesPerSecond_);
   std::vector<std::unique_ptr<Client>> clients;
   std::vector<pollfd> fds;
   while (!stop_) {
-    fds.assign(1, pollfd{listener_.get(), POLLIN, 0});
+    fds.assign(1, pollfd{listener_.Get(), POLLIN, 0});
     for (const auto& client : clients) {
-      fds.push_back(pollfd{client->Socket(), static_cast<short>(POLLIN | (client->Blocked() ? POLLOUT : 0)), 0});
+      fds.push_back(pollfd{client->socket(), static_cast<short>(POLLIN | (client->blocked() ? POLLOUT : 0)), 0});
     }
     poll(fds.data(), fds.size(), kPollMs);
     const Clock::time_point now = Clock::now();
@@ -233,20 +233,20 @@ void ScriptedStation::Serve() {
       Client& client = *clients[i];
       const short events = fds[i + 1].revents;
       bool keep = (events & (POLLERR | POLLNVAL)) == 0;
-      if (keep && (events & POLLIN)) keep = client.Read();
+      if (keep && (events & POLLIN)) keep = client.read();
       if (keep) {
-        if (const auto request = client.Request()) {
+        if (const auto request = client.request()) {
           const std::optional<Script> script = ScriptOf(*request);
           if (script) ++requests_[static_cast<std::size_t>(*script)];
-          client.Reply(script ? scripts.For(*script) : NotFound());
+          client.reply(script ? scripts.answerFor(*script) : NotFound());
         }
-        keep = client.Send(now);
+        keep = client.sendDue(now);
       }
       if (!keep) clients[i].reset();
     }
     std::erase(clients, nullptr);
     if (fds[0].revents & POLLIN) {
-      for (int fd; (fd = accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+      for (int fd; (fd = accept4(listener_.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
         clients.push_back(std::make_unique<Client>(fd));
       }
     }

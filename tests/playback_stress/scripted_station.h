@@ -27,12 +27,12 @@ class ScriptedStation {
   ScriptedStation(const ScriptedStation&) = delete;
   ScriptedStation& operator=(const ScriptedStation&) = delete;
 
-  std::string Url(Script script) const;
+  std::string url(Script script) const;
   // Connections that asked for the script so far.
-  int Requests(Script script) const;
+  int requests(Script script) const;
 
  private:
-  void Serve();
+  void serve();
 
   // Fixed before the thread starts; read-only afterwards.
   std::string mp3_;

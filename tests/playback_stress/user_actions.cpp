@@ -27,24 +27,24 @@ ActionMix::ActionMix(std::uint32_t seed, std::vector<int> stationWeights)
   if (stationWeights_.size() < 2) throw std::invalid_argument("the mix needs two stations at least");
 }
 
-UserAction ActionMix::Next(int selectedRow, int chosenDevice) {
+UserAction ActionMix::next(int selectedRow, int chosenDevice) {
   UserAction action;
-  action.kind = static_cast<ActionKind>(Weighted(kActionWeights));
-  if (action.kind == ActionKind::StationClick) action.row = OtherStation(selectedRow);
+  action.kind = static_cast<ActionKind>(weighted(kActionWeights));
+  if (action.kind == ActionKind::StationClick) action.row = otherStation(selectedRow);
   if (action.kind == ActionKind::DeviceChange) action.device = chosenDevice == 0 ? 1 : 0;
-  if (action.kind == ActionKind::VolumeMove) action.volume = Below(kSliderPositions);
-  action.waitMs = WaitMs();
+  if (action.kind == ActionKind::VolumeMove) action.volume = below(kSliderPositions);
+  action.waitMs = waitMs();
   return action;
 }
 
 // Plain modulo of the engine's output, so that a seed gives the same actions with any
 // standard library.
-int ActionMix::Below(int bound) {
+int ActionMix::below(int bound) {
   return static_cast<int>(random_() % static_cast<std::uint32_t>(bound));
 }
 
-int ActionMix::Weighted(const std::vector<int>& weights) {
-  int pick = Below(std::accumulate(weights.begin(), weights.end(), 0));
+int ActionMix::weighted(const std::vector<int>& weights) {
+  int pick = below(std::accumulate(weights.begin(), weights.end(), 0));
   for (std::size_t i = 0; i < weights.size(); ++i) {
     if (pick < weights[i]) return static_cast<int>(i);
     pick -= weights[i];
@@ -52,18 +52,18 @@ int ActionMix::Weighted(const std::vector<int>& weights) {
   return static_cast<int>(weights.size()) - 1;
 }
 
-int ActionMix::OtherStation(int selectedRow) {
+int ActionMix::otherStation(int selectedRow) {
   for (;;) {
-    const int row = Weighted(stationWeights_);
+    const int row = weighted(stationWeights_);
     if (row != selectedRow) return row;
   }
 }
 
-int ActionMix::WaitMs() {
+int ActionMix::waitMs() {
   std::vector<int> weights;
   for (const WaitClass& wait : kWaits) weights.push_back(wait.weight);
-  const WaitClass& wait = kWaits[Weighted(weights)];
-  return wait.fromMs + Below(wait.toMs - wait.fromMs + 1);
+  const WaitClass& wait = kWaits[weighted(weights)];
+  return wait.fromMs + below(wait.toMs - wait.fromMs + 1);
 }
 
 }  // namespace playback_stress

@@ -26,13 +26,13 @@ class ActionMix {
   ActionMix(std::uint32_t seed, std::vector<int> stationWeights);
 
   // The next action, given the selected row and the device chosen in the list now.
-  UserAction Next(int selectedRow, int chosenDevice);
+  UserAction next(int selectedRow, int chosenDevice);
 
  private:
-  int Below(int bound);
-  int Weighted(const std::vector<int>& weights);
-  int OtherStation(int selectedRow);
-  int WaitMs();
+  int below(int bound);
+  int weighted(const std::vector<int>& weights);
+  int otherStation(int selectedRow);
+  int waitMs();
 
   std::mt19937 random_;
   std::vector<int> stationWeights_;

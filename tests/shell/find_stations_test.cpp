@@ -35,7 +35,7 @@
 using namespace window_parts;
 
 using directory_test::DirectoryServer;
-using directory_test::stationUuid;
+using directory_test::StationUuid;
 
 namespace {
 
@@ -66,19 +66,19 @@ class FindStationsTest : public QObject {
     qputenv("QUILLON_DIRECTORY_SERVERS", server.server().toUtf8());
     qputenv("QUILLON_DIRECTORY_CA_FILE", server.authorityFile().toUtf8());
   }
-  FindStationsWindow& Open() {
+  FindStationsWindow& open() {
     form_->showFindStations();
     return *FindWindowOf(*form_);
   }
-  const FindStationsWindow::Widgets& W() const { return FindWindowOf(*form_)->widgets(); }
-  int Rows() const { return FindWindowOf(*form_)->results().rowCount(); }
+  const FindStationsWindow::Widgets& w() const { return FindWindowOf(*form_)->widgets(); }
+  int rows() const { return FindWindowOf(*form_)->results().rowCount(); }
   // Types the name and presses Enter, as a user does.
-  void Search(const QString& name) {
-    W().nameField->setFocus();
-    W().nameField->setText(name);
-    QTest::keyClick(W().nameField, Qt::Key_Return);
+  void search(const QString& name) {
+    w().nameField->setFocus();
+    w().nameField->setText(name);
+    QTest::keyClick(w().nameField, Qt::Key_Return);
   }
-  int RowNamed(const QString& name) const {
+  int rowNamed(const QString& name) const {
     const DirectoryResultsModel& results = FindWindowOf(*form_)->results();
     for (int row = 0; row < results.rowCount(); ++row)
       if (results.station(row).name == name) return row;
@@ -106,34 +106,34 @@ class FindStationsTest : public QObject {
   void searchesFiltersAndPages() {
     QTest::qWait(200);
     QCOMPARE(Requests(*server_), 0);
-    FindStationsWindow& window = Open();
+    FindStationsWindow& window = open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    WAIT_FOR(W().tagBox->count() > 1 && W().countryBox->count() > 1 && W().languageBox->count() > 1);
-    QVERIFY(W().countryBox->findData("JP") > 0);
-    QVERIFY(W().tagBox->findText("jazz", Qt::MatchStartsWith) > 0);
+    WAIT_FOR(w().tagBox->count() > 1 && w().countryBox->count() > 1 && w().languageBox->count() > 1);
+    QVERIFY(w().countryBox->findData("JP") > 0);
+    QVERIFY(w().tagBox->findText("jazz", Qt::MatchStartsWith) > 0);
 
-    Search("test station");
-    WAIT_FOR(Rows() == FindStationsWindow::kPageSize);
-    QVERIFY2(W().status->text().contains("scroll"), qPrintable(W().status->text()));
-    QScrollBar* bar = W().results->verticalScrollBar();
+    search("test station");
+    WAIT_FOR(rows() == FindStationsWindow::kPageSize);
+    QVERIFY2(w().status->text().contains("scroll"), qPrintable(w().status->text()));
+    QScrollBar* bar = w().results->verticalScrollBar();
     // 240 stations so named, 24 of them failing their last check.
-    for (int pages = 0; pages < 5 && Rows() < 216; ++pages) {
+    for (int pages = 0; pages < 5 && rows() < 216; ++pages) {
       // The table lays its new rows out when the event loop runs.
       WAIT_FOR(bar->maximum() > bar->value());
       bar->setValue(bar->maximum());
-      const int before = Rows();
-      WAIT_FOR(Rows() > before || W().status->text().endsWith("found."));
+      const int before = rows();
+      WAIT_FOR(rows() > before || w().status->text().endsWith("found."));
     }
-    QCOMPARE(Rows(), 216);
-    QCOMPARE(W().status->text(), QString("216 stations found."));
+    QCOMPARE(rows(), 216);
+    QCOMPARE(w().status->text(), QString("216 stations found."));
 
-    W().showFailing->click();
-    WAIT_FOR(Rows() == FindStationsWindow::kPageSize && W().status->text().contains("scroll"));
-    W().countryBox->setCurrentIndex(W().countryBox->findData("JP"));
-    emit W().countryBox->activated(W().countryBox->currentIndex());
-    W().orderBox->setCurrentText("Name");
-    emit W().orderBox->activated(W().orderBox->currentIndex());
-    WAIT_FOR(W().status->text() == "60 stations found.");
+    w().showFailing->click();
+    WAIT_FOR(rows() == FindStationsWindow::kPageSize && w().status->text().contains("scroll"));
+    w().countryBox->setCurrentIndex(w().countryBox->findData("JP"));
+    emit w().countryBox->activated(w().countryBox->currentIndex());
+    w().orderBox->setCurrentText("Name");
+    emit w().orderBox->activated(w().orderBox->currentIndex());
+    WAIT_FOR(w().status->text() == "60 stations found.");
     const DirectoryResultsModel& results = window.results();
     QCOMPARE(results.station(0).name, QString("Test Station 002"));
     QCOMPARE(results.index(0, DirectoryResultsModel::CountryColumn).data().toString(), QString("Japan"));
@@ -145,18 +145,18 @@ class FindStationsTest : public QObject {
   // Add stores it with its group and id, and its icon shows in the list and on the
   // desktop's media controls.
   void listensAndAdds() {
-    FindStationsWindow& window = Open();
-    Search("Icon Good");
-    WAIT_FOR(Rows() == 1);
+    FindStationsWindow& window = open();
+    search("Icon Good");
+    WAIT_FOR(rows() == 1);
     // At once, before the row was painted and its icon asked for.
-    W().results->selectRow(0);
-    W().listenButton->click();
+    w().results->selectRow(0);
+    w().listenButton->click();
     const std::u16string address = u"http://127.0.0.1:9/stream/1007.mp3";
     QTRY_VERIFY(!scripted_audio::OpenedUrls().empty());
     QCOMPARE(scripted_audio::OpenedUrls().back(), address);
     QTRY_COMPARE(Widgets(*form_).stationLabel->text(), QString("Icon Good"));
     QCOMPARE(StationsOf(*form_).rowCount(), 1);
-    const QString uuid = stationUuid(1007);
+    const QString uuid = StationUuid(1007);
     QTRY_COMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
     // The icon reaches the media controls once it is saved.
     const QString art =
@@ -165,15 +165,15 @@ class FindStationsTest : public QObject {
     QTRY_COMPARE(BusOf(*form_).nowPlaying().metadata().value("mpris:artUrl").toString(), art);
     WAIT_FOR(!window.results().index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
-    W().addButton->click();
-    QCOMPARE(W().status->text(), QString("\"Icon Good\" is added to your stations."));
+    w().addButton->click();
+    QCOMPARE(w().status->text(), QString("\"Icon Good\" is added to your stations."));
     QCOMPARE(StationsOf(*form_).rowCount(), 2);
     const std::string written = fileio::ReadWholeFile(dir_->Path() / "favorites.m3u");
     QVERIFY2(written.ends_with("#EXTINF:-1 radio-browser-uuid=\"" + uuid.toStdString() +
                                "\" group-title=\"quirks\",Icon Good\r\nhttp://127.0.0.1:9/stream/1007.mp3\r\n"),
              written.c_str());
-    W().addButton->click();
-    QCOMPARE(W().status->text(), QString("\"Icon Good\" is in your stations already."));
+    w().addButton->click();
+    QCOMPARE(w().status->text(), QString("\"Icon Good\" is in your stations already."));
     QCOMPARE(StationsOf(*form_).rowCount(), 2);
     // Read anew, as at the next start: the id is there, and the saved icon beside it.
     QVERIFY(StationsOf(*form_).load().ok());
@@ -183,7 +183,7 @@ class FindStationsTest : public QObject {
     // Playing the one added is no second click: only Listen counts.
     QCOMPARE(server_->stats().value("clicks").toObject().value(uuid).toInt(), 1);
 
-    W().homepageButton->click();
+    w().homepageButton->click();
     QCOMPARE(desktop_->opened.size(), std::size_t(1));
     QCOMPARE(desktop_->opened.front(), QUrl("https://example.org/1007"));
   }
@@ -195,12 +195,12 @@ class FindStationsTest : public QObject {
     std::filesystem::create_directory(dir_->Path() / "stations");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
     form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
-    Open();
-    Search("Test Station 005");
-    WAIT_FOR(Rows() == 1);
-    W().results->selectRow(0);
-    W().addButton->click();
-    QCOMPARE(W().status->text(), QString("\"Test Station 005\" is added to your stations."));
+    open();
+    search("Test Station 005");
+    WAIT_FOR(rows() == 1);
+    w().results->selectRow(0);
+    w().addButton->click();
+    QCOMPARE(w().status->text(), QString("\"Test Station 005\" is added to your stations."));
     const std::string file = fileio::ReadWholeFile(dir_->Path() / "stations" / "Test Station 005");
     QVERIFY2(file.starts_with("http://127.0.0.1:9/stream/5.mp3"), file.c_str());
     QCOMPARE(StationsOf(*form_).rowCount(), 2);
@@ -215,9 +215,9 @@ class FindStationsTest : public QObject {
                            "[MAIN]\r\nDirectoryServers=" + server_->server("fail").toStdString() + ", " +
                                server_->server().toStdString() + "\r\n");
     form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
-    Open();
-    Search("Test Station 005");
-    WAIT_FOR(Rows() == 1);
+    open();
+    search("Test Station 005");
+    WAIT_FOR(rows() == 1);
     QVERIFY(server_->stats().value("requests").toObject().value("fail").toInt() >= 1);
   }
 
@@ -226,14 +226,14 @@ class FindStationsTest : public QObject {
   void unreachableIsSaidInPlace() {
     auto gone = std::make_unique<DirectoryServer>();
     useServer(*gone);
-    Open();
-    Search("Test Station 01");
-    WAIT_FOR(Rows() == 9);
+    open();
+    search("Test Station 01");
+    WAIT_FOR(rows() == 9);
     gone.reset();
-    Search("Test Station 02");
-    WAIT_FOR(W().status->text().startsWith("The station directory cannot be reached"));
-    QVERIFY2(W().status->text().endsWith("The 9 stations below are from before."), qPrintable(W().status->text()));
-    QCOMPARE(Rows(), 9);
+    search("Test Station 02");
+    WAIT_FOR(w().status->text().startsWith("The station directory cannot be reached"));
+    QVERIFY2(w().status->text().endsWith("The 9 stations below are from before."), qPrintable(w().status->text()));
+    QCOMPARE(rows(), 9);
     QVERIFY(desktop_->messages.empty());
     Widgets(*form_).stationList->selectRow(0);
     ControllerOf(*form_).playOrStop();

@@ -41,12 +41,12 @@ class KeyboardTest : public QObject {
   std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
 
-  std::filesystem::path Folder() const { return dir_->Path(); }
+  std::filesystem::path folder() const { return dir_->Path(); }
 
   // Shown and active, as keys need; the first station selected, volume at 48.
-  std::unique_ptr<MainWindow> Start() {
-    fileio::WriteWholeFile(Folder() / "favorites.m3u", kStations);
-    auto window = std::make_unique<MainWindow>(Folder(), desktop_);
+  std::unique_ptr<MainWindow> start() {
+    fileio::WriteWholeFile(folder() / "favorites.m3u", kStations);
+    auto window = std::make_unique<MainWindow>(folder(), desktop_);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
@@ -74,7 +74,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QWidget* focused = window->findChild<QWidget*>(focus);
     focused->setFocus();
@@ -88,7 +88,7 @@ class KeyboardTest : public QObject {
   }
 
   void spaceOnAFocusedButtonPressesTheButton() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QWidget* about = window->findChild<QWidget*>("aboutButton");
     about->setFocus();
@@ -99,7 +99,7 @@ class KeyboardTest : public QObject {
   }
 
   void ctrlUpAndDownMoveTheVolumeByFiveWithinItsRange() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QScrollBar* bar = Widgets(*window).volumeBar;
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Up, Qt::ControlModifier);
@@ -120,13 +120,13 @@ class KeyboardTest : public QObject {
 
   void ctrlQClosesAndWritesTheSettings() {
     {
-      const auto window = Start();
+      const auto window = start();
       QVERIFY(window);
       Widgets(*window).volumeBar->setValue(66);
       QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
       QVERIFY(!window->isVisible());
     }
-    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
+    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(folder() / "radio_config.cfg")),
              QString("[MAIN]\r\nVOLUME=66\r\nLAST=0\r\nDevice=1\r\n"));
   }
 
@@ -139,7 +139,7 @@ class KeyboardTest : public QObject {
   void escapeHidesInTheTrayOnlyWhereThereIsOne() {
     QFETCH(bool, notificationArea);
     desktop_.notificationArea = notificationArea;
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QCOMPARE(window->isVisible(), !notificationArea);
@@ -147,7 +147,7 @@ class KeyboardTest : public QObject {
   }
 
   void enterInTheStationListPlaysTheSelectedStation() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     StationListView* list = Widgets(*window).stationList;
     list->setFocus();
@@ -187,7 +187,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
     QFETCH(QString, call);
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
     QTRY_VERIFY(SessionOf(*window).isPlaying());
@@ -206,7 +206,7 @@ class KeyboardTest : public QObject {
   }
 
   void pauseKeyPausesAndPlayGoesOn() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
     QTRY_VERIFY(SessionOf(*window).isPlaying());
@@ -225,7 +225,7 @@ class KeyboardTest : public QObject {
   // A cache file that cannot grow limits going back to what memory holds: the frame
   // says so, in its caption, without a box.
   void aCacheThatCannotGrowIsSaidInTheFrame() {
-    const auto window = Start();
+    const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
     QTRY_VERIFY(SessionOf(*window).isPlaying());
@@ -237,8 +237,8 @@ class KeyboardTest : public QObject {
 
   // Ctrl+R records into the folder the settings name, and again stops.
   void ctrlRRecordsAndStops() {
-    fileio::WriteWholeFile(Folder() / "radio_config.cfg", "[MAIN]\r\nRecordFolder=/srv/recorded\r\nSplitByTitle=1\r\n");
-    const auto window = Start();
+    fileio::WriteWholeFile(folder() / "radio_config.cfg", "[MAIN]\r\nRecordFolder=/srv/recorded\r\nSplitByTitle=1\r\n");
+    const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
     QTRY_VERIFY(SessionOf(*window).isPlaying());

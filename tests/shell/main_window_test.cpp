@@ -78,14 +78,14 @@ class MainWindowTest : public QObject {
   RecordingDesktop desktop_;
   const std::vector<ShownMessage>& boxes_ = desktop_.messages;
 
-  std::filesystem::path Folder() const { return dir_->Path(); }
+  std::filesystem::path folder() const { return dir_->Path(); }
 
-  void Write(const std::filesystem::path& name, const std::string& bytes) const {
-    std::filesystem::create_directories((Folder() / name).parent_path());
-    fileio::WriteWholeFile(Folder() / name, bytes);
+  void write(const std::filesystem::path& name, const std::string& bytes) const {
+    std::filesystem::create_directories((folder() / name).parent_path());
+    fileio::WriteWholeFile(folder() / name, bytes);
   }
 
-  std::unique_ptr<MainWindow> Start() { return std::make_unique<MainWindow>(Folder(), desktop_); }
+  std::unique_ptr<MainWindow> start() { return std::make_unique<MainWindow>(folder(), desktop_); }
 
  private slots:
   void init() {
@@ -137,8 +137,8 @@ class MainWindowTest : public QObject {
     QFETCH(QRect, place);
     QFETCH(QString, caption);
     QFETCH(bool, sizesToText);
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -156,8 +156,8 @@ class MainWindowTest : public QObject {
   }
 
   void windowAndComponents() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     QCOMPARE(form->windowTitle(), QString("Quillon 0.1"));
     QCOMPARE(form->size(), QSize(608, 535));
     QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -183,8 +183,8 @@ class MainWindowTest : public QObject {
   }
 
   void tabOrder() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     const QStringList expected{"stationList",     "deviceBox", "aboutButton", "playButton",
                                "nowPlayingFrame", "volumeBar", "closeButton", "downloadButton"};
     QStringList chain;
@@ -197,8 +197,8 @@ class MainWindowTest : public QObject {
   }
 
   void startWithoutSettings() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     QCOMPARE(Widgets(*form).volumeBar->value(), 48);
     QCOMPARE(Items(Widgets(*form).stationList), QStringList({"Alpha", "Beta", "Gamma"}));
     QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
@@ -210,18 +210,18 @@ class MainWindowTest : public QObject {
 
   // What writes killed half-way left beside the favourites goes at the next start.
   void startRemovesTheLeftoversOfKilledWrites() {
-    Write("favorites.m3u", kTaggedStations);
+    write("favorites.m3u", kTaggedStations);
     const pid_t ended = ::fork();
     QVERIFY(ended >= 0);
     if (ended == 0) _exit(0);
     ::waitpid(ended, nullptr, 0);
     const std::string dead = std::to_string(ended);
     for (const char* name : {".favorites.m3u.tmp-", ".favorites.m3u.bak.tmp-", ".recent_titles.txt.tmp-"})
-      Write(name + dead + "-3", "#EXTM3U\r\n");
-    const auto form = Start();
+      write(name + dead + "-3", "#EXTM3U\r\n");
+    const auto form = start();
     QCOMPARE(Items(Widgets(*form).stationList), QStringList({"Alpha", "Beta", "Gamma"}));
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
       left.push_back(entry.path().filename().string());
     QCOMPARE(left, std::vector<std::string>({"favorites.m3u"}));
   }
@@ -247,8 +247,8 @@ class MainWindowTest : public QObject {
       urls << "http://127.0.0.1:1/" + n;
       if (!simple) groups << "Group Title: G" + n;
     }
-    Write("favorites.m3u", text.toStdString());
-    const auto form = Start();
+    write("favorites.m3u", text.toStdString());
+    const auto form = start();
     QCOMPARE(Items(Widgets(*form).stationList), names);
     QCOMPARE(Addresses(*form), urls);
     QCOMPARE(Groups(*form), groups);
@@ -268,9 +268,9 @@ class MainWindowTest : public QObject {
   void savedStationIndex() {
     QFETCH(QString, last);
     QFETCH(int, selected);
-    Write("favorites.m3u", kTaggedStations);
-    Write("radio_config.cfg", "[MAIN]\r\nLAST=" + last.toStdString() + "\r\n");
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    write("radio_config.cfg", "[MAIN]\r\nLAST=" + last.toStdString() + "\r\n");
+    const auto form = start();
     QCOMPARE(Widgets(*form).stationList->selectedRow(), selected);
     // Start-up went on past the selection.
     QCOMPARE(Widgets(*form).volumeBar->value(), 48);
@@ -289,17 +289,17 @@ class MainWindowTest : public QObject {
   void savedVolume() {
     QFETCH(QString, volume);
     QFETCH(int, slider);
-    Write("favorites.m3u", kTaggedStations);
-    Write("radio_config.cfg", "[main]\r\nvolume=" + volume.toStdString() + "\r\n");
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    write("radio_config.cfg", "[main]\r\nvolume=" + volume.toStdString() + "\r\n");
+    const auto form = start();
     QCOMPARE(Widgets(*form).volumeBar->value(), slider);
     QCOMPARE(ControllerOf(*form).volume(), slider);
   }
 
   void startTrayAndPlayLastAreRead() {
-    Write("favorites.m3u", kTaggedStations);
-    Write("radio_config.cfg", "[MAIN]\r\nStartTray=2\r\nPlayLast=257\r\nLAST=1\r\n");
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    write("radio_config.cfg", "[MAIN]\r\nStartTray=2\r\nPlayLast=257\r\nLAST=1\r\n");
+    const auto form = start();
     QVERIFY(form->isMinimized());
     // The saved station is played at start.
     QTRY_VERIFY(!SessionOf(*form).isConnecting());
@@ -321,13 +321,13 @@ class MainWindowTest : public QObject {
     QFETCH(bool, stationsIsFile);
     QFETCH(QStringList, names);
     QFETCH(int, addresses);
-    Write("favorites.m3u", kTaggedStations);
+    write("favorites.m3u", kTaggedStations);
     if (stationsIsFolder) {
-      Write("stations/One", "http://127.0.0.1:1/one\r\n");
-      Write("stations/Two.txt", "http://127.0.0.1:1/two\r\n");
+      write("stations/One", "http://127.0.0.1:1/one\r\n");
+      write("stations/Two.txt", "http://127.0.0.1:1/two\r\n");
     }
-    if (stationsIsFile) Write("stations", "not a folder\r\n");
-    const auto form = Start();
+    if (stationsIsFile) write("stations", "not a folder\r\n");
+    const auto form = start();
     QStringList listed = Items(Widgets(*form).stationList);
     listed.sort();  // the folder lists in the order the file system returns
     QCOMPARE(listed, names);
@@ -337,10 +337,10 @@ class MainWindowTest : public QObject {
   }
 
   void missingFavoritesIsReportedAndStartUpCompletes() {
-    Write("radio_config.cfg", "[MAIN]\r\nVOLUME=30\r\n");
-    const auto form = Start();
+    write("radio_config.cfg", "[MAIN]\r\nVOLUME=30\r\n");
+    const auto form = start();
     QCOMPARE(boxes_.size(), std::size_t{1});
-    const QString path = QString::fromStdString((Folder() / "favorites.m3u").string());
+    const QString path = QString::fromStdString((folder() / "favorites.m3u").string());
     QVERIFY2(boxes_[0].message.text.startsWith("Cannot open file \"" + path + "\". "),
              qPrintable(boxes_[0].message.text));
     QVERIFY(boxes_[0].message.text.size() > QString("Cannot open file \"" + path + "\". ").size());
@@ -360,8 +360,8 @@ class MainWindowTest : public QObject {
 
   void wrongFormat() {
     QFETCH(QByteArray, playlist);
-    Write("favorites.m3u", playlist.toStdString());
-    const auto form = Start();
+    write("favorites.m3u", playlist.toStdString());
+    const auto form = start();
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].message.text, QString("Wrong format m3u"));
     QCOMPARE(boxes_[0].message.title, QString("Quillon"));
@@ -370,8 +370,8 @@ class MainWindowTest : public QObject {
   }
 
   void simpleFormFillsNamesAndAddresses() {
-    Write("favorites.m3u", kThreeStations);
-    const auto form = Start();
+    write("favorites.m3u", kThreeStations);
+    const auto form = start();
     // Tagged entries in a simple-form file have no name of that form: their address stands in.
     QCOMPARE(Items(Widgets(*form).stationList),
              QStringList({"http://127.0.0.1:1/a", "https://127.0.0.1:1/b", "Gamma"}));
@@ -381,49 +381,49 @@ class MainWindowTest : public QObject {
   }
 
   void closingWritesSettingsAndNextStartRestoresThem() {
-    Write("favorites.m3u", kTaggedStations);
+    write("favorites.m3u", kTaggedStations);
     {
-      const auto form = Start();
+      const auto form = start();
       form->show();
       Widgets(*form).volumeBar->setValue(73);
       Widgets(*form).stationList->selectRow(2);
       QTest::mouseClick(Widgets(*form).closeButton, Qt::LeftButton);
       QVERIFY(!form->isVisible());
     }
-    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
+    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(folder() / "radio_config.cfg")),
              QString("[MAIN]\r\nVOLUME=73\r\nLAST=2\r\nDevice=1\r\n"));
     {
-      const auto form = Start();
+      const auto form = start();
       QCOMPARE(Widgets(*form).volumeBar->value(), 73);
       QCOMPARE(Widgets(*form).stationList->selectedRow(), 2);
       Widgets(*form).stationList->selectRow(-1);  // nothing selected at the end of this run
     }
-    const auto form = Start();
+    const auto form = start();
     QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
     QVERIFY(boxes_.empty());
   }
 
   void closingKeepsTheUsersOtherLines() {
-    Write("favorites.m3u", kTaggedStations);
-    Write("radio_config.cfg", "; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\n");
-    Start().reset();
-    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(Folder() / "radio_config.cfg")),
+    write("favorites.m3u", kTaggedStations);
+    write("radio_config.cfg", "; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\n");
+    start().reset();
+    QCOMPARE(QString::fromStdString(fileio::ReadWholeFile(folder() / "radio_config.cfg")),
              QString("; my notes\r\n[MAIN]\r\nPlayLast=0\r\nStartTray=0\r\nVOLUME=20\r\nLAST=0\r\nDevice=1\r\n"));
   }
 
   void failedSettingsWriteIsReported() {
-    Write("favorites.m3u", kTaggedStations);
-    std::filesystem::create_directory(Folder() / "radio_config.cfg");  // cannot be read or replaced
-    Start().reset();
+    write("favorites.m3u", kTaggedStations);
+    std::filesystem::create_directory(folder() / "radio_config.cfg");  // cannot be read or replaced
+    start().reset();
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].message.text,
-             "Unable to write to " + QString::fromStdString((Folder() / "radio_config.cfg").string()));
+             "Unable to write to " + QString::fromStdString((folder() / "radio_config.cfg").string()));
     QCOMPARE(boxes_[0].message.icon, Message::Icon::Error);
   }
 
   void aboutAndDownloadCommands() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     QTest::mouseClick(Widgets(*form).aboutButton, Qt::LeftButton);
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].owner, nullptr);  // centred on the screen
@@ -437,8 +437,8 @@ class MainWindowTest : public QObject {
 
   // A group caption from a playlist is shown as written: markup in it is text.
   void groupCaptionShowsMarkupAsText() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     Widgets(*form).groupLabel->setText("Group Title: <i></i>Rock");
     const int withTags = Widgets(*form).groupLabel->width();
     Widgets(*form).groupLabel->setText("Group Title: Rock");
@@ -446,8 +446,8 @@ class MainWindowTest : public QObject {
   }
 
   void deviceListOpensWhenTypedInto() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     Widgets(*form).deviceBox->clear();
@@ -465,8 +465,8 @@ class MainWindowTest : public QObject {
   }
 
   void stationListRaisesClickOnlyForTheUser() {
-    Write("favorites.m3u", kTaggedStations);
-    const auto form = Start();
+    write("favorites.m3u", kTaggedStations);
+    const auto form = start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QSignalSpy clicks(Widgets(*form).stationList, &StationListView::chosen);

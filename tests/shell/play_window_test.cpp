@@ -73,34 +73,34 @@ class PlayWindowTest : public QObject {
   RecordingDesktop desktop_;
   std::unique_ptr<MainWindow> window_;
 
-  std::filesystem::path Folder() const { return dir_->Path(); }
+  std::filesystem::path folder() const { return dir_->Path(); }
 
-  void Write(const std::filesystem::path& name, const std::string& bytes) const {
-    std::filesystem::create_directories((Folder() / name).parent_path());
-    fileio::WriteWholeFile(Folder() / name, bytes);
+  void write(const std::filesystem::path& name, const std::string& bytes) const {
+    std::filesystem::create_directories((folder() / name).parent_path());
+    fileio::WriteWholeFile(folder() / name, bytes);
   }
 
-  MainWindow& Start(const std::string& settings = "") {
-    if (!std::filesystem::exists(Folder() / "favorites.m3u")) Write("favorites.m3u", kStations);
-    if (!settings.empty()) Write("radio_config.cfg", settings);
-    window_ = std::make_unique<MainWindow>(Folder(), desktop_);
+  MainWindow& start(const std::string& settings = "") {
+    if (!std::filesystem::exists(folder() / "favorites.m3u")) write("favorites.m3u", kStations);
+    if (!settings.empty()) write("radio_config.cfg", settings);
+    window_ = std::make_unique<MainWindow>(folder(), desktop_);
     return *window_;
   }
 
-  static MainWindowWidgets W(const MainWindow& window) { return Widgets(window); }
+  static MainWindowWidgets w(const MainWindow& window) { return Widgets(window); }
 
   // Presses Play and waits until the worker has ended.
-  static void PlayAndSettle(MainWindow& window) {
+  static void playAndSettle(MainWindow& window) {
     ControllerOf(window).playOrStop();
     QTRY_VERIFY_WITH_TIMEOUT(!SessionOf(window).isConnecting(), kWaitMs);
   }
 
-  static void Choose(MainWindow& window, int row) {
-    W(window).stationList->selectRow(row);
+  static void choose(MainWindow& window, int row) {
+    w(window).stationList->selectRow(row);
     ControllerOf(window).playOrStop();
   }
 
-  static bool ShowsStop(const MainWindow& window) { return ControllerOf(window).offersStop(); }
+  static bool showsStop(const MainWindow& window) { return ControllerOf(window).offersStop(); }
 
  private slots:
   void init() {
@@ -120,14 +120,14 @@ class PlayWindowTest : public QObject {
 
   void startUpOpensTheDefaultOutputAndListsDevices() {
     sa::SetDeviceNames({"No sound", "Default", "Speakers", "Caf\xC3\xA9 Headphones"});
-    MainWindow& window = Start();
-    DeviceBox* devices = W(window).deviceBox;
+    MainWindow& window = start();
+    DeviceBox* devices = w(window).deviceBox;
     QCOMPARE(devices->count(), 4);
     QCOMPARE(devices->itemText(0), QString("No sound"));
     QCOMPARE(devices->itemText(3), QString::fromUtf8("Caf\xC3\xA9 Headphones"));
     QCOMPARE(devices->currentIndex(), 1);
     QCOMPARE(sa::OpenDevices(), std::vector<int>{1});
-    QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 48%"));
+    QCOMPARE(w(window).volumeLabel->text(), QString("Volume: 48%"));
     QVERIFY(desktop_.messages.empty());
 
     // The stream options: float effects, no proxy, a 5 s buffer, playlist links
@@ -161,20 +161,20 @@ class PlayWindowTest : public QObject {
   }
 
   void timeShiftLengthComesFromTheSettings() {
-    Start("[MAIN]\r\nTimeShiftMinutes=5\r\n");
+    start("[MAIN]\r\nTimeShiftMinutes=5\r\n");
     QCOMPARE(LastConfig(sa::Calls(), "BASS_SetConfig", BASS_CONFIG_SHIFT_SECONDS), std::string("300"));
   }
 
   void wrongEffectsVersionIsReportedAndStartUpGoesOn() {
     sa::SetVersions(0x02040000, 0x02030000);
-    MainWindow& window = Start();
+    MainWindow& window = start();
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     const ShownMessage& box = desktop_.messages[0];
     QCOMPARE(box.message.text, QString("An incorrect version of BASS_FX.DLL was loaded (2.4 is required)"));
     QCOMPARE(box.message.title, QString("Incorrect BASS_FX.DLL"));
     QCOMPARE(box.message.icon, Message::Icon::Error);
     QCOMPARE(box.owner, &window);
-    QCOMPARE(W(window).deviceBox->count(), 3);
+    QCOMPARE(w(window).deviceBox->count(), 3);
   }
 
   void savedDevice_data() {
@@ -191,52 +191,52 @@ class PlayWindowTest : public QObject {
   void savedDevice() {
     QFETCH(QString, settings);
     QFETCH(int, selected);
-    MainWindow& window = Start(settings.toStdString());
-    QCOMPARE(W(window).deviceBox->currentIndex(), selected);
+    MainWindow& window = start(settings.toStdString());
+    QCOMPARE(w(window).deviceBox->currentIndex(), selected);
     QCOMPARE(sa::OpenDevices(), std::vector<int>{selected});
   }
 
   void savedDeviceThatFailsKeepsTheDefault() {
     sa::FailInit(2, BASS_ERROR_DRIVER);
-    MainWindow& window = Start("[MAIN]\r\nDevice=2\r\n");
-    QCOMPARE(W(window).deviceBox->currentIndex(), 1);
+    MainWindow& window = start("[MAIN]\r\nDevice=2\r\n");
+    QCOMPARE(w(window).deviceBox->currentIndex(), 1);
     QCOMPARE(sa::OpenDevices(), std::vector<int>{1});
   }
 
   // ---- The Play command -----------------------------------------------------
 
   void playConnectsAndStopStops() {
-    MainWindow& window = Start();
-    W(window).volumeBar->setValue(30);
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    w(window).volumeBar->setValue(30);
+    playAndSettle(window);
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{kAlpha});
     const HSTREAM stream = sa::LastStream();
-    QCOMPARE(W(window).playButton->text(), QString("&Stop"));
-    QVERIFY(ShowsStop(window));
-    QCOMPARE(W(window).groupLabel->text(), QString("Group Title: Jazz"));
+    QCOMPARE(w(window).playButton->text(), QString("&Stop"));
+    QVERIFY(showsStop(window));
+    QCOMPARE(w(window).groupLabel->text(), QString("Group Title: Jazz"));
     // The station starts at the bar's volume, not at full volume.
     QCOMPARE(sa::VolumeAtPlay(stream), 0.3f);
 
-    W(window).titleLabel->setText("title");
-    W(window).bitrateLabel->setText("bitrate");
+    w(window).titleLabel->setText("title");
+    w(window).bitrateLabel->setText("bitrate");
     ControllerOf(window).playOrStop();
     QVERIFY(sa::IsFreed(stream));
-    QCOMPARE(W(window).stationLabel->text(), QString());
-    QCOMPARE(W(window).titleLabel->text(), QString());
-    QCOMPARE(W(window).bitrateLabel->text(), QString());
-    QCOMPARE(W(window).playButton->text(), QString("&Play"));
-    QVERIFY(!ShowsStop(window));
-    QCOMPARE(W(window).groupLabel->text(), QString("Group Title: Jazz"));
+    QCOMPARE(w(window).stationLabel->text(), QString());
+    QCOMPARE(w(window).titleLabel->text(), QString());
+    QCOMPARE(w(window).bitrateLabel->text(), QString());
+    QCOMPARE(w(window).playButton->text(), QString("&Play"));
+    QVERIFY(!showsStop(window));
+    QCOMPARE(w(window).groupLabel->text(), QString("Group Title: Jazz"));
   }
 
   void pressWhileConnectingOnlyBeeps() {
     sa::SetStation(kAlpha, Hanging());
-    MainWindow& window = Start();
+    MainWindow& window = start();
     ControllerOf(window).playOrStop();
     QTRY_COMPARE(sa::HangingOpens(), 1);
-    QTRY_COMPARE(W(window).stationLabel->text(), QString("connecting..."));
+    QTRY_COMPARE(w(window).stationLabel->text(), QString("connecting..."));
     ControllerOf(window).playOrStop();
-    Choose(window, 1);
+    choose(window, 1);
     QCOMPARE(desktop_.beeps, 2);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
     QCOMPARE(sa::HangingOpens(), 1);
@@ -257,37 +257,37 @@ class PlayWindowTest : public QObject {
   void stationStates() {
     QFETCH(int, state);
     QFETCH(bool, connectsAnew);
-    MainWindow& window = Start();
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    playAndSettle(window);
     const HSTREAM first = sa::LastStream();
     sa::SetState(first, static_cast<DWORD>(state));
-    Choose(window, 2);
+    choose(window, 2);
     QTRY_VERIFY(!SessionOf(window).isConnecting());
     QVERIFY(sa::IsFreed(first));
     if (connectsAnew) {
       QCOMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{kAlpha, kGamma}));
       QCOMPARE(SessionOf(window).stream(), sa::LastStream());
-      QCOMPARE(W(window).playButton->text(), QString("&Stop"));
+      QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     } else {
       QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{kAlpha});
-      QCOMPARE(W(window).playButton->text(), QString("&Play"));
+      QCOMPARE(w(window).playButton->text(), QString("&Play"));
       // The clicked station stays selected; the next press plays it.
-      PlayAndSettle(window);
+      playAndSettle(window);
       QCOMPARE(sa::OpenedUrls().back(), std::u16string(kGamma));
-      QCOMPARE(W(window).groupLabel->text(), QString("Group Title: Pop"));
+      QCOMPARE(w(window).groupLabel->text(), QString("Group Title: Pop"));
     }
   }
 
   void endedStreamIsReportedAndConnectsAnew() {
-    MainWindow& window = Start();
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    playAndSettle(window);
     sa::EndStream(sa::LastStream());
     QTRY_COMPARE(desktop_.messages.size(), std::size_t{1});
     QCOMPARE(desktop_.messages[0].message.text, QString("Can't play the stream\r\n(error code: 0)"));
-    QCOMPARE(W(window).stationLabel->text(), QString("not playing"));
+    QCOMPARE(w(window).stationLabel->text(), QString("not playing"));
     // The caption stays "&Stop", and pressing it connects again.
-    QCOMPARE(W(window).playButton->text(), QString("&Stop"));
-    PlayAndSettle(window);
+    QCOMPARE(w(window).playButton->text(), QString("&Stop"));
+    playAndSettle(window);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
   }
 
@@ -296,13 +296,13 @@ class PlayWindowTest : public QObject {
     failing.headers = {"HTTP/1.1 503 Service Unavailable", "Server: x"};
     failing.error = BASS_ERROR_FILEOPEN;
     sa::SetStation(kAlpha, failing);
-    MainWindow& window = Start();
+    MainWindow& window = start();
     // Until the box is closed its worker still counts as connecting.
     desktop_.onMessage = [&](const Message&) {
-      QCOMPARE(W(window).stationLabel->text(), QString("not playing"));
+      QCOMPARE(w(window).stationLabel->text(), QString("not playing"));
       ControllerOf(window).playOrStop();
     };
-    PlayAndSettle(window);
+    playAndSettle(window);
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     const ShownMessage& box = desktop_.messages[0];
     QCOMPARE(box.message.text, QString("Can't play the stream\r\n(error code: 2)"));
@@ -310,16 +310,16 @@ class PlayWindowTest : public QObject {
     QCOMPARE(box.message.icon, Message::Icon::None);
     QCOMPARE(box.owner, &window);
     QCOMPARE(desktop_.beeps, 1);
-    QCOMPARE(W(window).bitrateLabel->text(), QString("HTTP/1.1 503 Service Unavailable"));
-    QCOMPARE(W(window).playButton->text(), QString("&Stop"));
+    QCOMPARE(w(window).bitrateLabel->text(), QString("HTTP/1.1 503 Service Unavailable"));
+    QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     QCOMPARE(SessionOf(window).stream(), std::uint32_t{0});
   }
 
   void noSelectionRestoresPlay() {
-    MainWindow& window = Start();
-    W(window).stationList->selectRow(-1);
+    MainWindow& window = start();
+    w(window).stationList->selectRow(-1);
     ControllerOf(window).playOrStop();
-    QCOMPARE(W(window).playButton->text(), QString("&Play"));
+    QCOMPARE(w(window).playButton->text(), QString("&Play"));
     // Only the caption goes back; the picture stays that of Stop.
     QCOMPARE(ControllerOf(window).face(), control::PlayFace::PlayCaptionStopPicture);
     QVERIFY(sa::OpenedUrls().empty());
@@ -340,14 +340,14 @@ class PlayWindowTest : public QObject {
     QFETCH(bool, folderAtStart);
     QFETCH(QString, message);
     if (folderAtStart) {
-      Write("stations/One", "http://one.test/\r\n");
-      Write("stations/Two", "http://two.test/\r\n");
+      write("stations/One", "http://one.test/\r\n");
+      write("stations/Two", "http://two.test/\r\n");
     }
-    MainWindow& window = Start("[MAIN]\r\nLAST=1\r\n");
+    MainWindow& window = start("[MAIN]\r\nLAST=1\r\n");
     if (folderAtStart) {
-      std::filesystem::remove_all(Folder() / "stations");
+      std::filesystem::remove_all(folder() / "stations");
     } else {
-      std::filesystem::create_directory(Folder() / "stations");
+      std::filesystem::create_directory(folder() / "stations");
     }
     ControllerOf(window).playOrStop();
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
@@ -355,30 +355,30 @@ class PlayWindowTest : public QObject {
     QVERIFY2(box.text.contains(message), qPrintable(box.text));
     QCOMPARE(box.title, QString("Quillon"));
     QCOMPARE(box.icon, Message::Icon::Error);
-    QCOMPARE(W(window).playButton->text(), QString("&Stop"));
+    QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     QVERIFY(sa::OpenedUrls().empty());
     QVERIFY(!SessionOf(window).isConnecting());
     // The program goes on: the next press, with the station there, plays.
-    const QString name = W(window).stationList->model()->index(1, 0).data().toString();
-    Write("stations/" + name.toStdString(), "http://back.test/\r\n");
-    PlayAndSettle(window);
+    const QString name = w(window).stationList->model()->index(1, 0).data().toString();
+    write("stations/" + name.toStdString(), "http://back.test/\r\n");
+    playAndSettle(window);
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://back.test/"});
   }
 
   void stationFolderGivesTheAddress() {
-    MainWindow& window = Start();
-    Write("stations/Beta", "http://from.file/\r\nsecond line\r\n");
-    Write("stations/Gamma", "\r\n");
-    W(window).stationList->selectRow(1);
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    write("stations/Beta", "http://from.file/\r\nsecond line\r\n");
+    write("stations/Gamma", "\r\n");
+    w(window).stationList->selectRow(1);
+    playAndSettle(window);
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://from.file/"});
-    QCOMPARE(W(window).groupLabel->text(), QString());
+    QCOMPARE(w(window).groupLabel->text(), QString());
     // An empty first line starts nothing and keeps "&Stop".
     ControllerOf(window).playOrStop();
-    W(window).stationList->selectRow(2);
+    w(window).stationList->selectRow(2);
     ControllerOf(window).playOrStop();
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
-    QCOMPARE(W(window).playButton->text(), QString("&Stop"));
+    QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     QVERIFY(!SessionOf(window).isConnecting());
   }
 
@@ -394,7 +394,7 @@ class PlayWindowTest : public QObject {
   void playLastPlaysTheSavedStationAtStart() {
     QFETCH(QString, playLast);
     QFETCH(bool, plays);
-    MainWindow& window = Start("[MAIN]\r\nLAST=1\r\nPlayLast=" + playLast.toStdString() + "\r\n");
+    MainWindow& window = start("[MAIN]\r\nLAST=1\r\nPlayLast=" + playLast.toStdString() + "\r\n");
     QTRY_VERIFY(!SessionOf(window).isConnecting());
     QCOMPARE(sa::OpenedUrls(), plays ? std::vector<std::u16string>{kBeta} : std::vector<std::u16string>{});
   }
@@ -405,56 +405,56 @@ class PlayWindowTest : public QObject {
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio", "icy-br:128"})},
                     {BASS_TAG_META, "StreamTitle='Band & Song';"}};
     sa::SetStation(kAlpha, station);
-    MainWindow& window = Start();
-    PlayAndSettle(window);
-    QTRY_COMPARE(W(window).stationLabel->text(), QString("Alpha Radio"));
-    QCOMPARE(W(window).bitrateLabel->text(), QString("bitrate: 128"));
-    QCOMPARE(W(window).titleLabel->text(), QString("Band & Song"));
+    MainWindow& window = start();
+    playAndSettle(window);
+    QTRY_COMPARE(w(window).stationLabel->text(), QString("Alpha Radio"));
+    QCOMPARE(w(window).bitrateLabel->text(), QString("bitrate: 128"));
+    QCOMPARE(w(window).titleLabel->text(), QString("Band & Song"));
   }
 
   // ---- Volume and output devices ------------------------------------------------
 
   void volumeBarSetsTheVolume() {
-    MainWindow& window = Start();
-    W(window).volumeBar->setValue(20);
-    QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 20%"));
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    w(window).volumeBar->setValue(20);
+    QCOMPARE(w(window).volumeLabel->text(), QString("Volume: 20%"));
+    playAndSettle(window);
     const HSTREAM stream = sa::LastStream();
-    W(window).volumeBar->setValue(75);
+    w(window).volumeBar->setValue(75);
     QCOMPARE(sa::Volume(stream), 0.75f);
-    QCOMPARE(W(window).volumeLabel->text(), QString("Volume: 75%"));
+    QCOMPARE(w(window).volumeLabel->text(), QString("Volume: 75%"));
     QCOMPARE(ControllerOf(window).volume(), 75);
   }
 
   void volumeCaptionEndsBeforeTheVolumeBar() {
-    MainWindow& window = Start();
-    W(window).volumeBar->setValue(100);
-    const QLabel* caption = W(window).volumeLabel;
+    MainWindow& window = start();
+    w(window).volumeBar->setValue(100);
+    const QLabel* caption = w(window).volumeLabel;
     QCOMPARE(caption->text(), QString("Volume: 100%"));
-    QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) < W(window).volumeBar->x(),
+    QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) < w(window).volumeBar->x(),
              qPrintable(QString::number(caption->fontMetrics().horizontalAdvance(caption->text()))));
-    QCOMPARE(W(window).volumeBar->geometry(), QRect(75, 0, 121, 19));
+    QCOMPARE(w(window).volumeBar->geometry(), QRect(75, 0, 121, 19));
   }
 
   void deviceListMovesPlayback() {
     sa::FailInit(3, BASS_ERROR_DRIVER);
     sa::SetDeviceNames({"No sound", "Default", "Speakers", "Broken"});
-    MainWindow& window = Start();
-    PlayAndSettle(window);
+    MainWindow& window = start();
+    playAndSettle(window);
     const HSTREAM stream = sa::LastStream();
-    W(window).deviceBox->setCurrentIndex(2);
+    w(window).deviceBox->setCurrentIndex(2);
     ChangeDevice(window);
     QCOMPARE(sa::DeviceOf(stream), 2);
     // A device that cannot be opened puts the list back on the one in use.
-    W(window).deviceBox->setCurrentIndex(3);
+    w(window).deviceBox->setCurrentIndex(3);
     ChangeDevice(window);
-    QCOMPARE(W(window).deviceBox->currentIndex(), 2);
+    QCOMPARE(w(window).deviceBox->currentIndex(), 2);
     QCOMPARE(sa::DeviceOf(stream), 2);
   }
 
   void closingWhileConnectingEndsAtOnce() {
     sa::SetStation(kAlpha, Hanging());
-    MainWindow& window = Start();
+    MainWindow& window = start();
     ControllerOf(window).playOrStop();
     QTRY_COMPARE(sa::HangingOpens(), 1);
     QElapsedTimer clock;

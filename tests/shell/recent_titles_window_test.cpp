@@ -31,12 +31,12 @@ class RecentTitlesWindowTest : public QObject {
   std::unique_ptr<test_support::TempDir> dir_;
   RecordingDesktop desktop_;
 
-  static void Announce(const std::string& title) {
+  static void announce(const std::string& title) {
     sa::SetTag(sa::LastStream(), BASS_TAG_META, "StreamTitle='" + title + "';");
     sa::FireSync(sa::LastStream(), BASS_SYNC_META, 0);
   }
 
-  static QPushButton* Button(QWidget& window, const char* name) {
+  static QPushButton* button(QWidget& window, const char* name) {
     for (QPushButton* button : window.findChildren<QPushButton*>())
       if (button->accessibleName() == QLatin1String(name)) return button;
     return nullptr;
@@ -57,14 +57,14 @@ class RecentTitlesWindowTest : public QObject {
     // Once the station is named: its titles are listed under that name.
     QTRY_COMPARE(Widgets(window).stationLabel->text(), QString("Alpha"));
     sa::SetShift(sa::LastStream(), 60'000, 0);
-    Announce("Kept Song");
+    announce("Kept Song");
     // Listed as it is shown.
     QTRY_COMPARE(Widgets(window).titleLabel->text(), QString("Kept Song"));
     window.showRecentTitles();
     auto* recent = window.findChild<RecentTitlesWindow*>();
     QVERIFY(recent);
-    QPushButton* listen = Button(*recent, "Listen again");
-    QPushButton* save = Button(*recent, "Save from its start");
+    QPushButton* listen = button(*recent, "Listen again");
+    QPushButton* save = button(*recent, "Save from its start");
     QVERIFY(listen && save);
     QTRY_VERIFY(listen->isEnabled() && save->isEnabled());
 

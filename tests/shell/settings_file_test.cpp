@@ -204,31 +204,31 @@ class SettingsFileOnDisk : public ::testing::Test {
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path File() const { return folder_ / settings::kFileName; }
+  std::filesystem::path file() const { return folder_ / settings::kFileName; }
   std::filesystem::path folder_;
 };
 
 // A player killed at any moment of its settings write leaves the old file or the new
 // one, whole: a writer that alternates two settings is killed at random moments.
 TEST_F(SettingsFileOnDisk, KilledWriteLeavesTheOldOrTheNewFile) {
-  settings::WriteSettingsFile(File(), 10, 1, 1);
+  settings::WriteSettingsFile(file(), 10, 1, 1);
   std::mt19937 random(11);
   for (int round = 0; round < 20; ++round) {
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-      for (int i = 0;; ++i) settings::WriteSettingsFile(File(), i % 2 == 0 ? 90 : 10, i % 2 == 0 ? 9 : 1, 1);
+      for (int i = 0;; ++i) settings::WriteSettingsFile(file(), i % 2 == 0 ? 90 : 10, i % 2 == 0 ? 9 : 1, 1);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
-    const std::string text = fileio::ReadWholeFile(File());
+    const std::string text = fileio::ReadWholeFile(file());
     EXPECT_TRUE(text == "[MAIN]\r\nVOLUME=10\r\nLAST=1\r\nDevice=1\r\n" ||
                 text == "[MAIN]\r\nVOLUME=90\r\nLAST=9\r\nDevice=1\r\n")
         << "round " << round << ": " << text;
   }
   // What the killed writes left beside the file goes at the next start.
-  settings::ReadSettingsFile(File());
+  settings::ReadSettingsFile(file());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
 }
 
@@ -251,7 +251,7 @@ TEST_F(SettingsFileOnDisk, StartRemovesTheTemporariesOfEndedWritesOnly) {
   const std::string folderLike = ".radio_config.cfg.tmp-" + dead + "-5";
   std::filesystem::create_directory(folder_ / folderLike);
 
-  settings::ReadSettingsFile(File());
+  settings::ReadSettingsFile(file());
 
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) left.insert(entry.path().filename().string());
@@ -261,32 +261,32 @@ TEST_F(SettingsFileOnDisk, StartRemovesTheTemporariesOfEndedWritesOnly) {
 }
 
 TEST_F(SettingsFileOnDisk, WriteThenReadRoundTrips) {
-  settings::WriteSettingsFile(File(), 73, 4, 1);
-  const auto values = settings::ReadSettingsFile(File());
+  settings::WriteSettingsFile(file(), 73, 4, 1);
+  const auto values = settings::ReadSettingsFile(file());
   EXPECT_EQ(values.volume, 73);
   EXPECT_EQ(values.last, 4);
-  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\n");
+  EXPECT_EQ(fileio::ReadWholeFile(file()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\n");
 }
 
 // The announcements' switch is written only once the user has moved it, and reads back.
 TEST_F(SettingsFileOnDisk, TitleBalloonsSwitchIsWrittenWhenGiven) {
-  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = false, .splitByTitle = std::nullopt});
-  EXPECT_FALSE(settings::ReadSettingsFile(File()).titleBalloons);
-  settings::WriteSettingsFile(File(), 73, 4, 1);
-  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nTitleBalloons=0\r\n");
-  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = true, .splitByTitle = std::nullopt});
-  EXPECT_TRUE(settings::ReadSettingsFile(File()).titleBalloons);
+  settings::WriteSettingsFile(file(), 73, 4, 1, {.titleBalloons = false, .splitByTitle = std::nullopt});
+  EXPECT_FALSE(settings::ReadSettingsFile(file()).titleBalloons);
+  settings::WriteSettingsFile(file(), 73, 4, 1);
+  EXPECT_EQ(fileio::ReadWholeFile(file()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nTitleBalloons=0\r\n");
+  settings::WriteSettingsFile(file(), 73, 4, 1, {.titleBalloons = true, .splitByTitle = std::nullopt});
+  EXPECT_TRUE(settings::ReadSettingsFile(file()).titleBalloons);
 }
 
 TEST_F(SettingsFileOnDisk, SplitByTitleSwitchIsWrittenWhenGiven) {
-  settings::WriteSettingsFile(File(), 73, 4, 1, {.titleBalloons = std::nullopt, .splitByTitle = true});
-  EXPECT_EQ(fileio::ReadWholeFile(File()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nSplitByTitle=1\r\n");
-  EXPECT_TRUE(settings::ReadSettingsFile(File()).splitByTitle);
+  settings::WriteSettingsFile(file(), 73, 4, 1, {.titleBalloons = std::nullopt, .splitByTitle = true});
+  EXPECT_EQ(fileio::ReadWholeFile(file()), "[MAIN]\r\nVOLUME=73\r\nLAST=4\r\nDevice=1\r\nSplitByTitle=1\r\n");
+  EXPECT_TRUE(settings::ReadSettingsFile(file()).splitByTitle);
 }
 
 TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {
-  std::filesystem::create_directory(File());  // a folder where the file should be
-  const auto values = settings::ReadSettingsFile(File());
+  std::filesystem::create_directory(file());  // a folder where the file should be
+  const auto values = settings::ReadSettingsFile(file());
   EXPECT_EQ(values.volume, 48);
   EXPECT_EQ(values.last, 0);
 }
@@ -314,17 +314,17 @@ class FileSizeLimit {
 
 TEST_F(SettingsFileOnDisk, FailedWriteNamesTheFileAndLeavesTheOldOneWhole) {
   const std::string old = "[MAIN]\r\nVOLUME=10\r\nStartTray=1\r\n";
-  fileio::WriteWholeFile(File(), old);
+  fileio::WriteWholeFile(file(), old);
   {
     const FileSizeLimit limit(old.size());  // the new text is longer than the old
     try {
-      settings::WriteSettingsFile(File(), 50, 1, 1);
+      settings::WriteSettingsFile(file(), 50, 1, 1);
       ADD_FAILURE() << "write beyond the size limit succeeded";
     } catch (const settings::SettingsWriteError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + File().string());
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + file().string());
     }
   }
-  EXPECT_EQ(fileio::ReadWholeFile(File()), old);
+  EXPECT_EQ(fileio::ReadWholeFile(file()), old);
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
 }
@@ -335,10 +335,10 @@ TEST_F(SettingsFileOnDisk, FailedWriteWhenFolderIsMissing) {
 }
 
 TEST_F(SettingsFileOnDisk, FailedWriteWhenTheFileCannotBeRead) {
-  std::filesystem::create_directory(File());
-  std::ofstream(File() / "keep") << "x";
-  EXPECT_THROW(settings::WriteSettingsFile(File(), 50, 1, 1), settings::SettingsWriteError);
-  EXPECT_TRUE(std::filesystem::exists(File() / "keep"));
+  std::filesystem::create_directory(file());
+  std::ofstream(file() / "keep") << "x";
+  EXPECT_THROW(settings::WriteSettingsFile(file(), 50, 1, 1), settings::SettingsWriteError);
+  EXPECT_TRUE(std::filesystem::exists(file() / "keep"));
 }
 
 }  // namespace

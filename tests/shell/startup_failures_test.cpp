@@ -27,14 +27,14 @@ class StartupFailure : public testing::Test {
   void SetUp() override {
     // The scripted library runs a thread of its own, which a forked child would lack.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    fileio::WriteWholeFile(Folder() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
+    fileio::WriteWholeFile(folder() / "favorites.m3u", "#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://one.test/\r\n");
     scripted_audio::Reset();
   }
 
-  std::filesystem::path Folder() const { return dir_.Path(); }
+  std::filesystem::path folder() const { return dir_.Path(); }
 
   // The text on one line, its line breaks written as \r and \n.
-  static std::string OneLine(const std::u16string& text) {
+  static std::string oneLine(const std::u16string& text) {
     std::string line;
     for (const char c : codepage::ToUtf8(text)) {
       if (c == '\r') {
@@ -54,18 +54,18 @@ class StartupFailure : public testing::Test {
     void showMessage(QWidget* owner, const Message& message) override {
       std::fprintf(stderr, "box owner=%d caption=[%s] icon=%d text=[%s]\n", owner != nullptr,
                    message.title.toStdString().c_str(), message.icon == Message::Icon::Error,
-                   OneLine(message.text.toStdU16String()).c_str());
+                   oneLine(message.text.toStdU16String()).c_str());
     }
   };
 
   // Runs the program's start-up and message loop in this process.
-  int RunProgram() {
+  int runProgram() {
     int argc = 1;
     char name[] = "Quillon";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     PrintingDesktop desktop;
-    MainWindow window(Folder(), desktop);
+    MainWindow window(folder(), desktop);
     window.show();
     // A loop that does not end by itself fails the test instead of hanging it.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
@@ -81,7 +81,7 @@ TEST_F(StartupFailureDeathTest, WrongLibraryVersionEndsAtOnce) {
   EXPECT_EXIT(
       {
         scripted_audio::SetVersions(0x02030000, 0x02040000);
-        RunProgram();
+        runProgram();
       },
       testing::ExitedWithCode(EXIT_FAILURE),
       R"(box owner=0 caption=\[Error\] icon=1 text=\[An incorrect version of BASS.DLL was loaded\])");
@@ -91,7 +91,7 @@ TEST_F(StartupFailureDeathTest, OutputThatCannotOpenEndsAtOnceWithTheLibrarysCod
   EXPECT_EXIT(
       {
         scripted_audio::FailInit(1, BASS_ERROR_DRIVER);
-        RunProgram();
+        runProgram();
       },
       testing::ExitedWithCode(EXIT_FAILURE),
       R"(box owner=1 caption=\[Error\] icon=0 text=\[Can't initialize device\\r\\n\(error code: 3\)\])");
@@ -99,9 +99,9 @@ TEST_F(StartupFailureDeathTest, OutputThatCannotOpenEndsAtOnceWithTheLibrarysCod
 
 TEST_F(StartupFailure, WrongEffectsVersionEndsWhenTheLoopStarts) {
   scripted_audio::SetVersions(0x02040000, 0x01000000);
-  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_EQ(runProgram(), 0);
   // Start-up had finished: the shutdown wrote the settings and released the output.
-  EXPECT_TRUE(std::filesystem::exists(Folder() / "radio_config.cfg"));
+  EXPECT_TRUE(std::filesystem::exists(folder() / "radio_config.cfg"));
   EXPECT_TRUE(scripted_audio::OpenDevices().empty());
 }
 

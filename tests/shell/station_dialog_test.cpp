@@ -25,16 +25,16 @@ class StationDialogTest : public QObject {
   std::unique_ptr<playback::Session> session_;
   std::unique_ptr<StationDialog> dialog_;
 
-  StationDialog& Open(const StationFields& fields) {
+  StationDialog& open(const StationFields& fields) {
     dialog_ = std::make_unique<StationDialog>(QStringLiteral("Add station"), fields, QStringList{"Jazz", "Rock"},
                                               *session_, nullptr);
     dialog_->show();
     return *dialog_;
   }
 
-  QPushButton* Save() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save); }
-  QPushButton* Cancel() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel); }
-  QString Result() const { return dialog_->findChild<QLabel*>("checkResult")->text(); }
+  QPushButton* save() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save); }
+  QPushButton* cancel() const { return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel); }
+  QString result() const { return dialog_->findChild<QLabel*>("checkResult")->text(); }
 
  private slots:
   void init() {
@@ -52,12 +52,12 @@ class StationDialogTest : public QObject {
     sa::Station station;
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "content-type: audio/aacp", "icy-br:64"})}};
     sa::SetStation(u"http://radio.test/aac", station);
-    StationDialog& dialog = Open({"Smooth", "", ""});
+    StationDialog& dialog = open({"Smooth", "", ""});
     dialog.findChild<QLineEdit*>("addressField")->setText(" http://radio.test/aac ");
     dialog.findChild<QComboBox*>("groupField")->setCurrentText("Jazz");
-    Save()->click();
+    save()->click();
     QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(Result(), QString("plays: AAC, 64 kbit/s"));
+    QCOMPARE(result(), QString("plays: AAC, 64 kbit/s"));
     QCOMPARE(dialog.fields().name, QString("Smooth"));
     QCOMPARE(dialog.fields().address, QString("http://radio.test/aac"));
     QCOMPARE(dialog.fields().group, QString("Jazz"));
@@ -68,18 +68,18 @@ class StationDialogTest : public QObject {
     sa::Station refused;
     refused.error = BASS_ERROR_FILEOPEN;
     sa::SetStation(u"http://gone.test/", refused);
-    StationDialog& dialog = Open({"Gone", "http://gone.test/", ""});
-    Save()->click();
-    QTRY_VERIFY(Result().startsWith("does not play: the address cannot be opened"));
+    StationDialog& dialog = open({"Gone", "http://gone.test/", ""});
+    save()->click();
+    QTRY_VERIFY(result().startsWith("does not play: the address cannot be opened"));
     QVERIFY(dialog.isVisible());
-    QCOMPARE(Save()->text(), QString("&Save anyway"));
+    QCOMPARE(save()->text(), QString("&Save anyway"));
     // A new address is tried anew.
     dialog.findChild<QLineEdit*>("addressField")->setText("http://gone.test/x");
-    QCOMPARE(Save()->text(), QString("&Save"));
+    QCOMPARE(save()->text(), QString("&Save"));
     dialog.findChild<QLineEdit*>("addressField")->setText("http://gone.test/");
-    Save()->click();
-    QTRY_VERIFY(Save()->text() == "&Save anyway");
-    Save()->click();
+    save()->click();
+    QTRY_VERIFY(save()->text() == "&Save anyway");
+    save()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
@@ -87,26 +87,26 @@ class StationDialogTest : public QObject {
     sa::Station hanging;
     hanging.hang = true;
     sa::SetStation(u"http://slow.test/", hanging);
-    StationDialog& dialog = Open({"Slow", "http://slow.test/", ""});
-    Save()->click();
+    StationDialog& dialog = open({"Slow", "http://slow.test/", ""});
+    save()->click();
     QTRY_COMPARE(sa::HangingOpens(), 1);
-    QVERIFY(!Save()->isEnabled());
-    QCOMPARE(Result(), QString("Trying the address..."));
-    Cancel()->click();
+    QVERIFY(!save()->isEnabled());
+    QCOMPARE(result(), QString("Trying the address..."));
+    cancel()->click();
     QVERIFY(dialog.isVisible());
-    QVERIFY(Save()->isEnabled());
-    QCOMPARE(Result(), QString("The check was cancelled."));
+    QVERIFY(save()->isEnabled());
+    QCOMPARE(result(), QString("The check was cancelled."));
     // Its late answer changes nothing.
     sa::ReleaseHangingOpens();
     QVERIFY(session_->waitForWorkers(std::chrono::milliseconds(5000)));
     QCoreApplication::processEvents();
-    QCOMPARE(Result(), QString("The check was cancelled."));
-    Cancel()->click();
+    QCOMPARE(result(), QString("The check was cancelled."));
+    cancel()->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
   void aNameTheFilterChangesIsShownAsStored() {
-    StationDialog& dialog = Open({"R&B / Soul: 24*7", "http://soul.test/", ""});
+    StationDialog& dialog = open({"R&B / Soul: 24*7", "http://soul.test/", ""});
     auto* stored = dialog.findChild<QLabel*>("storedName");
     QVERIFY(stored->isVisible());
     QCOMPARE(stored->text(), QString("Stored as: RB  Soul 247"));
@@ -116,13 +116,13 @@ class StationDialogTest : public QObject {
   }
 
   void aStationNeedsANameAndAnAddress() {
-    Open({"", "http://x.test/", ""});
-    Save()->click();
-    QCOMPARE(Result(), QString("A station needs a name."));
+    open({"", "http://x.test/", ""});
+    save()->click();
+    QCOMPARE(result(), QString("A station needs a name."));
     dialog_->findChild<QLineEdit*>("nameField")->setText("X");
     dialog_->findChild<QLineEdit*>("addressField")->clear();
-    Save()->click();
-    QCOMPARE(Result(), QString("A station needs an address."));
+    save()->click();
+    QCOMPARE(result(), QString("A station needs an address."));
     QCOMPARE(sa::Streams().size(), std::size_t{0});
   }
 };

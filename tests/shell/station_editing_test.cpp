@@ -61,7 +61,7 @@ class StationEditingTest : public QObject {
   std::unique_ptr<RecordingDesktop> desktop_;
   std::unique_ptr<MainWindow> form_;
 
-  MainWindow& Start() {
+  MainWindow& start() {
     form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
     form_->show();
     // The list's keys are shortcuts: they reach an active window only.
@@ -70,7 +70,7 @@ class StationEditingTest : public QObject {
     Widgets(*form_).stationList->setFocus();
     return *form_;
   }
-  StationListView& List() const { return *Widgets(*form_).stationList; }
+  StationListView& list() const { return *Widgets(*form_).stationList; }
 
  private slots:
   void init() {
@@ -85,51 +85,51 @@ class StationEditingTest : public QObject {
   // Typed letters find stations by any part of the name, case and accents aside; the
   // rows in and out stay the list's own; Backspace and Esc take the text back.
   void typingFindsStations() {
-    MainWindow& form = Start();
+    MainWindow& form = start();
     QLineEdit* field = Widgets(form).stationFilter;
     QVERIFY(!field->isVisible());
-    QTest::keyClicks(&List(), "JAZZ");
-    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Smooth Jazz"}));
+    QTest::keyClicks(&list(), "JAZZ");
+    QCOMPARE(Shown(list()), QStringList({"Jazz Café", "Smooth Jazz"}));
     QVERIFY(field->isVisible());
     QCOMPARE(field->text(), QString("JAZZ"));
-    List().selectRow(2);
-    QCOMPARE(List().selectedRow(), 2);
-    QTest::keyClicks(&List(), " c");  // a space belongs to the text once one is typed
-    QCOMPARE(Shown(List()), QStringList({"Jazz Café"}));
-    QTest::keyClick(&List(), Qt::Key_Backspace);
-    QTest::keyClick(&List(), Qt::Key_Backspace);
+    list().selectRow(2);
+    QCOMPARE(list().selectedRow(), 2);
+    QTest::keyClicks(&list(), " c");  // a space belongs to the text once one is typed
+    QCOMPARE(Shown(list()), QStringList({"Jazz Café"}));
+    QTest::keyClick(&list(), Qt::Key_Backspace);
+    QTest::keyClick(&list(), Qt::Key_Backspace);
     QCOMPARE(field->text(), QString("JAZZ"));
-    QTest::keyClick(&List(), Qt::Key_Escape);
+    QTest::keyClick(&list(), Qt::Key_Escape);
     QCOMPARE(field->text(), QString());
     QVERIFY(!field->isVisible());
-    QCOMPARE(Shown(List()).size(), 3);
-    QCOMPARE(List().selectedRow(), 2);
+    QCOMPARE(Shown(list()).size(), 3);
+    QCOMPARE(list().selectedRow(), 2);
     // Without a text, Esc is the window's again: into the tray.
     QVERIFY(form.isVisible());
-    QTest::keyClicks(&List(), "cafe");
-    QCOMPARE(Shown(List()), QStringList({"Jazz Café"}));
+    QTest::keyClicks(&list(), "cafe");
+    QCOMPARE(Shown(list()), QStringList({"Jazz Café"}));
   }
 
   // Delete removes the selected station from the file, Ctrl+Z brings it back where it
   // stood; Alt+Down moves one down and the selection follows it.
   void keysRemoveBringBackAndMove() {
-    Start();
-    List().selectRow(0);
-    QTest::keyClick(&List(), Qt::Key_Delete);
-    QCOMPARE(Shown(List()), QStringList({"Rock Hits", "Smooth Jazz"}));
+    start();
+    list().selectRow(0);
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    QCOMPARE(Shown(list()), QStringList({"Rock Hits", "Smooth Jazz"}));
     QVERIFY(fileio::ReadWholeFile(dir_->Path() / "favorites.m3u").find("Jazz Caf") == std::string::npos);
-    QTest::keyClick(&List(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz"}));
+    QTest::keyClick(&list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(list()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz"}));
     QCOMPARE(fileio::ReadWholeFile(dir_->Path() / "favorites.m3u"), std::string(kStations));
-    List().selectRow(0);
-    QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(Shown(List()), QStringList({"Rock Hits", "Jazz Café", "Smooth Jazz"}));
-    QCOMPARE(List().selectedRow(), 1);
+    list().selectRow(0);
+    QTest::keyClick(&list(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Shown(list()), QStringList({"Rock Hits", "Jazz Café", "Smooth Jazz"}));
+    QCOMPARE(list().selectedRow(), 1);
     QVERIFY(desktop_->messages.empty());
   }
 
   void theMenuOffersWhatTheStationAllows() {
-    MainWindow& form = Start();
+    MainWindow& form = start();
     QMenu menu;
     ActionsOf(form).fillMenu(menu, 0);
     QCOMPARE(MenuItems(menu, true),
@@ -143,8 +143,8 @@ class StationEditingTest : public QObject {
     std::filesystem::create_directory(dir_->Path() / "stations");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Beta", "http://127.0.0.1:1/b\r\n");
-    MainWindow& form = Start();
-    const QStringList listed = Shown(List());
+    MainWindow& form = start();
+    const QStringList listed = Shown(list());
     QCOMPARE(listed.size(), 2);
     QMenu menu;
     ActionsOf(form).fillMenu(menu, 0);
@@ -153,9 +153,9 @@ class StationEditingTest : public QObject {
     QVERIFY(all.contains("Move &down") && !enabled.contains("Move &down"));
     QVERIFY(all.contains(StationsOf(form).moveBlockedReason()));
     QVERIFY(!StationsOf(form).moveBlockedReason().isEmpty());
-    List().selectRow(0);
-    QTest::keyClick(&List(), Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(Shown(List()), listed);
+    list().selectRow(0);
+    QTest::keyClick(&list(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Shown(list()), listed);
     QCOMPARE(desktop_->messages.back().message.text, StationsOf(form).moveBlockedReason());
   }
 
@@ -165,8 +165,8 @@ class StationEditingTest : public QObject {
     std::filesystem::create_directory(dir_->Path() / "stations");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Beta", "http://127.0.0.1:1/b\r\n");
-    MainWindow& form = Start();
-    const QStringList listed = Shown(List());
+    MainWindow& form = start();
+    const QStringList listed = Shown(list());
     ActionsOf(form).copyAddress(static_cast<int>(listed.indexOf("Alpha")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:1/a"));
     QVERIFY(desktop_->messages.empty());
@@ -182,14 +182,14 @@ class StationEditingTest : public QObject {
 
   // Import appends in order and skips what is listed; export writes what reads back.
   void importAndExportGoThroughTheChosenFile() {
-    MainWindow& form = Start();
+    MainWindow& form = start();
     const std::filesystem::path pls = dir_->Path() / "sent.pls";
     fileio::WriteWholeFile(pls,
                            "[playlist]\nFile1=http://127.0.0.1:1/new\nTitle1=New One\n"
                            "File2=http://127.0.0.1:1/rock\nTitle2=Rock again\nNumberOfEntries=2\n");
     desktop_->chosenFile = QString::fromStdString(pls.string());
     ActionsOf(form).importFile();
-    QCOMPARE(Shown(List()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz", "New One"}));
+    QCOMPARE(Shown(list()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz", "New One"}));
     QCOMPARE(desktop_->messages.size(), std::size_t{1});
     QCOMPARE(desktop_->messages[0].message.text,
              QString("1 stations added, 1 skipped (already in the list or without an address)."));
@@ -213,7 +213,7 @@ class StationEditingTest : public QObject {
 #if defined(__SANITIZE_THREAD__)
     QSKIP("ThreadSanitizer cannot follow a child process started from a program with threads");
 #endif
-    MainWindow& form = Start();
+    MainWindow& form = start();
     fileio::WriteWholeFile(dir_->Path() / "sent.m3u", "#EXTM3U\n#EXTINF:-1,Linked\nhttp://127.0.0.1:1/linked\n");
     QProcess server;
     server.setWorkingDirectory(QString::fromStdString(dir_->Path().string()));
@@ -232,7 +232,7 @@ class StationEditingTest : public QObject {
     desktop_->typedText = QString("http://127.0.0.1:%1/sent.m3u").arg(port);
     ActionsOf(form).importLink();
     QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{1}, 10000);
-    QCOMPARE(Shown(List()).last(), QString("Linked"));
+    QCOMPARE(Shown(list()).last(), QString("Linked"));
     desktop_->typedText = QString("http://127.0.0.1:%1/missing.m3u").arg(port);
     ActionsOf(form).importLink();
     QTRY_COMPARE_WITH_TIMEOUT(desktop_->messages.size(), std::size_t{2}, 10000);

@@ -72,7 +72,7 @@ class TrayTest : public QObject {
   std::unique_ptr<MainWindow> form_;
   std::unique_ptr<QSignalSpy> balloons_;
 
-  MainWindow& Start(const std::string& settings = "",
+  MainWindow& start(const std::string& settings = "",
                     const std::string& playlist = "#EXTINF:-1,One\r\nhttp://one.test/\r\n") {
     const std::filesystem::path folder = dir_->Path();
     fileio::WriteWholeFile(folder / "favorites.m3u", "#EXTM3U\r\n" + playlist);
@@ -83,15 +83,15 @@ class TrayTest : public QObject {
   }
 
   // The menu as a right click on the icon shows it.
-  QMenu& Opened() {
+  QMenu& opened() {
     QMenu* menu = TrayOf(*form_).menu();
     emit menu->aboutToShow();
     return *menu;
   }
 
   // The icon stands in the notification area from the first minimise on.
-  MainWindow& StartMinimisedOnce() {
-    MainWindow& form = Start();
+  MainWindow& startMinimisedOnce() {
+    MainWindow& form = start();
     form.show();
     form.setWindowState(Qt::WindowMinimized);
     form.showFromTray();
@@ -99,12 +99,12 @@ class TrayTest : public QObject {
   }
 
   // A title as the session announces it.
-  void Title(const QString& text) const {
+  void showTitle(const QString& text) const {
     emit SessionOf(*form_).titleChanged(text);
     emit SessionOf(*form_).titleHeard(text, false);
   }
 
-  QStringList BalloonTexts() const {
+  QStringList balloonTexts() const {
     QStringList texts;
     for (const QList<QVariant>& balloon : *balloons_) texts << balloon.at(1).toString();
     return texts;
@@ -123,7 +123,7 @@ class TrayTest : public QObject {
   }
 
   void minimiseHidesBehindTheIconAndAClickBringsItBack() {
-    MainWindow& form = Start();
+    MainWindow& form = start();
     form.show();
     QVERIFY(!TrayOf(form).isActive());
     form.setWindowState(Qt::WindowMinimized);
@@ -142,7 +142,7 @@ class TrayTest : public QObject {
 
   void withoutANotificationAreaTheWindowStaysReachable() {
     desktop_.notificationArea = false;
-    MainWindow& form = Start("[MAIN]\r\nStartTray=1\r\n");
+    MainWindow& form = start("[MAIN]\r\nStartTray=1\r\n");
     // main shows a window that start-up did not minimise.
     QVERIFY(!form.isMinimized());
     form.show();
@@ -152,15 +152,15 @@ class TrayTest : public QObject {
   }
 
   void startTrayStartsHiddenWithTheIcon() {
-    MainWindow& form = Start("[MAIN]\r\nStartTray=1\r\n");
+    MainWindow& form = start("[MAIN]\r\nStartTray=1\r\n");
     QVERIFY(form.isMinimized());
     QVERIFY(!form.isVisible());
     QVERIFY(TrayOf(form).isActive());
   }
 
   void noBalloonBeforeTheFirstTick() {
-    MainWindow& form = StartMinimisedOnce();
-    Title("First");
+    MainWindow& form = startMinimisedOnce();
+    showTitle("First");
     QCOMPARE(Widgets(form).titleLabel->text(), QString("First"));
     QVERIFY(balloons_->isEmpty());
     QCOMPARE(TrayOf(form).hint(), QString());
@@ -168,32 +168,32 @@ class TrayTest : public QObject {
   }
 
   void oneBalloonPerTimerPeriod() {
-    MainWindow& form = StartMinimisedOnce();
+    MainWindow& form = startMinimisedOnce();
     BalloonsOf(form).openGate();
-    Title("Band - Song");
+    showTitle("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     QCOMPARE(balloons_->at(0).at(0).toString(), QString("Quillon"));
     QCOMPARE(balloons_->at(0).at(1).toString(), QString("Band - Song"));
     QCOMPARE(TrayOf(form).hint(), QString("Band - Song"));
     // A second title in the same period only changes the label.
-    Title("Next");
+    showTitle("Next");
     QCOMPARE(Widgets(form).titleLabel->text(), QString("Next"));
     QCOMPARE(balloons_->size(), 1);
     QCOMPARE(TrayOf(form).hint(), QString("Band - Song"));
     // The same title again after the next tick is not announced again ...
     BalloonsOf(form).openGate();
-    Title("Band - Song");
+    showTitle("Band - Song");
     QCOMPARE(balloons_->size(), 1);
     // ... but a different one is, while the gate stays open for it.
-    Title("Next");
-    QCOMPARE(BalloonTexts(), QStringList({"Band - Song", "Next"}));
+    showTitle("Next");
+    QCOMPARE(balloonTexts(), QStringList({"Band - Song", "Next"}));
   }
 
   void titlesBeforeTheFirstMinimiseUseTheGateWithoutABalloon() {
-    MainWindow& form = Start();
+    MainWindow& form = start();
     form.show();
     BalloonsOf(form).openGate();
-    Title("Early");
+    showTitle("Early");
     QVERIFY(balloons_->isEmpty());
     QCOMPARE(BalloonsOf(form).lastAnnounced(), QString("Early"));
     QVERIFY(!BalloonsOf(form).isGateOpen());
@@ -201,8 +201,8 @@ class TrayTest : public QObject {
     form.setWindowState(Qt::WindowMinimized);
     form.showFromTray();
     BalloonsOf(form).openGate();
-    Title("Later");
-    QCOMPARE(BalloonTexts(), QStringList({"Later"}));
+    showTitle("Later");
+    QCOMPARE(balloonTexts(), QStringList({"Later"}));
   }
 
   void titlesThatCannotBeKeptWholeAreAnnouncedAgain_data() {
@@ -213,10 +213,10 @@ class TrayTest : public QObject {
 
   void titlesThatCannotBeKeptWholeAreAnnouncedAgain() {
     QFETCH(QByteArray, title);
-    MainWindow& form = StartMinimisedOnce();
+    MainWindow& form = startMinimisedOnce();
     for (int period = 0; period < 2; ++period) {
       BalloonsOf(form).openGate();
-      Title(QString::fromUtf8(title));
+      showTitle(QString::fromUtf8(title));
     }
     QCOMPARE(balloons_->size(), 2);
     // What the balloon keeps is cut at 255 bytes, so it never equals the title.
@@ -224,21 +224,21 @@ class TrayTest : public QObject {
   }
 
   void emptyTitleAfterAnotherIsPassedOn() {
-    MainWindow& form = StartMinimisedOnce();
+    MainWindow& form = startMinimisedOnce();
     BalloonsOf(form).openGate();
-    Title("Song");
+    showTitle("Song");
     BalloonsOf(form).openGate();
-    Title("");
-    QCOMPARE(BalloonTexts(), QStringList({"Song", ""}));
+    showTitle("");
+    QCOMPARE(balloonTexts(), QStringList({"Song", ""}));
     QVERIFY(BalloonsOf(form).lastAnnounced().isEmpty());
     QVERIFY(!BalloonsOf(form).isGateOpen());
   }
 
   void nonAsciiTitleIsAnnouncedWithItsLetters() {
-    MainWindow& form = StartMinimisedOnce();
+    MainWindow& form = startMinimisedOnce();
     BalloonsOf(form).openGate();
-    Title(QString::fromUtf8("Caf\xC3\xA9"));
-    QCOMPARE(BalloonTexts(), QStringList({QString::fromUtf8("Caf\xC3\xA9")}));
+    showTitle(QString::fromUtf8("Caf\xC3\xA9"));
+    QCOMPARE(balloonTexts(), QStringList({QString::fromUtf8("Caf\xC3\xA9")}));
     QCOMPARE(BalloonsOf(form).lastAnnounced(), QString::fromUtf8("Caf\xC3\xA9"));
   }
 
@@ -250,9 +250,9 @@ class TrayTest : public QObject {
       playlist += Entry("Jazz", "Jazz " + std::to_string(i), "http://127.0.0.1:1/j" + std::to_string(i));
     }
     playlist += Entry("Rock", "Rock Late", "http://127.0.0.1:1/late");
-    MainWindow& form = Start("", playlist);
+    MainWindow& form = start("", playlist);
     form.show();
-    QMenu& menu = Opened();
+    QMenu& menu = opened();
     QCOMPARE(Captions(menu),
              QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
                           "Recent titles...", "Title notifications", "Hide", "Quit"}));
@@ -270,7 +270,7 @@ class TrayTest : public QObject {
     // More... shows the window, where the whole list is.
     Item(menu, "Hide")->trigger();
     QVERIFY(!form.isVisible());
-    QMenu& hidden = Opened();
+    QMenu& hidden = opened();
     QVERIFY(Item(hidden, "Show") != nullptr);
     Item(*Submenu(hidden, "Jazz"), "More...")->trigger();
     QVERIFY(form.isVisible());
@@ -279,23 +279,23 @@ class TrayTest : public QObject {
 
   void withoutGroupsTheStationsStandUnderStations() {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
-    Start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
-    QMenu& menu = Opened();
+    start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
+    QMenu& menu = opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
                                           "Recent titles...", "Title notifications", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
   void aStationItemPlaysItAndTheMenuShowsWhatPlays() {
-    MainWindow& form = Start("", Entry("", "One", "http://127.0.0.1:1/1") + Entry("", "Two", "http://127.0.0.1:1/2"));
-    Item(*Submenu(Opened(), "Stations"), "Two")->trigger();
+    MainWindow& form = start("", Entry("", "One", "http://127.0.0.1:1/1") + Entry("", "Two", "http://127.0.0.1:1/2"));
+    Item(*Submenu(opened(), "Stations"), "Two")->trigger();
     QTRY_VERIFY(!SessionOf(form).isConnecting());
     QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/2"});
     QCOMPARE(Widgets(form).stationList->selectedRow(), 1);
     emit SessionOf(form).titleChanged(QStringLiteral("Band - Song"));
 
     // Made anew when it shows again: what plays now, and Stop.
-    QMenu& playing = Opened();
+    QMenu& playing = opened();
     const QStringList captions = Captions(playing);
     QCOMPARE(captions.mid(0, 4), QStringList({Widgets(form).stationLabel->text(), "Band - Song", "-", "Stop"}));
     QVERIFY(!playing.actions().at(0)->isEnabled());
@@ -308,14 +308,14 @@ class TrayTest : public QObject {
     QVERIFY(!Item(playing, "Live")->isEnabled());
     Item(playing, "Pause")->trigger();
     QVERIFY(SessionOf(form).isPaused());
-    QMenu& paused = Opened();
+    QMenu& paused = opened();
     QCOMPARE(Captions(paused).mid(2, 3), QStringList({"-", "Play", "Resume"}));
     Item(paused, "Resume")->trigger();
     QVERIFY(!SessionOf(form).isPaused());
-    Item(Opened(), "Stop")->trigger();
+    Item(opened(), "Stop")->trigger();
     QCOMPARE(ControllerOf(form).offersStop(), false);
     QVERIFY(!SessionOf(form).isPlaying());
-    Item(Opened(), "Play")->trigger();
+    Item(opened(), "Play")->trigger();
     QTRY_VERIFY(!SessionOf(form).isConnecting());
     QCOMPARE(ControllerOf(form).offersStop(), true);
   }
@@ -323,28 +323,28 @@ class TrayTest : public QObject {
   // The switch silences the announcements, the gate and hint going on, and is written
   // at close only once moved; a file that says 0 starts with it off.
   void titleNotificationsSwitchSilencesAndIsSaved() {
-    MainWindow& form = StartMinimisedOnce();
-    QVERIFY(Item(Opened(), "Title notifications")->isChecked());
-    Item(Opened(), "Title notifications")->trigger();
+    MainWindow& form = startMinimisedOnce();
+    QVERIFY(Item(opened(), "Title notifications")->isChecked());
+    Item(opened(), "Title notifications")->trigger();
     BalloonsOf(form).openGate();
-    Title("Quiet");
+    showTitle("Quiet");
     QVERIFY(balloons_->isEmpty());
     QCOMPARE(TrayOf(form).hint(), QString("Quiet"));
-    QVERIFY(!Item(Opened(), "Title notifications")->isChecked());
+    QVERIFY(!Item(opened(), "Title notifications")->isChecked());
     form_.reset();
     const std::string saved = fileio::ReadWholeFile(dir_->Path() / "radio_config.cfg");
     QVERIFY2(saved.find("TitleBalloons=0\r\n") != std::string::npos, saved.c_str());
 
-    MainWindow& again = Start(saved);
+    MainWindow& again = start(saved);
     QVERIFY(!BalloonsOf(again).isEnabled());
-    Item(Opened(), "Title notifications")->trigger();
+    Item(opened(), "Title notifications")->trigger();
     QVERIFY(BalloonsOf(again).isEnabled());
   }
 
   void quitEndsTheProgram() {
-    MainWindow& form = Start("", Entry("", "One", "http://127.0.0.1:1/1"));
+    MainWindow& form = start("", Entry("", "One", "http://127.0.0.1:1/1"));
     form.show();
-    Item(Opened(), "Quit")->trigger();
+    Item(opened(), "Quit")->trigger();
     QVERIFY(!form.isVisible());
   }
 };

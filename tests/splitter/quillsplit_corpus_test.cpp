@@ -110,7 +110,7 @@ Files ExpectedStations(const fs::path& playlist) {
   for (const std::u16string& line : catalogue::LoadPlaylistLines(playlist)) {
     if (line.starts_with(u"#EXTINF:")) {
       const auto title = catalogue::MatchTitle(line);
-      name = title ? catalogue::StripInvalidChars(*title, catalogue::InvalidNameChars) : u"";
+      name = title ? catalogue::StripInvalidChars(*title, catalogue::kInvalidNameChars) : u"";
     } else if ((line.starts_with(u"http://") || line.starts_with(u"https://")) && !name.empty()) {
       files[codepage::ToUtf8(name)] = codepage::ToUtf8(line) + "\r\n";
     }

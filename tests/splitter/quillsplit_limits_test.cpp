@@ -50,10 +50,10 @@ TEST(QuillsplitLimits, StationPathOfMoreThan259CharactersEndsTheRunAndKeepsEarli
 
 TEST(QuillsplitLimits, NulInANameEndsTheRunInsteadOfWritingAShorterName) {
   ProgramFolder program;
-  static constexpr char16_t text[] =
+  static constexpr char16_t kText[] =
       u"#EXTINF:-1,Radio\r\nhttp://radio.example/\r\n#EXTINF:-1,Radio\0 Two\r\nhttp://two.example/\r\n";
   std::string bytes = "\xFF\xFE";
-  for (char16_t c : std::u16string_view(text, std::size(text) - 1)) {
+  for (char16_t c : std::u16string_view(kText, std::size(kText) - 1)) {
     bytes += static_cast<char>(c & 0xFF);
     bytes += static_cast<char>(c >> 8);
   }

@@ -31,7 +31,7 @@ sockaddr_in Loopback(int port) {
 
 bool Connect(const Socket& s, int port) {
   sockaddr_in addr = Loopback(port);
-  return s.get() >= 0 && connect(s.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  return s.Get() >= 0 && connect(s.Get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
 }
 
 bool SendAll(int fd, const std::string& data) {
@@ -66,10 +66,10 @@ void ParseHead(const std::string& head, HttpReply& reply) {
 int FreeLocalPort() {
   Socket s;
   sockaddr_in addr = Loopback(0);
-  if (s.get() < 0 || bind(s.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+  if (s.Get() < 0 || bind(s.Get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
     throw std::runtime_error("cannot bind a port on 127.0.0.1");
   socklen_t len = sizeof addr;
-  getsockname(s.get(), reinterpret_cast<sockaddr*>(&addr), &len);
+  getsockname(s.Get(), reinterpret_cast<sockaddr*>(&addr), &len);
   return ntohs(addr.sin_port);
 }
 
@@ -106,7 +106,7 @@ HttpReply HttpFetch(const HttpRequest& request) {
                     "\r\nUser-Agent: quillon-tests\r\n";
   for (const auto& h : request.headers) req += h + "\r\n";
   req += "\r\n";
-  if (!SendAll(s.get(), req)) return reply;
+  if (!SendAll(s.Get(), req)) return reply;
 
   const auto deadline = std::chrono::steady_clock::now() + request.timeout;
   std::string data;
@@ -115,9 +115,9 @@ HttpReply HttpFetch(const HttpRequest& request) {
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    pollfd p{s.get(), POLLIN, 0};
+    pollfd p{s.Get(), POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-    ssize_t n = recv(s.get(), buf, sizeof buf, 0);
+    ssize_t n = recv(s.Get(), buf, sizeof buf, 0);
     if (n <= 0) break;
     data.append(buf, static_cast<size_t>(n));
     if (!headDone) {

@@ -26,7 +26,7 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath) : log
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
   fileio::UniqueFd log(open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-  if (log.get() < 0) throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
+  if (log.Get() < 0) throw std::runtime_error("Subprocess: cannot open log " + logPath_ + ": " + std::strerror(errno));
   fileio::UniqueFd null(open("/dev/null", O_RDONLY | O_CLOEXEC));
   const pid_t parent = getpid();
 
@@ -37,9 +37,9 @@ Subprocess::Subprocess(std::vector<std::string> argv, std::string logPath) : log
     // A crashed test must not leave servers behind.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
-    dup2(null.get(), 0);
-    dup2(log.get(), 1);
-    dup2(log.get(), 2);
+    dup2(null.Get(), 0);
+    dup2(log.Get(), 1);
+    dup2(log.Get(), 2);
     close_range(3, ~0U, 0);
     execvp(args[0], args.data());
     const char msg[] = "exec failed\n";

@@ -21,12 +21,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const Clock::time_point g_start = Clock::now();
+const Clock::time_point kStart = Clock::now();
 std::mutex g_print_mutex;  // guards stdout between the main thread and library threads
 std::atomic<bool> g_ended{false};
 
 void print(const std::string& text) {
-  const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count();
+  const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - kStart).count();
   std::lock_guard lock(g_print_mutex);
   std::printf("[%7lld ms] %s\n", ms, text.c_str());
   std::fflush(stdout);
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
   std::string last_tags[3];
   const DWORD tag_types[3] = {BASS_TAG_META, BASS_TAG_OGG, BASS_TAG_HLS_EXTINF};
   const char* tag_names[3] = {"META", "OGG", "HLS_EXTINF"};
-  while (!g_ended && (seconds <= 0 || std::chrono::duration<double>(Clock::now() - g_start).count() < seconds)) {
+  while (!g_ended && (seconds <= 0 || std::chrono::duration<double>(Clock::now() - kStart).count() < seconds)) {
     const DWORD state = BASS_ChannelIsActive(stream);
     if (state != last_state) {
       print(std::string("state: ") + state_name(state));

@@ -93,10 +93,10 @@ TEST_F(OggCommentsTest, GarbageAndDamagedPagesAreSkipped) {
   EXPECT_TRUE(Has(found[1], "TITLE=Two"));
 
   // A link whose comment page is damaged reports no comments of its own.
-  std::string no_comments = a;
-  const size_t second_page = no_comments.find("OggS", 4);
-  no_comments[second_page + 40] ^= 0x55;
-  const auto rest = Scan(no_comments + b, 4096);
+  std::string noComments = a;
+  const size_t secondPage = noComments.find("OggS", 4);
+  noComments[secondPage + 40] ^= 0x55;
+  const auto rest = Scan(noComments + b, 4096);
   ASSERT_GE(rest.size(), 1u);
   EXPECT_TRUE(Has(rest.back(), "TITLE=Two"));
   for (size_t i = 0; i + 1 < rest.size(); ++i) EXPECT_TRUE(rest[i].comments.empty());
@@ -104,8 +104,8 @@ TEST_F(OggCommentsTest, GarbageAndDamagedPagesAreSkipped) {
 
 TEST_F(OggCommentsTest, StreamCutInsideTheCommentHeaderReportsNothingYet) {
   const std::string a = Tone(OggCodec::Vorbis, "One");
-  const size_t second_page = a.find("OggS", 4);
-  EXPECT_TRUE(Scan(a.substr(0, second_page + 30), 64).empty());
+  const size_t secondPage = a.find("OggS", 4);
+  EXPECT_TRUE(Scan(a.substr(0, secondPage + 30), 64).empty());
 }
 
 // Two pages read whole, then the tail of the second's header in a feed of its own:

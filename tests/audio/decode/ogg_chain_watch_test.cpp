@@ -25,14 +25,14 @@ TEST(OggChainWatch, ReconnectionRepeatsNoBitstreamButEqualCommentsInANewLinkCoun
   spec.seconds = 0.5;
   spec.comments = {{"TITLE", "Same"}};
   const std::string link = MakeOggTone(folder.Path().string(), OggCodec::Vorbis, spec);
-  const std::string next_link = MakeOggTone(folder.Path().string(), OggCodec::Vorbis, spec);
-  ASSERT_NE(SplitOggPages(link).front().serial, SplitOggPages(next_link).front().serial);
+  const std::string nextLink = MakeOggTone(folder.Path().string(), OggCodec::Vorbis, spec);
+  ASSERT_NE(SplitOggPages(link).front().serial, SplitOggPages(nextLink).front().serial);
 
   OggChainWatch watch;
   Feed(watch, link);
   Feed(watch, link);  // the station's headers again after a reconnection
   EXPECT_EQ(watch.take(UINT64_MAX).size(), 1u);
-  Feed(watch, next_link);  // a new bitstream whose comments happen to be the same
+  Feed(watch, nextLink);  // a new bitstream whose comments happen to be the same
   EXPECT_EQ(watch.take(UINT64_MAX).size(), 1u);
 }
 

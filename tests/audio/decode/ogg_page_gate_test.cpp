@@ -62,14 +62,14 @@ TEST_P(OggPageGateTest, ChainedStreamPassesWhole) {
 TEST_P(OggPageGateTest, JoiningBetweenTitlesGetsTheNextLinkWhole) {
   const std::string a = Link(440), b = Link(550), c = Link(660), d = Link(770);
   const size_t headers = HeaderPages(a);
-  const std::string stale_headers = Pages(a, 0, headers);
-  const std::string middle_of_b = Pages(b, HeaderPages(b) + 1, SplitOggPages(b).size());
-  const std::string joined = stale_headers + middle_of_b + c + d;
+  const std::string staleHeaders = Pages(a, 0, headers);
+  const std::string middleOfB = Pages(b, HeaderPages(b) + 1, SplitOggPages(b).size());
+  const std::string joined = staleHeaders + middleOfB + c + d;
   for (size_t piece : {13, 4096}) {
     OggPageGate gate;
     EXPECT_EQ(Gate(gate, joined, piece), c + d) << piece;
     // The demuxer's positions lead back to the bytes as they came.
-    const uint64_t skipped = stale_headers.size() + middle_of_b.size();
+    const uint64_t skipped = staleHeaders.size() + middleOfB.size();
     EXPECT_EQ(gate.input_offset(0), skipped);
     EXPECT_EQ(gate.input_offset(c.size()), skipped + c.size());
     // What came before the next link is no sound: its arrival says nothing of the station's pace.
@@ -79,11 +79,11 @@ TEST_P(OggPageGateTest, JoiningBetweenTitlesGetsTheNextLinkWhole) {
 
 TEST_P(OggPageGateTest, DataPagesBeforeAnyBeginningAreDropped) {
   const std::string a = Link(440), b = Link(550);
-  const std::string tail_of_a = Pages(a, HeaderPages(a) + 1, SplitOggPages(a).size());
+  const std::string tailOfA = Pages(a, HeaderPages(a) + 1, SplitOggPages(a).size());
   OggPageGate gate;
-  EXPECT_EQ(Gate(gate, tail_of_a + b, 100), b);
-  EXPECT_EQ(gate.input_offset(10), tail_of_a.size() + 10);
-  EXPECT_EQ(gate.first_passed(), tail_of_a.size());
+  EXPECT_EQ(Gate(gate, tailOfA + b, 100), b);
+  EXPECT_EQ(gate.input_offset(10), tailOfA.size() + 10);
+  EXPECT_EQ(gate.first_passed(), tailOfA.size());
 }
 
 TEST_P(OggPageGateTest, HeadersHeldBeforeDroppedPagesCountFromTheirOwnPlace) {

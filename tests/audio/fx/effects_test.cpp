@@ -84,22 +84,21 @@ TEST(ReverbTest, MixAtMinus96DbLeavesSignalUnchanged) {
 
 TEST(ReverbTest, TailLastsAboutTheReverbTimeAndFollowsTheMix) {
   // An impulse: the tail's level 60 dB below its start after roughly reverb_time_ms.
-  auto tail_level_db = [](float mix_db, float time_ms, size_t at_frame) {
+  auto tailLevelDb = [](float mixDb, float timeMs, size_t atFrame) {
     Reverb reverb(kRate);
-    reverb.set_params(
-        {.in_gain_db = 0, .reverb_mix_db = mix_db, .reverb_time_ms = time_ms, .high_freq_rt_ratio = 0.5f});
+    reverb.set_params({.in_gain_db = 0, .reverb_mix_db = mixDb, .reverb_time_ms = timeMs, .high_freq_rt_ratio = 0.5f});
     std::vector<float> buf(size_t(kRate) * 3 * 2, 0.0f);
     buf[0] = buf[1] = 1;
     reverb.process(buf.data(), buf.size() / 2);
     double sum = 0;
-    for (size_t i = at_frame * 2; i < at_frame * 2 + 4410 * 2; ++i) sum += buf[i] * buf[i];
+    for (size_t i = atFrame * 2; i < atFrame * 2 + 4410 * 2; ++i) sum += buf[i] * buf[i];
     return 10 * std::log10(sum / 8820 + 1e-30);
   };
-  const double early = tail_level_db(0, 1000, 4410);
-  const double late = tail_level_db(0, 1000, 4410 + 44100);
+  const double early = tailLevelDb(0, 1000, 4410);
+  const double late = tailLevelDb(0, 1000, 4410 + 44100);
   EXPECT_NEAR(early - late, 60, 15);  // one reverb time later, about 60 dB down
-  EXPECT_NEAR(tail_level_db(-20, 1000, 4410), early - 20, 0.5);
-  EXPECT_GT(tail_level_db(0, 3000, 4410 + 44100), late + 20);
+  EXPECT_NEAR(tailLevelDb(-20, 1000, 4410), early - 20, 0.5);
+  EXPECT_GT(tailLevelDb(0, 3000, 4410 + 44100), late + 20);
 }
 
 TEST(ReverbTest, InGainScalesTheWholeSignalAndRangesAreChecked) {

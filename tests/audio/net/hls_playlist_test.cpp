@@ -144,8 +144,8 @@ struct NumberCase {
   const char* tags;    // between "#EXTM3U" and the two segments
   const char* extinf;  // after "#EXTINF:" of the first segment
   double target;
-  long long first_sequence;
-  double first_duration;
+  long long firstSequence;
+  double firstDuration;
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) {
@@ -161,10 +161,10 @@ TEST_P(HlsNumbers, AreReadWithinTheirRange) {
   ASSERT_EQ(p.error, "");
   ASSERT_EQ(p.segments.size(), 2u);
   EXPECT_EQ(p.target_duration, c.target);
-  EXPECT_EQ(p.media_sequence, c.first_sequence);
-  EXPECT_EQ(p.segments[0].sequence, c.first_sequence);
-  EXPECT_EQ(p.segments[1].sequence, c.first_sequence + 1);
-  EXPECT_EQ(p.segments[0].duration, c.first_duration);
+  EXPECT_EQ(p.media_sequence, c.firstSequence);
+  EXPECT_EQ(p.segments[0].sequence, c.firstSequence);
+  EXPECT_EQ(p.segments[1].sequence, c.firstSequence + 1);
+  EXPECT_EQ(p.segments[0].duration, c.firstDuration);
   EXPECT_EQ(p.segments[0].extinf, c.extinf);  // the text is kept as sent
 }
 

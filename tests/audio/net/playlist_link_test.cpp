@@ -11,7 +11,7 @@ using K = PlaylistLinkKind;
 
 struct DetectCase {
   const char* name;
-  const char* content_type;
+  const char* contentType;
   const char* url;
   const char* body;
   K expected;
@@ -21,7 +21,7 @@ class DetectPlaylistLinkTest : public ::testing::TestWithParam<DetectCase> {};
 
 TEST_P(DetectPlaylistLinkTest, Detects) {
   const DetectCase c = GetParam();
-  EXPECT_EQ(detect_playlist_link(c.content_type, c.url, c.body), c.expected);
+  EXPECT_EQ(detect_playlist_link(c.contentType, c.url, c.body), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

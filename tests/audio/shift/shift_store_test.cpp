@@ -273,7 +273,7 @@ class FileSizeLimit {
     ::setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, ignored_);
   }
-  bool set() const { return set_; }
+  bool Set() const { return set_; }
 
  private:
   rlimit saved_{};
@@ -297,7 +297,7 @@ TEST(ShiftStore, SaysWhenTheCacheFileCannotHoldTheOlderBytes) {
     ShiftStore store(limits);
     {
       FileSizeLimit full(128 * 1024);
-      ASSERT_TRUE(full.set());
+      ASSERT_TRUE(full.Set());
       FeedInPieces(store, bytes.substr(0, 256 * 1024), 1);
       EXPECT_FALSE(store.span().memory_only) << "nothing spilled yet";
       FeedInPieces(store, bytes.substr(256 * 1024), 2);
@@ -348,7 +348,7 @@ std::string OggPageOf(uint8_t flags, uint64_t granule, const std::string& packet
 struct GranuleCase {
   const char* name;
   std::vector<uint64_t> granules;  // of the data pages after an Opus head with a pre-skip of 312
-  double live_seconds;             // the media time at the end
+  double liveSeconds;              // the media time at the end
 };
 
 class OggGranules : public ::testing::TestWithParam<GranuleCase> {};
@@ -370,7 +370,7 @@ TEST_P(OggGranules, GiveAMediaTimeThatNeverGoesBack) {
     last = store.live_us();
   }
   EXPECT_EQ(store.container(), ShiftContainer::Ogg);
-  EXPECT_NEAR(static_cast<double>(store.live_us()) / 1e6, c.live_seconds, 1e-6);
+  EXPECT_NEAR(static_cast<double>(store.live_us()) / 1e6, c.liveSeconds, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,19 +39,19 @@ struct FaultRow {
   std::vector<RequestLimit> requests = {};
   // The last META text reported, when the row says; "" for none ever.
   std::optional<std::string> meta = std::nullopt;
-  int min_ogg_changes = 0;
+  int minOggChanges = 0;
   // Played alone for this long after it starts, with no stall allowed.
-  std::chrono::seconds steady_for{0};
+  std::chrono::seconds steadyFor{0};
   // The buffer option its stream is made with (BASS_CONFIG_BUFFER); 0 leaves the
   // library's default. Only for rows played alone: the option is the library's.
-  int buffer_ms = 0;
+  int bufferMs = 0;
 
-  FaultRow Asks(std::string path, int most) &&;
-  FaultRow Meta(std::string text) &&;
-  FaultRow OggChanges(int least) &&;
-  FaultRow SteadyFor(std::chrono::seconds seconds) &&;
+  FaultRow asks(std::string path, int most) &&;
+  FaultRow withMeta(std::string text) &&;
+  FaultRow oggChanges(int least) &&;
+  FaultRow withSteadyFor(std::chrono::seconds seconds) &&;
   // Played alone for this long with the player's own buffer option (5 s).
-  FaultRow SteadyWithPlayerBuffer(std::chrono::seconds seconds) &&;
+  FaultRow steadyWithPlayerBuffer(std::chrono::seconds seconds) &&;
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os);

@@ -41,11 +41,11 @@ constexpr auto kLateRequests = 1s;
 
 // What one row's stream did.
 struct RowResult {
-  int open_error = BASS_OK;
-  Clock::duration open_took{};
-  std::optional<Clock::duration> playing_after;  // from the start of the row
-  std::optional<Clock::duration> ended_after;
-  bool still_playing = false;
+  int openError = BASS_OK;
+  Clock::duration openTook{};
+  std::optional<Clock::duration> playingAfter;  // from the start of the row
+  std::optional<Clock::duration> endedAfter;
+  bool stillPlaying = false;
   std::optional<std::string> meta;  // BASS_TAG_META at the end of the row
   std::vector<SyncRecord> syncs;
   std::map<std::string, int> requests;
@@ -59,13 +59,13 @@ struct RowResult {
 class RowRun : public std::enable_shared_from_this<RowRun> {
  public:
   explicit RowRun(FaultRow row) : row_(std::move(row)) {}
-  void Start();
+  void start();
   // The row's result, or nothing when the row is still running well past its bound.
-  std::optional<RowResult> Wait() const;
+  std::optional<RowResult> wait() const;
 
  private:
-  RowResult Run();
-  void Watch(HSTREAM stream, RowResult& result);
+  RowResult run();
+  void watch(HSTREAM stream, RowResult& result);
 
   const FaultRow row_;
   Clock::time_point start_;
@@ -78,30 +78,30 @@ class RowRun : public std::enable_shared_from_this<RowRun> {
 // requests) before it counts as hung.
 constexpr auto kHungAfter = 15s;
 
-void RowRun::Start() {
+void RowRun::start() {
   start_ = Clock::now();
-  std::thread([self = shared_from_this()] { self->promise_.set_value(self->Run()); }).detach();
+  std::thread([self = shared_from_this()] { self->promise_.set_value(self->run()); }).detach();
 }
 
-std::optional<RowResult> RowRun::Wait() const {
-  if (result_.wait_until(start_ + row_.bound + row_.steady_for + kHungAfter) != std::future_status::ready)
+std::optional<RowResult> RowRun::wait() const {
+  if (result_.wait_until(start_ + row_.bound + row_.steadyFor + kHungAfter) != std::future_status::ready)
     return std::nullopt;
   return result_.get();
 }
 
-RowResult RowRun::Run() {
+RowResult RowRun::run() {
   BASS_SetDevice(0);
   RowResult result;
   const std::string address = row_.address();
-  const DWORD buffer_ms = BASS_GetConfig(BASS_CONFIG_BUFFER);
-  if (row_.buffer_ms > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, static_cast<DWORD>(row_.buffer_ms));
+  const DWORD bufferMs = BASS_GetConfig(BASS_CONFIG_BUFFER);
+  if (row_.bufferMs > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, static_cast<DWORD>(row_.bufferMs));
   const HSTREAM stream =
       BASS_StreamCreateURL(address.c_str(), 0, BASS_STREAM_STATUS | BASS_STREAM_BLOCK, nullptr, nullptr);
-  result.open_error = stream ? BASS_OK : BASS_ErrorGetCode();
-  if (row_.buffer_ms > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, buffer_ms);
-  result.open_took = Clock::now() - start_;
+  result.openError = stream ? BASS_OK : BASS_ErrorGetCode();
+  if (row_.bufferMs > 0) BASS_SetConfig(BASS_CONFIG_BUFFER, bufferMs);
+  result.openTook = Clock::now() - start_;
   if (stream) {
-    Watch(stream, result);
+    watch(stream, result);
     BASS_StreamFree(stream);
   }
   if (!row_.requests.empty()) std::this_thread::sleep_for(kLateRequests);
@@ -110,18 +110,18 @@ RowResult RowRun::Run() {
   return result;
 }
 
-void RowRun::Watch(HSTREAM stream, RowResult& result) {
+void RowRun::watch(HSTREAM stream, RowResult& result) {
   syncs_.SetAll(stream);
   BASS_ChannelPlay(stream, FALSE);
   const auto left = [&] {
     return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(start_ + row_.bound - Clock::now()), 0ms);
   };
-  if (WaitPlaying(stream, left())) result.playing_after = Clock::now() - start_;
+  if (WaitPlaying(stream, left())) result.playingAfter = Clock::now() - start_;
   if (row_.expect == Expect::Ends && syncs_.WaitFor(BASS_SYNC_END, left()))
-    result.ended_after = syncs_.Records().back().when - start_;
-  if (row_.expect == Expect::Plays && result.playing_after) {
-    std::this_thread::sleep_for(std::max<Clock::duration>(kKeepsPlaying, row_.steady_for));
-    result.still_playing = BASS_ChannelIsActive(stream) == BASS_ACTIVE_PLAYING;
+    result.endedAfter = syncs_.Records().back().when - start_;
+  if (row_.expect == Expect::Plays && result.playingAfter) {
+    std::this_thread::sleep_for(std::max<Clock::duration>(kKeepsPlaying, row_.steadyFor));
+    result.stillPlaying = BASS_ChannelIsActive(stream) == BASS_ACTIVE_PLAYING;
   }
   if (const char* meta = BASS_ChannelGetTags(stream, BASS_TAG_META)) result.meta = meta;
   result.syncs = syncs_.Records();
@@ -133,7 +133,7 @@ class TableRun : public ::testing::Environment {
  public:
   void SetUp() override;
   void TearDown() override;
-  static const RowRun& Of(const std::string& name);
+  static const RowRun& of(const std::string& name);
 
  private:
   // Filled by SetUp on the main thread before the first test; read by the tests on
@@ -150,20 +150,20 @@ void TableRun::SetUp() {
   AddOggFiles();
   std::vector<FaultRow> alone;
   for (FaultRow& row : Rows()) {
-    if (row.steady_for > 0s) {
+    if (row.steadyFor > 0s) {
       alone.push_back(std::move(row));
       continue;
     }
     const std::string name = row.name;
     runs_[name] = std::make_shared<RowRun>(std::move(row));
-    runs_[name]->Start();
+    runs_[name]->start();
   }
-  for (const auto& [name, run] : runs_) run->Wait();
+  for (const auto& [name, run] : runs_) run->wait();
   for (FaultRow& row : alone) {
     const std::string name = row.name;
     runs_[name] = std::make_shared<RowRun>(std::move(row));
-    runs_[name]->Start();
-    runs_[name]->Wait();
+    runs_[name]->start();
+    runs_[name]->wait();
   }
 }
 
@@ -172,7 +172,7 @@ void TableRun::TearDown() {
   BASS_Free();
 }
 
-const RowRun& TableRun::Of(const std::string& name) {
+const RowRun& TableRun::of(const std::string& name) {
   return *runs_.at(name);
 }
 
@@ -185,30 +185,30 @@ int Count(const RowResult& result, DWORD type) {
 }
 
 void CheckOpenFails(const FaultRow& row, const RowResult& result) {
-  EXPECT_EQ(result.open_error, row.code);
-  EXPECT_LT(result.open_took, row.bound);
+  EXPECT_EQ(result.openError, row.code);
+  EXPECT_LT(result.openTook, row.bound);
 }
 
 void CheckPlays(const FaultRow& row, const RowResult& result) {
-  ASSERT_EQ(result.open_error, BASS_OK);
-  ASSERT_TRUE(result.playing_after) << "not playing within " << row.bound.count() << " s";
-  EXPECT_TRUE(result.still_playing);
+  ASSERT_EQ(result.openError, BASS_OK);
+  ASSERT_TRUE(result.playingAfter) << "not playing within " << row.bound.count() << " s";
+  EXPECT_TRUE(result.stillPlaying);
   EXPECT_EQ(Count(result, BASS_SYNC_END), 0);
-  if (row.steady_for > 0s) {
+  if (row.steadyFor > 0s) {
     EXPECT_EQ(Count(result, BASS_SYNC_STALL), 0) << "ran dry after it started";
   }
 }
 
 void CheckEnds(const FaultRow& row, const RowResult& result) {
-  ASSERT_EQ(result.open_error, BASS_OK);
-  EXPECT_TRUE(result.playing_after);
-  ASSERT_TRUE(result.ended_after) << "no END within " << row.bound.count() << " s";
+  ASSERT_EQ(result.openError, BASS_OK);
+  EXPECT_TRUE(result.playingAfter);
+  ASSERT_TRUE(result.endedAfter) << "no END within " << row.bound.count() << " s";
   EXPECT_EQ(Count(result, BASS_SYNC_END), 1);
 }
 
 TEST_P(FaultTable, EndsAsExpectedInTime) {
   const FaultRow& row = GetParam();
-  const std::optional<RowResult> run = TableRun::Of(row.name).Wait();
+  const std::optional<RowResult> run = TableRun::of(row.name).wait();
   ASSERT_TRUE(run) << "still running " << (row.bound + kHungAfter).count() << " s after it started";
   const RowResult& result = *run;
   switch (row.expect) {
@@ -232,7 +232,7 @@ TEST_P(FaultTable, EndsAsExpectedInTime) {
   } else if (row.meta) {
     EXPECT_EQ(result.meta, row.meta);
   }
-  EXPECT_GE(Count(result, BASS_SYNC_OGG_CHANGE), row.min_ogg_changes);
+  EXPECT_GE(Count(result, BASS_SYNC_OGG_CHANGE), row.minOggChanges);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, FaultTable, ::testing::ValuesIn(Rows()),

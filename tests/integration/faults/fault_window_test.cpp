@@ -52,7 +52,7 @@ class EventLoopWatch {
     QObject::connect(&timer_, &QTimer::timeout, [this] { longest_ = std::max(longest_, clock_.restart()); });
     timer_.start();
   }
-  qint64 LongestPauseMs() const { return std::max(longest_, clock_.elapsed()); }
+  qint64 longestPauseMs() const { return std::max(longest_, clock_.elapsed()); }
 
  private:
   // UI thread only.
@@ -99,13 +99,13 @@ class FaultWindowTest : public QObject {
     const FaultRow fault = Row(row.toStdString());
     QCOMPARE(fault.expect, Expect::OpenFails);
     PlayerRun run({{"Fault", fault.address()}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
+    const MainWindowWidgets& widgets = Widgets(run.start());
     const EventLoopWatch watch;
-    run.ClickPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(fault.bound));
-    QCOMPARE(run.Boxes().front(), CantPlay(fault.code));
+    run.clickPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(run.boxes().size(), 1, WaitMs(fault.bound));
+    QCOMPARE(run.boxes().front(), CantPlay(fault.code));
     QCOMPARE(widgets.stationLabel->text(), QStringLiteral("not playing"));
-    QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
+    QVERIFY2(watch.longestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.longestPauseMs())));
   }
 
   // While a station accepts and never answers, Play and a click on another station
@@ -115,48 +115,48 @@ class FaultWindowTest : public QObject {
     const FaultRow hang = Row("AcceptedNeverAnswered");
     PlayerRun run({{"Hangs", hang.address()},
                    {"Plays", FaultStations::Plain().Url("/icy?metaint=4000&title=After%20the%20Hang")}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
+    const MainWindowWidgets& widgets = Widgets(run.start());
     const EventLoopWatch watch;
-    run.ClickPlay();
+    run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     QTest::qWait(1000);
-    run.ClickPlay();
-    QCOMPARE(run.Beeps(), 1);
+    run.clickPlay();
+    QCOMPARE(run.beeps(), 1);
     ClickStation(widgets, 1);
-    QCOMPARE(run.Beeps(), 2);
-    QCOMPARE(run.Boxes().size(), 0);
+    QCOMPARE(run.beeps(), 2);
+    QCOMPARE(run.boxes().size(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(run.Boxes().size(), 1, WaitMs(hang.bound));
-    QCOMPARE(run.Boxes().front(), CantPlay(hang.code));
+    QTRY_COMPARE_WITH_TIMEOUT(run.boxes().size(), 1, WaitMs(hang.bound));
+    QCOMPARE(run.boxes().front(), CantPlay(hang.code));
     ClickStation(widgets, 1);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("After the Hang"), 20000);
-    QCOMPARE(run.Boxes().size(), 1);
-    QVERIFY2(watch.LongestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.LongestPauseMs())));
+    QCOMPARE(run.boxes().size(), 1);
+    QVERIFY2(watch.longestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.longestPauseMs())));
   }
 
   // Two changes of output device while a slow station connects: the station opens on
   // the device chosen last, the second change as the first, and is heard there.
   void deviceChangesWhileConnectingKeepTheStation() {
     PlayerRun run({{"Slow", FaultStations::Plain().Url("/counted/device-changes?delay=2500")}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.ClickPlay();
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     for (int device : {0, 1}) {
       QTest::qWait(500);
       widgets.deviceBox->setCurrentIndex(device);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(Loudest(run.Recording(), 44100) > 0.01f, 15000);
-    QVERIFY2(run.Boxes().isEmpty(), qPrintable(run.Boxes().join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(Loudest(run.recording(), 44100) > 0.01f, 15000);
+    QVERIFY2(run.boxes().isEmpty(), qPrintable(run.boxes().join(" | ")));
   }
 
   // A title sent in Latin-1 shows its letters.
   void latin1TitleShowsItsLetters() {
     const FaultRow latin1 = Row("TitleInLatin1");
     PlayerRun run({{"Latin-1", latin1.address()}});
-    const MainWindowWidgets& widgets = Widgets(run.Start());
-    run.ClickPlay();
+    const MainWindowWidgets& widgets = Widgets(run.start());
+    run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("Zo\u00EB Keating"), WaitMs(latin1.bound));
-    QVERIFY(run.Boxes().isEmpty());
+    QVERIFY(run.boxes().isEmpty());
   }
 };
 

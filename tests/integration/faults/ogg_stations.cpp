@@ -22,13 +22,13 @@ std::string Local(int port, const std::string& path) {
 void PythonStation::SetUp() {
   using namespace std::chrono_literals;
   dir_ = std::make_unique<test_support::TempDir>("quillon-ogg-stations-");
-  const std::string port_file = dir_->File("port");
+  const std::string portFile = dir_->File("port");
   process_ = std::make_unique<test_support::Subprocess>(
-      std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/" + script_, port_file},
+      std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/" + script_, portFile},
       dir_->File("server.log"));
-  if (!test_support::WaitUntil([&] { return std::filesystem::exists(port_file); }, 30s))
+  if (!test_support::WaitUntil([portFile] { return std::filesystem::exists(portFile); }, 30s))
     throw std::runtime_error(script_ + " did not start: " + process_->LogText());
-  std::ifstream(port_file) >> *port_;
+  std::ifstream(portFile) >> *port_;
 }
 
 void PythonStation::TearDown() {
@@ -39,13 +39,13 @@ void PythonStation::TearDown() {
 
 OggStations::OggStations() : PythonStation("tests/integration/faults/ogg_stations.py", &g_ogg_port) {}
 
-std::string OggStations::Url(const std::string& path) {
+std::string OggStations::url(const std::string& path) {
   return Local(g_ogg_port, path);
 }
 
 HarborStation::HarborStation() : PythonStation("tests/support/harbor_station.py", &g_harbor_port) {}
 
-std::string HarborStation::Url(const std::string& path) {
+std::string HarborStation::url(const std::string& path) {
   return Local(g_harbor_port, path);
 }
 

@@ -32,14 +32,14 @@ class OggStations : public PythonStation {
  public:
   OggStations();
   // Only while the environment is set up.
-  static std::string Url(const std::string& path);
+  static std::string url(const std::string& path);
 };
 
 class HarborStation : public PythonStation {
  public:
   HarborStation();
   // Only while the environment is set up.
-  static std::string Url(const std::string& path);
+  static std::string url(const std::string& path);
 };
 
 }  // namespace faults

@@ -75,12 +75,12 @@ class LiveStation {
       throw std::runtime_error("live_station.py did not start: " + process_->LogText());
     std::ifstream(portFile) >> port_;
   }
-  int Port() const { return port_; }
-  std::string Url(const std::string& query, const std::string& path = "/live.mp3") const {
+  int port() const { return port_; }
+  std::string url(const std::string& query, const std::string& path = "/live.mp3") const {
     return "http://127.0.0.1:" + std::to_string(port_) + path + "?" + query;
   }
   // When each listener was accepted, on the steady clock.
-  std::vector<Clock::time_point> Accepted() const {
+  std::vector<Clock::time_point> accepted() const {
     std::vector<Clock::time_point> times;
     std::ifstream log(dir_.File("accepted"));
     for (double seconds = 0; log >> seconds;)
@@ -100,20 +100,20 @@ class Blackhole {
  public:
   explicit Blackhole(int port) : table_("quillon_blackhole_" + std::to_string(port)) {
     const std::string p = std::to_string(port);
-    ok_ = Nft({"add", "table", "inet", table_}) &&
-          Nft({"add", "chain", "inet", table_, "output", "{ type filter hook output priority 0; }"}) &&
-          Nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "dport", p, "drop"}) &&
-          Nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "sport", p, "drop"});
+    ok_ = nft({"add", "table", "inet", table_}) &&
+          nft({"add", "chain", "inet", table_, "output", "{ type filter hook output priority 0; }"}) &&
+          nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "dport", p, "drop"}) &&
+          nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "sport", p, "drop"});
   }
-  ~Blackhole() { Lift(); }
-  bool Ok() const { return ok_; }
-  void Lift() {
-    if (ok_) Nft({"delete", "table", "inet", table_});
+  ~Blackhole() { lift(); }
+  bool ok() const { return ok_; }
+  void lift() {
+    if (ok_) nft({"delete", "table", "inet", table_});
     ok_ = false;
   }
 
  private:
-  static bool Nft(std::vector<std::string> args) {
+  static bool nft(std::vector<std::string> args) {
     args.insert(args.begin(), "nft");
     return test_support::RunForOutput(args, 10000).first == 0;
   }
@@ -167,7 +167,7 @@ class Reconnection : public ::testing::Test {
     if (stream_) BASS_StreamFree(stream_);
     output_.reset();
   }
-  HSTREAM Open(const std::string& url) {
+  HSTREAM open(const std::string& url) {
     stream_ = BASS_StreamCreateURL(url.c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
     if (stream_ == 0) return 0;
     syncs_.SetAll(stream_);
@@ -184,7 +184,7 @@ class Reconnection : public ::testing::Test {
 // Reset every 2 s, each reconnection sent a burst of the last 4 s: played on for 40 s
 // (about 20 reconnections) with no second heard twice and each title announced once.
 TEST_F(Reconnection, ConnectionResetEveryTwoSecondsRepeatsNothing) {
-  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes) + "&reset=2&metaint=8000&title=5")), 0u)
+  ASSERT_NE(open(station_.url("burst=" + std::to_string(kBurstBytes) + "&reset=2&metaint=8000&title=5")), 0u)
       << BASS_ErrorGetCode();
   ASSERT_TRUE(WaitPlaying(stream_));
   std::this_thread::sleep_for(40s);
@@ -192,13 +192,13 @@ TEST_F(Reconnection, ConnectionResetEveryTwoSecondsRepeatsNothing) {
   EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
   BASS_StreamFree(stream_);
   stream_ = 0;
-  EXPECT_GE(station_.Accepted().size(), 15u);
+  EXPECT_GE(station_.accepted().size(), 15u);
   EXPECT_GE(OfType(syncs_, BASS_SYNC_RECONNECT).size(), 20u) << "lost and back, each reconnection";
 
   const std::vector<int> seconds = SecondsHeard(output_->Path());
-  std::string heard_text;
-  for (int s : seconds) heard_text += std::to_string(s) + " ";
-  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heard_text;
+  std::string heardText;
+  for (int s : seconds) heardText += std::to_string(s) + " ";
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heardText;
   const auto heard = std::count_if(seconds.begin(), seconds.end(), [](int s) { return s >= 0; });
   EXPECT_GT(heard, 35 * 5) << "the sound went on";
 
@@ -220,7 +220,7 @@ TEST_F(Reconnection, OggConnectionResetEveryTwoSecondsRepeatsNothing) {
   // A few pages into the timeline, so that the first answer's burst opens the stream
   // before its first reset.
   std::this_thread::sleep_for(4s);
-  ASSERT_NE(Open(station_.Url("burst=8000&reset=2", "/live.ogg")), 0u) << BASS_ErrorGetCode();
+  ASSERT_NE(open(station_.url("burst=8000&reset=2", "/live.ogg")), 0u) << BASS_ErrorGetCode();
   ASSERT_TRUE(WaitPlaying(stream_));
   std::this_thread::sleep_for(25s);
   EXPECT_EQ(BASS_ChannelIsActive(stream_), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
@@ -230,11 +230,11 @@ TEST_F(Reconnection, OggConnectionResetEveryTwoSecondsRepeatsNothing) {
   EXPECT_GE(OfType(syncs_, BASS_SYNC_RECONNECT).size(), 16u) << "lost and back, each reconnection";
   EXPECT_LE(OfType(syncs_, BASS_SYNC_OGG_CHANGE).size(), 1u) << "a reconnection is no new link";
   const std::vector<int> seconds = SecondsHeard(output_->Path());
-  std::string heard_text;
-  for (int s : seconds) heard_text += std::to_string(s) + " ";
-  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heard_text;
+  std::string heardText;
+  for (int s : seconds) heardText += std::to_string(s) + " ";
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heardText;
   const auto heard = std::count_if(seconds.begin(), seconds.end(), [](int s) { return s >= 0; });
-  EXPECT_GT(heard, 20 * 5) << "the sound went on: " << heard_text;
+  EXPECT_GT(heard, 20 * 5) << "the sound went on: " << heardText;
 }
 
 struct Outage {
@@ -252,13 +252,13 @@ class Blackholed : public Reconnection, public ::testing::WithParamInterface<Out
 // off the air, and its sound is back within a second of the station answering again.
 TEST_P(Blackholed, SoundBackWithinASecondOfTheAnswer) {
   if (geteuid() != 0) GTEST_SKIP() << "nftables needs root";
-  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
+  ASSERT_NE(open(station_.url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
   ASSERT_TRUE(WaitPlaying(stream_));
   std::this_thread::sleep_for(2s);
-  Blackhole blackhole(station_.Port());
-  if (!blackhole.Ok()) GTEST_SKIP() << "nft could not add the rules";
+  Blackhole blackhole(station_.port());
+  if (!blackhole.ok()) GTEST_SKIP() << "nft could not add the rules";
   std::this_thread::sleep_for(GetParam().length);
-  blackhole.Lift();
+  blackhole.lift();
   const Clock::time_point lifted = Clock::now();
 
   // Tries pause up to 30 s, each waiting 5 s for an answer.
@@ -277,19 +277,19 @@ TEST_P(Blackholed, SoundBackWithinASecondOfTheAnswer) {
   EXPECT_EQ(reconnects.front().data, 0u);
 
   std::optional<Clock::time_point> answered;
-  for (Clock::time_point accepted : station_.Accepted())
+  for (Clock::time_point accepted : station_.accepted())
     if (accepted >= lifted - 1s && !answered) answered = accepted;
   ASSERT_TRUE(answered) << "the station was never asked again";
   // Sound resumed (the STALL sync's 1) or never stopped.
   const auto stalls = OfType(syncs_, BASS_SYNC_STALL);
-  Clock::time_point sound_back = playing;
+  Clock::time_point soundBack = playing;
   for (const SyncRecord& r : stalls)
     if (r.data == 1 && r.when >= *answered) {
-      sound_back = r.when;
+      soundBack = r.when;
       break;
     }
-  if (stalls.empty()) sound_back = *answered;
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(sound_back - *answered);
+  if (stalls.empty()) soundBack = *answered;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(soundBack - *answered);
   std::printf("outage %llds: answered %lld ms after the network came back, sound %lld ms after that\n",
               static_cast<long long>(GetParam().length.count()),
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(*answered - lifted).count()),
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Outages, Blackholed,
 struct HeardSegments {
   std::mutex mutex;
   std::vector<std::string> extinf;
-  static void Proc(HSYNC, DWORD channel, DWORD, void* user) {
+  static void proc(HSYNC, DWORD channel, DWORD, void* user) {
     auto* self = static_cast<HeardSegments*>(user);
     const char* text = BASS_ChannelGetTags(channel, BASS_TAG_HLS_EXTINF);
     std::lock_guard lock(self->mutex);
@@ -323,14 +323,14 @@ TEST_F(Reconnection, HlsOutOfReachGoesOnBySequence) {
   test_support::TempDir folder("quillon-hls-outage-");
   test_support::HlsToneWriter writer(folder.Path());
   test_support::HttpFolderServer server(folder.Path());
-  ASSERT_NE(Open(server.Url(writer.PlaylistPath())), 0u) << BASS_ErrorGetCode();
+  ASSERT_NE(open(server.Url(writer.PlaylistPath())), 0u) << BASS_ErrorGetCode();
   HeardSegments heard;
-  ASSERT_NE(BASS_ChannelSetSync(stream_, BASS_SYNC_HLS_SEGMENT, 0, &HeardSegments::Proc, &heard), 0u);
+  ASSERT_NE(BASS_ChannelSetSync(stream_, BASS_SYNC_HLS_SEGMENT, 0, &HeardSegments::proc, &heard), 0u);
   ASSERT_TRUE(WaitPlaying(stream_));
   std::this_thread::sleep_for(2s);
   {
     Blackhole blackhole(server.Port());
-    if (!blackhole.Ok()) GTEST_SKIP() << "nft could not add the rules";
+    if (!blackhole.ok()) GTEST_SKIP() << "nft could not add the rules";
     ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 20s, 0)) << "not off the air";
     std::this_thread::sleep_for(12s);
   }
@@ -352,18 +352,18 @@ TEST_F(Reconnection, HlsOutOfReachGoesOnBySequence) {
 // woke), instead of after the pause; a hold ends the connection and makes none until
 // it is lifted, and the stream stays.
 TEST_F(Reconnection, TryAtOnceAndHold) {
-  ASSERT_NE(Open(station_.Url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
+  ASSERT_NE(open(station_.url("burst=" + std::to_string(kBurstBytes))), 0u) << BASS_ErrorGetCode();
   ASSERT_TRUE(WaitPlaying(stream_));
   ASSERT_TRUE(BASS_StreamReconnect(stream_, BASS_RECONNECT_HOLD));
   ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 5s, 0));
-  const size_t asked = station_.Accepted().size();
+  const size_t asked = station_.accepted().size();
   std::this_thread::sleep_for(3s);
-  EXPECT_EQ(station_.Accepted().size(), asked) << "held, yet it connected";
+  EXPECT_EQ(station_.accepted().size(), asked) << "held, yet it connected";
   EXPECT_GE(BASS_StreamGetFilePosition(stream_, BASS_FILEPOS_OFFAIR), 2500u);
-  const Clock::time_point asked_at = Clock::now();
+  const Clock::time_point askedAt = Clock::now();
   ASSERT_TRUE(BASS_StreamReconnect(stream_, BASS_RECONNECT_NOW));
   ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 5s, 1));
-  EXPECT_LT(Clock::now() - asked_at, 1s);
+  EXPECT_LT(Clock::now() - askedAt, 1s);
   EXPECT_EQ(BASS_StreamGetFilePosition(stream_, BASS_FILEPOS_OFFAIR), 0u);
   EXPECT_TRUE(WaitPlaying(stream_));
   EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());

@@ -180,19 +180,19 @@ TEST_F(TempFolder, AtomicReplaceThroughALinkKeepsTheLink) {
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) : bytes_(bytes) {
-    saved_valid_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    savedValid_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
   }
   ~FileSizeLimit() {
-    if (saved_valid_) ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, old_handler_);
+    if (savedValid_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
   // False when the limit could not be set.
   bool Set() {
-    if (!saved_valid_) return false;
+    if (!savedValid_) return false;
     struct rlimit small = saved_;
     small.rlim_cur = bytes_;
     return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
@@ -201,8 +201,8 @@ class FileSizeLimit {
  private:
   rlim_t bytes_;
   struct rlimit saved_ {};
-  bool saved_valid_ = false;
-  sighandler_t old_handler_ = SIG_DFL;
+  bool savedValid_ = false;
+  sighandler_t oldHandler_ = SIG_DFL;
 };
 
 // A write that fails halfway (here: over the file-size limit, which holds for root

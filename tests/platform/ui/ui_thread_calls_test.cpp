@@ -34,12 +34,12 @@ struct RunLog {
   std::vector<std::pair<int, int>> calls;  // (caller, number)
   int offThread = 0;
 
-  void Ran(int caller, int number) {
+  void ran(int caller, int number) {
     std::lock_guard lock(mutex);
     calls.emplace_back(caller, number);
     if (QThread::currentThread() != qApp->thread()) ++offThread;
   }
-  std::size_t Count() {
+  std::size_t count() {
     std::lock_guard lock(mutex);
     return calls.size();
   }
@@ -71,13 +71,13 @@ class UiThreadCallsTest : public QObject {
     std::vector<std::thread> callers;
     for (int caller = 0; caller < kCallers; ++caller) {
       callers.emplace_back([&, caller] {
-        for (int number = 0; number < kPosts; ++number) calls.post([&, caller, number] { log.Ran(caller, number); });
-        if (calls.callAndWait([&, caller] { log.Ran(caller, kPosts); })) ++waitsThatRan;
+        for (int number = 0; number < kPosts; ++number) calls.post([&, caller, number] { log.ran(caller, number); });
+        if (calls.callAndWait([&, caller] { log.ran(caller, kPosts); })) ++waitsThatRan;
       });
     }
     QTRY_COMPARE(waitsThatRan.load(), kCallers);
     for (std::thread& caller : callers) caller.join();
-    QCOMPARE(log.Count(), std::size_t{kCallers * (kPosts + 1)});
+    QCOMPARE(log.count(), std::size_t{kCallers * (kPosts + 1)});
     QCOMPARE(log.offThread, 0);
     std::vector<int> next(kCallers, 0);
     for (const auto& [caller, number] : log.calls) {
@@ -88,11 +88,11 @@ class UiThreadCallsTest : public QObject {
     // One thread after another, then the UI thread itself: nothing runs before the
     // event loop does, and then everything in the order it was posted.
     log.calls.clear();
-    std::thread([&] { calls.post([&] { log.Ran(0, 0); }); }).join();
-    std::thread([&] { calls.post([&] { log.Ran(1, 0); }); }).join();
-    calls.post([&] { log.Ran(2, 0); });
-    QCOMPARE(log.Count(), std::size_t{0});
-    QTRY_COMPARE(log.Count(), std::size_t{3});
+    std::thread([&] { calls.post([&] { log.ran(0, 0); }); }).join();
+    std::thread([&] { calls.post([&] { log.ran(1, 0); }); }).join();
+    calls.post([&] { log.ran(2, 0); });
+    QCOMPARE(log.count(), std::size_t{0});
+    QTRY_COMPARE(log.count(), std::size_t{3});
     QCOMPARE(log.calls, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
   }
 
