@@ -38,8 +38,8 @@ class Liquidsoap : public ::testing::Environment {
  public:
   void SetUp() override;
   void TearDown() override;
-  static std::string HarborUrl(const std::string& mount) { return "http://127.0.0.1:" + std::to_string(port_) + mount; }
-  static std::string IcecastUrl(const std::string& mount) { return icecast_->Url(mount); }
+  static std::string harborUrl(const std::string& mount) { return "http://127.0.0.1:" + std::to_string(port_) + mount; }
+  static std::string icecastUrl(const std::string& mount) { return icecast_->Url(mount); }
 
  private:
   std::unique_ptr<TempDir> dir_;
@@ -78,6 +78,14 @@ void Liquidsoap::SetUp() {
                                           dir_->File("liquidsoap.log"));
   ASSERT_TRUE(icecast_->WaitForMount("/tone.ogg", 30s)) << process_->LogText();
   ASSERT_TRUE(icecast_->WaitForMount("/tone.opus", 10s)) << process_->LogText();
+  // The harbor takes listeners as soon as it listens, before its encoders have made a
+  // page: the cases wait until it serves the start of an Ogg stream.
+  for (const char* mount : {"/tone.ogg", "/tone.opus"}) {
+    ASSERT_TRUE(test_support::WaitUntil(
+        [&] { return test_support::HttpGet(port_, mount, {}, 4, 5s).body.starts_with("OggS"); }, 30s, 200ms))
+        << mount << "\n"
+        << process_->LogText();
+  }
   ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
   ASSERT_TRUE(formats_test::LoadPlugins());
 }
@@ -123,10 +131,10 @@ TEST_P(LiquidsoapStation, PlaysWithItsTitleAndNeverRunsDry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LiquidsoapStation,
-                         ::testing::Values(Case{"HarborVorbis", &Liquidsoap::HarborUrl, "/tone.ogg"},
-                                           Case{"HarborOpus", &Liquidsoap::HarborUrl, "/tone.opus"},
-                                           Case{"IcecastVorbis", &Liquidsoap::IcecastUrl, "/tone.ogg"},
-                                           Case{"IcecastOpus", &Liquidsoap::IcecastUrl, "/tone.opus"}),
+                         ::testing::Values(Case{"HarborVorbis", &Liquidsoap::harborUrl, "/tone.ogg"},
+                                           Case{"HarborOpus", &Liquidsoap::harborUrl, "/tone.opus"},
+                                           Case{"IcecastVorbis", &Liquidsoap::icecastUrl, "/tone.ogg"},
+                                           Case{"IcecastOpus", &Liquidsoap::icecastUrl, "/tone.opus"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
