@@ -29,14 +29,15 @@ sound. Query options:
 Runs until it is killed (SIGTERM).
 """
 
-import os
 import signal
 import socketserver
-import subprocess
 import sys
 import tempfile
 import time
 import urllib.parse
+
+from ogg_pages import encode_tone_link, link_path
+from port_file import serve_announced
 
 LINK_SECONDS = 60
 LINKS = 3
@@ -83,22 +84,6 @@ def continued(page, tail):
     return with_crc(out)
 
 
-class Page:
-    def __init__(self, data):
-        self.data = data
-        self.granule = int.from_bytes(data[6:14], "little", signed=True)
-
-
-def pages_of(data):
-    at, out = 0, []
-    while data.startswith(b"OggS", at):
-        count = data[at + 26]
-        end = at + 27 + count + sum(data[at + 27:at + 27 + count])
-        out.append(Page(data[at:end]))
-        at = end
-    return out
-
-
 class Link:
     def __init__(self, pages):
         body = pages[0].data[27 + pages[0].data[26]:]
@@ -112,15 +97,8 @@ class Link:
 
 
 def encode_link(folder, codec, number):
-    out = os.path.join(folder, f"link{number}.{codec}")
-    frequency = 440 + 110 * number
-    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
-                    "-i", f"sine=frequency={frequency}:sample_rate=48000:duration={LINK_SECONDS}",
-                    "-af", "volume=0.5", "-ac", "2", *CODECS[codec], "-fflags", "+bitexact",
-                    "-serial_offset", str(1000 * (number + 1)), "-metadata", f"title=Title {number + 1}",
-                    "-f", "ogg", out], check=True)
-    with open(out, "rb") as f:
-        return Link(pages_of(f.read()))
+    return Link(encode_tone_link(link_path(folder, codec, number), CODECS[codec], number, LINK_SECONDS,
+                                 440 + 110 * number))
 
 
 def plan(links, joined_at, between):
@@ -202,11 +180,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="quillon-harbor.") as folder:
         server.links = {f"/live.{codec}": [encode_link(folder, codec, n) for n in range(LINKS)] for codec in CODECS}
     server.on_air_since = time.monotonic() - ON_AIR_SECONDS
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(tmp, sys.argv[1])
-    server.serve_forever()
+    serve_announced(server, sys.argv[1])
 
 
 if __name__ == "__main__":

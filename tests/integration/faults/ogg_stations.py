@@ -18,10 +18,13 @@ Runs until it is killed.
 
 import os
 import socketserver
-import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from ogg_pages import encode_tone_link, link_path  # noqa: E402
+from port_file import serve_announced  # noqa: E402
 
 LINK_SECONDS = 2
 LINKS = 6
@@ -31,32 +34,8 @@ CODECS = {
 }
 
 
-class Page:
-    def __init__(self, data):
-        self.data = data
-        self.granule = int.from_bytes(data[6:14], "little", signed=True)
-        self.bos = bool(data[5] & 2)
-
-
-def pages_of(data):
-    at, out = 0, []
-    while data.startswith(b"OggS", at):
-        count = data[at + 26]
-        end = at + 27 + count + sum(data[at + 27:at + 27 + count])
-        out.append(Page(data[at:end]))
-        at = end
-    return out
-
-
 def encode_link(folder, codec, number):
-    out = os.path.join(folder, f"link{number}.{codec}")
-    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
-                    "-i", f"sine=frequency=440:sample_rate=48000:duration={LINK_SECONDS}",
-                    "-af", "volume=0.5", "-ac", "2", *CODECS[codec], "-fflags", "+bitexact",
-                    "-serial_offset", str(1000 * (number + 1)), "-metadata", f"title=Title {number + 1}",
-                    "-f", "ogg", out], check=True)
-    with open(out, "rb") as f:
-        return pages_of(f.read())
+    return encode_tone_link(link_path(folder, codec, number), CODECS[codec], number, LINK_SECONDS, 440)
 
 
 def rate_of(pages):
@@ -130,11 +109,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     with tempfile.TemporaryDirectory(prefix="quillon-ogg-stations.") as folder:
         server.links = {codec: [encode_link(folder, codec, n) for n in range(LINKS)] for codec in CODECS}
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(tmp, sys.argv[1])
-    server.serve_forever()
+    serve_announced(server, sys.argv[1])
 
 
 if __name__ == "__main__":
