@@ -77,7 +77,7 @@ import threading
 import time
 import urllib.parse
 
-from port_file import serve_announced
+from station_server import request_target, serve_announced
 
 # Station links by name: the entries of /link/NAME.pls, in order.
 LINKS = {
@@ -96,20 +96,9 @@ class Handler(socketserver.BaseRequestHandler):
     def send(self, data):
         self.request.sendall(data if isinstance(data, bytes) else data.encode())
 
-    def read_request(self):
-        data = b""
-        while b"\r\n\r\n" not in data:
-            chunk = self.request.recv(4096)
-            if not chunk:
-                return None
-            data += chunk
-        line = data.split(b"\r\n", 1)[0].decode("latin-1")
-        parts = line.split(" ")
-        return parts[1] if len(parts) > 1 else "/"
-
     def handle(self):
         try:
-            target = self.read_request()
+            target = request_target(self.request)
             if target is None:
                 return
             self.target = target

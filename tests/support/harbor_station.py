@@ -37,7 +37,7 @@ import time
 import urllib.parse
 
 from ogg_pages import encode_tone_link, link_path
-from port_file import serve_announced
+from station_server import request_target, serve_announced
 
 LINK_SECONDS = 60
 LINKS = 3
@@ -135,13 +135,10 @@ def plan(links, joined_at, between):
 
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
-        request = b""
-        while b"\r\n\r\n" not in request:
-            piece = self.request.recv(4096)
-            if not piece:
-                return
-            request += piece
-        target = urllib.parse.urlsplit(request.split(b" ", 2)[1].decode())
+        path = request_target(self.request)
+        if path is None:
+            return
+        target = urllib.parse.urlsplit(path)
         query = urllib.parse.parse_qs(target.query)
         links = self.server.links.get(target.path)
         if not links:

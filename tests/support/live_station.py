@@ -29,26 +29,16 @@ import sys
 import time
 import urllib.parse
 
-from port_file import serve_announced
+from station_server import request_target, serve_announced
 
 
 class Handler(socketserver.BaseRequestHandler):
     def setup(self):
         self.request.settimeout(60)
 
-    def read_target(self):
-        data = b""
-        while b"\r\n\r\n" not in data:
-            chunk = self.request.recv(4096)
-            if not chunk:
-                return None
-            data += chunk
-        parts = data.split(b"\r\n", 1)[0].decode("latin-1").split(" ")
-        return parts[1] if len(parts) > 1 else "/"
-
     def handle(self):
         try:
-            target = self.read_target()
+            target = request_target(self.request)
             if target is None:
                 return
             url = urllib.parse.urlsplit(target)

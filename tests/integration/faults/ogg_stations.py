@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from ogg_pages import encode_tone_link, link_path  # noqa: E402
-from port_file import serve_announced  # noqa: E402
+from station_server import request_target, serve_announced  # noqa: E402
 
 LINK_SECONDS = 2
 LINKS = 6
@@ -62,13 +62,9 @@ def schedule(links, start_page=0):
 
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
-        request = b""
-        while b"\r\n\r\n" not in request:
-            piece = self.request.recv(4096)
-            if not piece:
-                return
-            request += piece
-        path = request.split(b" ", 2)[1].decode()
+        path = request_target(self.request)
+        if path is None:
+            return
         name, _, codec = path.lstrip("/").partition(".")
         links = self.server.links.get(codec)
         if name not in ("chained", "joined") or not links:
