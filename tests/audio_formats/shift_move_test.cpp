@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -86,19 +87,26 @@ TEST_P(ShiftMove, GoesBackToAnEarlierLinkWithItsTitleAndSound) {
   syncs.Set(stream, titleSync);
   ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
   ASSERT_TRUE(PlayFor(output, 6.5));
-  const std::vector<TagSync> before = syncs.Of(titleSync);
-  ASSERT_GE(before.size(), 2u);
-  const long heard = Numbered(before.back().tag, word);
-  ASSERT_GE(heard, 0) << before.back().tag;
 
   BASS_SHIFTINFO info{};
   ASSERT_TRUE(BASS_ChannelGetShift(stream, &info));
   const size_t movedAt = output.FramesWritten();
   ASSERT_TRUE(BASS_ChannelSetShift(stream, info.behind_ms + 3000));
   ASSERT_TRUE(PlayFor(output, 1.5));
-  const std::vector<TagSync> after = syncs.Of(titleSync);
-  ASSERT_GT(after.size(), before.size()) << "no title sync for what is heard after the move";
-  const TagSync& again = after[before.size()];
+  // Split by where each title was heard, not by when it was read: a segment may begin
+  // between the last look before the move and the move itself. A title of the link
+  // after the one heard, due just before the move, may still come just after it: 3 s
+  // back never reaches that link, so it is not the title of what is heard there.
+  const std::vector<TagSync> syncsHeard = syncs.Of(titleSync);
+  const auto moved = std::find_if(syncsHeard.begin(), syncsHeard.end(),
+                                  [&](const TagSync& sync) { return sync.framesHeard >= movedAt; });
+  ASSERT_GE(moved - syncsHeard.begin(), 2) << "fewer than two titles before the move";
+  const long heard = Numbered((moved - 1)->tag, word);
+  ASSERT_GE(heard, 0) << (moved - 1)->tag;
+  const auto backThere =
+      std::find_if(moved, syncsHeard.end(), [&](const TagSync& sync) { return Numbered(sync.tag, word) <= heard; });
+  ASSERT_NE(backThere, syncsHeard.end()) << "no title sync for what is heard after the move";
+  const TagSync& again = *backThere;
   const long back = Numbered(again.tag, word);
   SCOPED_TRACE(again.tag);
   // 3 s back from somewhere in link `heard`: one or two links of 2 s, two to four segments of 1 s.
