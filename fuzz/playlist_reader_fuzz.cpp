@@ -14,7 +14,7 @@ using namespace catalogue;
 namespace {
 
 bool HasInvalidChar(std::u16string_view name) {
-  return std::any_of(name.begin(), name.end(), [](char16_t c) { return InSet(InvalidNameChars, c); });
+  return std::any_of(name.begin(), name.end(), [](char16_t c) { return InSet(kInvalidNameChars, c); });
 }
 
 void CheckStation(const StationLists& lists, std::size_t i, PlaylistForm form) {

@@ -26,7 +26,7 @@ bool WebAddress(const QString& text) {
 }
 
 void CheckStation(const DirectoryStation& station) {
-  FUZZ_CHECK(isStationUuid(station.uuid));
+  FUZZ_CHECK(IsStationUuid(station.uuid));
   FUZZ_CHECK(!station.name.isEmpty() && OneLine(station.name));
   FUZZ_CHECK(WebAddress(station.url));
   for (const QString* address : {&station.urlResolved, &station.homepage, &station.favicon})
@@ -42,7 +42,7 @@ void CheckStation(const DirectoryStation& station) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   QString why;
-  if (const std::optional<StationRecords> records = readStations(json, &why)) {
+  if (const std::optional<StationRecords> records = ReadStations(json, &why)) {
     FUZZ_CHECK(records->stations.size() + records->dropped == records->received);
     for (const DirectoryStation& station : records->stations) CheckStation(station);
   } else {
@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const QString field : {QString(), QStringLiteral("iso_3166_1")}) {
     QString whyNot;
-    if (const auto values = readFilterValues(json, field, &whyNot)) {
+    if (const auto values = ReadFilterValues(json, field, &whyNot)) {
       for (const FilterValue& value : *values) FUZZ_CHECK(!value.name.isEmpty() && OneLine(value.name));
     }
   }
   QString whyNot;
-  if (const std::optional<ClickAnswer> click = readClickAnswer(json, &whyNot))
+  if (const std::optional<ClickAnswer> click = ReadClickAnswer(json, &whyNot))
     FUZZ_CHECK(click->url.isEmpty() || WebAddress(click->url));
   return 0;
 }
