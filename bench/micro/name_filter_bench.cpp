@@ -18,7 +18,7 @@ void BM_StationNameFilter(benchmark::State& state) {
   for (const std::u16string& title : titles) characters += title.size();
   for (auto _ : state) {
     for (const std::u16string& title : titles) {
-      benchmark::DoNotOptimize(catalogue::StripInvalidChars(title, catalogue::InvalidNameChars));
+      benchmark::DoNotOptimize(catalogue::StripInvalidChars(title, catalogue::kInvalidNameChars));
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * titles.size()));
