@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   stations.load();
   DesktopServices desktop;
   directory::DirectoryClient client(
-      directory_test::testOptions(server, {server.server()}, QString::fromStdString(folder.Path().string())));
+      directory_test::TestOptions(server, {server.server()}, QString::fromStdString(folder.Path().string())));
   FindStationsWindow window({client, stations, desktop, [](const stations::Station&) {}, {}}, nullptr);
   window.show();
   const FindStationsWindow::Widgets& w = window.widgets();

@@ -37,8 +37,8 @@ std::string ReadWhole(const std::string& path) {
 
 void WriteFile(const std::string& path, std::string_view content) {
   fileio::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) Fail("cannot create", path);
-  if (::write(fd.get(), content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
+  if (fd.Get() < 0) Fail("cannot create", path);
+  if (::write(fd.Get(), content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
     Fail("cannot write", path);
   }
   if (fd.Close() != 0) Fail("cannot write", path);
