@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
@@ -104,38 +105,50 @@ struct Case {
   std::string mount;
 };
 
-class LiquidsoapStation : public ::testing::TestWithParam<Case> {};
+const Case kCases[] = {{"HarborVorbis", &Liquidsoap::harborUrl, "/tone.ogg"},
+                       {"HarborOpus", &Liquidsoap::harborUrl, "/tone.opus"},
+                       {"IcecastVorbis", &Liquidsoap::icecastUrl, "/tone.ogg"},
+                       {"IcecastOpus", &Liquidsoap::icecastUrl, "/tone.opus"}};
 
-TEST_P(LiquidsoapStation, PlaysWithItsTitleAndNeverRunsDry) {
-  const Case& station = GetParam();
-  const HSTREAM stream =
-      BASS_StreamCreateURL(station.url(station.mount).c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
-  ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+struct Listener {
+  HSTREAM stream = 0;
   SyncLog syncs;
-  syncs.SetAll(stream);
-  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+};
+
+// The four outputs are listened to at once: each must stay steady for the same span,
+// and none waits for the others' spans.
+TEST(LiquidsoapStation, EveryOutputPlaysWithItsTitleAndNeverRunsDry) {
+  std::vector<std::unique_ptr<Listener>> listeners;
+  for (const Case& station : kCases) {
+    SCOPED_TRACE(station.name);
+    auto& listener = *listeners.emplace_back(std::make_unique<Listener>());
+    listener.stream = BASS_StreamCreateURL(station.url(station.mount).c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
+    ASSERT_NE(listener.stream, 0u) << BASS_ErrorGetCode();
+    listener.syncs.SetAll(listener.stream);
+    ASSERT_TRUE(BASS_ChannelPlay(listener.stream, FALSE));
+  }
   // The harbor's first pages come once its encoder has filled one: Vorbis at its
   // default quality a second and a half or so after the answer.
-  ASSERT_TRUE(WaitPlaying(stream, 10s));
+  for (std::size_t n = 0; n < listeners.size(); ++n) {
+    SCOPED_TRACE(kCases[n].name);
+    ASSERT_TRUE(WaitPlaying(listeners[n]->stream, 10s));
+  }
   std::this_thread::sleep_for(kSteadyFor);
-  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
-  int stalls = 0;
-  for (const SyncRecord& record : syncs.Records()) stalls += record.type == BASS_SYNC_STALL;
-  EXPECT_EQ(stalls, 0) << "ran dry after it started";
-  const char* tags = BASS_ChannelGetTags(stream, BASS_TAG_OGG);
-  ASSERT_NE(tags, nullptr);
-  bool titled = false;
-  for (const char* tag = tags; *tag; tag += std::strlen(tag) + 1) titled |= std::string(tag) == "title=Liquid tone";
-  EXPECT_TRUE(titled);
-  BASS_StreamFree(stream);
+  for (std::size_t n = 0; n < listeners.size(); ++n) {
+    SCOPED_TRACE(kCases[n].name);
+    const HSTREAM stream = listeners[n]->stream;
+    EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+    int stalls = 0;
+    for (const SyncRecord& record : listeners[n]->syncs.Records()) stalls += record.type == BASS_SYNC_STALL;
+    EXPECT_EQ(stalls, 0) << "ran dry after it started";
+    const char* tags = BASS_ChannelGetTags(stream, BASS_TAG_OGG);
+    ASSERT_NE(tags, nullptr);
+    bool titled = false;
+    for (const char* tag = tags; *tag; tag += std::strlen(tag) + 1) titled |= std::string(tag) == "title=Liquid tone";
+    EXPECT_TRUE(titled);
+  }
+  for (const auto& listener : listeners) BASS_StreamFree(listener->stream);
 }
-
-INSTANTIATE_TEST_SUITE_P(Outputs, LiquidsoapStation,
-                         ::testing::Values(Case{"HarborVorbis", &Liquidsoap::harborUrl, "/tone.ogg"},
-                                           Case{"HarborOpus", &Liquidsoap::harborUrl, "/tone.opus"},
-                                           Case{"IcecastVorbis", &Liquidsoap::icecastUrl, "/tone.ogg"},
-                                           Case{"IcecastOpus", &Liquidsoap::icecastUrl, "/tone.opus"}),
-                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 
