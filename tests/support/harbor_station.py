@@ -37,7 +37,7 @@ import time
 import urllib.parse
 
 from ogg_pages import encode_tone_link, link_path
-from station_server import request_target, serve_announced
+from station_server import request_target, send_when_due, serve_announced
 
 LINK_SECONDS = 60
 LINKS = 3
@@ -149,19 +149,7 @@ class Handler(socketserver.BaseRequestHandler):
         start = time.monotonic()
         joined_at = float(query.get("at", [start - self.server.on_air_since])[0])
         self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: application/ogg\r\n\r\n")
-        pending = b""
-        try:
-            for due, data in plan(links, joined_at, between):
-                wait = start + due - time.monotonic()
-                if wait > 0:
-                    time.sleep(wait)
-                pending += data
-                size = chunk if chunk > 0 else len(pending)
-                while size and len(pending) >= size:
-                    self.request.sendall(pending[:size])
-                    pending = pending[size:]
-        except OSError:
-            pass
+        send_when_due(self.request, plan(links, joined_at, between), start, chunk)
 
 
 class Server(socketserver.ThreadingTCPServer):

@@ -1,7 +1,8 @@
-"""What the Python test stations share: reading a listener's request, and telling
-their port."""
+"""What the Python test stations share: reading a listener's request, sending a plan of
+pieces each when it is due, and telling their port."""
 
 import os
+import time
 
 
 def request_target(sock):
@@ -15,6 +16,25 @@ def request_target(sock):
         data += chunk
     parts = data.split(b"\r\n", 1)[0].decode("latin-1").split(" ")
     return parts[1] if len(parts) > 1 else "/"
+
+
+def send_when_due(sock, plan, start, chunk=0):
+    """Sends each (seconds after start, bytes) of plan once it is due, in writes of chunk
+    bytes (0: each piece as one write) as a server that buffers its output makes them;
+    a listener that leaves ends it."""
+    pending = b""
+    try:
+        for due, data in plan:
+            wait = start + due - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
+            pending += data
+            size = chunk if chunk > 0 else len(pending)
+            while size and len(pending) >= size:
+                sock.sendall(pending[:size])
+                pending = pending[size:]
+    except OSError:
+        pass
 
 
 def serve_announced(server, port_file):

@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from ogg_pages import encode_tone_link, link_path  # noqa: E402
-from station_server import request_target, serve_announced  # noqa: E402
+from station_server import request_target, send_when_due, serve_announced  # noqa: E402
 
 LINK_SECONDS = 2
 LINKS = 6
@@ -83,15 +83,7 @@ class Handler(socketserver.BaseRequestHandler):
             rest = schedule(links[2:])
             plan += [(plan[-1][0] + due, data) for due, data in rest]
         self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: audio/ogg\r\nCache-Control: no-cache\r\n\r\n")
-        start = time.monotonic()
-        try:
-            for due, data in plan:
-                wait = start + due - time.monotonic()
-                if wait > 0:
-                    time.sleep(wait)
-                self.request.sendall(data)
-        except OSError:
-            pass
+        send_when_due(self.request, plan, time.monotonic())
 
 
 class Server(socketserver.ThreadingTCPServer):
