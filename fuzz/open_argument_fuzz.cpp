@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -30,7 +31,9 @@ void Check(const OpenedArgument& opened) {
   const QString scheme = url.scheme().toLower();
   FUZZ_CHECK(scheme == QLatin1String("http") || scheme == QLatin1String("https"));
   FUZZ_CHECK(!url.host().isEmpty());
-  FUZZ_CHECK(!opened.address.contains(QLatin1Char('\n')) && !opened.address.contains(QLatin1Char('\r')));
+  // No control character reaches the request line.
+  FUZZ_CHECK(std::none_of(opened.address.cbegin(), opened.address.cend(),
+                          [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,20 @@ QString Quoted(const QString& name) {
 bool IsStreamAddress(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool HasControlCharacter(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// As a browser's address bar does: tabs and line breaks (a paste across lines) are
+// dropped, and any other control character is percent-encoded, so that none reaches
+// the request line.
+QString CleanAddress(const QString& text) {
+  QString cleaned = text.trimmed();
+  cleaned.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  if (!HasControlCharacter(cleaned)) return cleaned;
+  return QUrl(cleaned).toString(QUrl::FullyEncoded);
 }
 
 // A scheme of two or more letters: "C:" is a drive, not an address.
@@ -49,7 +64,7 @@ bool IsPlaylist(const QString& path, const QString& suffix, const QByteArray& by
 QString FirstStreamAddress(const QByteArray& bytes) {
   for (const catalogue::StationEntry& entry :
        catalogue::ReadImportedPlaylist(std::string_view(bytes.constData(), bytes.size()))) {
-    const QString address = QString::fromStdU16String(entry.address).trimmed();
+    const QString address = CleanAddress(QString::fromStdU16String(entry.address));
     if (IsStreamAddress(QUrl(address, QUrl::StrictMode))) return address;
   }
   return {};
@@ -81,7 +96,8 @@ OpenedArgument StationOfArgument(const QString& argument, const QDir& workingFol
   if (LooksLikeAddress(argument)) {
     const QUrl url(argument);
     if (url.isLocalFile()) return FromPlaylistFile(url.toLocalFile(), argument);
-    if (IsStreamAddress(url)) return {argument, {}};
+    const QString address = CleanAddress(argument);
+    if (IsStreamAddress(QUrl(address))) return {address, {}};
     return {{},
             QStringLiteral("Cannot open %1: Quillon plays http and https addresses and playlist files.")
                 .arg(Quoted(argument))};
