@@ -10,9 +10,14 @@
 # threads, added to whatever TSAN_OPTIONS the caller sets. QT_THREADS does the same for
 # a GoogleTest executable that runs Qt's own threads (a window, the session bus); it
 # registers the executable whole.
-# SERIAL runs the test alone: ctest runs the others side by side (scripts/test), and a
-# test that judges wall-clock time or listens to sound played in real time would fail
-# on the machine they load. A folder sets QUILLON_AREA_SERIAL when all of its tests do.
+# SERIAL keeps the test from the crowd: ctest runs the others side by side
+# (scripts/test), and a test that judges wall-clock time or listens to sound played in
+# real time would fail on the machine they load. Such tests take one of
+# QUILLON_REALTIME_LANES lanes (ctest's resource "realtime"): they spend their time
+# waiting for real time, not the CPU, so a few side by side judge time as well as one
+# alone. With one lane they run alone (RUN_SERIAL), the others stopped. A folder sets
+# QUILLON_AREA_SERIAL when all of its tests do; quillon_realtime_test() marks a test
+# that add_test() registered.
 # RUN_UNDER starts a whole test through a command of its own, e.g. dbus-run-session --
 # for a test that needs a private session bus.
 # A folder's QUILLON_AREA_LABEL is added to the labels of each of its tests. Tests
@@ -21,6 +26,27 @@
 # of `ctest -L <label>` can build just what it needs.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+
+set(QUILLON_REALTIME_LANES 2 CACHE STRING "How many real-time tests ctest runs side by side (1: each alone)")
+if(QUILLON_REALTIME_LANES GREATER 1)
+  set(lanes)
+  foreach(lane RANGE 1 ${QUILLON_REALTIME_LANES})
+    list(APPEND lanes "{\"id\": \"${lane}\", \"slots\": 1}")
+  endforeach()
+  list(JOIN lanes ", " lanes)
+  file(WRITE ${CMAKE_BINARY_DIR}/realtime_lanes.json
+    "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"realtime\": [${lanes}]}]}\n")
+  # Read by every ctest run in this tree.
+  set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/realtime_lanes.json)
+  set(QUILLON_REALTIME_PROPERTIES RESOURCE_GROUPS realtime:1)
+else()
+  set(QUILLON_REALTIME_PROPERTIES RUN_SERIAL TRUE)
+endif()
+
+# quillon_realtime_test(<tests...>): the tests take a real-time lane (see SERIAL).
+function(quillon_realtime_test)
+  set_tests_properties(${ARGN} PROPERTIES ${QUILLON_REALTIME_PROPERTIES})
+endfunction()
 
 function(quillon_add_test)
   cmake_parse_arguments(T "WHOLE;QT;QT_THREADS;SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;RUN_UNDER" ${ARGN})
@@ -57,7 +83,10 @@ function(quillon_add_test)
   endif()
   if(T_WHOLE)
     add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${T_NAME}>)
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    if(T_SERIAL)
+      quillon_realtime_test(${T_NAME})
+    endif()
     if(T_ENV)
       set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
     endif()
@@ -73,7 +102,10 @@ function(quillon_add_test)
         "TSAN_OPTIONS=string_append: ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/tests/platform/ui/qt_tsan.supp")
     endif()
   else()
-    set(props TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
+    set(props TIMEOUT ${T_TIMEOUT})
+    if(T_SERIAL)
+      list(APPEND props ${QUILLON_REALTIME_PROPERTIES})
+    endif()
     if(T_ENV)
       list(APPEND props ENVIRONMENT "${T_ENV}")
     endif()

@@ -88,8 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "names no http or https stream address"},
         ArgumentCase{"BrokenXspf", "broken.xspf", "<playlist><trackList><track><location>", "broken.xspf", "",
                      "names no http or https stream address"},
-        ArgumentCase{"AddressPastedAcrossLines", nullptr, "", "http://radio.test/li\r\nve\n", "http://radio.test/live", ""},
-        ArgumentCase{"ControlCharacterEncoded", nullptr, "", "http://radio.test/a\x01" "b", "http://radio.test/a%01b", ""},
+        ArgumentCase{"AddressPastedAcrossLines", nullptr, "", "http://radio.test/li\r\nve\n", "http://radio.test/live",
+                     ""},
+        ArgumentCase{"ControlCharacterEncoded", nullptr, "",
+                     "http://radio.test/a\x01"
+                     "b",
+                     "http://radio.test/a%01b", ""},
         ArgumentCase{"OtherScheme", nullptr, "", "ftp://radio.test/a.mp3", "", "plays http and https addresses"}),
     [](const auto& info) { return std::string(info.param.name); });
 
