@@ -18,10 +18,25 @@ void ReportRunError(std::ostream& out, std::ostream& err, const std::string& pro
   err.flush();
 }
 
+// True when the only argument asks for the help or the version, which it then prints.
+bool PrintedInfo(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 1) return false;
+  if (args.front() == "-h" || args.front() == "--help") {
+    out << kHelpMessage;
+  } else if (args.front() == "--version") {
+    out << "Quillsplit " << QUILLON_VERSION << '\n';
+  } else {
+    return false;
+  }
+  out.flush();
+  return true;
+}
+
 }  // namespace
 
 int RunQuillsplit(const std::filesystem::path& appDir, const std::string& programName,
                   const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (PrintedInfo(args, out)) return 0;
   const std::filesystem::path folder = appDir / catalogue::kStationFolderName;
   out << folder.string() << '\n';
   if (catalogue::IsStationFolder(folder)) {

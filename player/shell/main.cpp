@@ -13,6 +13,7 @@
 #include "platform/fileio/file_access.h"
 #include "platform/ui/end_signals.h"
 #include "player/desktop_bus/running_player.h"
+#include "player/shell/command_line_info.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/main_window.h"
 #include "player/shell/open_argument.h"
@@ -65,6 +66,11 @@ class ConnectionWithoutSharedMemory {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const CommandLineInfo info = CommandLineInfoOf(argc, argv); info != CommandLineInfo::None) {
+    const QCoreApplication console(argc, argv);
+    std::fputs(qPrintable(CommandLineInfoText(info)), stdout);
+    return EXIT_SUCCESS;
+  }
   ConnectionWithoutSharedMemory withoutSharedMemory;
   QApplication app(argc, argv);
   withoutSharedMemory.connected();

@@ -246,6 +246,20 @@ TEST_P(QuillsplitRun, PrintsExitsAndWritesAsExpected) {
   }
 }
 
+// Help and version answer alone: no folder line, no folder, also beside an existing one.
+TEST(QuillsplitInfo, HelpAndVersionPrintOnlyThemselves) {
+  for (const auto& [argument, start] :
+       {std::pair{"--help", kUsage}, std::pair{"-h", kUsage}, std::pair{"--version", std::string("Quillsplit ")}}) {
+    ProgramFolder program;
+    const RunResult run = program.Run({argument});
+    EXPECT_EQ(run.exitCode, 0) << argument;
+    EXPECT_TRUE(run.out.starts_with(start)) << argument << ": " << run.out;
+    EXPECT_EQ(run.out.find(program.Stations().string()), std::string::npos) << argument;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(std::filesystem::exists(program.Stations()));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, QuillsplitRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
