@@ -37,7 +37,8 @@ endfunction()
 # Runs once every subsystem has added its install rules, so that the list it writes at
 # install time holds every file installed before it.
 function(quillon_install_file_list)
-  install(CODE "set(QUILLON_FILE_LIST \"${QUILLON_FILE_LIST}\")")
-  install(SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_file_list.cmake)
+  # A component of its own, which the package leaves out (packaging/CMakeLists.txt).
+  install(CODE "set(QUILLON_FILE_LIST \"${QUILLON_FILE_LIST}\")" COMPONENT uninstall_list)
+  install(SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_file_list.cmake COMPONENT uninstall_list)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL quillon_install_file_list)

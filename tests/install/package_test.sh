@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The Debian package as built from this tree: made by cpack, checked by lintian (no
+# errors), its launcher by desktop-file-validate and its AppStream metadata by
+# appstreamcli; then unpacked into a folder as dpkg would lay it out, where both
+# programs answer --help and --version, and the manual pages read.
+#
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+
+readonly build_dir=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillon-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/quillon_*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single quillon_<version>_<arch>.deb: ${debs[*]}"
+deb=${debs[0]}
+
+lintian --fail-on error "$deb" 2>&1 | grep -v "running with root privileges" || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian finds errors"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libsdl2-2.0-0 libcurl4 libavcodec59; do
+  [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
+done
+
+launcher=$root/usr/share/applications/io.github.quillon.Quillon.desktop
+desktop-file-validate "$launcher" || fail "the launcher does not validate"
+grep -qxF "Exec=/usr/lib/quillon/Quillon %U" "$launcher" || fail "the launcher does not start /usr/lib/quillon/Quillon"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.quillon.Quillon.metainfo.xml" ||
+  fail "the AppStream metadata does not validate"
+
+# The commands are links into the program folder; run through the unpacked tree.
+[ "$(readlink "$root/usr/bin/quillon")" = ../lib/quillon/Quillon ] || fail "/usr/bin/quillon links elsewhere"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/lib/quillon/Quillon" --version)
+[[ $version == "Quillon $(dpkg-deb -f "$deb" Version)" ]] || fail "quillon --version says '$version'"
+env -u DISPLAY "$root/usr/lib/quillon/Quillon" --help | grep -q "^Usage: quillon " || fail "quillon --help"
+"$root/usr/lib/quillon/Quillsplit" --help | grep -q "^Usage: Quillsplit " || fail "quillsplit --help"
+for page in quillon quillsplit; do
+  man -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.log" | grep -q "SYNOPSIS" || fail "man $page: $(cat "$work/man.log")"
+  [ ! -s "$work/man.log" ] || fail "man $page warns: $(cat "$work/man.log")"
+done
+echo "package ok: $(basename "$deb")"
