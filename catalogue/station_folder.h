@@ -9,6 +9,9 @@
 namespace catalogue {
 
 inline constexpr char kStationFolderName[] = "stations";
+// The folder of both programs' files in the user's own folders (fileio::FilePlaces),
+// where the stations folder goes when the programs' folder is not the user's to write.
+inline constexpr char kUserFolderName[] = "quillon";
 
 // True when path is an existing folder; a link is followed, a plain file does not count.
 bool IsStationFolder(const std::filesystem::path& path);

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "catalogue/name_filter.h"
 #include "catalogue/playlist_lines.h"
@@ -28,7 +30,10 @@ std::string Quoted(const std::filesystem::path& path) {
 
 // One level only: the parent is the executable's folder, which exists. A folder that
 // appeared since the caller's test fails here too, so nobody's stations get mixed in.
+// The user's data folder may not exist yet; beside the program, the parent always does.
 void CreateStationFolder(const std::filesystem::path& folder) {
+  std::error_code ignored;  // a parent that cannot be made fails the mkdir below
+  std::filesystem::create_directories(folder.parent_path(), ignored);
   if (::mkdir(folder.c_str(), 0777) != 0) fileio::RaiseLastOsError(errno);
 }
 

@@ -1,4 +1,5 @@
-// Quillsplit: turns an M3U playlist into a stations folder beside this executable.
+// Quillsplit: turns an M3U playlist into a stations folder beside this executable, or
+// in the user's data folder when the executable's is not the user's to write.
 
 #include <exception>
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
+#include "platform/fileio/file_places.h"
 #include "splitter/error_report.h"
 #include "splitter/splitter_main.h"
 
@@ -27,7 +30,9 @@ int main(int argc, char** argv) {
   const std::string programName = ProgramName();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   try {
-    return quillsplit::RunQuillsplit(fileio::ExecutableFolder(), programName, args, std::cout, std::cerr);
+    // The stations folder goes where the player reads it.
+    const fileio::FilePlaces places = fileio::FilePlacesFor(fileio::ExecutableFolder(), catalogue::kUserFolderName);
+    return quillsplit::RunQuillsplit(places.data, programName, args, std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cout.flush();
     std::cerr << quillsplit::FormatErrorReport(quillsplit::ErrorKind(error), programName, "", error.what());

@@ -9,7 +9,7 @@ set -euo pipefail
 
 readonly build_dir=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillon-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -47,4 +47,23 @@ for page in quillon quillsplit; do
   man -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.log" | grep -q "SYNOPSIS" || fail "man $page: $(cat "$work/man.log")"
   [ ! -s "$work/man.log" ] || fail "man $page warns: $(cat "$work/man.log")"
 done
+# --- as an ordinary user, who may not write in the program folder ------------------------
+# Root may write anywhere: the run drops to nobody. The folder is made read-only too, so
+# that a developer who owns the unpacked tree meets the same.
+chmod -R a-w "$root/usr/lib/quillon"
+chmod 755 "$work"
+home=$work/home
+mkdir -p "$home"
+as_user=(env)
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$home"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env)
+fi
+as_user+=(-i HOME="$home" PATH=/usr/bin:/bin)
+printf '#EXTINF:-1,Local Tone\nhttp://127.0.0.1:8000/tone\n' >"$home/list.m3u"
+(cd "$home" && "${as_user[@]}" "$root/usr/bin/quillsplit" list.m3u) >"$work/split.out" 2>&1 ||
+  { cat "$work/split.out" >&2; fail "quillsplit failed as an ordinary user"; }
+stations=$home/.local/share/quillon/stations
+[ "$(head -n 1 "$work/split.out")" = "$stations" ] || fail "quillsplit's first line is not $stations: $(cat "$work/split.out")"
+[ -f "$stations/Local Tone" ] || fail "no station file in $stations"
 echo "package ok: $(basename "$deb")"
