@@ -15,9 +15,12 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
+#include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/system_events.h"
@@ -102,7 +105,7 @@ QString VolumeCaption(int percent) {
   return QStringLiteral("Volume: %1%").arg(percent);
 }
 
-QString ProgramFolderText(const std::filesystem::path& folder) {
+QString FolderText(const std::filesystem::path& folder) {
   return QString::fromStdString(folder.string());
 }
 
@@ -138,13 +141,13 @@ MainWindowWidgets WidgetsOf(const QWidget& window) {
 MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      folder_(std::move(programFolder)),
+      places_(fileio::FilePlacesFor(programFolder, catalogue::kUserFolderName)),
       desktop_(desktop),
-      settings_(folder_),
+      settings_(places_),
       session_(std::make_unique<playback::Session>()),
-      stations_(std::make_unique<stations::StationListModel>(folder_)),
-      recentTitles_(std::make_unique<history::RecentTitlesModel>(folder_)),
-      icons_(std::make_unique<directory::SavedIcons>(ProgramFolderText(folder_))) {
+      stations_(std::make_unique<stations::StationListModel>(places_.data)),
+      recentTitles_(std::make_unique<history::RecentTitlesModel>(places_.data)),
+      icons_(std::make_unique<directory::SavedIcons>(FolderText(places_.cache))) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Quillon " QUILLON_VERSION));
   setWindowIcon(ProgramIcon());
@@ -383,8 +386,21 @@ void MainWindow::connectController() {
   connect(controller_, &control::PlayerController::stationRequested, this, &MainWindow::announceStation);
 }
 
+// Every later write then finds its folder; one that cannot be made shows when its file
+// is written, with that file's name.
+void MainWindow::makeUserFolders() const {
+  if (places_.besideProgram) return;
+  for (const std::filesystem::path& folder : {places_.config, places_.data, places_.cache}) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+  }
+}
+
 void MainWindow::startUp() {
-  fileio::RemoveLeftoverTemporariesIn(folder_);  // of the favourites, their backup, the recent titles
+  makeUserFolders();
+  // Of the favourites, their backup, the recent titles; of the settings.
+  fileio::RemoveLeftoverTemporariesIn(places_.data);
+  if (places_.config != places_.data) fileio::RemoveLeftoverTemporariesIn(places_.config);
   recentTitles_->load();
   balloons_->setEnabled(settings_.titleBalloons());
   loadStationList();

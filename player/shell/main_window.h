@@ -131,6 +131,7 @@ class MainWindow : public QWidget {
   void setTabOrder();
   void connectController();
 
+  void makeUserFolders() const;
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -149,7 +150,7 @@ class MainWindow : public QWidget {
   void openDownloadPage();
   void announceStation(const stations::Station& station);
 
-  const std::filesystem::path folder_;
+  const fileio::FilePlaces places_;
   DesktopServices& desktop_;
   const PlayerSettings settings_;
   MainWindowWidgets widgets_{};

@@ -26,7 +26,7 @@ QStringList Servers(const std::string& listed) {
 
 }  // namespace
 
-PlayerSettings::PlayerSettings(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {
+PlayerSettings::PlayerSettings(const fileio::FilePlaces& places) : folder_(places.config), cacheFolder_(places.cache) {
   const settings::StartupSettings saved = settings::ReadSettingsFile(folder_ / settings::kFileName);
   // The volume bar's range: a stored 200 is the loudest.
   volume_ = std::clamp(static_cast<int>(saved.volume), 0, 100);
@@ -48,7 +48,7 @@ QString PlayerSettings::cacheFolder() {
 
 directory::ClientOptions PlayerSettings::directoryOptions() const {
   directory::ClientOptions options;
-  options.programFolder = QString::fromStdString(folder_.string());
+  options.programFolder = QString::fromStdString(cacheFolder_.string());
   options.servers = directoryServers_;
   return options;
 }

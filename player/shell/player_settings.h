@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/fileio/file_places.h"
+
 namespace directory {
 struct ClientOptions;
 }
@@ -29,9 +31,9 @@ struct SettingsAtClose {
 
 class PlayerSettings {
  public:
-  // Reads the file of programFolder at once; a file that cannot be read gives the
+  // Reads the file of places.config at once; a file that cannot be read gives the
   // defaults.
-  explicit PlayerSettings(std::filesystem::path programFolder);
+  explicit PlayerSettings(const fileio::FilePlaces& places);
 
   int volume() const { return volume_; }
   // The row selected at the last close; an index beyond the list selects nothing.
@@ -58,6 +60,7 @@ class PlayerSettings {
 
  private:
   std::filesystem::path folder_;
+  std::filesystem::path cacheFolder_;  // of the directory's servers
   int volume_ = 0;
   int lastRow_ = 0;
   std::optional<int> device_;
