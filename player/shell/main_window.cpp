@@ -145,7 +145,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       desktop_(desktop),
       settings_(places_),
       session_(std::make_unique<playback::Session>()),
-      stations_(std::make_unique<stations::StationListModel>(places_.data)),
+      stations_(std::make_unique<stations::StationListModel>(places_.data, places_.StarterFolderFor(places_.data))),
       recentTitles_(std::make_unique<history::RecentTitlesModel>(places_.data)),
       icons_(std::make_unique<directory::SavedIcons>(FolderText(places_.cache))) {
   setObjectName(QStringLiteral("mainWindow"));

@@ -1,32 +1,128 @@
 #include "player/stations/station_list_model.h"
 
+#include <exception>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "catalogue/station_entry.h"
 #include "catalogue/station_folder.h"
+#include "platform/fileio/file_access.h"
 #include "player/stations/folder_store.h"
 #include "player/stations/playlist_store.h"
 
 namespace stations {
 
-StationListModel::StationListModel(std::filesystem::path folder, QObject* parent)
-    : QAbstractListModel(parent), folder_(std::move(folder)), store_(std::make_unique<PlaylistStore>(folder_)) {}
+namespace {
+
+bool HoldsList(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  return catalogue::IsStationFolder(folder / catalogue::kStationFolderName) ||
+         std::filesystem::is_regular_file(folder / kFavoritesFileName, ignored);
+}
+
+// The copy is made beside its place and renamed into it, so that a failure half way
+// leaves no half list that the next start would take for the user's.
+void CopyList(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  if (!catalogue::IsStationFolder(from / catalogue::kStationFolderName)) {
+    fileio::ReplaceFileAtomically(to / kFavoritesFileName, fileio::ReadWholeFile(from / kFavoritesFileName));
+    return;
+  }
+  const std::filesystem::path part = to / (std::string(catalogue::kStationFolderName) + ".part");
+  std::filesystem::remove_all(part);
+  try {
+    std::filesystem::copy(from / catalogue::kStationFolderName, part, std::filesystem::copy_options::recursive);
+    std::filesystem::rename(part, to / catalogue::kStationFolderName);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(part, ignored);
+    throw;
+  }
+}
+
+}  // namespace
+
+StationListModel::StationListModel(std::filesystem::path folder, std::filesystem::path starterFolder, QObject* parent)
+    : QAbstractListModel(parent),
+      folder_(std::move(folder)),
+      starterFolder_(std::move(starterFolder)),
+      store_(std::make_unique<PlaylistStore>(folder_)) {}
 
 StationListModel::~StationListModel() = default;
+
+std::filesystem::path StationListModel::readFolder() const {
+  if (starterFolder_.empty() || starterFolder_ == folder_ || HoldsList(folder_) || !HoldsList(starterFolder_)) {
+    return folder_;
+  }
+  return starterFolder_;
+}
+
+std::unique_ptr<StationStore> StationListModel::storeOver(const std::filesystem::path& folder) const {
+  if (catalogue::IsStationFolder(folder / catalogue::kStationFolderName)) return std::make_unique<FolderStore>(folder);
+  return std::make_unique<PlaylistStore>(folder);
+}
 
 LoadResult StationListModel::load() {
   undo_.forget();
   beginResetModel();
-  if (catalogue::IsStationFolder(folder_ / catalogue::kStationFolderName)) {
-    store_ = std::make_unique<FolderStore>(folder_);
-  } else {
-    store_ = std::make_unique<PlaylistStore>(folder_);
-  }
+  const std::filesystem::path folder = readFolder();
+  readsStarter_ = folder != folder_;
+  store_ = storeOver(folder);
   const LoadResult loaded = store_->load();
   endResetModel();
   store_->setRowChangeHandler(
       [this](const RowChange& change, const std::function<void()>& apply) { applyChange(change, apply); });
   return loaded;
+}
+
+EditResult StationListModel::adoptStarter() {
+  // A list that cannot be changed is not copied: the store then says why.
+  if (!readsStarter_ || !canEdit()) return {};
+  try {
+    CopyList(starterFolder_, folder_);
+  } catch (const std::exception&) {
+    return {false, tr("The station list could not be copied to %1, so it is not changed.")
+                       .arg(QString::fromStdString(folder_.string()))};
+  }
+  readsStarter_ = false;
+  std::unique_ptr<StationStore> copy = storeOver(folder_);
+  copy->load();
+  store_ = std::move(copy);
+  store_->setRowChangeHandler(
+      [this](const RowChange& change, const std::function<void()>& apply) { applyChange(change, apply); });
+  return {};
+}
+
+EditResult StationListModel::addStation(const StationInput& input) {
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  return store_->addStation(input);
+}
+
+EditResult StationListModel::editStation(int row, const StationInput& input) {
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  return store_->editStation(row, input);
+}
+
+EditResult StationListModel::removeStation(int row) {
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  return undo_.remove(*store_, row);
+}
+
+EditResult StationListModel::undoRemove() {
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  return undo_.undo(*store_);
+}
+
+EditResult StationListModel::moveStation(int from, int to) {
+  if (!canMove()) return store_->moveStation(from, to);
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  return store_->moveStation(from, to);
+}
+
+ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
+  if (EditResult adopted = adoptStarter(); !adopted.ok) return {adopted, 0, 0};
+  return store_->importPlaylist(bytes);
 }
 
 void StationListModel::applyChange(const RowChange& change, const std::function<void()>& apply) {

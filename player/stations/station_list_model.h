@@ -39,8 +39,12 @@ class StationListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  // folder is the player's folder, which holds the station folder and the playlist.
-  explicit StationListModel(std::filesystem::path folder, QObject* parent = nullptr);
+  // folder holds the user's station folder or playlist. While it has neither, those of
+  // starterFolder (the program's own, when it is not folder) are read instead, and
+  // copied into folder before the first change: the user's list is never written back
+  // there.
+  explicit StationListModel(std::filesystem::path folder, std::filesystem::path starterFolder = {},
+                            QObject* parent = nullptr);
   ~StationListModel() override;
 
   // Fills the list from the station folder when there is one, else from the playlist.
@@ -89,20 +93,20 @@ class StationListModel : public QAbstractListModel {
   bool storesGroups() const { return store_->storesGroups(); }
   StationInput storedForm(const StationInput& input) const { return store_->storedForm(input); }
 
-  EditResult addStation(const StationInput& input) { return store_->addStation(input); }
-  EditResult editStation(int row, const StationInput& input) { return store_->editStation(row, input); }
+  EditResult addStation(const StationInput& input);
+  EditResult editStation(int row, const StationInput& input);
   // Removes the station at row; undoRemove brings the last one removed back.
-  EditResult removeStation(int row) { return undo_.remove(*store_, row); }
+  EditResult removeStation(int row);
   bool canUndoRemove() const { return undo_.canUndo(); }
   // The name of the station undoRemove would bring back.
   QString undoRemoveName() const { return undo_.name(); }
-  EditResult undoRemove() { return undo_.undo(*store_); }
+  EditResult undoRemove();
   // The station at from ends up at row to.
-  EditResult moveStation(int from, int to) { return store_->moveStation(from, to); }
+  EditResult moveStation(int from, int to);
   EditResult moveUp(int row) { return moveStation(row, row - 1); }
   EditResult moveDown(int row) { return moveStation(row, row + 1); }
 
-  ImportResult importPlaylist(const QByteArray& bytes) { return store_->importPlaylist(bytes); }
+  ImportResult importPlaylist(const QByteArray& bytes);
   QByteArray exportPlaylist(const std::optional<QString>& group = std::nullopt) const {
     return store_->exportPlaylist(group);
   }
@@ -117,8 +121,17 @@ class StationListModel : public QAbstractListModel {
  private:
   // The store's change of rows between the signals that announce it.
   void applyChange(const RowChange& change, const std::function<void()>& apply);
+  // The folder whose list is read: the user's, or the starter's while the user has none.
+  std::filesystem::path readFolder() const;
+  std::unique_ptr<StationStore> storeOver(const std::filesystem::path& folder) const;
+  // Before the first change of a list read from the starter folder: copies it into
+  // the user's folder and goes on over the copy, whose rows are the same.
+  EditResult adoptStarter();
 
   std::filesystem::path folder_;
+  std::filesystem::path starterFolder_;
+  // The list shown is the starter's, not yet copied.
+  bool readsStarter_ = false;
   // Never null: before load() a playlist store that has read nothing.
   std::unique_ptr<StationStore> store_;
   RemovalUndo undo_;
