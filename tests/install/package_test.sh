@@ -2,12 +2,17 @@
 # The Debian package as built from this tree: made by cpack, checked by lintian (no
 # errors), its launcher by desktop-file-validate and its AppStream metadata by
 # appstreamcli; then unpacked into a folder as dpkg would lay it out, where both
-# programs answer --help and --version, and the manual pages read.
+# programs answer --help and --version, and the manual pages read. Run there by an
+# ordinary user, who may not write in the program folder: Quillsplit writes its stations
+# into the user's data folder, the player reads them, keeps its settings in the user's
+# config folder, and finds them at its next start.
 #
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
-readonly build_dir=$1
+readonly source_dir=$1 build_dir=$2
+# shellcheck source=scripts/lib/processes.sh
+source "$source_dir/scripts/lib/processes.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillon-package.XXXXXX")
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() {
@@ -66,4 +71,23 @@ printf '#EXTINF:-1,Local Tone\nhttp://127.0.0.1:8000/tone\n' >"$home/list.m3u"
 stations=$home/.local/share/quillon/stations
 [ "$(head -n 1 "$work/split.out")" = "$stations" ] || fail "quillsplit's first line is not $stations: $(cat "$work/split.out")"
 [ -f "$stations/Local Tone" ] || fail "no station file in $stations"
+
+# The player, twice: on Qt's offscreen platform, silent, ended by SIGTERM as a logout
+# ends it (the settings are written as at Close).
+run_player() {  # log file
+  local pid
+  "${as_user[@]}" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$root/usr/bin/quillon" >"$1" 2>&1 &
+  pid=$!
+  sleep 3
+  kill -0 "$pid" 2>/dev/null || { cat "$1" >&2; fail "the player stopped by itself"; }
+  stop_process "$pid" 5
+}
+settings=$home/.config/quillon/radio_config.cfg
+run_player "$work/player1.log"
+[ -f "$settings" ] || { cat "$work/player1.log" >&2; fail "no settings at $settings"; }
+grep -q "Unable to write" "$work/player1.log" && { cat "$work/player1.log" >&2; fail "a write failed"; }
+sed -i 's/^VOLUME=.*/VOLUME=37/' "$settings"
+run_player "$work/player2.log"
+grep -qx "VOLUME=37" "$settings" || { cat "$settings" >&2; fail "the second start did not keep the volume the first left"; }
+[ ! -e "$root/usr/lib/quillon/radio_config.cfg" ] || fail "a file was written into the program folder"
 echo "package ok: $(basename "$deb")"
