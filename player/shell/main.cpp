@@ -18,6 +18,7 @@
 #include "player/shell/main_window.h"
 #include "player/shell/open_argument.h"
 #include "player/shell/pictures.h"
+#include "player/shell/translations.h"
 #include "player/shell/window_report.h"
 
 namespace {
@@ -68,12 +69,14 @@ class ConnectionWithoutSharedMemory {
 int main(int argc, char** argv) {
   if (const CommandLineInfo info = CommandLineInfoOf(argc, argv); info != CommandLineInfo::None) {
     const QCoreApplication console(argc, argv);
+    const Translations translations;
     std::fputs(qPrintable(CommandLineInfoText(info)), stdout);
     return EXIT_SUCCESS;
   }
   ConnectionWithoutSharedMemory withoutSharedMemory;
   QApplication app(argc, argv);
   withoutSharedMemory.connected();
+  const Translations translations;
   QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));
