@@ -213,7 +213,9 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
 HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {
   auto stream = live_stream(handle);
   if (!stream) return 0;
-  if (type != BASS_FX_DX8_PARAMEQ && type != BASS_FX_DX8_REVERB) return fail(BASS_ERROR_ILLTYPE, HFX{0});
+  if (type != BASS_FX_DX8_PARAMEQ && type != BASS_FX_DX8_REVERB && type != BASS_FX_LOUDNESS) {
+    return fail(BASS_ERROR_ILLTYPE, HFX{0});
+  }
   auto effect = std::make_shared<Effect>(type, priority);
   const HFX fx = Engine::get().effects.insert(std::make_shared<EffectEntry>(EffectEntry{effect, stream}));
   if (!fx) return fail(BASS_ERROR_MEM, HFX{0});

@@ -15,6 +15,9 @@ Effect::Effect(DWORD type, int priority) : type_(type), priority_(priority) {
   eq_ = BASS_DX8_PARAMEQ{band.center_hz, band.bandwidth_semitones, band.gain_db};
   const ReverbParams room;
   reverb_ = BASS_DX8_REVERB{room.in_gain_db, room.reverb_mix_db, room.reverb_time_ms, room.high_freq_rt_ratio};
+  const LevellerParams level;
+  loudness_ = BASS_LOUDNESS{level.target_lufs, level.start_gain_db, level.max_gain_db,  kSilentLufs,
+                            kSilentLufs,       kSilentLufs,         level.start_gain_db};
 }
 
 bool Effect::get(void* params) const {
@@ -22,6 +25,8 @@ bool Effect::get(void* params) const {
   std::lock_guard lock(mutex_);
   if (type_ == BASS_FX_DX8_PARAMEQ)
     std::memcpy(params, &eq_, sizeof eq_);
+  else if (type_ == BASS_FX_LOUDNESS)
+    std::memcpy(params, &loudness_, sizeof loudness_);
   else
     std::memcpy(params, &reverb_, sizeof reverb_);
   return true;
@@ -47,6 +52,7 @@ bool Effect::set(const void* params, int* error) {
     ++version_;
     return true;
   }
+  if (type_ == BASS_FX_LOUDNESS) return set_loudness(params, error);
   BASS_DX8_REVERB p;
   std::memcpy(&p, params, sizeof p);
   if (!valid(ReverbParams{p.fInGain, p.fReverbMix, p.fReverbTime, p.fHighFreqRTRatio})) {
@@ -69,6 +75,36 @@ BASS_DX8_PARAMEQ Effect::eq() const {
 BASS_DX8_REVERB Effect::reverb() const {
   std::lock_guard lock(mutex_);
   return reverb_;
+}
+
+bool Effect::set_loudness(const void* params, int* error) {
+  BASS_LOUDNESS p;
+  std::memcpy(&p, params, sizeof p);
+  if (!valid(LevellerParams{p.fTarget, p.fStartGain, p.fMaxGain})) {
+    *error = BASS_ERROR_ILLPARAM;
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    loudness_.fTarget = p.fTarget;
+    loudness_.fStartGain = p.fStartGain;
+    loudness_.fMaxGain = p.fMaxGain;
+  }
+  ++version_;
+  return true;
+}
+
+LevellerParams Effect::leveller() const {
+  std::lock_guard lock(mutex_);
+  return {loudness_.fTarget, loudness_.fStartGain, loudness_.fMaxGain};
+}
+
+void Effect::publish(const LoudnessReading& reading) {
+  std::lock_guard lock(mutex_);
+  loudness_.fMomentary = reading.momentary_lufs;
+  loudness_.fShortTerm = reading.short_term_lufs;
+  loudness_.fIntegrated = reading.integrated_lufs;
+  loudness_.fGain = reading.gain_db;
 }
 
 }  // namespace quillaudio

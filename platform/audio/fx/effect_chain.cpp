@@ -24,6 +24,14 @@ ReverbParams reverb_params_of(const BASS_DX8_REVERB& record) {
   return p;
 }
 
+LevellerParams leveller_params_of(const LevellerParams& record) {
+  LevellerParams p;
+  p.target_lufs = kLevelTargetLufs.clamp(record.target_lufs, p.target_lufs);
+  p.start_gain_db = kLevelStartGainDb.clamp(record.start_gain_db, p.start_gain_db);
+  p.max_gain_db = kLevelMaxGainDb.clamp(record.max_gain_db, p.max_gain_db);
+  return p;
+}
+
 EffectChain::Unit& EffectChain::unit_for(const std::shared_ptr<Effect>& effect) {
   for (Unit& unit : units_)
     if (unit.effect == effect) return unit;
@@ -31,6 +39,8 @@ EffectChain::Unit& EffectChain::unit_for(const std::shared_ptr<Effect>& effect) 
   unit.effect = effect;
   if (effect->type() == BASS_FX_DX8_PARAMEQ)
     unit.eq = std::make_unique<PeakingEq>(kOutputRate);
+  else if (effect->type() == BASS_FX_LOUDNESS)
+    unit.leveller = std::make_unique<Leveller>(kOutputRate);
   else
     unit.reverb = std::make_unique<Reverb>(kOutputRate);
   units_.push_back(std::move(unit));
@@ -58,6 +68,10 @@ const int16_t* EffectChain::run(const std::vector<std::shared_ptr<Effect>>& effe
     if (unit.eq) {
       if (changed) unit.eq->set_params(eq_params_of(effect->eq()));
       unit.eq->process(samples_.data(), count);
+    } else if (unit.leveller) {
+      if (changed) unit.leveller->set_params(leveller_params_of(effect->leveller()));
+      unit.leveller->process(samples_.data(), count);
+      effect->publish(unit.leveller->reading());
     } else {
       if (changed) unit.reverb->set_params(reverb_params_of(effect->reverb()));
       unit.reverb->process(samples_.data(), count);

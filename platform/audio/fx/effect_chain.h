@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/fx/effect.h"
+#include "platform/audio/fx/loudness.h"
 #include "platform/audio/fx/peaking_eq.h"
 #include "platform/audio/fx/reverb.h"
 
@@ -16,6 +17,7 @@ namespace quillaudio {
 // The DSP settings an effect's record stands for, brought within the DSP's ranges.
 PeakingEqParams eq_params_of(const BASS_DX8_PARAMEQ& record);
 ReverbParams reverb_params_of(const BASS_DX8_REVERB& record);
+LevellerParams leveller_params_of(const LevellerParams& record);
 
 // Decode thread only.
 class EffectChain {
@@ -31,6 +33,7 @@ class EffectChain {
     std::shared_ptr<Effect> effect;
     std::unique_ptr<PeakingEq> eq;
     std::unique_ptr<Reverb> reverb;
+    std::unique_ptr<Leveller> leveller;
     uint64_t applied_version = UINT64_MAX;  // the effect's record the filters were set up from
   };
   Unit& unit_for(const std::shared_ptr<Effect>& effect);

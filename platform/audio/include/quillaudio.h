@@ -180,6 +180,7 @@ typedef struct {
 /* Effect types. */
 #define BASS_FX_DX8_PARAMEQ 7
 #define BASS_FX_DX8_REVERB 8
+#define BASS_FX_LOUDNESS 9 /* levelling to a target loudness (EBU R128), with a limiter */
 
 typedef struct {
   float fCenter;    /* centre frequency in Hz */
@@ -193,6 +194,23 @@ typedef struct {
   float fReverbTime;      /* reverb time in ms */
   float fHighFreqRTRatio; /* high-frequency reverb time ratio */
 } BASS_DX8_REVERB;
+
+/* BASS_FX_LOUDNESS: a gain moving slowly (up 2 dB/s, down 4 dB/s) towards what brings the
+   sound's short-term loudness (3 s) to the target, holding while the last 400 ms are
+   below -50 LUFS or 20 LU below the short term (a pause); then a limiter at -1 dBFS.
+   Loudness as ITU-R BS.1770 measures it. */
+typedef struct {
+  float fTarget;    /* LUFS to reach, -30 to -10 (default -18) */
+  float fStartGain; /* dB the gain begins at, -20 to 20 (a station's remembered gain);
+                       a record with another start gain than the last puts the gain there */
+  float fMaxGain;   /* dB the gain raises quiet sound at most, 0 to 20 (default 12) */
+  /* Filled in by BASS_FXGetParameters, ignored by BASS_FXSetParameters; the loudness is
+     of the sound before the gain, -70 where there was none to measure yet: */
+  float fMomentary;  /* LUFS over the last 400 ms */
+  float fShortTerm;  /* LUFS over the last 3 s */
+  float fIntegrated; /* LUFS over everything played, gated as EBU R128 says */
+  float fGain;       /* dB applied now */
+} BASS_LOUDNESS;
 
 /*
  * Download procedure. With BASS_STREAM_STATUS it is called once while the stream
@@ -454,12 +472,12 @@ BOOL BASS_RecordStop(HRECORD handle);
 /* ---- Effects ------------------------------------------------------------- */
 
 /*
- * Adds BASS_FX_DX8_PARAMEQ or BASS_FX_DX8_REVERB to a stream; effects run in
+ * Adds BASS_FX_DX8_PARAMEQ, BASS_FX_DX8_REVERB or BASS_FX_LOUDNESS to a stream; effects run in
  * priority order (higher first). Returns the effect's handle, 0 with HANDLE or
  * ILLTYPE. The effect dies with its stream.
  */
 HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority);
-/* Copies the effect's record (BASS_DX8_PARAMEQ or BASS_DX8_REVERB) into params. */
+/* Copies the effect's record (BASS_DX8_PARAMEQ, BASS_DX8_REVERB or BASS_LOUDNESS) into params. */
 BOOL BASS_FXGetParameters(HFX handle, void* params);
 /* Sets the effect's record; ILLPARAM for values out of range. */
 BOOL BASS_FXSetParameters(HFX handle, const void* params);
