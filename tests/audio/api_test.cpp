@@ -151,6 +151,8 @@ TEST(Handles, DeadHandlesFailEverywhere) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     EXPECT_FALSE(BASS_FXGetParameters(h, &eq));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_ChannelRemoveFX(h, h));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
   }
 }
 
@@ -183,6 +185,25 @@ TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
     int error = BASS_OK;
     EXPECT_EQ(reverb.set(&c.record, &error), c.taken) << c.record.fReverbTime << " ms";
     EXPECT_EQ(error, c.taken ? BASS_OK : BASS_ERROR_ILLPARAM);
+  }
+  // The readings of a levelling record are the effect's to fill: whatever a caller puts
+  // there is neither checked nor kept.
+  const struct {
+    BASS_LOUDNESS record;
+    bool taken;
+  } loudnessCases[] = {{{-18, 0, 12, 5, 5, 5, 99}, true},  {{-30, -20, 0, 0, 0, 0, 0}, true},
+                       {{-10, 20, 20, 0, 0, 0, 0}, true},  {{-31, 0, 12, 0, 0, 0, 0}, false},
+                       {{-18, 21, 12, 0, 0, 0, 0}, false}, {{-18, 0, -1, 0, 0, 0, 0}, false},
+                       {{NAN, 0, 12, 0, 0, 0, 0}, false}};
+  for (const auto& c : loudnessCases) {
+    quillaudio::Effect level(BASS_FX_LOUDNESS, 1);
+    int error = BASS_OK;
+    EXPECT_EQ(level.set(&c.record, &error), c.taken) << c.record.fTarget << " LUFS";
+    EXPECT_EQ(error, c.taken ? BASS_OK : BASS_ERROR_ILLPARAM);
+    BASS_LOUDNESS after{};
+    ASSERT_TRUE(level.get(&after));
+    EXPECT_EQ(after.fMomentary, quillaudio::kSilentLufs);
+    if (c.taken) EXPECT_EQ(after.fTarget, c.record.fTarget);
   }
 }
 

@@ -734,6 +734,14 @@ HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {
   return Ok<HFX>(lib.nextHandle++);
 }
 
+BOOL BASS_ChannelRemoveFX(DWORD handle, HFX fx) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  lib.calls.push_back("BASS_ChannelRemoveFX " + std::to_string(fx));
+  if (Find(lib, handle) == nullptr) return Fail(BASS_ERROR_HANDLE, FALSE);
+  return Ok(TRUE);
+}
+
 BOOL BASS_FXGetParameters(HFX handle, void*) {
   std::lock_guard lock(Lib().mutex);
   Lib().calls.push_back("BASS_FXGetParameters " + std::to_string(handle));

@@ -227,6 +227,15 @@ HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority) {
   return ok(fx);
 }
 
+BOOL BASS_ChannelRemoveFX(DWORD handle, HFX fx) {
+  auto stream = live_stream(handle);
+  if (!stream) return FALSE;
+  std::shared_ptr<EffectEntry> entry = Engine::get().effects.find(fx);
+  if (!entry || entry->stream.lock() != stream || !stream->remove_effect(fx)) return fail(BASS_ERROR_HANDLE, FALSE);
+  Engine::get().effects.remove(fx);
+  return ok(TRUE);
+}
+
 BOOL BASS_FXGetParameters(HFX handle, void* params) {
   auto effect = live_effect(handle);
   if (!effect) return FALSE;

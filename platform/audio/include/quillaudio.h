@@ -477,6 +477,9 @@ BOOL BASS_RecordStop(HRECORD handle);
  * ILLTYPE. The effect dies with its stream.
  */
 HFX BASS_ChannelSetFX(DWORD handle, DWORD type, int priority);
+/* Takes an effect off its stream: the sound after it runs without it. HANDLE when either
+   handle is unknown or the effect is another stream's. */
+BOOL BASS_ChannelRemoveFX(DWORD handle, HFX fx);
 /* Copies the effect's record (BASS_DX8_PARAMEQ, BASS_DX8_REVERB or BASS_LOUDNESS) into params. */
 BOOL BASS_FXGetParameters(HFX handle, void* params);
 /* Sets the effect's record; ILLPARAM for values out of range. */

@@ -354,6 +354,13 @@ void Stream::add_effect(std::shared_ptr<Effect> effect, DWORD handle) {
   ++effects_version_;
 }
 
+bool Stream::remove_effect(DWORD handle) {
+  std::lock_guard lock(fx_mutex_);
+  if (std::erase_if(effects_, [&](const auto& e) { return e.second == handle; }) == 0) return false;
+  ++effects_version_;
+  return true;
+}
+
 std::vector<std::shared_ptr<Effect>> Stream::effect_chain() const {
   std::lock_guard lock(fx_mutex_);
   std::vector<std::shared_ptr<Effect>> out;

@@ -134,6 +134,8 @@ class Stream : public MixSource,
   ShiftPosition shift_position();
 
   void add_effect(std::shared_ptr<Effect> effect, DWORD handle);
+  // False when the stream has no effect of that handle.
+  bool remove_effect(DWORD handle);
   std::vector<DWORD> effect_handles() const;
 
   // Any thread but the audio thread, holding no lock of the stream: hands the event to
