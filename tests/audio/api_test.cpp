@@ -203,7 +203,9 @@ TEST(Effects, RecordsOutsideTheirRangesAreRefused) {
     BASS_LOUDNESS after{};
     ASSERT_TRUE(level.get(&after));
     EXPECT_EQ(after.fMomentary, quillaudio::kSilentLufs);
-    if (c.taken) EXPECT_EQ(after.fTarget, c.record.fTarget);
+    if (c.taken) {
+      EXPECT_EQ(after.fTarget, c.record.fTarget);
+    }
   }
 }
 
