@@ -151,6 +151,37 @@ struct SessionCore {
     BASS_ChannelSetAttribute(current, BASS_ATTRIB_VOL, GainOf(volume));
   }
 
+  // The levelling's target (nullopt: off), written on the UI thread, and its effect on
+  // the stream now open (0 when none). levelLock guards both together with attaching
+  // and removing the effect, as volumeLock does for the volume.
+  std::mutex levelLock;
+  std::optional<float> levelTarget;
+  HFX levelFx = 0;
+
+  // Levels the stream just adopted (a worker: newStream) or the one open (UI thread,
+  // once levelling is switched on), starting at startGain, when levelling is on and the
+  // stream is not levelled yet. Runs after every other effect, so that its limiter has
+  // the last word.
+  void applyLevelling(float startGain, bool newStream) {
+    std::lock_guard lock(levelLock);
+    if (newStream) levelFx = 0;
+    if (!levelTarget || levelFx != 0) return;
+    levelFx = BASS_ChannelSetFX(current, BASS_FX_LOUDNESS, 0);
+    BASS_LOUDNESS record{};
+    BASS_FXGetParameters(levelFx, &record);
+    record.fTarget = *levelTarget;
+    record.fStartGain = startGain;
+    BASS_FXSetParameters(levelFx, &record);
+  }
+
+  // What the levelling of the stream open has measured; nullopt when it is not levelled.
+  std::optional<BASS_LOUDNESS> levelReading() {
+    std::lock_guard lock(levelLock);
+    BASS_LOUDNESS record{};
+    if (levelFx == 0 || !BASS_FXGetParameters(levelFx, &record)) return std::nullopt;
+    return record;
+  }
+
   // What workers and callbacks report, run on the UI thread. The connection worker
   // waits for what it reports (connecting, a failure and its box), so that Play only
   // beeps until the box is closed. The library's callbacks never wait: they run on its
@@ -361,7 +392,7 @@ bool DeviceChangedUnderway(const OpenResult& result, const SessionCore& core, st
 
 // The connection worker's body: it touches nothing of the UI thread's but through
 // core.calls.
-void Connect(SessionCore& core, const std::u16string& address, std::int32_t request) {
+void Connect(SessionCore& core, const std::u16string& address, std::int32_t request, float startGain) {
   // Superseded before it began: a later press or a stop has taken over.
   if (!core.isLatest(request)) return;
   core.stopPoll();
@@ -388,6 +419,7 @@ void Connect(SessionCore& core, const std::u16string& address, std::int32_t requ
   for (const SyncEntry& sync : kStreamSyncs) BASS_ChannelSetSync(stream, sync.type, 0, sync.procedure, &core);
   // A new station starts at the session's volume, never at full volume.
   core.applyVolume();
+  core.applyLevelling(startGain, true);
   BASS_ChannelPlay(stream, FALSE);
   core.endConnecting(request);
 }
@@ -442,9 +474,11 @@ bool Session::play(const stations::Station& station) {
   // the workers' threads are scheduled; connecting from before the thread exists, so
   // that the worker can never clear it first.
   const std::int32_t request = core->beginRequest();
+  rememberLoudness();
+  const float startGain = startGainFor(station.address).value_or(0);
   try {
-    std::thread([core, address = station.address.toStdU16String(), request] {
-      Connect(*core, address, request);
+    std::thread([core, address = station.address.toStdU16String(), request, startGain] {
+      Connect(*core, address, request, startGain);
       core->countWorker(-1);
     }).detach();
   } catch (...) {
@@ -453,6 +487,8 @@ bool Session::play(const stations::Station& station) {
     throw;
   }
   listedName_ = station.name;
+  address_ = station.address;
+  openedAt_ = std::chrono::steady_clock::now();
   // Until the station names itself, recordings take the listed name.
   stationName_ = station.name;
   furthestHeard_ = {};
@@ -479,6 +515,7 @@ int Session::checkAddress(const QString& address) {
 }
 
 void Session::stop() {
+  rememberLoudness();
   // A station still connecting is dropped as well: its worker frees what it opens.
   core_->cancelRequest();
   endRecordingOfStream();
@@ -495,6 +532,48 @@ void Session::setVolume(int percent) {
     core_->volume = percent;
   }
   core_->applyVolume();
+}
+
+void Session::setLevelling(std::optional<float> targetLufs) {
+  {
+    std::lock_guard lock(core_->levelLock);
+    core_->levelTarget = targetLufs;
+    if (!targetLufs && core_->levelFx != 0) {
+      BASS_ChannelRemoveFX(core_->current, core_->levelFx);
+      core_->levelFx = 0;
+    } else if (targetLufs && core_->levelFx != 0) {
+      BASS_LOUDNESS record{};
+      BASS_FXGetParameters(core_->levelFx, &record);
+      record.fTarget = *targetLufs;
+      BASS_FXSetParameters(core_->levelFx, &record);
+    }
+  }
+  if (state_ == State::Playing || state_ == State::Paused) {
+    core_->applyLevelling(startGainFor(address_).value_or(0), false);
+  }
+}
+
+std::optional<float> Session::levelling() const {
+  std::lock_guard lock(core_->levelLock);
+  return core_->levelTarget;
+}
+
+std::optional<float> Session::startGainFor(const QString& address) const {
+  const std::optional<float> target = levelling();
+  if (!target || loudness_ == nullptr) return std::nullopt;
+  const std::optional<float> loudness = loudness_->loudnessOf(address);
+  if (!loudness) return std::nullopt;
+  return GainTowards(*target, *loudness);
+}
+
+void Session::rememberLoudness() {
+  // Less than this is no long run: a station tried for a moment keeps what it had.
+  constexpr auto kLongRun = std::chrono::seconds(10);
+  if (loudness_ == nullptr || address_.isEmpty()) return;
+  if (std::chrono::steady_clock::now() - openedAt_ < kLongRun) return;
+  const std::optional<BASS_LOUDNESS> reading = core_->levelReading();
+  if (!reading || reading->fIntegrated <= -70) return;
+  loudness_->remember(address_, reading->fIntegrated);
 }
 
 bool Session::setDevice(int device) {
@@ -714,6 +793,7 @@ void Session::shiftTo(Milliseconds behind) {
 }
 
 void Session::pollTimeShift() {
+  rememberLoudness();
   const TimeShift shift = timeShift();
   heardAgain(std::chrono::steady_clock::now() - shift.behind);
   if (shift == shownShift_) return;

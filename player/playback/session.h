@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "player/playback/station_loudness.h"
 #include "player/playback/time_shift.h"
 #include "player/stations/station.h"
 
@@ -146,6 +147,14 @@ class Session : public QObject {
   // controller owns the figure; the session only applies it.
   void setVolume(int percent);
 
+  // Levels the loudness of the stream now open and of every stream opened later
+  // towards targetLufs, or no more (nullopt). Each station starts at the gain its
+  // loudness in memory asks for, and what it measures goes into memory, which outlives
+  // the session; nothing is remembered without one.
+  void setLevelling(std::optional<float> targetLufs);
+  std::optional<float> levelling() const;
+  void rememberLoudnessIn(StationLoudness* memory) { loudness_ = memory; }
+
   // Moves playback to the device, opening it first; false, with nothing changed,
   // when the device cannot be opened.
   bool setDevice(int device);
@@ -246,6 +255,10 @@ class Session : public QObject {
   void setState(State state);
   void releaseLibrary();
   void pollTimeShift();
+  // The levelling's start gain for a station, from memory.
+  std::optional<float> startGainFor(const QString& address) const;
+  // Puts what the levelling of the stream open has measured into memory.
+  void rememberLoudness();
   // Notes how far the station has been heard (heard: the moment the live point was
   // where what is heard now is); true when that had been heard already.
   bool heardAgain(std::chrono::steady_clock::time_point heard);
@@ -269,6 +282,10 @@ class Session : public QObject {
   std::chrono::steady_clock::time_point furthestHeard_;
   int device_ = -1;
   QString listedName_;
+  // The address of the station asked for last, and when its stream was heard from.
+  QString address_;
+  std::chrono::steady_clock::time_point openedAt_{};
+  StationLoudness* loudness_ = nullptr;  // not owned
   // The name shown for the station open: what recordings are named after.
   QString stationName_;
   // The recording of the stream open (0: none) and the saves under way.

@@ -144,6 +144,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       places_(fileio::FilePlacesFor(programFolder, catalogue::kUserFolderName)),
       desktop_(desktop),
       settings_(places_),
+      loudness_(std::make_unique<playback::StationLoudness>(places_.data / playback::kStationLoudnessFileName)),
       session_(std::make_unique<playback::Session>()),
       stations_(std::make_unique<stations::StationListModel>(places_.data, places_.StarterFolderFor(places_.data))),
       recentTitles_(std::make_unique<history::RecentTitlesModel>(places_.data)),
@@ -406,6 +407,8 @@ void MainWindow::startUp() {
   loadStationList();
   startAudioOutput();
   session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
+  session_->rememberLoudnessIn(loudness_.get());
+  if (settings_.levelling()) session_->setLevelling(settings_.levelTarget());
   selectSavedDevice(settings_.device());
   // An index beyond the list (the list changed since the last run) or below -1 selects
   // nothing.
@@ -460,9 +463,11 @@ void MainWindow::selectSavedDevice(std::optional<int> saved) {
 }
 
 void MainWindow::writeSettings() {
-  const std::optional<QString> failure =
+  std::optional<QString> failure =
       settings_.write({controller_->volume(), widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
-                       balloons_->isEnabled(), timeShift_->splitByTitle()});
+                       balloons_->isEnabled(), timeShift_->splitByTitle(), session_->levelling().has_value()});
+  // One box at most: a folder that takes no settings takes no loudness either.
+  if (!failure) failure = loudness_->save();
   if (failure) showError(*failure);
 }
 

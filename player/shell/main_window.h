@@ -154,6 +154,8 @@ class MainWindow : public QWidget {
   DesktopServices& desktop_;
   const PlayerSettings settings_;
   MainWindowWidgets widgets_{};
+  // Before the session, which reads and fills it until it goes.
+  std::unique_ptr<playback::StationLoudness> loudness_;
   std::unique_ptr<playback::Session> session_;
   std::unique_ptr<stations::StationListModel> stations_;
   std::unique_ptr<history::RecentTitlesModel> recentTitles_;

@@ -40,6 +40,8 @@ PlayerSettings::PlayerSettings(const fileio::FilePlaces& places) : folder_(place
   directoryServers_ = Servers(saved.directoryServers);
   splitByTitle_ = saved.splitByTitle;
   timeShiftLength_ = std::chrono::minutes(saved.timeShiftMinutes);
+  levelling_ = saved.levelling;
+  levelTarget_ = static_cast<float>(saved.levelTarget);
 }
 
 QString PlayerSettings::cacheFolder() {
@@ -59,7 +61,8 @@ std::optional<QString> PlayerSettings::write(const SettingsAtClose& now) const {
   };
   try {
     settings::WriteSettingsFile(folder_ / settings::kFileName, now.volume, now.selectedRow, now.device,
-                                {moved(now.titleBalloons, titleBalloons_), moved(now.splitByTitle, splitByTitle_)});
+                                {moved(now.titleBalloons, titleBalloons_), moved(now.splitByTitle, splitByTitle_),
+                                 moved(now.levelling, levelling_)});
   } catch (const settings::SettingsWriteError& e) {
     return QString::fromStdString(e.what());
   }

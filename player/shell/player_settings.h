@@ -27,6 +27,7 @@ struct SettingsAtClose {
   int device = 0;
   bool titleBalloons = true;
   bool splitByTitle = false;
+  bool levelling = false;
 };
 
 class PlayerSettings {
@@ -48,6 +49,9 @@ class PlayerSettings {
   const QString& recordingFolder() const { return recordingFolder_; }
   bool splitByTitle() const { return splitByTitle_; }
   std::chrono::minutes timeShiftLength() const { return timeShiftLength_; }
+  // Whether every station's loudness is levelled, and the loudness it aims at (LUFS).
+  bool levelling() const { return levelling_; }
+  float levelTarget() const { return levelTarget_; }
   // The folder of what the library keeps of a station beyond its memory.
   static QString cacheFolder();
   // The station directory's client: the servers the file names, else its own list.
@@ -72,4 +76,6 @@ class PlayerSettings {
   QStringList directoryServers_;
   bool splitByTitle_ = false;
   std::chrono::minutes timeShiftLength_{30};
+  bool levelling_ = false;
+  float levelTarget_ = -18;
 };

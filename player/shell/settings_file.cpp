@@ -216,6 +216,8 @@ StartupSettings ParseStartupSettings(std::string_view text) {
   result.timeShiftMinutes =
       std::clamp(ReadInteger(text, Key::TimeShiftMinutes), kFewestTimeShiftMinutes, kMostTimeShiftMinutes);
   result.recordFolder = FindValue(text, kSection, "RecordFolder").value_or(std::string());
+  result.levelling = ReadInteger(text, Key::Levelling) != 0;
+  result.levelTarget = std::clamp(ReadInteger(text, Key::LevelTarget), kQuietestLevelTarget, kLoudestLevelTarget);
   return result;
 }
 
@@ -280,6 +282,7 @@ void WriteSettingsFile(const std::filesystem::path& path, std::int32_t volume, s
   std::string written = WithShutdownSettings(text, volume, last, device);
   if (moved.titleBalloons) written = WithInteger(written, Key::TitleBalloons, *moved.titleBalloons ? 1 : 0);
   if (moved.splitByTitle) written = WithInteger(written, Key::SplitByTitle, *moved.splitByTitle ? 1 : 0);
+  if (moved.levelling) written = WithInteger(written, Key::Levelling, *moved.levelling ? 1 : 0);
   try {
     fileio::ReplaceFileAtomically(path, written);
   } catch (const std::exception&) {

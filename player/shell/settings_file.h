@@ -16,7 +16,18 @@ namespace settings {
 inline constexpr char kFileName[] = "radio_config.cfg";
 inline constexpr std::string_view kSection = "MAIN";
 
-enum class Key { StartTray, PlayLast, Volume, Last, Device, TitleBalloons, SplitByTitle, TimeShiftMinutes };
+enum class Key {
+  StartTray,
+  PlayLast,
+  Volume,
+  Last,
+  Device,
+  TitleBalloons,
+  SplitByTitle,
+  TimeShiftMinutes,
+  Levelling,
+  LevelTarget
+};
 
 struct KeyInfo {
   Key key;
@@ -25,7 +36,7 @@ struct KeyInfo {
 };
 
 // Every key of the file with its default, in the order start-up reads them.
-inline constexpr std::array<KeyInfo, 8> kKeys{{
+inline constexpr std::array<KeyInfo, 10> kKeys{{
     {Key::StartTray, "StartTray", 0},
     {Key::PlayLast, "PlayLast", 0},
     {Key::Volume, "VOLUME", 48},
@@ -34,11 +45,16 @@ inline constexpr std::array<KeyInfo, 8> kKeys{{
     {Key::TitleBalloons, "TitleBalloons", 1},
     {Key::SplitByTitle, "SplitByTitle", 0},
     {Key::TimeShiftMinutes, "TimeShiftMinutes", 30},
+    {Key::Levelling, "Levelling", 0},
+    {Key::LevelTarget, "LevelTarget", -18},
 }};
 
 // How much of a station the player keeps to pause and go back in, in minutes.
 inline constexpr std::int32_t kFewestTimeShiftMinutes = 1;
 inline constexpr std::int32_t kMostTimeShiftMinutes = 240;
+// The loudness the levelling aims at, in LUFS.
+inline constexpr std::int32_t kQuietestLevelTarget = -30;
+inline constexpr std::int32_t kLoudestLevelTarget = -10;
 
 const KeyInfo& Info(Key key);
 
@@ -65,6 +81,11 @@ struct StartupSettings {
   // "TimeShiftMinutes": how much of the station playing is kept, within
   // kFewestTimeShiftMinutes..kMostTimeShiftMinutes. Set by hand; never written.
   std::int32_t timeShiftMinutes = 30;
+  // The loudness of every station is levelled when the file says 1 ("Levelling").
+  bool levelling = false;
+  // "LevelTarget": the loudness it aims at in LUFS, within kQuietestLevelTarget..
+  // kLoudestLevelTarget. Set by hand; never written.
+  std::int32_t levelTarget = -18;
   // "RecordFolder": where recordings go; empty when the file names none (the user's
   // music folder then). Set by hand; never written.
   std::string recordFolder;
@@ -106,8 +127,9 @@ class SettingsWriteError : public std::runtime_error {
 
 // Switches written only once the user has moved them during the run.
 struct MovedSwitches {
-  std::optional<bool> titleBalloons;
-  std::optional<bool> splitByTitle;
+  std::optional<bool> titleBalloons{};
+  std::optional<bool> splitByTitle{};
+  std::optional<bool> levelling{};
 };
 
 // Writes the three shutdown keys into the file, and the switches moved, keeping

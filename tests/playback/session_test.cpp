@@ -531,6 +531,34 @@ class SessionTest : public QObject {
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.75f);
   }
 
+  // Levelling on: each stream opened gets the levelling effect, last in its chain;
+  // switched off, it is taken off the stream open; switched on again, put back.
+  void levellingFollowsTheSwitch() {
+    Session& session = start();
+    session.setLevelling(-18.0f);
+    sa::ClearCalls();
+    playAndSettle(session, Station(kAlpha));
+    const auto count = [](const std::string& call) {
+      const std::vector<std::string> calls = sa::Calls();
+      return std::count(calls.begin(), calls.end(), call);
+    };
+    QCOMPARE(count("BASS_ChannelSetFX 9 0"), 1);
+    session.setLevelling(std::nullopt);
+    const std::vector<std::string> calls = sa::Calls();
+    QCOMPARE(std::count_if(calls.begin(), calls.end(),
+                           [](const std::string& call) { return call.starts_with("BASS_ChannelRemoveFX"); }),
+             1);
+    session.setLevelling(-20.0f);
+    QCOMPARE(count("BASS_ChannelSetFX 9 0"), 2);
+    session.setLevelling(-16.0f);
+    // A new target changes the effect there, no second one.
+    QCOMPARE(count("BASS_ChannelSetFX 9 0"), 2);
+    session.stop();
+    session.setLevelling(std::nullopt);
+    playAndSettle(session, Station(kBeta));
+    QCOMPARE(count("BASS_ChannelSetFX 9 0"), 2);
+  }
+
   void volumeMovedWhileStationsOpenEndsOnTheLatestStream() {
     // Whichever of the worker and the UI thread applies last, the stream heard ends
     // at the volume set last.

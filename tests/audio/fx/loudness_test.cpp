@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <random>
-#include <regex>
-#include <string>
 #include <vector>
 
 #include "platform/audio/fx/loudness.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/ffmpeg_loudness.h"
 
 namespace quillaudio {
 namespace {
@@ -67,29 +63,6 @@ LoudnessMeter Measured(const std::vector<float>& sound) {
   return meter;
 }
 
-// FFmpeg's integrated loudness of the sound, through its ebur128 filter.
-double FfmpegIntegrated(const std::vector<float>& sound) {
-  const test_support::TempDir dir("loudness-");
-  const auto file = dir.Path() / "sound.f32";
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(sound.data()), static_cast<std::streamsize>(sound.size() * sizeof(float)));
-  const std::string command =
-      "ffmpeg -hide_banner -nostats -f f32le -ar 44100 -ac 2 -i '" + file.string() + "' -af ebur128 -f null - 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    pclose(pipe);
-  }
-  std::smatch match;
-  // The summary at the end: "Integrated loudness: ... I: -23.0 LUFS".
-  if (!std::regex_search(output, match, std::regex(R"(Integrated loudness:\s+I:\s+(-?[0-9.]+) LUFS)"))) {
-    ADD_FAILURE() << "ffmpeg gave no integrated loudness:\n" << output;
-    return 0;
-  }
-  return std::stod(match[1]);
-}
-
 // A 1 kHz tone reads its level in dBFS as LUFS, in every window (EBU Tech 3341).
 TEST(LoudnessMeter, AThousandHertzToneReadsItsLevel) {
   for (const double level : {-23.0, -33.0, -10.0}) {
@@ -106,7 +79,7 @@ TEST(LoudnessMeter, AgreesWithFfmpegOnSoundOfEveryKind) {
   Append(programme, Tone(8000, -25, 3));                       // the shelf's
   Append(programme, MusicLikeNoise(-30, 4, 2));                // quiet enough for the relative gate
   Append(programme, std::vector<float>(kRate * 2 * 3, 0.0f));  // silence, below the absolute gate
-  const double ffmpeg = FfmpegIntegrated(programme);
+  const double ffmpeg = test_support::FfmpegIntegratedLoudness(programme);
   EXPECT_LT(ffmpeg, -5) << "a real reading";
   EXPECT_NEAR(Measured(programme).integrated(), ffmpeg, 0.2);
 }
