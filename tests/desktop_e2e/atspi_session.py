@@ -82,9 +82,10 @@ class PlayerSession:
                     str(self.folder / "port"), str(tone)])
         return self.wait_for_file(self.folder / "port")
 
-    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", **env):
-        """Starts Xvfb and the player with these files beside it, sound to SDL's dummy
-        driver unless env says otherwise; returns its application node."""
+    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", window_manager=False, **env):
+        """Starts Xvfb (with openbox as its window manager when asked) and the player with
+        these files beside it, sound to SDL's dummy driver unless env says otherwise;
+        returns its application node."""
         display_file = self.folder / "display"
         with open(display_file, "w") as display_out:
             self.start(["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1024x768x24",
@@ -93,6 +94,8 @@ class PlayerSession:
         shutil.copy2(self.binary_dir / "bin/Quillon", self.folder / "Quillon")
         (self.folder / "favorites.m3u").write_bytes(favorites)
         (self.folder / "radio_config.cfg").write_bytes(settings)
+        if window_manager:
+            self.start(["openbox"], DISPLAY=self.display)
         self.start([str(self.folder / "Quillon")], **{"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
                                                      "SDL_AUDIODRIVER": "dummy",
                                                      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **env})
