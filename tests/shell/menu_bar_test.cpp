@@ -250,9 +250,9 @@ class MenuBarTest : public QObject {
     QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
 
-    QVERIFY(RecentWindowShown(*window) == false);
+    QVERIFY(recentWindowShown(*window) == false);
     Item(MenuOf(*window, "viewMenu"), "Recent titles...")->trigger();
-    QVERIFY(RecentWindowShown(*window));
+    QVERIFY(recentWindowShown(*window));
     QVERIFY(desktop_.messages.empty());
   }
 
@@ -307,7 +307,7 @@ class MenuBarTest : public QObject {
   }
 
  private:
-  static bool RecentWindowShown(const QWidget& window) {
+  static bool recentWindowShown(const QWidget& window) {
     const auto* recent = window.findChild<QWidget*>("recentTitlesWindow");
     return recent != nullptr && recent->isVisible();
   }
