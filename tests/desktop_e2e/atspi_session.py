@@ -68,7 +68,11 @@ class PlayerSession:
         return wait_for(str(path), lambda: path.exists() and path.read_text().strip(), seconds)
 
     def accessibility_bus(self):
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # A runtime folder of its own: without one the bus's socket is ~/.cache/at-spi/bus,
+        # which a check running beside this one would take over.
+        runtime = self.folder / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], XDG_RUNTIME_DIR=str(runtime))
 
     def station(self):
         """Starts the accessibility bus and the local station; returns the station's port."""
