@@ -45,9 +45,12 @@ StationListActions::StationListActions(Parts parts)
     // A station under the pointer becomes the selected one; elsewhere the menu acts on
     // the one selected, as the menu bar does.
     if (const QModelIndex index = parts_.view.indexAt(at); index.isValid()) parts_.view.setCurrentIndex(index);
-    QMenu menu(&parts_.view);
-    fillMenu(menu, -1);
-    menu.exec(parts_.view.viewport()->mapToGlobal(at));
+    // Shown without an event loop of its own, as the menu bar's menus are: a command
+    // that says something in a box runs once the menu has closed.
+    auto* menu = new QMenu(&parts_.view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillMenu(*menu, -1);
+    menu->popup(parts_.view.viewport()->mapToGlobal(at));
   });
   // Drag and drop moves a station where the list keeps an order and no filter hides
   // stations between.
@@ -78,9 +81,9 @@ QAction* StationListActions::command(const QString& text, const QKeySequence& ke
                                      bool dialog) {
   auto* action = new QAction(text, this);
   action->setShortcut(keys);
-  // A dialog opened from within a menu's own event loop would leave the window without
-  // the keyboard once it closes.
-  // What it changed may raise no signal of the list (what Undo would bring back).
+  // A dialog waits until the menu that chose it has closed, or the window would be left
+  // without the keyboard once the dialog closes. What a command changed may raise no
+  // signal of the list (what Undo would bring back): the actions follow it at once.
   connect(
       action, &QAction::triggered, this,
       [this, run = std::move(run)] {
