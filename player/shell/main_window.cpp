@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrl>
 
 #include <cstdlib>
@@ -31,6 +33,8 @@
 #include "player/playback/session.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/find_stations_window.h"
+#include "player/shell/keys_window.h"
+#include "player/shell/menu_bar.h"
 #include "player/shell/pictures.h"
 #include "player/shell/recent_titles_window.h"
 #include "player/shell/station_list_actions.h"
@@ -39,6 +43,7 @@
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
 #include "player/shell/widgets.h"
+#include "player/shell/window_commands.h"
 #include "player/stations/station_filter_model.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
@@ -154,10 +159,13 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
+  createWidgets();
+  createFindButton();
+  menuBar_ = new MenuBar({*commands_, *stationActions_, *timeShift_, *widgets_.stationList}, *this,
+                         QSize(kClientWidth, kClientHeight));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  createWidgets();
   createShortcuts();
   setTabOrder();
   connectController();
@@ -206,6 +214,10 @@ void MainWindow::createWidgets() {
                                               {[list = w.stationList] { return list->selectedRow(); },
                                                [list = w.stationList](int row) { list->selectRow(row); }},
                                               this);
+  commands_ = new WindowCommands({*controller_, *w.stationList, *this, [this] { showRecentTitles(); },
+                                  [this] { showKeys(); }, [this] { showAbout(); }, [this] { close(); }},
+                                 this);
+  commands_->setObjectName(QStringLiteral("windowCommands"));
   // Read-only: what was typed into the list, shown where the list ends.
   w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
   w.stationFilter->setReadOnly(true);
@@ -235,10 +247,7 @@ void MainWindow::createWidgets() {
   auto* separator = new QAction(w.nowPlayingFrame);
   separator->setSeparator(true);
   w.nowPlayingFrame->addAction(separator);
-  // Ctrl+H is the window's shortcut; the menu only names it.
-  auto* recent = new QAction(QStringLiteral("Recent titles...\tCtrl+H"), w.nowPlayingFrame);
-  connect(recent, &QAction::triggered, this, &MainWindow::showRecentTitles);
-  w.nowPlayingFrame->addAction(recent);
+  w.nowPlayingFrame->addAction(commands_->recentTitles());
   w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString(), QStringLiteral("Title"),
                             QStringLiteral("The title the station announces"));
   w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"),
@@ -334,14 +343,7 @@ void MainWindow::createShortcuts() {
     connect(shortcut, &QShortcut::activated, this, slot);
   };
   add(QKeySequence(Qt::Key_Space), &MainWindow::spacePressed);
-  add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { controller_->playOrStop(); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Up),
-      [this] { controller_->moveVolume(+control::PlayerController::kVolumeStep); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Down),
-      [this] { controller_->moveVolume(-control::PlayerController::kVolumeStep); });
-  add(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
-  add(QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::showRecentTitles);
-  add(QKeySequence(Qt::CTRL | Qt::Key_F), &MainWindow::showFindStations);
+  // The other keys are the menus' actions (WindowCommands, StationListActions, TimeShiftControls).
   add(QKeySequence(Qt::Key_Escape), &MainWindow::minimiseToTray);
   connect(widgets_.stationList, &StationListView::playRequested, this,
           [this] { controller_->playRow(widgets_.stationList->selectedRow()); });
@@ -361,6 +363,7 @@ void MainWindow::setTabOrder() {
   QWidget* const order[] = {w.stationList,     w.deviceBox, w.aboutButton, w.playButton,
                             w.nowPlayingFrame, w.volumeBar, w.closeButton, w.downloadButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+  QWidget::setTabOrder(w.downloadButton, findButton_);
 }
 
 void MainWindow::connectController() {
@@ -607,6 +610,32 @@ void MainWindow::closeProgram() {
 
 void MainWindow::showError(const QString& text) {
   desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle), text, Message::Icon::Error});
+}
+
+void MainWindow::createFindButton() {
+  // Beside Download Radiolist, where a new user looks for stations.
+  auto* button = Place(new QPushButton(tr("Find stations..."), this), "findStationsButton", 336, 307, 75, 25);
+  findButton_ = button;
+  // The room left of it is as wide as the window's other buttons: the caption takes a
+  // smaller size where the desktop's font would not fit it whole.
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const int margins = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                      2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+  button->setFont(FontThatFits(button->font(), button->text(), button->width() - margins));
+  Describe(button, tr("Find stations"), tr("Searches the community station directory"));
+  button->setToolTip(tr("Find stations in the community directory (%1)")
+                         .arg(stationActions_->findAction()->shortcut().toString(QKeySequence::NativeText)));
+  connect(button, &QPushButton::clicked, stationActions_->findAction(), &QAction::trigger);
+}
+
+void MainWindow::showKeys() {
+  if (keysWindow_ == nullptr) keysWindow_ = new KeysWindow(this);
+  // Made anew each time: some commands' names follow what they would do.
+  keysWindow_->setRows(menuBar_->keys());
+  keysWindow_->show();
+  keysWindow_->raise();
+  keysWindow_->activateWindow();
 }
 
 void MainWindow::showAbout() {

@@ -32,6 +32,9 @@ class TrayMenu;
 struct TrayMenuContent;
 class DesktopServices;
 class FindStationsWindow;
+class KeysWindow;
+class MenuBar;
+class WindowCommands;
 
 namespace desktop_bus {
 class DesktopBus;
@@ -147,6 +150,8 @@ class MainWindow : public QWidget {
   void showVolume(int percent);
   void showError(const QString& text);
   void showAbout();
+  void showKeys();
+  void createFindButton();
   void openDownloadPage();
   void announceStation(const stations::Station& station);
 
@@ -167,6 +172,10 @@ class MainWindow : public QWidget {
   TrayMenu* trayMenu_ = nullptr;                              // child of this window
   StationListActions* stationActions_ = nullptr;              // child of this window
   TimeShiftControls* timeShift_ = nullptr;                    // child of this window
+  WindowCommands* commands_ = nullptr;                        // child of this window
+  MenuBar* menuBar_ = nullptr;                                // child of this window
+  KeysWindow* keysWindow_ = nullptr;                          // child of this window, made when first opened
+  QPushButton* findButton_ = nullptr;                         // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window

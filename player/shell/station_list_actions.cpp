@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QRegularExpression>
@@ -37,13 +39,18 @@ StationListActions::StationListActions(Parts parts)
     : QObject(&parts.window), parts_(std::move(parts)), download_(new PlaylistDownload(this)) {
   addKeys();
   StationListView& view = parts_.view;
+  view.installEventFilter(this);
   view.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    const QModelIndex index = parts_.view.indexAt(at);
-    if (index.isValid()) parts_.view.setCurrentIndex(index);
-    QMenu menu(&parts_.view);
-    fillMenu(menu, index.isValid() ? parts_.view.selectedRow() : -1);
-    menu.exec(parts_.view.viewport()->mapToGlobal(at));
+    // A station under the pointer becomes the selected one; elsewhere the menu acts on
+    // the one selected, as the menu bar does.
+    if (const QModelIndex index = parts_.view.indexAt(at); index.isValid()) parts_.view.setCurrentIndex(index);
+    // Shown without an event loop of its own, as the menu bar's menus are: a command
+    // that says something in a box runs once the menu has closed.
+    auto* menu = new QMenu(&parts_.view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillMenu(*menu, -1);
+    menu->popup(parts_.view.viewport()->mapToGlobal(at));
   });
   // Drag and drop moves a station where the list keeps an order and no filter hides
   // stations between.
@@ -55,74 +62,166 @@ StationListActions::StationListActions(Parts parts)
   allowDrag();
   connect(&view, &StationListView::filterTextChanged, this, allowDrag);
   connect(&parts_.stations, &QAbstractItemModel::modelReset, this, allowDrag);
+
+  // What the commands can do changes with the selection, the list and the filter.
+  if (QItemSelectionModel* selection = view.selectionModel()) {
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &StationListActions::refresh);
+  }
+  connect(&view, &StationListView::filterTextChanged, this, &StationListActions::refresh);
+  QAbstractItemModel* list = &parts_.stations;
+  connect(list, &QAbstractItemModel::rowsInserted, this, &StationListActions::refresh);
+  connect(list, &QAbstractItemModel::rowsRemoved, this, &StationListActions::refresh);
+  connect(list, &QAbstractItemModel::rowsMoved, this, &StationListActions::refresh);
+  connect(list, &QAbstractItemModel::modelReset, this, &StationListActions::refresh);
+  connect(list, &QAbstractItemModel::dataChanged, this, &StationListActions::refresh);
+  refresh();
+}
+
+QAction* StationListActions::command(const QString& text, const QKeySequence& keys, std::function<void()> run,
+                                     bool dialog) {
+  auto* action = new QAction(text, this);
+  action->setShortcut(keys);
+  // A dialog waits until the menu that chose it has closed, or the window would be left
+  // without the keyboard once the dialog closes. What a command changed may raise no
+  // signal of the list (what Undo would bring back): the actions follow it at once.
+  connect(
+      action, &QAction::triggered, this,
+      [this, run = std::move(run)] {
+        run();
+        refresh();
+      },
+      dialog ? Qt::QueuedConnection : Qt::AutoConnection);
+  if (!keys.isEmpty()) {
+    // Keys of the list alone: Delete or Alt+Up in another control does what it does there.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    parts_.view.addAction(action);
+  }
+  return action;
+}
+
+QAction* StationListActions::notice() {
+  auto* action = new QAction(this);
+  action->setEnabled(false);
+  return action;
 }
 
 void StationListActions::addKeys() {
-  // Keys of the list alone: Delete or Alt+Up in another control does what it does there.
-  const auto key = [this](QKeySequence keys, auto slot) {
-    auto* action = new QAction(&parts_.view);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, slot);
-    parts_.view.addAction(action);
-  };
-  key(QKeySequence(Qt::Key_Delete), [this] { removeStation(parts_.view.selectedRow()); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undoRemove(); });
-  key(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveStation(parts_.view.selectedRow(), -1); });
-  key(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveStation(parts_.view.selectedRow(), +1); });
-  key(QKeySequence(Qt::Key_Insert), [this] { addStation(); });
-  key(QKeySequence(Qt::Key_F2), [this] { editStation(parts_.view.selectedRow()); });
+  add_ = command(
+      tr("&Add station..."), QKeySequence(Qt::Key_Insert), [this] { addStation(); }, true);
+  find_ = command(
+      tr("&Find stations..."), QKeySequence(), [this] { parts_.findStations(); }, true);
+  // Find stations is the window's key, wherever the focus is.
+  find_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  find_->setShortcutContext(Qt::WindowShortcut);
+  parts_.window.addAction(find_);
+  edit_ = command(
+      tr("&Edit..."), QKeySequence(Qt::Key_F2), [this] { editStation(selected()); }, true);
+  remove_ = command(
+      tr("&Remove"), QKeySequence(Qt::Key_Delete), [this] { removeStation(selected()); }, false);
+  undo_ = command(
+      tr("&Undo removal"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undoRemove(); }, false);
+  // Its name in the list of keys, whichever station it would bring back.
+  undo_->setIconText(tr("Undo the last removal"));
+  moveUp_ = command(
+      tr("Move &up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveStation(selected(), -1); }, false);
+  moveDown_ = command(
+      tr("Move &down"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveStation(selected(), +1); }, false);
+  moveBlocked_ = notice();
+  copy_ = command(
+      tr("&Copy address"), QKeySequence(), [this] { copyAddress(selected()); }, false);
+  import_ = command(
+      tr("&Import playlist..."), QKeySequence(), [this] { importFile(); }, true);
+  importLink_ = command(
+      tr("Import from a &link..."), QKeySequence(), [this] { importLink(); }, true);
+  export_ = command(
+      tr("E&xport list..."), QKeySequence(), [this] { exportList(std::nullopt); }, true);
+  exportGroup_ = command(
+      QString(), QKeySequence(), [this] { exportList(group_); }, true);
+  editBlocked_ = notice();
+}
+
+int StationListActions::selected() const {
+  return parts_.view.selectedRow();
+}
+
+void StationListActions::refresh() {
+  stations::StationListModel& stations = parts_.stations;
+  const int row = selected();
+  const bool station = row >= 0;
+  const bool editable = stations.canEdit();
+  add_->setEnabled(editable);
+  edit_->setEnabled(editable && station);
+  remove_->setEnabled(editable && station);
+  undo_->setText(stations.canUndoRemove() ? tr("&Undo removal of \"%1\"").arg(stations.undoRemoveName())
+                                          : tr("&Undo removal"));
+  undo_->setEnabled(editable && stations.canUndoRemove());
+  const bool movable = editable && stations.canMove() && parts_.view.filterText().isEmpty();
+  moveUp_->setEnabled(movable && row > 0);
+  moveDown_->setEnabled(movable && station && row + 1 < stations.rowCount());
+  // Why Move is not offered, where it is not.
+  moveBlocked_->setText(stations.moveBlockedReason());
+  moveBlocked_->setVisible(editable && !stations.canMove());
+  copy_->setEnabled(station);
+  import_->setEnabled(editable);
+  importLink_->setEnabled(editable);
+  export_->setEnabled(stations.rowCount() > 0);
+  group_ = station ? stations.groupName(row) : QString();
+  exportGroup_->setText(tr("Export group \"%1\"...").arg(group_));
+  exportGroup_->setVisible(!group_.isEmpty());
+  exportGroup_->setEnabled(!group_.isEmpty());
+  editBlocked_->setText(stations.editBlockedReason());
+  editBlocked_->setVisible(!editable);
 }
 
 void StationListActions::fillMenu(QMenu& menu, int row) {
-  stations::StationListModel& stations = parts_.stations;
-  const bool station = row >= 0;
-  const bool editable = stations.canEdit();
-  const auto item = [this, &menu](const QString& text, bool enabled, auto slot, QKeySequence keys = {}) {
-    QAction* action = menu.addAction(text);
-    // After the menu has closed: a dialog opened from within the menu's own event loop
-    // would leave the window without the keyboard once it closes.
-    connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
-    action->setEnabled(enabled);
-    action->setShortcut(keys);
-    return action;
-  };
-  item(
-      QStringLiteral("&Play"), station, [this, row] { parts_.playRow(row); }, QKeySequence(Qt::Key_Return));
+  if (row >= 0 && row != selected()) parts_.view.selectRow(row);
+  refresh();
+  row = selected();
+  QAction* play = menu.addAction(tr("&Play"));
+  play->setShortcut(QKeySequence(Qt::Key_Return));
+  play->setEnabled(row >= 0);
+  // After the menu has closed, as the other commands that open something.
+  connect(
+      play, &QAction::triggered, this, [this, row] { parts_.playRow(row); }, Qt::QueuedConnection);
   menu.addSeparator();
-  item(
-      QStringLiteral("&Add station..."), editable, [this] { addStation(); }, QKeySequence(Qt::Key_Insert));
-  item(
-      QStringLiteral("&Find stations..."), true, [this] { parts_.findStations(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-  item(
-      QStringLiteral("&Edit..."), editable && station, [this, row] { editStation(row); }, QKeySequence(Qt::Key_F2));
-  item(
-      QStringLiteral("&Remove"), editable && station, [this, row] { removeStation(row); },
-      QKeySequence(Qt::Key_Delete));
-  const QString undo = stations.canUndoRemove()
-                           ? QStringLiteral("&Undo removal of \"%1\"").arg(stations.undoRemoveName())
-                           : QStringLiteral("&Undo removal");
-  item(
-      undo, editable && stations.canUndoRemove(), [this] { undoRemove(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  const bool movable = editable && stations.canMove() && parts_.view.filterText().isEmpty();
-  item(
-      QStringLiteral("Move &up"), movable && row > 0, [this, row] { moveStation(row, -1); },
-      QKeySequence(Qt::ALT | Qt::Key_Up));
-  item(
-      QStringLiteral("Move &down"), movable && station && row + 1 < stations.rowCount(),
-      [this, row] { moveStation(row, +1); }, QKeySequence(Qt::ALT | Qt::Key_Down));
-  // Why Move is not offered, where it is not.
-  if (editable && !stations.canMove()) menu.addAction(stations.moveBlockedReason())->setEnabled(false);
-  item(QStringLiteral("&Copy address"), station, [this, row] { copyAddress(row); });
+  menu.addActions({add_, find_, edit_, remove_, undo_, moveUp_, moveDown_});
+  if (moveBlocked_->isVisible()) menu.addAction(moveBlocked_);
+  menu.addAction(copy_);
   menu.addSeparator();
-  item(QStringLiteral("&Import playlist..."), editable, [this] { importFile(); });
-  item(QStringLiteral("Import from a &link..."), editable, [this] { importLink(); });
-  item(QStringLiteral("E&xport list..."), stations.rowCount() > 0, [this] { exportList(std::nullopt); });
-  const QString group = station ? stations.groupName(row) : QString();
-  if (!group.isEmpty()) {
-    item(QStringLiteral("Export group \"%1\"...").arg(group), true, [this, group] { exportList(group); });
+  menu.addActions({import_, importLink_, export_});
+  if (exportGroup_->isVisible()) menu.addAction(exportGroup_);
+  if (editBlocked_->isVisible()) menu.addAction(editBlocked_);
+}
+
+void StationListActions::addTo(QMenu& menu) const {
+  menu.addActions({add_, edit_, remove_, undo_, moveUp_, moveDown_, moveBlocked_, copy_});
+  menu.addSeparator();
+  menu.addActions({import_, importLink_, export_, exportGroup_, editBlocked_});
+  menu.addSeparator();
+  menu.addAction(find_);
+}
+
+bool StationListActions::takeDisabledKey(const QKeyEvent& key) {
+  const QKeySequence pressed(key.keyCombination());
+  for (QAction* action : parts_.view.actions()) {
+    if (action->isEnabled() || action->shortcut() != pressed) continue;
+    // A move the store cannot keep says why; any other just does nothing, rather than
+    // what the list would do with the key (Alt+Down would move the selection and play).
+    if ((action == moveUp_ || action == moveDown_) && parts_.stations.canEdit() && !parts_.stations.canMove() &&
+        selected() >= 0) {
+      say(parts_.stations.moveBlockedReason());
+    }
+    return true;
   }
-  if (!editable) menu.addAction(stations.editBlockedReason())->setEnabled(false);
+  return false;
+}
+
+bool StationListActions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &parts_.view && event->type() == QEvent::KeyPress &&
+      takeDisabledKey(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 std::optional<StationFields> StationListActions::askStation(const QString& caption, const StationFields& initial) {

@@ -2,8 +2,11 @@
 // Editing the station list in the window: the list's context menu and keys (Play; Add
 // station...; Edit...; Remove, Delete; Ctrl+Z undoes the last removal; Move up and
 // Move down, Alt+Up and Alt+Down, and drag and drop; Copy address), import of a
-// playlist file or link, and export of the list or of one group. Each edit is stored
-// where the list comes from (the model does that); what fails is said in a box.
+// playlist file or link, export of the list or of one group, and Find stations (Ctrl+F,
+// anywhere in the window). Each command is one action, shared by the context menu and
+// the menu bar, and enabled only while it can act on the selected station; a key of
+// the list whose command cannot act does nothing else there either. Each edit is
+// stored where the list comes from (the model does that); what fails is said in a box.
 
 #include <QObject>
 #include <QString>
@@ -14,6 +17,9 @@
 class DesktopServices;
 class PlaylistDownload;
 class QAction;
+class QEvent;
+class QKeyEvent;
+class QKeySequence;
 class QMenu;
 class QWidget;
 class StationListView;
@@ -46,8 +52,15 @@ class StationListActions : public QObject {
 
   explicit StationListActions(Parts parts);
 
-  // The context menu for the station at row (-1: none), made anew each time.
+  // The context menu for the station at row (-1: the one selected), made anew each
+  // time from the shared actions; row becomes the selected station.
   void fillMenu(QMenu& menu, int row);
+  // The menu bar's menu of the list's commands, with the same actions.
+  void addTo(QMenu& menu) const;
+  // Sets each action's caption and whether it can act, from the list now.
+  void refresh();
+
+  QAction* findAction() const { return find_; }
 
   void addStation();
   void editStation(int row);
@@ -65,6 +78,15 @@ class StationListActions : public QObject {
 
  private:
   void addKeys();
+  // A command of the selected station; dialogs run once the menu that chose them has
+  // closed.
+  QAction* command(const QString& text, const QKeySequence& keys, std::function<void()> run, bool dialog);
+  // A line that says why commands are not offered: shown, greyed, where it applies.
+  QAction* notice();
+  // A key of a command that cannot act, kept from the list; true when taken.
+  bool takeDisabledKey(const QKeyEvent& key);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  int selected() const;
   std::optional<StationFields> askStation(const QString& caption, const StationFields& initial);
   // A box when result failed; true when it succeeded.
   template <typename Result>
@@ -73,4 +95,21 @@ class StationListActions : public QObject {
 
   Parts parts_;
   PlaylistDownload* download_;  // child of this object
+  // The commands, each a child of this object.
+  QAction* add_ = nullptr;
+  QAction* find_ = nullptr;
+  QAction* edit_ = nullptr;
+  QAction* remove_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* moveUp_ = nullptr;
+  QAction* moveDown_ = nullptr;
+  QAction* moveBlocked_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* import_ = nullptr;
+  QAction* importLink_ = nullptr;
+  QAction* export_ = nullptr;
+  QAction* exportGroup_ = nullptr;
+  QAction* editBlocked_ = nullptr;
+  // The group exportGroup_ exports.
+  QString group_;
 };

@@ -44,7 +44,8 @@ STATION_NAME = "Quillon Demo Radio"
 WINDOW_NAME = "Quillon 0.1"
 BALLOON_TITLE = "Quillon"
 # The window's client area, as the window lays it out: the oscilloscope view and the
-# Close button.
+# Close button. The area fills the window's bottom, under the menu bar.
+CLIENT_HEIGHT = 535
 SCOPE_VIEW = (16, 462, 265, 73)
 ZERO_ROW = 50
 TRACE_POINTS = 257
@@ -573,7 +574,7 @@ class DesktopRun:
     def scope_view(self, main):
         w = self.display.window(main)
         x, y, width, height = SCOPE_VIEW
-        return w.x + x, w.y + y, width, height
+        return w.x + x, w.y + w.height - CLIENT_HEIGHT + y, width, height
 
     def check_scope(self, main, name):
         time.sleep(1.0)
@@ -627,7 +628,7 @@ class DesktopRun:
     def close_by_button(self, player, main):
         w = self.display.window(main)
         x, y, width, height = CLOSE_BUTTON
-        self.display.click(w.x + x + width // 2, w.y + y + height // 2)
+        self.display.click(w.x + x + width // 2, w.y + w.height - CLIENT_HEIGHT + y + height // 2)
         try:
             status = player.wait(10)
         except subprocess.TimeoutExpired:

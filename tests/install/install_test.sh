@@ -119,10 +119,11 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 [[ "$wm_class" == *'"Quillon"' ]] || fail "the window's class is $wm_class, not the launcher's StartupWMClass Quillon"
 
 # Closed as a user does, with its Close button at (533, 510), 75 x 25, in the client
-# area, which without a window manager starts at the window's position. An error box
-# about an unreadable station list would keep the click from closing it.
+# area, 535 pixels high at the bottom of the window (the menu bar above it); without a
+# window manager the window starts at its position. An error box about an unreadable
+# station list would keep the click from closing it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 533 + 37)) $((Y + 510 + 12)) click 1
+xdotool mousemove $((X + 533 + 37)) $((Y + HEIGHT - 535 + 510 + 12)) click 1
 for _ in $(seq 100); do
   kill -0 "$player_pid" 2>/dev/null || break
   sleep 0.1

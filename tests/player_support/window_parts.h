@@ -3,6 +3,7 @@
 // their object names, playback through the window's controller.
 
 #include <QAbstractProxyModel>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -28,6 +29,13 @@ Part& Named(const QWidget& window, const char* name) {
 
 inline MainWindowWidgets Widgets(const QWidget& window) {
   return WidgetsOf(window);
+}
+// The menu bar over the client area, and where that area begins in the window.
+inline QMenuBar& MenuBarOf(const QWidget& window) {
+  return Named<QMenuBar>(window, "menuBar");
+}
+inline QPoint ClientOrigin(const QWidget& window) {
+  return {0, MenuBarOf(window).height()};
 }
 inline control::PlayerController& ControllerOf(const QWidget& window) {
   return Named<control::PlayerController>(window, "playerController");

@@ -113,6 +113,8 @@ class MainWindowTest : public QObject {
                                 << "mainWindow" << QRect(336, 95, 3, 15) << "" << true;
     QTest::newRow("downloadButton") << "downloadButton"
                                     << "mainWindow" << QRect(415, 307, 122, 25) << "Download Radiolist" << false;
+    QTest::newRow("findStationsButton") << "findStationsButton"
+                                        << "mainWindow" << QRect(336, 307, 75, 25) << "Find stations..." << false;
     QTest::newRow("nowPlayingFrame") << "nowPlayingFrame"
                                      << "mainWindow" << QRect(16, 338, 497, 101) << "Currently playing" << false;
     QTest::newRow("titleLabel") << "titleLabel"
@@ -142,7 +144,9 @@ class MainWindowTest : public QObject {
     auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), place.topLeft());
+    // The window's own controls keep their places within the client area, under the menu bar.
+    const QPoint origin = control->parentWidget() == form.get() ? ClientOrigin(*form) : QPoint();
+    QCOMPARE(control->pos() - origin, place.topLeft());
     if (sizesToText) {
       QVERIFY(control->width() >= place.width() && control->height() >= place.height());
     } else {
@@ -159,7 +163,10 @@ class MainWindowTest : public QObject {
     write("favorites.m3u", kTaggedStations);
     const auto form = start();
     QCOMPARE(form->windowTitle(), QString("Quillon 0.1"));
-    QCOMPARE(form->size(), QSize(608, 535));
+    // The client area as it was, and the menu bar over it.
+    QCOMPARE(form->size(), QSize(608, 535 + ClientOrigin(*form).y()));
+    QCOMPARE(MenuBarOf(*form).geometry(), QRect(0, 0, 608, ClientOrigin(*form).y()));
+    QVERIFY(MenuBarOf(*form).height() > 0);
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -185,8 +192,8 @@ class MainWindowTest : public QObject {
   void tabOrder() {
     write("favorites.m3u", kTaggedStations);
     const auto form = start();
-    const QStringList expected{"stationList",     "deviceBox", "aboutButton", "playButton",
-                               "nowPlayingFrame", "volumeBar", "closeButton", "downloadButton"};
+    const QStringList expected{"stationList", "deviceBox",   "aboutButton",    "playButton",        "nowPlayingFrame",
+                               "volumeBar",   "closeButton", "downloadButton", "findStationsButton"};
     QStringList chain;
     QWidget* widget = Widgets(*form).stationList;
     do {

@@ -433,7 +433,7 @@ class PlayWindowTest : public QObject {
     QCOMPARE(caption->text(), QString("Volume: 100%"));
     QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) < w(window).volumeBar->x(),
              qPrintable(QString::number(caption->fontMetrics().horizontalAdvance(caption->text()))));
-    QCOMPARE(w(window).volumeBar->geometry(), QRect(75, 0, 121, 19));
+    QCOMPARE(w(window).volumeBar->geometry().translated(-ClientOrigin(window)), QRect(75, 0, 121, 19));
   }
 
   void deviceListMovesPlayback() {
