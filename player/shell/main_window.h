@@ -32,6 +32,7 @@ class TrayMenu;
 struct TrayMenuContent;
 class DesktopServices;
 class FindStationsWindow;
+class NowPlayingPanel;
 
 namespace desktop_bus {
 class DesktopBus;
@@ -164,6 +165,7 @@ class MainWindow : public QWidget {
   TrayMenu* trayMenu_ = nullptr;                              // child of this window
   StationListActions* stationActions_ = nullptr;              // child of this window
   TimeShiftControls* timeShift_ = nullptr;                    // child of this window
+  NowPlayingPanel* panel_ = nullptr;                          // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window
