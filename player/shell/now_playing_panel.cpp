@@ -96,6 +96,7 @@ NowPlayingPanel::NowPlayingPanel(Parts parts, QWidget* parent)
   playback::Session& session = parts_.controller.session();
   positionBar_ = new PositionBar(session, this);
   positionBar_->setObjectName(QStringLiteral("positionBar"));
+  positionBar_->setGeometry(kMargin, kBarTop, kWidth - 2 * kMargin, 22);
   oldest_ = Figure(this, "oldestKept", kMargin, Qt::AlignLeft);
   heard_ = Figure(this, "heardAt", kMargin + 88, Qt::AlignHCenter);
   Figure(this, "livePoint", kMargin + 176, Qt::AlignRight)->setText(Tr("live"));

@@ -174,6 +174,15 @@ class NowPlayingPanelTest : public QObject {
     QTest::mouseClick(panel.pauseButton(), Qt::LeftButton);
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(panel.pauseButton()->text(), QString("Pause"));
+
+    // Live from a pause is the station as it sounds now, not a pause at the live point.
+    QTest::mouseClick(panel.pauseButton(), Qt::LeftButton);
+    QVERIFY(shift(*window, 120'000, 30'000));
+    sa::ClearCalls();
+    QTest::mouseClick(panel.liveButton(), Qt::LeftButton);
+    QCOMPARE(Moves(), std::vector<std::string>{"BASS_ChannelSetShift 0"});
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(panel.pauseButton()->text(), QString("Pause"));
   }
 
   // Tab reaches the bar and the row after the device box.
