@@ -42,9 +42,10 @@ PositionBar::PositionBar(playback::Session& session, QWidget* parent)
   // The handle follows the user while dragging; what is heard moves once it is let go.
   setTracking(false);
   setAccessibleName(Tr("Position"));
-  // A key, a click on the groove or the wheel: the handle has moved already.
+  // A key, a click on the groove or the wheel (a move without the handle held): the
+  // handle has moved already.
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
-    if (action != SliderMove && action != SliderNoAction) moveToHandle();
+    if (action != SliderNoAction && !isSliderDown()) moveToHandle();
   });
   connect(this, &QAbstractSlider::sliderReleased, this, &PositionBar::moveToHandle);
   showShift({});

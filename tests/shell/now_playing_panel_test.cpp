@@ -270,6 +270,14 @@ class NowPlayingPanelTest : public QObject {
       QTest::keyClick(bar, key);
       QCOMPARE(Moves(), std::vector<std::string>{move});
     }
+    QVERIFY(shift(*window, 300'000, 135'000));
+    sa::ClearCalls();
+    QWheelEvent wheel(QPointF(10, 10), bar->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    QCOMPARE(Moves(), std::vector<std::string>{"BASS_ChannelSetShift 105000"});
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);
     QTRY_COMPARE(bar->value(), 300);
     QTRY_COMPARE(bar->accessibleDescription(), QString("live"));
 
