@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -62,6 +63,28 @@ QIcon RecordingMark() {
     icon.addPixmap(pixmap);
   }
   return icon;
+}
+
+// text as it fits label's room when wrapped: whole, or its longest start that fits
+// followed by an ellipsis.
+QString FittedText(const QLabel& label, const QString& text) {
+  const QFontMetrics metrics(label.font());
+  const auto fits = [&](const QString& candidate) {
+    return metrics.boundingRect(QRect(0, 0, label.width(), 0x7fff), Qt::TextWordWrap, candidate).height() <=
+           label.height();
+  };
+  if (fits(text)) return text;
+  const QChar ellipsis(0x2026);
+  qsizetype shortest = 0, longest = text.size();
+  while (shortest < longest) {
+    const qsizetype middle = (shortest + longest + 1) / 2;
+    if (fits(text.left(middle).trimmed() + ellipsis)) {
+      shortest = middle;
+    } else {
+      longest = middle - 1;
+    }
+  }
+  return text.left(shortest).trimmed() + ellipsis;
 }
 
 QLabel* Figure(QWidget* parent, const char* name, int left, Qt::Alignment alignment) {
@@ -173,7 +196,8 @@ void NowPlayingPanel::showStation(const stations::Station& station) {
 
 void NowPlayingPanel::showName(const control::WhatPlays& what) {
   const QString name = what.listed.isEmpty() ? what.sent : what.listed;
-  name_->setText(name);
+  // A long name ends in an ellipsis; the whole of it is on hover and for screen readers.
+  name_->setText(FittedText(*name_, name));
   name_->setToolTip(name);
   name_->setAccessibleName(name);
   name_->setAccessibleDescription(Tr("The station playing"));

@@ -139,6 +139,16 @@ class NowPlayingPanelTest : public QObject {
     QVERIFY(QColor(CentreOf(*panel.pictureLabel())) != QColor(Qt::red));
     QVERIFY(!panel.pictureLabel()->pixmap().isNull());
 
+    // A name longer than three lines ends in an ellipsis; hover and screen readers have it whole.
+    const QString longName = QString("Radio Station With A Very Long Name ").repeated(4).trimmed();
+    ControllerOf(*window).playUnlisted({longName, "http://127.0.0.1:1/long"});
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QVERIFY2(panel.nameLabel()->text().endsWith(QChar(0x2026)), qPrintable(panel.nameLabel()->text()));
+    QVERIFY(longName.startsWith(panel.nameLabel()->text().chopped(1)));
+    QVERIFY(panel.nameLabel()->heightForWidth(panel.nameLabel()->width()) <= panel.nameLabel()->height());
+    QCOMPARE(panel.nameLabel()->toolTip(), longName);
+    QCOMPARE(panel.nameLabel()->accessibleName(), longName);
+
     ControllerOf(*window).playOrStop();
     QTRY_VERIFY(!panel.isVisible());
   }
