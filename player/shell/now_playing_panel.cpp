@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "player/directory/saved_icons.h"
@@ -195,7 +196,10 @@ void NowPlayingPanel::showStation(const stations::Station& station) {
 }
 
 void NowPlayingPanel::showName(const control::WhatPlays& what) {
-  const QString name = what.listed.isEmpty() ? what.sent : what.listed;
+  // An address played as it is has no name of its own: the station's is better.
+  const std::optional<stations::Station>& last = parts_.controller.lastStation();
+  const bool unnamed = what.listed.isEmpty() || (last && last->name == last->address);
+  const QString name = unnamed && !what.sent.isEmpty() ? what.sent : what.listed;
   // A long name ends in an ellipsis; the whole of it is on hover and for screen readers.
   name_->setText(FittedText(*name_, name));
   name_->setToolTip(name);

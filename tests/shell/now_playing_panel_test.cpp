@@ -149,6 +149,12 @@ class NowPlayingPanelTest : public QObject {
     QCOMPARE(panel.nameLabel()->toolTip(), longName);
     QCOMPARE(panel.nameLabel()->accessibleName(), longName);
 
+    // An address played as it is: the name the station sends, once it comes.
+    sa::SetStation(u"http://127.0.0.1:1/given", station);
+    ControllerOf(*window).playAddress("http://127.0.0.1:1/given");
+    QTRY_COMPARE(panel.nameLabel()->text(), QString("Alpha Radio"));
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+
     ControllerOf(*window).playOrStop();
     QTRY_VERIFY(!panel.isVisible());
   }
