@@ -35,7 +35,9 @@
 #include "player/shell/find_stations_window.h"
 #include "player/shell/keys_window.h"
 #include "player/shell/menu_bar.h"
+#include "player/shell/now_playing_panel.h"
 #include "player/shell/pictures.h"
+#include "player/shell/position_bar.h"
 #include "player/shell/recent_titles_window.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
@@ -244,6 +246,11 @@ void MainWindow::createWidgets() {
                                      {settings_.recordingFolder(), settings_.splitByTitle()}, this);
   timeShift_->setObjectName(QStringLiteral("timeShiftControls"));
   timeShift_->addTo(*w.nowPlayingFrame);
+  panel_ = Place(new NowPlayingPanel({*controller_, *timeShift_, *icons_, desktop_}, this), "nowPlayingPanel", 336, 27,
+                 NowPlayingPanel::kWidth, NowPlayingPanel::kHeight);
+  timeShift_->keepArrowsFor(panel_->positionBar());
+  // The group caption lies within the panel, under the station's name.
+  w.groupLabel->raise();
   auto* separator = new QAction(w.nowPlayingFrame);
   separator->setSeparator(true);
   w.nowPlayingFrame->addAction(separator);
@@ -364,6 +371,10 @@ void MainWindow::setTabOrder() {
                             w.nowPlayingFrame, w.volumeBar, w.closeButton, w.downloadButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
   QWidget::setTabOrder(w.downloadButton, findButton_);
+  // The panel beside the list comes after the device it plays on.
+  QWidget* const panel[] = {w.deviceBox,          panel_->positionBar(), panel_->pauseButton(),
+                            panel_->backButton(), panel_->liveButton(),  panel_->recordButton()};
+  for (std::size_t i = 0; i + 1 < std::size(panel); ++i) QWidget::setTabOrder(panel[i], panel[i + 1]);
 }
 
 void MainWindow::connectController() {
@@ -494,6 +505,7 @@ void MainWindow::createDesktopBus() {
 
 void MainWindow::announceStation(const stations::Station& station) {
   bus_->stationRequested(station.address, icons_->artUrl(station.directoryId));
+  panel_->showStation(station);
 }
 
 void MainWindow::playAddress(const QString& address) {

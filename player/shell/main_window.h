@@ -35,6 +35,7 @@ class FindStationsWindow;
 class KeysWindow;
 class MenuBar;
 class WindowCommands;
+class NowPlayingPanel;
 
 namespace desktop_bus {
 class DesktopBus;
@@ -176,6 +177,7 @@ class MainWindow : public QWidget {
   MenuBar* menuBar_ = nullptr;                                // child of this window
   KeysWindow* keysWindow_ = nullptr;                          // child of this window, made when first opened
   QPushButton* findButton_ = nullptr;                         // child of this window
+  NowPlayingPanel* panel_ = nullptr;                          // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window

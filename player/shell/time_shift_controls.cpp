@@ -37,7 +37,11 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
     });
   }
   live_ = command(QStringLiteral("Live"), QKeySequence(Qt::Key_End), nullptr);
-  connect(live_, &QAction::triggered, this, [this] { parts_.session.goLive(); });
+  // Live is the station as it sounds now: heard, not paused at the live point.
+  connect(live_, &QAction::triggered, this, [this] {
+    parts_.session.goLive();
+    if (parts_.session.isPaused()) parts_.session.resume();
+  });
   record_ = command(QStringLiteral("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), &TimeShiftControls::toggleRecording);
   record_->setCheckable(true);
   split_ = new QAction(QStringLiteral("Split recordings by title"), this);

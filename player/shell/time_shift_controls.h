@@ -65,6 +65,9 @@ class TimeShiftControls : public QObject {
   bool splitByTitle() const { return recording_.splitByTitle; }
   const QString& recordingFolder() const { return recording_.folder; }
 
+  // One more slider that keeps Left and Right while it has the focus.
+  void keepArrowsFor(QAbstractSlider* slider) { parts_.ownArrows.push_back(slider); }
+
   // Adds the commands to a menu, or to a widget's menu of actions.
   void addTo(QWidget& menu) const;
   // The frame's caption now: "Currently playing", then how far behind live, "paused",
@@ -72,6 +75,7 @@ class TimeShiftControls : public QObject {
   QString caption() const;
 
   QAction* pauseAction() const { return pause_; }
+  QAction* backAction() const { return back_; }
   QAction* liveAction() const { return live_; }
   QAction* recordAction() const { return record_; }
   QAction* splitAction() const { return split_; }

@@ -11,6 +11,7 @@
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/shell/find_stations_window.h"
 #include "player/shell/main_window.h"
+#include "player/shell/now_playing_panel.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
 #include "player/shell/title_balloons.h"
@@ -57,6 +58,9 @@ inline StationListActions& ActionsOf(const QWidget& window) {
 }
 inline TimeShiftControls& TimeShiftOf(const QWidget& window) {
   return Named<TimeShiftControls>(window, "timeShiftControls");
+}
+inline NowPlayingPanel& PanelOf(const QWidget& window) {
+  return Named<NowPlayingPanel>(window, "nowPlayingPanel");
 }
 inline const desktop_bus::DesktopBus& BusOf(const QWidget& window) {
   return Named<desktop_bus::DesktopBus>(window, "desktopBus");
