@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
@@ -35,7 +34,9 @@
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
+#include "player/shell/volume_controls.h"
 #include "player/shell/widgets.h"
+#include "player/shell/window_placement.h"
 #include "player/stations/station_filter_model.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
@@ -98,10 +99,6 @@ QFont WindowFont() {
   return QFont(QStringLiteral("Segoe UI"), 9);
 }
 
-QString VolumeCaption(int percent) {
-  return QStringLiteral("Volume: %1%").arg(percent);
-}
-
 QString ProgramFolderText(const std::filesystem::path& folder) {
   return QString::fromStdString(folder.string());
 }
@@ -150,12 +147,12 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen(*this);
   createWidgets();
   createShortcuts();
   setTabOrder();
+  // The list has the keys at start: Delete, Alt+Down and typing to find work at once.
+  widgets_.stationList->setFocus();
   connectController();
   // It follows start-up, so that a station played at once is known, and is seen on
   // the bus once the window is whole.
@@ -177,9 +174,6 @@ MainWindow::~MainWindow() {
 void MainWindow::createWidgets() {
   MainWindowWidgets& w = widgets_;
   w.volumeLabel = SizingLabel(this, "volumeLabel", 0, 0, 40, 15, QStringLiteral("Volume"));
-  // "Volume: 100%" must end before the volume bar, whatever width the desktop's font has.
-  w.volumeLabel->setFont(FontThatFits(font(), VolumeCaption(100), kVolumeCaptionWidth - 1));
-  w.volumeLabel->setMaximumWidth(kVolumeCaptionWidth);
 
   w.volumeBar = Place(new QScrollBar(Qt::Horizontal, this), "volumeBar", 75, 0, 121, 19);
   w.volumeBar->setRange(0, 100);
@@ -202,6 +196,8 @@ void MainWindow::createWidgets() {
                                               {[list = w.stationList] { return list->selectedRow(); },
                                                [list = w.stationList](int row) { list->selectRow(row); }},
                                               this);
+  volume_ = new VolumeControls({*controller_, *w.volumeLabel, *w.volumeBar, *this}, kVolumeCaptionWidth, this);
+  volume_->setObjectName(QStringLiteral("volumeControls"));
   // Read-only: what was typed into the list, shown where the list ends.
   w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
   w.stationFilter->setReadOnly(true);
@@ -214,7 +210,8 @@ void MainWindow::createWidgets() {
             field->setText(text);
             field->setVisible(!text.isEmpty());
           });
-  Describe(w.stationList, QStringLiteral("Stations"), QStringLiteral("Choosing a station plays it"));
+  Describe(w.stationList, QStringLiteral("Stations"),
+           tr("Enter or a click plays a station; a click on the station playing stops it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
   Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
   w.downloadButton =
@@ -277,8 +274,10 @@ void MainWindow::createWidgets() {
   connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(w.aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
   connect(w.downloadButton, &QPushButton::clicked, this, &MainWindow::openDownloadPage);
-  // A click on a station, or choosing one with the keys, is the Play command itself.
-  connect(w.stationList, &StationListView::chosen, controller_, &control::PlayerController::playOrStop);
+  // The keys only move the selection; a click or a double click plays.
+  connect(w.stationList, &StationListView::stationClicked, controller_, &control::PlayerController::clickRow);
+  connect(w.stationList, &StationListView::stationDoubleClicked, controller_,
+          &control::PlayerController::doubleClickRow);
   // Only the user's choice counts; selections set in code raise nothing.
   connect(w.deviceBox, &QComboBox::activated, this, &MainWindow::changeDevice);
   // Every click on the icon brings the window back, as users of tray players expect.
@@ -488,6 +487,7 @@ void MainWindow::showFindStations() {
                                     if (last && last->directoryId == id) announceStation(*last);
                                   }},
         this);
+    CentreOver(*findWindow_, *this);
   }
   findWindow_->show();
   findWindow_->raise();
@@ -497,11 +497,12 @@ void MainWindow::showFindStations() {
 void MainWindow::showFace(control::PlayFace face) {
   widgets_.playButton->setText(face == control::PlayFace::Stop ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
   widgets_.playButton->setIcon(face == control::PlayFace::Play ? playIcon_ : stopIcon_);
+  // A screen reader reads what the button says, not what it said first.
+  widgets_.playButton->setAccessibleName(face == control::PlayFace::Stop ? tr("Stop") : tr("Play"));
 }
 
 void MainWindow::showVolume(int percent) {
   widgets_.volumeBar->setValue(percent);
-  widgets_.volumeLabel->setText(VolumeCaption(percent));
 }
 
 void MainWindow::changeDevice() {
@@ -573,6 +574,7 @@ void MainWindow::showRecentTitles() {
       if (const auto behind = start(entry)) timeShift_->saveFrom(*behind);
     };
     recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, settings_.titleSearch(), std::move(kept), this);
+    CentreOver(*recentWindow_, *this);
   }
   recentWindow_->show();
   recentWindow_->raise();

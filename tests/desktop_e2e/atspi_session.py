@@ -82,14 +82,20 @@ class PlayerSession:
                     str(self.folder / "port"), str(tone)])
         return self.wait_for_file(self.folder / "port")
 
-    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", **env):
-        """Starts Xvfb and the player with these files beside it, sound to SDL's dummy
-        driver unless env says otherwise; returns its application node."""
+    def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", window_manager=False, **env):
+        """Starts Xvfb (with openbox on it when window_manager is set, as a desktop has
+        one) and the player with these files beside it, sound to SDL's dummy driver
+        unless env says otherwise; returns its application node."""
         display_file = self.folder / "display"
         with open(display_file, "w") as display_out:
             self.start(["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1024x768x24",
                         "-nolisten", "tcp"], pass_fds=(display_out.fileno(),))
         self.display = ":" + self.wait_for_file(display_file)
+        if window_manager:
+            self.start(["openbox", "--sm-disable"], DISPLAY=self.display)
+            wait_for("openbox on the display", lambda: subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True,
+                env={**os.environ, "DISPLAY": self.display}).stdout.count("window id") > 0)
         shutil.copy2(self.binary_dir / "bin/Quillon", self.folder / "Quillon")
         (self.folder / "favorites.m3u").write_bytes(favorites)
         (self.folder / "radio_config.cfg").write_bytes(settings)
