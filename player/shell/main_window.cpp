@@ -238,6 +238,11 @@ void MainWindow::createWidgets() {
                               QStringLiteral("Station"), QStringLiteral("The station, or what the player is doing"));
   w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString(), QStringLiteral("Bitrate"),
                               QStringLiteral("The stream's format and bitrate"));
+  // The three lines never run into each other: the title has one line above the
+  // station's, which has two above the bitrate's.
+  w.titleLabel->setLineLimit(1);
+  w.stationLabel->setLineLimit(2);
+  w.bitrateLabel->setLineLimit(1);
 
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
   Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));

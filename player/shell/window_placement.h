@@ -15,5 +15,6 @@ QPoint CentredWithin(const QRect& window, const QRect& over, const QRect& availa
 
 // Moves window (not yet shown) to the middle of its screen's available area.
 void CentreOnScreen(QWidget& window);
-// Moves window over owner's middle, within the available area of owner's screen.
+// Moves window over owner's middle, within the available area of owner's screen, when
+// it first shows (at the size it shows at).
 void CentreOver(QWidget& window, const QWidget& owner);
