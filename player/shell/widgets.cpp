@@ -13,6 +13,20 @@ void AutoSizeLabel::setText(const QString& text) {
   adjustSize();
 }
 
+bool DeviceBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typed = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+                       !text.isEmpty() && text.at(0).isPrint() && !text.trimmed().isEmpty();
+    if (typed) {
+      event->accept();
+      return true;
+    }
+  }
+  return QComboBox::event(event);
+}
+
 void DeviceBox::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty() || !text.at(0).isPrint()) {

@@ -21,7 +21,8 @@ class AutoSizeLabel : public QLabel {
 };
 
 // A drop-down list that cannot be edited. A key typed into it opens the list and
-// moves within it, so the selection changes only when the user picks an entry.
+// moves within it, so the selection changes only when the user picks an entry; a
+// letter is its own there, not the window's key (M mutes elsewhere).
 class DeviceBox : public QComboBox {
   Q_OBJECT
 
@@ -29,6 +30,7 @@ class DeviceBox : public QComboBox {
   using QComboBox::QComboBox;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -58,6 +58,18 @@ def check(session):
     stations = wait_for("the station list", lambda: named(app, "Stations"))
     wait_for("the keyboard focus in the station list at start, untouched", lambda: focused(stations))
 
+    # Space on a focused button presses that button, again once its box is closed.
+    about = named(app, "About", pyatspi.ROLE_PUSH_BUTTON)
+    tab_to(session, about, "Tab", "the About button")
+    for time_round, closing in (("first", "Return"), ("second", "space"), ("third", "Escape")):
+        session.keys("space")
+        wait_for(f"the About box, {time_round} time", lambda: named(app, "OK", pyatspi.ROLE_PUSH_BUTTON))
+        session.keys(closing)
+        wait_for(f"the About box closed, {time_round} time", lambda: named(app, "OK", pyatspi.ROLE_PUSH_BUTTON) is None)
+        wait_for("the focus back on About", lambda: focused(about))
+    if mpris("status") != "Stopped":
+        raise Fatal(f"Space on About played a station: MPRIS says {mpris('status')}")
+
     bar = named(app, "Volume", pyatspi.ROLE_SCROLL_BAR)
     tab_to(session, bar, "Tab", "the volume bar")
     expect_volume(0.50, "at start")

@@ -83,13 +83,17 @@ class KeysAndClicksTest : public QObject {
     QVERIFY(window);
     StationListView* list = Widgets(*window).stationList;
     QCOMPARE(QApplication::focusWidget(), list);
-    // Typing finds at once: a letter goes to the list, not to the window's M.
+    // Typing finds at once: a letter goes to the list, not to the window's M (mute).
     QTest::keyClick(list, Qt::Key_M);
     QCOMPARE(list->filterText(), QString("m"));
     QVERIFY(!ControllerOf(*window).muted());
     QTest::keyClick(list, Qt::Key_Escape);
     QTest::keyClick(list, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Widgets(*window).deviceBox);
+    // So does the device list, where a letter looks for a device.
+    QTest::keyClick(Widgets(*window).deviceBox, Qt::Key_M);
+    QVERIFY(!ControllerOf(*window).muted());
+    QTRY_VERIFY(Widgets(*window).deviceBox->view()->isVisible());
   }
 
   // With nothing playing (no move in what is kept takes the arrows) and while a station
