@@ -74,7 +74,9 @@ bool VolumeControls::eventFilter(QObject* watched, QEvent* event) {
 
 bool VolumeControls::keyPressed(const QEvent& event) {
   const auto& key = static_cast<const QKeyEvent&>(event);
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  // With Shift too: where no move in what is kept takes Shift+Left, the bar's own
+  // reversed step would.
+  if ((key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return false;
   const QAbstractSlider& bar = parts_.bar;
   switch (key.key()) {
     case Qt::Key_Right:

@@ -10,7 +10,8 @@ lowers, and so does the wheel, read over MPRIS (playerctl); M mutes, which MPRIS
 as 0 and the caption says, and again brings the volume back; so does a click on the
 caption. In the list Down only
 moves the selection; Enter plays. A click on another station while one plays plays
-that one, a click on the one that plays stops it. Muted at close, the settings keep
+that one, a click on the one that plays stops it; the Play button is named "Stop" while
+it reads so. Space on the focused About button opens About each time. Muted at close, the settings keep
 the volume. A screenshot of the window muted and playing lands in
 BINARY_DIR/desktop-e2e/.
 """
@@ -102,6 +103,7 @@ def check(session):
     title = named(app, "Title")
     session.keys("Return")
     wait_for("Beta's title after Enter", lambda: text_of(title) == "Beta-Song", 20)
+    wait_for("the Play button named Stop as it reads", lambda: named(app, "Stop", pyatspi.ROLE_PUSH_BUTTON))
 
     # A click on Alpha while Beta plays plays Alpha; a click on Alpha then stops it.
     session.click(stations.getChildAtIndex(0), 0.5, 0.5)
