@@ -68,6 +68,11 @@ class PlayerSession:
         return wait_for(str(path), lambda: path.exists() and path.read_text().strip(), seconds)
 
     def accessibility_bus(self):
+        # A runtime folder of its own: the launcher's socket is named by the user and the
+        # display, so two checks side by side would otherwise share one and break.
+        runtime = self.folder / "runtime"
+        runtime.mkdir(mode=0o700, exist_ok=True)
+        os.environ["XDG_RUNTIME_DIR"] = str(runtime)
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def station(self):
