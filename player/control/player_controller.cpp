@@ -128,6 +128,32 @@ void PlayerController::playRow(int row) {
   }
 }
 
+void PlayerController::clickRow(int row) {
+  if (!rowIsWhatPlays(row)) {
+    playRow(row);
+    return;
+  }
+  choice_.select(row);
+  if (session_.isPaused()) {
+    session_.resume();
+    return;
+  }
+  session_.stop();
+  setFace(PlayFace::Play);
+}
+
+void PlayerController::doubleClickRow(int row) {
+  if (rowIsWhatPlays(row) && !session_.isPaused()) return;
+  clickRow(row);
+}
+
+bool PlayerController::rowIsWhatPlays(int row) const {
+  if (!lastStation_ || (session_.state() == playback::State::Idle && !session_.isConnecting())) return false;
+  if (row < 0 || row >= stations_.rowCount()) return false;
+  const stations::StationLookup found = stations_.station(row);
+  return found.station && found.station->address == lastStation_->address && found.station->name == lastStation_->name;
+}
+
 void PlayerController::playAddress(const QString& address) {
   playUnlisted({address, address, std::nullopt});
 }
@@ -170,11 +196,30 @@ std::optional<playback::Milliseconds> PlayerController::keptTitleStart(const QSt
 
 void PlayerController::setVolume(int percent) {
   percent = std::clamp(percent, 0, 100);
-  if (volumeApplied_ && percent == volume_) return;
+  if (volumeApplied_ && percent == volume_ && !muted_) return;
+  const int heardBefore = volumeApplied_ ? heardVolume() : -1;
+  const bool changed = !volumeApplied_ || percent != volume_;
   volume_ = percent;
   volumeApplied_ = true;
-  session_.setVolume(percent);
-  emit volumeChanged(percent);
+  if (muted_) {
+    muted_ = false;
+    emit mutedChanged(false);
+  }
+  if (changed) emit volumeChanged(percent);
+  applyHeardVolume(heardBefore);
+}
+
+void PlayerController::setMuted(bool muted) {
+  if (muted == muted_) return;
+  const int heardBefore = heardVolume();
+  muted_ = muted;
+  emit mutedChanged(muted);
+  applyHeardVolume(heardBefore);
+}
+
+void PlayerController::applyHeardVolume(int heardBefore) {
+  session_.setVolume(heardVolume());
+  if (heardVolume() != heardBefore) emit heardVolumeChanged(heardVolume());
 }
 
 void PlayerController::moveVolume(int step) {

@@ -77,6 +77,11 @@ class PlayerController : public QObject {
   void step(int step);
   // Plays the list's row whatever plays now (the tray menu, Enter in the list).
   void playRow(int row);
+  // A click on a station of the list: plays it in place of what plays. A click on the
+  // station that plays or connects stops it; on the one paused, it goes on.
+  void clickRow(int row);
+  // A double click: plays the station, unless it is the one that plays or connects.
+  void doubleClickRow(int row);
   // Plays a station that is not in the list (an address given, one found in the
   // directory) as a listed one plays, without adding it.
   void playAddress(const QString& address);
@@ -87,10 +92,18 @@ class PlayerController : public QObject {
   std::optional<playback::Milliseconds> keptTitleStart(const QString& station, const QString& title,
                                                        const QDateTime& heardAt) const;
 
-  // 0..100 (clamped); applied to what plays and to every station opened later.
+  // 0..100 (clamped); applied to what plays and to every station opened later. A
+  // change of the volume ends a mute: whoever sets a level means to hear it.
   void setVolume(int percent);
   void moveVolume(int step);
+  // The volume set, muted or not: what the bar shows and the settings keep.
   int volume() const { return volume_; }
+  // Muted, nothing is heard while the volume set stays as it was.
+  void setMuted(bool muted);
+  void toggleMute() { setMuted(!muted_); }
+  bool muted() const { return muted_; }
+  // What is heard: 0 while muted, else the volume (what the desktop sees).
+  int heardVolume() const { return muted_ ? 0 : volume_; }
 
   PlayFace face() const { return face_; }
   // True while the button offers Stop (its caption aside).
@@ -109,6 +122,8 @@ class PlayerController : public QObject {
 
  signals:
   void volumeChanged(int percent);
+  void mutedChanged(bool muted);
+  void heardVolumeChanged(int percent);
   void stateChanged(playback::State state);
   void faceChanged(control::PlayFace face);
   void whatPlaysChanged(const control::WhatPlays& what);
@@ -121,9 +136,13 @@ class PlayerController : public QObject {
 
  private:
   void playSelected();
+  // The row is the station asked for last, and that one connects, plays or is paused.
+  bool rowIsWhatPlays(int row) const;
   void playStation(const stations::Station& station);
   void setFace(PlayFace face);
   void setWhatPlays(QString WhatPlays::*field, const QString& text);
+  // Applies what is heard to the session, and says so when it changed.
+  void applyHeardVolume(int heardBefore);
 
   // The titles heard of the station asked for last, each with the moment (UTC) it was
   // heard and the moment the live point was where it began.
@@ -139,6 +158,7 @@ class PlayerController : public QObject {
   const StationChoice choice_;
   int volume_ = 0;
   bool volumeApplied_ = false;
+  bool muted_ = false;
   PlayFace face_ = PlayFace::Play;
   WhatPlays whatPlays_;
   std::optional<stations::Station> lastStation_;

@@ -48,10 +48,11 @@ DesktopBus::DesktopBus(control::PlayerController& controller, PlayerCommands com
   commands_.openUri = [&controller](const QString& address) { controller.playAddress(address); };
   commands_.setVolume = [&controller](int percent) { controller.setVolume(percent); };
   playback::Session& session = controller.session();
-  nowPlaying_.setVolumePercent(controller.volume());
+  // What is heard: a mute shows as 0 and the level comes back with the sound.
+  nowPlaying_.setVolumePercent(controller.heardVolume());
   new MediaPlayerAdaptor(this, commands_);
   auto* player = new PlayerAdaptor(this, nowPlaying_, commands_, session);
-  connect(&controller, &control::PlayerController::volumeChanged, this, &DesktopBus::volumeChanged);
+  connect(&controller, &control::PlayerController::heardVolumeChanged, this, &DesktopBus::volumeChanged);
   connect(&controller, &control::PlayerController::stateChanged, this, [this](playback::State state) {
     if (nowPlaying_.setStatus(StatusOf(state))) announce("PlaybackStatus", nowPlaying_.playbackStatus());
   });

@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 namespace {
 
@@ -73,7 +76,68 @@ void AnnouncingLabel::setText(const QString& text) {
   if (text == QLabel::text()) return;
   const QString before = QLabel::text();
   QLabel::setText(text);
+  fitText();
   // Screen readers speak a label's new text only when told: the whole text was replaced.
   QAccessibleTextUpdateEvent changed(this, 0, before, text);
   QAccessible::updateAccessibility(&changed);
+}
+
+void AnnouncingLabel::setLineLimit(int lines) {
+  lineLimit_ = lines;
+  description_ = accessibleDescription();
+  fitText();
+}
+
+void AnnouncingLabel::fitText() {
+  const QString whole = text();
+  shown_ = whole;
+  if (lineLimit_ > 0 && !whole.isEmpty()) {
+    const int width = contentsRect().width();
+    const QFontMetrics metrics(font());
+    QTextLayout layout(whole, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    bool cut = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      if (static_cast<int>(lines.size()) + 1 == lineLimit_) {
+        // The last line's room: the rest of the text, cut with an ellipsis where it is longer.
+        const QString rest = whole.mid(line.textStart()).simplified();
+        const QString fitted = metrics.elidedText(rest, Qt::ElideRight, width);
+        cut = fitted != rest;
+        lines.push_back(fitted);
+        break;
+      }
+      lines.push_back(whole.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    // A text that fits shows as the label itself lays it out.
+    if (cut) shown_ = lines.join(QLatin1Char('\n'));
+  }
+  setToolTip(isElided() ? whole : QString());
+  if (lineLimit_ > 0) setAccessibleDescription(isElided() ? whole : description_);
+  update();
+}
+
+void AnnouncingLabel::paintEvent(QPaintEvent* event) {
+  if (!isElided()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), shown_,
+                        foregroundRole());
+}
+
+void AnnouncingLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fitText();
+}
+
+void AnnouncingLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitText();
 }

@@ -42,3 +42,15 @@ QString DesktopServices::chooseFile(QWidget* owner, const FileChoice& choice) {
 QString DesktopServices::askText(QWidget* owner, const QString& title, const QString& label) {
   return QInputDialog::getText(owner, title, label).trimmed();
 }
+
+bool DesktopServices::askYesNo(QWidget* owner, const Message& question) {
+  QMessageBox box(owner);
+  box.setWindowTitle(question.title);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(question.text);
+  box.setIcon(QMessageBox::Question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}

@@ -50,4 +50,6 @@ class DesktopServices {
   virtual QString chooseFile(QWidget* owner, const FileChoice& choice);
   // A line of text the user typed, or empty when cancelled.
   virtual QString askText(QWidget* owner, const QString& title, const QString& label);
+  // A question with Yes and No, No the default (Esc answers it): true for Yes.
+  virtual bool askYesNo(QWidget* owner, const Message& question);
 };

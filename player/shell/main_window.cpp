@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -44,8 +43,10 @@
 #include "player/shell/title_balloons.h"
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
+#include "player/shell/volume_controls.h"
 #include "player/shell/widgets.h"
 #include "player/shell/window_commands.h"
+#include "player/shell/window_placement.h"
 #include "player/stations/station_filter_model.h"
 #include "player/stations/station_list_model.h"
 #include "player/visual/oscilloscope.h"
@@ -108,10 +109,6 @@ QFont WindowFont() {
   return QFont(QStringLiteral("Segoe UI"), 9);
 }
 
-QString VolumeCaption(int percent) {
-  return QStringLiteral("Volume: %1%").arg(percent);
-}
-
 QString FolderText(const std::filesystem::path& folder) {
   return QString::fromStdString(folder.string());
 }
@@ -163,13 +160,14 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   setFixedSize(kClientWidth, kClientHeight);
   createWidgets();
   createFindButton();
-  menuBar_ = new MenuBar({*commands_, *stationActions_, *timeShift_, *widgets_.stationList}, *this,
-                         QSize(kClientWidth, kClientHeight));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  menuBar_ = new MenuBar({*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction()},
+                         *this, QSize(kClientWidth, kClientHeight));
+  // Once the menu bar has made the window its whole height.
+  CentreOnScreen(*this);
   createShortcuts();
   setTabOrder();
+  // The list has the keys at start: Delete, Alt+Down and typing to find work at once.
+  widgets_.stationList->setFocus();
   connectController();
   // It follows start-up, so that a station played at once is known, and is seen on
   // the bus once the window is whole.
@@ -191,9 +189,6 @@ MainWindow::~MainWindow() {
 void MainWindow::createWidgets() {
   MainWindowWidgets& w = widgets_;
   w.volumeLabel = SizingLabel(this, "volumeLabel", 0, 0, 40, 15, QStringLiteral("Volume"));
-  // "Volume: 100%" must end before the volume bar, whatever width the desktop's font has.
-  w.volumeLabel->setFont(FontThatFits(font(), VolumeCaption(100), kVolumeCaptionWidth - 1));
-  w.volumeLabel->setMaximumWidth(kVolumeCaptionWidth);
 
   w.volumeBar = Place(new QScrollBar(Qt::Horizontal, this), "volumeBar", 75, 0, 121, 19);
   w.volumeBar->setRange(0, 100);
@@ -220,6 +215,8 @@ void MainWindow::createWidgets() {
                                   [this] { showKeys(); }, [this] { showAbout(); }, [this] { close(); }},
                                  this);
   commands_->setObjectName(QStringLiteral("windowCommands"));
+  volume_ = new VolumeControls({*controller_, *w.volumeLabel, *w.volumeBar, *this}, kVolumeCaptionWidth, this);
+  volume_->setObjectName(QStringLiteral("volumeControls"));
   // Read-only: what was typed into the list, shown where the list ends.
   w.stationFilter = Place(new QLineEdit(this), "stationFilter", 17, 310, 311, 21);
   w.stationFilter->setReadOnly(true);
@@ -232,7 +229,8 @@ void MainWindow::createWidgets() {
             field->setText(text);
             field->setVisible(!text.isEmpty());
           });
-  Describe(w.stationList, QStringLiteral("Stations"), QStringLiteral("Choosing a station plays it"));
+  Describe(w.stationList, QStringLiteral("Stations"),
+           tr("Enter or a click plays a station; a click on the station playing stops it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
   Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
   w.downloadButton =
@@ -261,6 +259,11 @@ void MainWindow::createWidgets() {
                               QStringLiteral("Station"), QStringLiteral("The station, or what the player is doing"));
   w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString(), QStringLiteral("Bitrate"),
                               QStringLiteral("The stream's format and bitrate"));
+  // The three lines never run into each other: the title has one line above the
+  // station's, which has two above the bitrate's.
+  w.titleLabel->setLineLimit(1);
+  w.stationLabel->setLineLimit(2);
+  w.bitrateLabel->setLineLimit(1);
 
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
   Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));
@@ -297,8 +300,10 @@ void MainWindow::createWidgets() {
   connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(w.aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
   connect(w.downloadButton, &QPushButton::clicked, this, &MainWindow::openDownloadPage);
-  // A click on a station, or choosing one with the keys, is the Play command itself.
-  connect(w.stationList, &StationListView::chosen, controller_, &control::PlayerController::playOrStop);
+  // The keys only move the selection; a click or a double click plays.
+  connect(w.stationList, &StationListView::stationClicked, controller_, &control::PlayerController::clickRow);
+  connect(w.stationList, &StationListView::stationDoubleClicked, controller_,
+          &control::PlayerController::doubleClickRow);
   // Only the user's choice counts; selections set in code raise nothing.
   connect(w.deviceBox, &QComboBox::activated, this, &MainWindow::changeDevice);
   // Every click on the icon brings the window back, as users of tray players expect.
@@ -524,6 +529,7 @@ void MainWindow::showFindStations() {
                                     if (last && last->directoryId == id) announceStation(*last);
                                   }},
         this);
+    CentreOver(*findWindow_, *this);
   }
   findWindow_->show();
   findWindow_->raise();
@@ -533,11 +539,12 @@ void MainWindow::showFindStations() {
 void MainWindow::showFace(control::PlayFace face) {
   widgets_.playButton->setText(face == control::PlayFace::Stop ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
   widgets_.playButton->setIcon(face == control::PlayFace::Play ? playIcon_ : stopIcon_);
+  // A screen reader reads what the button says, not what it said first.
+  widgets_.playButton->setAccessibleName(face == control::PlayFace::Stop ? tr("Stop") : tr("Play"));
 }
 
 void MainWindow::showVolume(int percent) {
   widgets_.volumeBar->setValue(percent);
-  widgets_.volumeLabel->setText(VolumeCaption(percent));
 }
 
 void MainWindow::changeDevice() {
@@ -609,6 +616,7 @@ void MainWindow::showRecentTitles() {
       if (const auto behind = start(entry)) timeShift_->saveFrom(*behind);
     };
     recentWindow_ = new RecentTitlesWindow(*recentTitles_, desktop_, settings_.titleSearch(), std::move(kept), this);
+    CentreOver(*recentWindow_, *this);
   }
   recentWindow_->show();
   recentWindow_->raise();

@@ -29,6 +29,7 @@ class TimeShiftControls;
 class TitleBalloons;
 class TrayIcon;
 class TrayMenu;
+class VolumeControls;
 struct TrayMenuContent;
 class DesktopServices;
 class FindStationsWindow;
@@ -178,6 +179,7 @@ class MainWindow : public QWidget {
   KeysWindow* keysWindow_ = nullptr;                          // child of this window, made when first opened
   QPushButton* findButton_ = nullptr;                         // child of this window
   NowPlayingPanel* panel_ = nullptr;                          // child of this window
+  VolumeControls* volume_ = nullptr;                          // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window

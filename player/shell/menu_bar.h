@@ -1,6 +1,6 @@
 #pragma once
 // The window's menu bar, above the client area: S&tation (Play/Stop, pause, back and
-// forth, live, record, save the last minutes, the volume, Quit), Stat&ions (the list's
+// forth, live, record, save the last minutes, the volume and its mute, Quit), Stat&ions (the list's
 // commands and Find stations), &View (Recent titles) and &Help (Keys, About). Its items
 // are the very actions the keys, the context menus and the tray menu use, so each
 // shows its key, and each is enabled where its command can act. The window grows by
@@ -15,6 +15,7 @@
 
 #include "player/shell/keys_window.h"
 
+class QAction;
 class StationListActions;
 class TimeShiftControls;
 class WindowCommands;
@@ -29,6 +30,8 @@ class MenuBar : public QMenuBar {
     TimeShiftControls& timeShift;
     // The station list, whose own keys the list of keys says are its.
     const QWidget& list;
+    // Mute (M), the volume bar's.
+    QAction& mute;
   };
 
   // Puts itself over window, whose client area is clientSize.

@@ -18,14 +18,16 @@
 
 RecentTitlesTable::RecentTitlesTable(history::RecentTitlesModel& titles, QObject* parent)
     : QAbstractTableModel(parent), titles_(titles) {
-  // At most a thousand rows: a change of the list shows it anew.
-  const auto reset = [this] {
-    beginResetModel();
-    endResetModel();
-  };
-  connect(&titles_, &QAbstractItemModel::rowsInserted, this, reset);
-  connect(&titles_, &QAbstractItemModel::rowsRemoved, this, reset);
-  connect(&titles_, &QAbstractItemModel::modelReset, this, reset);
+  // Each change passed on as it is, so that the selected title stays selected when a
+  // new one comes in above it or the oldest goes.
+  connect(&titles_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+          [this](const QModelIndex&, int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+  connect(&titles_, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+  connect(&titles_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
+  connect(&titles_, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+  connect(&titles_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+  connect(&titles_, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
 }
 
 int RecentTitlesTable::rowCount(const QModelIndex& parent) const {
@@ -120,6 +122,8 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(table_, &QTableView::doubleClicked, this, &RecentTitlesWindow::searchTitle);
   connect(table_->model(), &QAbstractItemModel::modelReset, this, &RecentTitlesWindow::updateButtons);
+  connect(table_->model(), &QAbstractItemModel::rowsInserted, this, &RecentTitlesWindow::updateButtons);
+  connect(table_->model(), &QAbstractItemModel::rowsRemoved, this, &RecentTitlesWindow::updateButtons);
   updateButtons();
 }
 
@@ -160,6 +164,9 @@ void RecentTitlesWindow::searchTitle() {
 }
 
 void RecentTitlesWindow::clearList() {
+  if (titles_.rowCount() == 0) return;
+  // The list cannot be brought back.
+  if (!desktop_.askYesNo(this, {QString::fromLatin1(kProgramTitle), tr("Clear the list of recent titles?")})) return;
   if (titles_.clear()) return;
   desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle),
                               QStringLiteral("The recent titles could not be cleared: %1 cannot be written.")

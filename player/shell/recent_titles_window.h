@@ -1,7 +1,8 @@
 #pragma once
 // "Recent titles": every title heard, newest first, with its station and the time it
 // came. A title can be copied, looked up on the web (the search address is a setting:
-// "%s" in it stands for the title), and the list cleared. A title of the station
+// "%s" in it stands for the title), and the list cleared, once the user says yes. The
+// selection stays on its title while new ones come in. A title of the station
 // playing whose start is still kept can be heard again or saved from its start.
 
 #include <QAbstractTableModel>
@@ -58,6 +59,7 @@ class RecentTitlesWindow : public QWidget {
   QString chosenTitle() const;
   void copyTitle();
   void searchTitle();
+  // Asks first; No keeps the list.
   void clearList();
   // The selected title (or the newest) from its start, while it is kept.
   void listenAgain();

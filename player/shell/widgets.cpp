@@ -4,11 +4,27 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 #include "player/stations/station_filter_model.h"
 
 void AutoSizeLabel::setText(const QString& text) {
   QLabel::setText(text);
   adjustSize();
+}
+
+bool DeviceBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typed = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+                       !text.isEmpty() && text.at(0).isPrint() && !text.trimmed().isEmpty();
+    if (typed) {
+      event->accept();
+      return true;
+    }
+  }
+  return QComboBox::event(event);
 }
 
 void DeviceBox::keyPressEvent(QKeyEvent* event) {
@@ -42,7 +58,14 @@ StationListView::StationListView(int rowHeight, QWidget* parent) : QListView(par
   // Every row has the same height, so the view never measures the rows it does not show.
   setUniformItemSizes(true);
   setItemDelegate(new FixedHeightDelegate(rowHeight, this));
-  connect(this, &QListView::clicked, this, &StationListView::chosen);
+  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+    if (std::exchange(inDoubleClick_, false)) return;
+    emit stationClicked(filter_->sourceRow(index.row()));
+  });
+  connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    inDoubleClick_ = true;
+    emit stationDoubleClicked(filter_->sourceRow(index.row()));
+  });
 }
 
 void StationListView::setStations(QAbstractItemModel* list, stations::StationFilterModel* filter) {
@@ -95,7 +118,8 @@ bool StationListView::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool typing = !filterText_.isEmpty() && key->modifiers() == Qt::NoModifier;
-    if (typing && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape)) {
+    // A letter typed finds a station here, though elsewhere in the window it is a key (M mutes).
+    if ((typing && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape)) || isFilterText(*key)) {
       event->accept();
       return true;
     }
@@ -112,13 +136,18 @@ bool StationListView::takeFilterKey(const QKeyEvent& event) {
     setFilterText(filterText_.chopped(1));
     return true;
   }
+  if (!isFilterText(event)) return false;
+  setFilterText(filterText_ + event.text());
+  return true;
+}
+
+bool StationListView::isFilterText(const QKeyEvent& event) const {
+  if (filter_ == nullptr) return false;
   if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return false;
   const QString text = event.text();
   if (text.isEmpty() || !text.at(0).isPrint()) return false;
   // A space starts no filter: before one, Space plays or stops.
-  if (filterText_.isEmpty() && text.trimmed().isEmpty()) return false;
-  setFilterText(filterText_ + text);
-  return true;
+  return !(filterText_.isEmpty() && text.trimmed().isEmpty());
 }
 
 void StationListView::keyPressEvent(QKeyEvent* event) {
@@ -127,9 +156,12 @@ void StationListView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (filter_ != nullptr && takeFilterKey(*event)) return;
-  const int before = selectedRow();
   QListView::keyPressEvent(event);
-  if (selectedRow() != before) emit chosen();
+}
+
+void StationListView::mousePressEvent(QMouseEvent* event) {
+  inDoubleClick_ = false;
+  QListView::mousePressEvent(event);
 }
 
 QFont FontThatFits(const QFont& font, const QString& text, int width) {

@@ -21,7 +21,8 @@ class AutoSizeLabel : public QLabel {
 };
 
 // A drop-down list that cannot be edited. A key typed into it opens the list and
-// moves within it, so the selection changes only when the user picks an entry.
+// moves within it, so the selection changes only when the user picks an entry; a
+// letter is its own there, not the window's key (M mutes elsewhere).
 class DeviceBox : public QComboBox {
   Q_OBJECT
 
@@ -29,12 +30,13 @@ class DeviceBox : public QComboBox {
   using QComboBox::QComboBox;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The station list: single selection, a fixed row height. chosen is raised by a mouse
-// click on a row and by a change of the selection from the keyboard, never by a
-// selection made in code.
+// The station list: single selection, a fixed row height. The keys only move the
+// selection; a click and a double click on a row are said as such (the second click of
+// a double click is no click of its own), never a selection made in code.
 //
 // It shows the stations through a filter: typing while it has focus narrows it to the
 // stations whose name holds what was typed (Backspace takes a letter back, Esc clears
@@ -60,7 +62,9 @@ class StationListView : public QListView {
   void setFilterText(const QString& text);
 
  signals:
-  void chosen();
+  // The station list's row clicked, or double-clicked, with the left button.
+  void stationClicked(int row);
+  void stationDoubleClicked(int row);
   // Enter or Return: play the selected station, whatever plays now.
   void playRequested();
   void filterTextChanged(const QString& text);
@@ -68,16 +72,21 @@ class StationListView : public QListView {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // Typed text goes to the filter; true when the key was taken.
   bool takeFilterKey(const QKeyEvent& event);
+  // The key types text the filter takes.
+  bool isFilterText(const QKeyEvent& event) const;
 
   QAbstractItemModel* list_ = nullptr;
   stations::StationFilterModel* filter_ = nullptr;
   QString filterText_;
   // The station selected when the filter last changed; -1 for none.
   int remembered_ = -1;
+  // A double click was said: the click its release reports is part of it.
+  bool inDoubleClick_ = false;
 };
 
 // The largest point size, from the font's own down, at which text fits into width.

@@ -201,6 +201,91 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.95f);
   }
 
+  // Muted, nothing is heard (the stream and the desktop see 0) while the volume set stays
+  // for the bar and the settings; the next station opens silent; setting a level ends it.
+  void aMuteSilencesAndKeepsTheVolumeSet() {
+    PlayerController& controller = start();
+    controller.setVolume(40);
+    controller.playOrStop();
+    settle();
+    QSignalSpy heard(&controller, &PlayerController::heardVolumeChanged);
+    QSignalSpy set(&controller, &PlayerController::volumeChanged);
+    controller.toggleMute();
+    QVERIFY(controller.muted());
+    QCOMPARE(controller.volume(), 40);
+    QCOMPARE(controller.heardVolume(), 0);
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.0f);
+    controller.playRow(1);
+    settle();
+    QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.0f);
+    controller.toggleMute();
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.4f);
+    controller.toggleMute();
+    controller.moveVolume(+PlayerController::kVolumeStep);
+    QVERIFY(!controller.muted());
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.45f);
+    QCOMPARE(heard.count(), 4);
+    QCOMPARE(heard[0][0].toInt(), 0);
+    QCOMPARE(heard[1][0].toInt(), 40);
+    QCOMPARE(heard[3][0].toInt(), 45);
+    QCOMPARE(set.count(), 1);
+  }
+
+  // A click in the list: another station plays in place of the one heard; the one that
+  // plays or connects stops; the one paused goes on. A double click never stops.
+  void clicksOnTheList_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("another station while one plays") << "playing" << 1 << false << "playing Beta" << 2;
+    QTest::newRow("the station that plays") << "playing" << 0 << false << "idle" << 1;
+    QTest::newRow("the station that connects") << "connecting" << 0 << false << "idle" << 1;
+    QTest::newRow("the station paused") << "paused" << 0 << false << "playing Alpha" << 1;
+    QTest::newRow("a station while none plays") << "idle" << 2 << false << "playing Gamma" << 1;
+    QTest::newRow("double, on the station that plays") << "playing" << 0 << true << "playing Alpha" << 1;
+    QTest::newRow("double, on another station") << "playing" << 2 << true << "playing Gamma" << 2;
+  }
+
+  void clicksOnTheList() {
+    QFETCH(QString, before);
+    QFETCH(int, row);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, after);
+    QFETCH(int, opened);
+    PlayerController& controller = start(0);
+    if (before == "connecting") {
+      sa::Station hanging;
+      hanging.hang = true;
+      sa::SetStation(Url("alpha"), hanging);
+    }
+    if (before != "idle") controller.playOrStop();
+    if (before == "connecting") {
+      QTRY_COMPARE(sa::HangingOpens(), 1);
+    } else {
+      settle();
+    }
+    if (before == "paused") QVERIFY(session_->pause());
+    if (doubleClick) {
+      controller.doubleClickRow(row);
+    } else {
+      controller.clickRow(row);
+    }
+    sa::ReleaseHangingOpens();
+    settle();
+    QCOMPARE(selected_, row);
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t(opened));
+    if (after == "idle") {
+      QCOMPARE(session_->state(), State::Idle);
+      QCOMPARE(controller.face(), PlayFace::Play);
+      return;
+    }
+    QTRY_COMPARE(session_->state(), State::Playing);
+    QCOMPARE(controller.face(), PlayFace::Stop);
+    QCOMPARE(controller.whatPlays().listed, after.mid(QStringLiteral("playing ").size()));
+  }
+
   // A title heard of the station playing can be heard or saved again from its start
   // while it is kept; one of another station, or beyond what is kept, cannot.
   void aTitleHeardIsKeptWhileTheTimeShiftHoldsIt() {

@@ -68,11 +68,12 @@ class PlayerSession:
         return wait_for(str(path), lambda: path.exists() and path.read_text().strip(), seconds)
 
     def accessibility_bus(self):
-        # A runtime folder of its own: without one the bus's socket is ~/.cache/at-spi/bus,
-        # which a check running beside this one would take over.
+        # A runtime folder of its own: the launcher's socket is named by the user and the
+        # display, so two checks side by side would otherwise share one and break.
         runtime = self.folder / "runtime"
-        runtime.mkdir(mode=0o700)
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], XDG_RUNTIME_DIR=str(runtime))
+        runtime.mkdir(mode=0o700, exist_ok=True)
+        os.environ["XDG_RUNTIME_DIR"] = str(runtime)
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def station(self):
         """Starts the accessibility bus and the local station; returns the station's port."""
@@ -87,19 +88,22 @@ class PlayerSession:
         return self.wait_for_file(self.folder / "port")
 
     def player(self, favorites, settings=b"[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n", window_manager=False, **env):
-        """Starts Xvfb (with openbox as its window manager when asked) and the player with
-        these files beside it, sound to SDL's dummy driver unless env says otherwise;
-        returns its application node."""
+        """Starts Xvfb (with openbox on it when window_manager is set, as a desktop has
+        one) and the player with these files beside it, sound to SDL's dummy driver
+        unless env says otherwise; returns its application node."""
         display_file = self.folder / "display"
         with open(display_file, "w") as display_out:
             self.start(["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1024x768x24",
                         "-nolisten", "tcp"], pass_fds=(display_out.fileno(),))
         self.display = ":" + self.wait_for_file(display_file)
+        if window_manager:
+            self.start(["openbox", "--sm-disable"], DISPLAY=self.display)
+            wait_for("openbox on the display", lambda: subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True,
+                env={**os.environ, "DISPLAY": self.display}).stdout.count("window id") > 0)
         shutil.copy2(self.binary_dir / "bin/Quillon", self.folder / "Quillon")
         (self.folder / "favorites.m3u").write_bytes(favorites)
         (self.folder / "radio_config.cfg").write_bytes(settings)
-        if window_manager:
-            self.start(["openbox"], DISPLAY=self.display)
         self.start([str(self.folder / "Quillon")], **{"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
                                                      "SDL_AUDIODRIVER": "dummy",
                                                      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **env})

@@ -60,8 +60,8 @@ def run(session):
     press(named(app, "Save", pyatspi.ROLE_PUSH_BUTTON))
     expect_rows(session, stations, ["Alpha", "Beta", "Gamma"], "Add station")
 
-    # Home and End choose the first station, then the last, the new one: choosing one
-    # from the keys is the Play command.
+    # Home and End select the first station, then the last, the new one: the keys only
+    # select, nothing plays before Enter.
     focus(session, stations)
     session.keys("Home", "End")
     session.keys("alt+Up")

@@ -53,8 +53,8 @@ def check(session):
     press(wait_for("the Play button", lambda: named(app, "Play", pyatspi.ROLE_PUSH_BUTTON)))
     wait_for("sound", lambda: raw.exists() and heard(raw) == "sound", 15)
     session.focus_window("Quillon 0.1")
-    # The keys go to the station list, as after a click on it: the volume bar, which has
-    # the focus at start, keeps Left and Right for the volume.
+    # The keys go to the station list (a click below its rows, where no station is): the
+    # volume bar would keep Left and Right for the volume.
     session.click(named(app, "Stations"), 0.5, 0.95)
     # Enough kept to go back in.
     time.sleep(12)

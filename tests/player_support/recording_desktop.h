@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the desktop in the window's tests: it records every message box and
-// beep instead of showing them, answers whether there is a notification area as the
-// test says, and may run a test's own code in place of a box.
+// beep instead of showing them (and answers every question as answerYes says), answers whether there is a notification
+// area as the test says, and may run a test's own code in place of a box.
 
 #include <QString>
 #include <QUrl>
@@ -31,6 +31,10 @@ class RecordingDesktop : public DesktopServices {
     return chosenFile;
   }
   QString askText(QWidget*, const QString&, const QString&) override { return typedText; }
+  bool askYesNo(QWidget* owner, const Message& question) override {
+    questions.push_back({owner, question});
+    return answerYes;
+  }
 
   // UI thread only.
   std::vector<ShownMessage> messages;
@@ -38,6 +42,8 @@ class RecordingDesktop : public DesktopServices {
   std::vector<QUrl> opened;
   bool notificationArea = true;
   std::vector<FileChoice> choices;
+  std::vector<ShownMessage> questions;
+  bool answerYes = true;
   // What the user picks or types when asked; empty: cancelled.
   QString chosenFile;
   QString typedText;

@@ -471,22 +471,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widgets(*form).deviceBox->currentIndex(), 2);
   }
 
-  void stationListRaisesClickOnlyForTheUser() {
+  // Keys and selections in code only select; a double click is one click and one double
+  // click, never two clicks (the second would stop what the first started).
+  void stationListSaysOnlyTheUsersClicks() {
     write("favorites.m3u", kTaggedStations);
     const auto form = start();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QSignalSpy clicks(Widgets(*form).stationList, &StationListView::chosen);
-    Widgets(*form).stationList->selectRow(1);
+    StationListView* list = Widgets(*form).stationList;
+    QSignalSpy clicks(list, &StationListView::stationClicked);
+    QSignalSpy doubleClicks(list, &StationListView::stationDoubleClicked);
+    list->selectRow(1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedRow(), 2);
     QCOMPARE(clicks.count(), 0);
-    Widgets(*form).stationList->setFocus();
-    QTest::keyClick(Widgets(*form).stationList, Qt::Key_Down);
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(Widgets(*form).stationList->selectedRow(), 2);
-    const QRect first = Widgets(*form).stationList->visualRect(Widgets(*form).stationList->model()->index(0, 0));
-    QTest::mouseClick(Widgets(*form).stationList->viewport(), Qt::LeftButton, {}, first.center());
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(Widgets(*form).stationList->selectedRow(), 0);
+    QCOMPARE(clicks.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(list->selectedRow(), 0);
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(doubleClicks.takeFirst().at(0).toInt(), 1);
   }
 };
 

@@ -1,7 +1,9 @@
 // "Recent titles" over what is kept of the station playing: a title whose start is still
 // kept is heard again or saved from its start; one of another station, or no longer
-// kept, offers neither.
+// kept, offers neither. The selection across new titles, and clearing, which asks.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -86,6 +88,51 @@ class RecentTitlesWindowTest : public QObject {
     recent->hide();
     recent->show();
     QVERIFY(!listen->isEnabled() && !save->isEnabled());
+  }
+
+  // The selected title stays selected while new titles come in above it (and the
+  // oldest goes), and the buttons act on it, not on the newest.
+  void theSelectionStaysAcrossNewTitles() {
+    history::RecentTitlesModel titles(dir_->Path());
+    titles.load();
+    titles.add("Alpha", "Oldest");
+    titles.add("Alpha", "First Song");
+    titles.add("Alpha", "Second Song");
+    RecentTitlesWindow window(titles, desktop_, QString(), {}, nullptr);
+    window.show();
+    auto* table = window.findChild<QTableView*>("recentTitles");
+    table->selectRow(1);
+    QCOMPARE(window.chosenTitle(), QString("First Song"));
+    // One beyond the most kept: "Oldest" goes, the selected title stays.
+    for (int i = 0; i < history::kMaxRecentTitles - 2; ++i) titles.add("Alpha", QString("Later %1").arg(i));
+    QCOMPARE(window.chosenTitle(), QString("First Song"));
+    QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), history::kMaxRecentTitles - 1);
+    button(window, "Copy title")->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("First Song"));
+  }
+
+  // "Clear list" asks first; No keeps the list and its file.
+  void clearingAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps the list") << false;
+    QTest::newRow("Yes clears it") << true;
+  }
+
+  void clearingAsksFirst() {
+    QFETCH(bool, yes);
+    history::RecentTitlesModel titles(dir_->Path());
+    titles.load();
+    titles.add("Alpha", "Some Song");
+    RecentTitlesWindow window(titles, desktop_, QString(), {}, nullptr);
+    desktop_.questions.clear();
+    desktop_.answerYes = yes;
+    button(window, "Clear list")->click();
+    QCOMPARE(desktop_.questions.size(), std::size_t{1});
+    QCOMPARE(desktop_.questions[0].owner, &window);
+    QCOMPARE(desktop_.questions[0].message.text, QString("Clear the list of recent titles?"));
+    QCOMPARE(titles.rowCount(), yes ? 0 : 1);
+    QCOMPARE(fileio::ReadWholeFile(titles.filePath()).empty(), yes);
+    QVERIFY(desktop_.messages.empty());
   }
 };
 

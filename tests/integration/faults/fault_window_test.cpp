@@ -108,29 +108,37 @@ class FaultWindowTest : public QObject {
     QVERIFY2(watch.longestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.longestPauseMs())));
   }
 
-  // While a station accepts and never answers, Play and a click on another station
-  // are answered at once (a beep: a connection is under way); the box then tells the
-  // time-out, and the other station plays.
+  // While a station accepts and never answers, Play is answered at once (a beep: a
+  // connection is under way), and the box then tells the time-out; a click on another
+  // station while one hangs plays that one in its place, and the one given up shows no box.
   void windowAnswersWhileAStationHangs() {
     const FaultRow hang = Row("AcceptedNeverAnswered");
     PlayerRun run({{"Hangs", hang.address()},
                    {"Plays", FaultStations::Plain().Url("/icy?metaint=4000&title=After%20the%20Hang")}});
     const MainWindowWidgets& widgets = Widgets(run.start());
     const EventLoopWatch watch;
+    QElapsedTimer hanging;
+    hanging.start();
     run.clickPlay();
     QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     QTest::qWait(1000);
     run.clickPlay();
     QCOMPARE(run.beeps(), 1);
-    ClickStation(widgets, 1);
-    QCOMPARE(run.beeps(), 2);
     QCOMPARE(run.boxes().size(), 0);
-
     QTRY_COMPARE_WITH_TIMEOUT(run.boxes().size(), 1, WaitMs(hang.bound));
     QCOMPARE(run.boxes().front(), CantPlay(hang.code));
+    const qint64 timeOutMs = hanging.elapsed();
+
+    ClickStation(widgets, 0);
+    hanging.restart();
+    QTRY_COMPARE_WITH_TIMEOUT(widgets.stationLabel->text(), QStringLiteral("connecting..."), 5000);
     ClickStation(widgets, 1);
     QTRY_COMPARE_WITH_TIMEOUT(widgets.titleLabel->text(), QStringLiteral("After the Hang"), 20000);
+    QCOMPARE(run.beeps(), 1);
+    // Past the moment the station given up times out.
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, timeOutMs + 2000 - hanging.elapsed())));
     QCOMPARE(run.boxes().size(), 1);
+    QCOMPARE(widgets.titleLabel->text(), QStringLiteral("After the Hang"));
     QVERIFY2(watch.longestPauseMs() < kLongestPauseMs, qPrintable(QString::number(watch.longestPauseMs())));
   }
 
