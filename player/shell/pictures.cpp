@@ -46,7 +46,7 @@ QPixmap StopPicture(int size, Backdrop backdrop) {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal s = size;
-  painter.setPen(QPen(Rim(backdrop, QColor(0x8E, 0x1B, 0x1B), QColor(0xF4, 0xA6, 0xA6)), s / 16.0));
+  painter.setPen(QPen(Rim(backdrop, QColor(0x8E, 0x1B, 0x1B), QColor(0xFF, 0xC8, 0xC8)), s / 16.0));
   painter.setBrush(QColor(0xD6, 0x3A, 0x3A));
   painter.drawRoundedRect(QRectF(0.2 * s, 0.2 * s, 0.6 * s, 0.6 * s), s / 16.0, s / 16.0);
   return pixmap;
