@@ -1,9 +1,12 @@
 // The window under a light, a dark and a high-contrast palette (Fusion, offscreen):
 // what a dark palette would hide, the volume bar's handle and the rims of the Play
-// button's pictures, stands out from what it lies on; under the light palette the volume
-// bar is Fusion's own, pixel for pixel.
+// button's pictures, stands out from what it lies on, and a disabled menu entry is not
+// drawn brighter than the others; under the light palette the volume bar and the menus
+// are Fusion's own, pixel for pixel.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,6 +20,7 @@
 
 #include "platform/fileio/file_access.h"
 #include "player/shell/contrast.h"
+#include "player/shell/desktop_style.h"
 #include "player/shell/main_window.h"
 #include "tests/player_support/recording_desktop.h"
 #include "tests/player_support/window_parts.h"
@@ -35,7 +39,8 @@ const char kStations[] =
 constexpr double kEdgeContrast = 3.0;
 
 struct Roles {
-  QColor window, windowText, base, text, button, buttonText, light, midlight, dark, mid, shadow, highlight;
+  QColor window, windowText, base, text, button, buttonText, light, midlight, dark, mid, shadow, highlight,
+      disabledText;
 };
 
 QPalette PaletteOf(const Roles& roles) {
@@ -55,19 +60,22 @@ QPalette PaletteOf(const Roles& roles) {
                                                             {QPalette::Highlight, roles.highlight},
                                                             {QPalette::HighlightedText, roles.text}};
   for (const auto& [role, colour] : colours) palette.setColor(role, colour);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, roles.disabledText);
+  }
   return palette;
 }
 
 // qt6ct's "darker" scheme, as a dark desktop gives it to Fusion.
 QPalette DarkPalette() {
   return PaletteOf({"#222020", "#ffffff", "#3d3d3d", "#ffffff", "#424245", "#ffffff", "#979797", "#5e5c5b", "#302f2e",
-                    "#4a4947", "#e7e4e0", "#12608a"});
+                    "#4a4947", "#e7e4e0", "#12608a", "#808080"});
 }
 
 // White on black, the edges of the shades between.
 QPalette HighContrastPalette() {
   return PaletteOf({"#000000", "#ffffff", "#000000", "#ffffff", "#000000", "#ffffff", "#ffffff", "#c0c0c0", "#808080",
-                    "#a0a0a0", "#000000", "#00ffff"});
+                    "#a0a0a0", "#000000", "#00ffff", "#a0a0a0"});
 }
 
 QStyleOptionSlider OptionOf(const QScrollBar& bar) {
@@ -104,6 +112,15 @@ std::vector<QColor> RimOver(const QImage& picture, const QColor& background) {
     }
   }
   return rim;
+}
+
+// A menu of one entry a user can choose and one disabled, drawn by style.
+QImage MenuPicture(QStyle& style) {
+  QMenu menu;
+  menu.setStyle(&style);
+  menu.addAction(QStringLiteral("Back 10 seconds"));
+  menu.addAction(QStringLiteral("Forward 10 seconds"))->setEnabled(false);
+  return menu.grab().toImage();
 }
 
 double MedianContrast(const std::vector<QColor>& colours, const QColor& background) {
@@ -197,11 +214,40 @@ class ThemeLookTest : public QObject {
     QCOMPARE(bar.grab().toImage(), plain.grab().toImage());
   }
 
+  void lightMenusAreFusionsOwn() {
+    DesktopStyle desktop(QStringLiteral("Fusion"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(MenuPicture(desktop), MenuPicture(*fusion));
+  }
+
+  void disabledMenuEntryIsNoBrighterThanItsText_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("dark") << DarkPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+
+  // Fusion would etch it: a copy in the palette's light colour under the grey text.
+  void disabledMenuEntryIsNoBrighterThanItsText() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    DesktopStyle desktop(QStringLiteral("Fusion"));
+    const QImage picture = MenuPicture(desktop);
+    const double text = RelativeLuminance(palette.color(QPalette::Disabled, QPalette::Text));
+    // The lower half holds the disabled entry.
+    double brightest = 0;
+    for (int y = picture.height() / 2; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x)
+        brightest = std::max(brightest, RelativeLuminance(picture.pixelColor(x, y)));
+    }
+    QVERIFY2(brightest <= text + 0.01,
+             qPrintable(QStringLiteral("a pixel of luminance %1 beside text of %2").arg(brightest).arg(text)));
+  }
+
   void pictureRimsStandOutOfTheButton_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("playing");
-    QTest::newRow("light, Play") << QPalette() << false;
-    QTest::newRow("light, Stop") << QPalette() << true;
+    QTest::newRow("light, Play") << light_ << false;
+    QTest::newRow("light, Stop") << light_ << true;
     QTest::newRow("dark, Play") << DarkPalette() << false;
     QTest::newRow("dark, Stop") << DarkPalette() << true;
     QTest::newRow("high contrast, Play") << HighContrastPalette() << false;
