@@ -15,6 +15,7 @@
 #include "player/desktop_bus/running_player.h"
 #include "player/shell/command_line_info.h"
 #include "player/shell/desktop_services.h"
+#include "player/shell/desktop_style.h"
 #include "player/shell/main_window.h"
 #include "player/shell/open_argument.h"
 #include "player/shell/pictures.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillon.Quillon"));
   QApplication::setWindowIcon(ProgramIcon());
+  UseDesktopStyle();
 
   DesktopServices desktop;
   // Qt has taken its own options; a file manager or browser passes one station, and

@@ -44,6 +44,7 @@
 #include "player/shell/tray_icon.h"
 #include "player/shell/tray_menu.h"
 #include "player/shell/volume_controls.h"
+#include "player/shell/volume_bar_style.h"
 #include "player/shell/widgets.h"
 #include "player/shell/window_commands.h"
 #include "player/shell/window_placement.h"
@@ -197,6 +198,7 @@ void MainWindow::createWidgets() {
   w.volumeBar->setValue(50);
   w.volumeBar->setFocusPolicy(Qt::StrongFocus);
   Describe(w.volumeBar, QStringLiteral("Volume"), QStringLiteral("The volume, from 0 to 100 percent"));
+  UseVolumeBarStyle(*w.volumeBar, *this);
 
   w.deviceBox = Place(new DeviceBox(this), "deviceBox", 336, 0, 201, 23);
   w.deviceBox->setEditable(false);
@@ -268,8 +270,7 @@ void MainWindow::createWidgets() {
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
   Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));
 
-  playIcon_ = IconOf(PlayPicture, kIconSize);
-  stopIcon_ = IconOf(StopPicture, kIconSize);
+  makeFacePictures();
   w.playButton = Place(new QPushButton(QStringLiteral("&Play"), this), "playButton", 304, 510, 75, 25);
   w.playButton->setIconSize(QSize(kIconSize, kIconSize));
   showFace(control::PlayFace::Play);
@@ -543,6 +544,13 @@ void MainWindow::showFace(control::PlayFace face) {
   widgets_.playButton->setAccessibleName(face == control::PlayFace::Stop ? tr("Stop") : tr("Play"));
 }
 
+void MainWindow::makeFacePictures() {
+  // The palette can change while the player runs (the desktop's theme switched).
+  const Backdrop backdrop = BackdropOf(palette().color(QPalette::Button));
+  playIcon_ = IconOf(PlayPicture, kIconSize, backdrop);
+  stopIcon_ = IconOf(StopPicture, kIconSize, backdrop);
+}
+
 void MainWindow::showVolume(int percent) {
   widgets_.volumeBar->setValue(percent);
 }
@@ -574,6 +582,10 @@ void MainWindow::createScope() {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && widgets_.playButton != nullptr) {
+    makeFacePictures();
+    showFace(controller_->face());
+  }
   if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) minimiseToTray();
 }
 

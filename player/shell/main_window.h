@@ -121,7 +121,7 @@ class MainWindow : public QWidget {
   void playAddress(const QString& address);
 
  protected:
-  // Minimising the window puts it into the tray.
+  // Minimising the window puts it into the tray; a new palette redraws the pictures.
   void changeEvent(QEvent* event) override;
 
  private slots:
@@ -148,6 +148,8 @@ class MainWindow : public QWidget {
 
   void createDesktopBus();
   void spacePressed();
+  // The Play button's pictures, with rims that stand out from the palette's buttons.
+  void makeFacePictures();
   void showFace(control::PlayFace face);
   void showVolume(int percent);
   void showError(const QString& text);

@@ -1,7 +1,10 @@
 #include "player/shell/pictures.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "player/shell/contrast.h"
 
 namespace {
 
@@ -11,9 +14,18 @@ QPixmap Transparent(int size) {
   return pixmap;
 }
 
+// A picture's rim: its dark colour on a light backdrop, its light one on a dark backdrop.
+QColor Rim(Backdrop backdrop, QColor dark, QColor light) {
+  return backdrop == Backdrop::Dark ? light : dark;
+}
+
 }  // namespace
 
-QPixmap PlayPicture(int size) {
+Backdrop BackdropOf(const QColor& colour) {
+  return IsDark(colour) ? Backdrop::Dark : Backdrop::Light;
+}
+
+QPixmap PlayPicture(int size, Backdrop backdrop) {
   QPixmap pixmap = Transparent(size);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -23,24 +35,24 @@ QPixmap PlayPicture(int size) {
   triangle.lineTo(0.85 * s, 0.5 * s);
   triangle.lineTo(0.25 * s, 0.85 * s);
   triangle.closeSubpath();
-  painter.setPen(QPen(QColor(0x1B, 0x7A, 0x2E), s / 16.0));
+  painter.setPen(QPen(Rim(backdrop, QColor(0x1B, 0x7A, 0x2E), QColor(0x8F, 0xE3, 0xA1)), s / 16.0));
   painter.setBrush(QColor(0x2E, 0xB8, 0x4B));
   painter.drawPath(triangle);
   return pixmap;
 }
 
-QPixmap StopPicture(int size) {
+QPixmap StopPicture(int size, Backdrop backdrop) {
   QPixmap pixmap = Transparent(size);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal s = size;
-  painter.setPen(QPen(QColor(0x8E, 0x1B, 0x1B), s / 16.0));
+  painter.setPen(QPen(Rim(backdrop, QColor(0x8E, 0x1B, 0x1B), QColor(0xFF, 0xC8, 0xC8)), s / 16.0));
   painter.setBrush(QColor(0xD6, 0x3A, 0x3A));
   painter.drawRoundedRect(QRectF(0.2 * s, 0.2 * s, 0.6 * s, 0.6 * s), s / 16.0, s / 16.0);
   return pixmap;
 }
 
-QPixmap RadioPicture(int size) {
+QPixmap RadioPicture(int size, Backdrop) {
   QPixmap pixmap = Transparent(size);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -61,11 +73,11 @@ QPixmap RadioPicture(int size) {
   return pixmap;
 }
 
-QIcon IconOf(QPixmap (*picture)(int size), int size) {
+QIcon IconOf(QPixmap (*picture)(int size, Backdrop backdrop), int size, Backdrop backdrop) {
   // Each size as its own drawing: a screen of high density takes the larger ones
   // instead of a small picture blown up.
   QIcon icon;
-  for (const int scale : {1, 2, 3, 4}) icon.addPixmap(picture(size * scale));
+  for (const int scale : {1, 2, 3, 4}) icon.addPixmap(picture(size * scale, backdrop));
   return icon;
 }
 
