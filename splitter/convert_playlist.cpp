@@ -52,6 +52,7 @@ struct StationName {
   // station's file: such a name fails when its file is written.
   bool holdsNul = false;
   std::size_t cutFrom = 0;  // the name's length in bytes when file holds only its start
+  bool filed = false;       // an address of this entry has been written under the name
 };
 
 bool IsInvalidNameChar(char16_t c) {
@@ -122,6 +123,10 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
       continue;
     }
     if (!catalogue::IsAddressLine(*line)) continue;
+    if (name.filed) {
+      notes.secondAddress(lineNumber, name.file, *line);
+      continue;
+    }
     if (NamesAFolder(name.file)) {
       notes.skipped(lineNumber, name.file, *line);
       continue;
@@ -136,6 +141,7 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
     } catch (...) {
       RethrowForStep("while writing " + Quoted(file));
     }
+    name.filed = true;
   }
 }
 

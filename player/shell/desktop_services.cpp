@@ -36,7 +36,11 @@ QString DesktopServices::chooseFile(QWidget* owner, const FileChoice& choice) {
   if (choice.purpose == FileChoice::Purpose::Open) {
     return QFileDialog::getOpenFileName(owner, choice.title, QDir::homePath(), choice.filter);
   }
-  return QFileDialog::getSaveFileName(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
+  QFileDialog dialog(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(choice.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 QString DesktopServices::askText(QWidget* owner, const QString& title, const QString& label) {

@@ -24,6 +24,8 @@ struct FileChoice {
   QString filter;
   // Save: the name proposed.
   QString suggestedName;
+  // Save: added to a name typed without one, before the dialog asks about replacing.
+  QString defaultSuffix = {};
 };
 
 // The title of the program's own boxes and announcements.
