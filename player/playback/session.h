@@ -269,8 +269,12 @@ class Session : public QObject {
   std::chrono::steady_clock::time_point furthestHeard_;
   int device_ = -1;
   QString listedName_;
-  // The name shown for the station open: what recordings are named after.
+  // The name shown for the station open.
   QString stationName_;
+  // What recordings are named after: the listed name, the user's own, or the name
+  // shown where the station was played by its address, which is no name.
+  QString recordingName() const { return listedByAddress_ ? stationName_ : listedName_; }
+  bool listedByAddress_ = false;
   // The recording of the stream open (0: none) and the saves under way.
   std::uint32_t recording_ = 0;
   std::vector<std::uint32_t> saves_;

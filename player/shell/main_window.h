@@ -31,6 +31,7 @@ class TrayIcon;
 class TrayMenu;
 struct TrayMenuContent;
 class DesktopServices;
+class FailureNotices;
 class FindStationsWindow;
 
 namespace desktop_bus {
@@ -112,7 +113,8 @@ class MainWindow : public QWidget {
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
   void closeProgram();
-  // Plays an address that is not in the list, without adding it.
+  // Plays an address that is not in the list, without adding it, as the desktop's
+  // request (`quillon URL`): a failure is a notification.
   void playAddress(const QString& address);
 
  protected:
@@ -148,6 +150,8 @@ class MainWindow : public QWidget {
   void showAbout();
   void openDownloadPage();
   void announceStation(const stations::Station& station);
+  // MPRIS OpenUri: a stream's address, or a playlist file's file:// address.
+  void openFromDesktop(const QString& uri);
 
   const std::filesystem::path folder_;
   DesktopServices& desktop_;
@@ -164,6 +168,7 @@ class MainWindow : public QWidget {
   TrayMenu* trayMenu_ = nullptr;                              // child of this window
   StationListActions* stationActions_ = nullptr;              // child of this window
   TimeShiftControls* timeShift_ = nullptr;                    // child of this window
+  FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window

@@ -487,7 +487,8 @@ class MprisTest : public QObject {
     const auto metadataOf = [](const QVariantMap& change) { return qdbus_cast<QVariantMap>(change["Metadata"]); };
     QCOMPARE(metadataOf(changes[0]).value("xesam:title").toString(), QString("Band - Song"));
     QCOMPARE(metadataOf(changes[1]).value("xesam:title").toString(), QString("Other - Tune"));
-    QCOMPARE(first.value("xesam:artist").toStringList(), QStringList{"Alpha Radio"});
+    // The station's own name in the user's list; the frame shows the name it sends.
+    QCOMPARE(first.value("xesam:artist").toStringList(), QStringList{"Alpha"});
     QCOMPARE(first.value("xesam:url").toString(), QString("http://127.0.0.1:1/a"));
     const auto track = [](const QVariantMap& metadata) {
       return qvariant_cast<QDBusObjectPath>(metadata.value("mpris:trackid")).path();
