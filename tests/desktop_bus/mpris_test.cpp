@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QtTest>
 
 #include <filesystem>
@@ -152,6 +153,8 @@ class MprisTest : public QObject {
     sa::Reset();
     dir_ = std::make_unique<test_support::TempDir>();
     desktop_.messages.clear();
+    desktop_.notices.clear();
+    desktop_.notificationService = false;
     recorder_.changes.clear();
   }
 
@@ -460,6 +463,29 @@ class MprisTest : public QObject {
     const QVariantMap metadata = currentMetadata();
     QCOMPARE(metadata.value("xesam:url").toString(), QString("http://127.0.0.1:1/elsewhere"));
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
+  }
+
+  // A playlist file's address plays its first station, as `quillon FILE` does; a file
+  // that is missing plays nothing and says so, in a notice: the desktop asked.
+  void openUriOfAPlaylistFilePlaysItsStation() {
+    const auto window = start();
+    fileio::WriteWholeFile(folder() / "my list.pls",
+                           "[playlist]\nFile1=http://127.0.0.1:1/from-pls\nTitle1=From PLS\nNumberOfEntries=1\n");
+    const QString uri =
+        QUrl::fromLocalFile(QString::fromStdString((folder() / "my list.pls").string())).toString(QUrl::FullyEncoded);
+    QVERIFY(uri.contains("%20"));
+    call(kPlayer, "OpenUri", {uri});
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/from-pls"});
+    QCOMPARE(Widgets(*window).stationList->rowCount(), 3);
+
+    desktop_.notificationService = true;
+    call(kPlayer, "OpenUri",
+         {QUrl::fromLocalFile(QString::fromStdString((folder() / "none.pls").string())).toString()});
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
+    QVERIFY(desktop_.messages.empty());
+    QCOMPARE(desktop_.notices.size(), std::size_t{1});
+    QVERIFY2(desktop_.notices[0].text.contains("none.pls"), qPrintable(desktop_.notices[0].text));
   }
 
   void eachNewTitleIsOneChangeWithATrackOfItsOwn() {
