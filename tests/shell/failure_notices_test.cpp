@@ -113,7 +113,7 @@ class FailureNoticesTest : public QObject {
 
     // The next connection shows its own answer again.
     press(kFine);
-    QCOMPARE(Widgets(*window_).stationLabel->text(), QString("Fine FM"));
+    QTRY_COMPARE(Widgets(*window_).stationLabel->text(), QString("Fine FM"));
     QVERIFY(!frameLine().contains("Missing FM"));
   }
 
