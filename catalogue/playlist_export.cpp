@@ -7,14 +7,27 @@
 
 namespace catalogue {
 
-std::string WriteExtendedPlaylist(const std::vector<StationEntry>& stations) {
-  const bool groups =
-      std::any_of(stations.begin(), stations.end(), [](const StationEntry& s) { return !s.group.empty(); });
+namespace {
+
+// An attribute's value ends at a double quote, and its line at a line break.
+std::u16string AttributeValue(std::u16string_view value) {
+  std::u16string text = WithoutControls(value);
+  std::erase(text, u'"');
+  return text;
+}
+
+}  // namespace
+
+std::string WriteExtendedPlaylist(const std::vector<ExportedStation>& stations) {
+  const bool tagged = std::any_of(stations.begin(), stations.end(), [](const ExportedStation& s) {
+    return !s.entry.group.empty() || !s.attributes.empty();
+  });
   std::u16string text = u"#EXTM3U\n";
-  for (const StationEntry& station : stations) {
-    const StationEntry stored = StoredPlaylistEntry(station, groups ? PlaylistForm::Tagged : PlaylistForm::Simple);
+  for (const auto& [station, attributes] : stations) {
+    const StationEntry stored = StoredPlaylistEntry(station, tagged ? PlaylistForm::Tagged : PlaylistForm::Simple);
     text += u"#EXTINF:-1";
-    if (groups) {
+    for (const auto& [name, value] : attributes) text += u" " + name + u"=\"" + AttributeValue(value) + u"\"";
+    if (tagged) {
       text += u" group-title=\"";
       text += stored.group;
       text += u"\"";

@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(name.empty() || name == "." || name == "..");
       FUZZ_CHECK(catalogue::IsAddressLine(address));
     };
+    notes.secondAddress = [](std::size_t, std::string_view, std::u16string_view address) {
+      FUZZ_CHECK(catalogue::IsAddressLine(address));
+    };
     notes.shortened = [](std::size_t, std::string_view name, std::size_t nameBytes) {
       FUZZ_CHECK(name.size() <= NAME_MAX && nameBytes > NAME_MAX && codepage::IsValidUtf8(name));
     };

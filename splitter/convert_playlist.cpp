@@ -57,6 +57,7 @@ struct StationName {
   // station's file: such a name fails when its file is written.
   bool holdsNul = false;
   std::size_t cutFrom = 0;  // the name's length in bytes when file holds only its start
+  bool filed = false;       // an address of this entry has been written under the name
 };
 
 bool IsInvalidNameChar(char16_t c) {
@@ -127,6 +128,10 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
       continue;
     }
     if (!catalogue::IsAddressLine(*line)) continue;
+    if (name.filed) {
+      notes.secondAddress(lineNumber, name.file, *line);
+      continue;
+    }
     if (NamesAFolder(name.file)) {
       notes.skipped(lineNumber, name.file, *line);
       continue;
@@ -141,6 +146,7 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
     } catch (...) {
       RethrowForStep("while writing " + Quoted(file));
     }
+    name.filed = true;
   }
 }
 

@@ -60,6 +60,11 @@ int RunQuillsplit(const std::filesystem::path& appDir, const std::string& progra
     }
     err << " for the address " << codepage::QuoteOutsideText(codepage::ToUtf8(address)) << '\n';
   };
+  notes.secondAddress = [&](std::size_t lineNumber, std::string_view entryName, std::u16string_view address) {
+    err << programName << ": line " << lineNumber << " skipped, no station name of its own for the address "
+        << codepage::QuoteOutsideText(codepage::ToUtf8(address)) << "; the station "
+        << codepage::QuoteOutsideText(entryName) << " keeps the address before it\n";
+  };
   notes.shortened = [&](std::size_t lineNumber, std::string_view name, std::size_t nameBytes) {
     err << programName << ": line " << lineNumber << ": the station name of " << nameBytes
         << " bytes is longer than a file name may be; its station is filed under the first " << name.size()

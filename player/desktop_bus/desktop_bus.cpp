@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "player/control/player_controller.h"
@@ -33,6 +34,13 @@ NowPlaying::Status StatusOf(playback::State state) {
   return NowPlaying::Status::Stopped;
 }
 
+// The station's own name, as the user's list names it; a station played by its address
+// has none but the one it sends.
+QString ArtistOf(const control::WhatPlays& what, const std::optional<stations::Station>& asked) {
+  const bool named = asked && !what.listed.isEmpty() && asked->name != asked->address;
+  return named ? what.listed : what.sent;
+}
+
 void Complain(const QString& why) {
   std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why));
 }
@@ -41,11 +49,15 @@ void Complain(const QString& why) {
 
 DesktopBus::DesktopBus(control::PlayerController& controller, PlayerCommands commands, QObject* parent)
     : QObject(parent), commands_(std::move(commands)) {
-  commands_.play = [&controller] { controller.playFromDesktop(); };
+  // The window may put its own in place of play, step and openUri (to tell their
+  // failures where the user is, or to read a playlist file); they reach the controller.
+  if (!commands_.play) commands_.play = [&controller] { controller.playFromDesktop(); };
   commands_.stop = [&controller] { controller.stopFromDesktop(); };
   commands_.pause = [&controller] { controller.pauseFromDesktop(); };
-  commands_.step = [&controller](int step) { controller.step(step); };
-  commands_.openUri = [&controller](const QString& address) { controller.playAddress(address); };
+  if (!commands_.step) commands_.step = [&controller](int step) { controller.step(step); };
+  if (!commands_.openUri) {
+    commands_.openUri = [&controller](const QString& address) { controller.playAddress(address); };
+  }
   commands_.setVolume = [&controller](int percent) { controller.setVolume(percent); };
   playback::Session& session = controller.session();
   // What is heard: a mute shows as 0 and the level comes back with the sound.
@@ -76,10 +88,11 @@ DesktopBus::DesktopBus(control::PlayerController& controller, PlayerCommands com
     if (end.save) recorder->saveEnded(end.record, end.error == 0 ? QString() : end.text);
   });
   connect(&session, &playback::Session::savesCut, recorder, &RecorderAdaptor::savesCut);
-  connect(&controller, &control::PlayerController::whatPlaysChanged, this, [this](const control::WhatPlays& what) {
-    const bool titled = nowPlaying_.setTitle(what.title);
-    if (nowPlaying_.setStationName(what.sent) || titled) announceMetadata();
-  });
+  connect(&controller, &control::PlayerController::whatPlaysChanged, this,
+          [this, &controller](const control::WhatPlays& what) {
+            const bool titled = nowPlaying_.setTitle(what.title);
+            if (nowPlaying_.setStationName(ArtistOf(what, controller.lastStation())) || titled) announceMetadata();
+          });
 }
 
 DesktopBus::~DesktopBus() {

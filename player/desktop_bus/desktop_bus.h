@@ -27,7 +27,8 @@ class DesktopBus : public QObject {
   // Follows the controller's signals (and its session's for the time shift and
   // recordings) from here on, but is seen on the bus only once published; controller
   // outlives this object. Play, Stop, Pause, Next, Previous, OpenUri and Volume go to
-  // the controller; commands gives the rest.
+  // the controller (Play, Next/Previous and OpenUri through commands' own, where it has
+  // them); commands gives the rest.
   DesktopBus(control::PlayerController& controller, PlayerCommands commands, QObject* parent = nullptr);
   ~DesktopBus() override;
 

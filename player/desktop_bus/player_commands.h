@@ -1,7 +1,8 @@
 #pragma once
 // What the desktop may ask of the player over the bus. The bus fills in what the
-// player's controller does (play, stop, pause, step, openUri, setVolume); the window
-// fills in the rest: the bus never reaches into the window's widgets itself.
+// player's controller does (play, stop, pause, step, openUri, setVolume; play, step and
+// openUri only where the window has not given its own, which call the controller); the
+// window fills in the rest: the bus never reaches into the window's widgets itself.
 
 #include <QString>
 

@@ -489,7 +489,7 @@ bool Session::play(const stations::Station& station) {
   listedName_ = station.name;
   address_ = station.address;
   openedAt_ = std::chrono::steady_clock::now();
-  // Until the station names itself, recordings take the listed name.
+  listedByAddress_ = station.name.isEmpty() || station.name == station.address;
   stationName_ = station.name;
   furthestHeard_ = {};
   setState(State::Connecting);
@@ -804,7 +804,7 @@ void Session::pollTimeShift() {
 RecordingStart Session::startRecording(const QString& folder, bool splitByTitle) {
   if (recording_ != 0) return RecordingStart::ok();
   if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
-  const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
+  const QByteArray folderBytes = folder.toUtf8(), name = recordingName().toUtf8();
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0,
                                             splitByTitle ? BASS_RECORD_SPLIT : 0);
   if (record == 0)
@@ -825,7 +825,7 @@ void Session::stopRecording() {
 
 RecordingStart Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
   if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
-  const QByteArray folderBytes = folder.toUtf8(), name = stationName_.toUtf8();
+  const QByteArray folderBytes = folder.toUtf8(), name = recordingName().toUtf8();
   const QWORD behind = from ? static_cast<QWORD>(std::max(from->count(), Milliseconds::rep{0})) : 0;
   const DWORD flags = BASS_RECORD_SAVE | (from ? 0 : BASS_RECORD_FROM_TITLE);
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);

@@ -286,8 +286,12 @@ class Session : public QObject {
   QString address_;
   std::chrono::steady_clock::time_point openedAt_{};
   StationLoudness* loudness_ = nullptr;  // not owned
-  // The name shown for the station open: what recordings are named after.
+  // The name shown for the station open.
   QString stationName_;
+  // What recordings are named after: the listed name, the user's own, or the name
+  // shown where the station was played by its address, which is no name.
+  QString recordingName() const { return listedByAddress_ ? stationName_ : listedName_; }
+  bool listedByAddress_ = false;
   // The recording of the stream open (0: none) and the saves under way.
   std::uint32_t recording_ = 0;
   std::vector<std::uint32_t> saves_;

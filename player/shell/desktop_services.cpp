@@ -9,6 +9,26 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
+#include "player/desktop_bus/title_notifications.h"
+
+namespace {
+
+// Long enough to be read on coming back to the screen; the service may keep it longer.
+constexpr int kNoticeShownMs = 15000;
+
+}  // namespace
+
+DesktopServices::DesktopServices() = default;
+
+DesktopServices::~DesktopServices() = default;
+
+bool DesktopServices::notify(const Message& notice) {
+  if (!notices_) notices_ = std::make_unique<desktop_bus::TitleNotifications>();
+  if (!notices_->available()) return false;
+  notices_->show(notice.title, notice.text, kNoticeShownMs);
+  return true;
+}
+
 void DesktopServices::showMessage(QWidget* owner, const Message& message) {
   QMessageBox box(owner);
   box.setWindowTitle(message.title);
@@ -36,7 +56,11 @@ QString DesktopServices::chooseFile(QWidget* owner, const FileChoice& choice) {
   if (choice.purpose == FileChoice::Purpose::Open) {
     return QFileDialog::getOpenFileName(owner, choice.title, QDir::homePath(), choice.filter);
   }
-  return QFileDialog::getSaveFileName(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
+  QFileDialog dialog(owner, choice.title, QDir::home().filePath(choice.suggestedName), choice.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(choice.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 QString DesktopServices::askText(QWidget* owner, const QString& title, const QString& label) {

@@ -1,12 +1,18 @@
 #pragma once
 // The desktop's services that the window calls beyond its own widgets: modal message boxes,
-// the beep, opening a web page, and whether there is a notification area. Tests put
-// a recording stand-in in its place.
+// the desktop's notifications, the beep, opening a web page, and whether there is a
+// notification area. Tests put a recording stand-in in its place.
 
 #include <QString>
 
+#include <memory>
+
 class QUrl;
 class QWidget;
+
+namespace desktop_bus {
+class TitleNotifications;
+}
 
 struct Message {
   enum class Icon { None, Error };
@@ -24,6 +30,8 @@ struct FileChoice {
   QString filter;
   // Save: the name proposed.
   QString suggestedName;
+  // Save: added to a name typed without one, before the dialog asks about replacing.
+  QString defaultSuffix = {};
 };
 
 // The title of the program's own boxes and announcements.
@@ -34,14 +42,18 @@ inline constexpr char kDefaultMessageTitle[] = "Error";
 
 class DesktopServices {
  public:
-  DesktopServices() = default;
-  virtual ~DesktopServices() = default;
+  DesktopServices();
+  virtual ~DesktopServices();
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
   // A modal box with one OK button, centred on owner (on the screen without one);
   // returns once it is closed.
   virtual void showMessage(QWidget* owner, const Message& message);
+  // The desktop's notification (org.freedesktop.Notifications): the title as its
+  // summary, the text as its body, in place of the one this call showed before. False,
+  // and nothing shown, where the desktop has no notification service.
+  virtual bool notify(const Message& notice);
   virtual void beep();
   // Opens the page in the user's browser; a failure shows nothing.
   virtual void openUrl(const QUrl& url);
@@ -52,4 +64,8 @@ class DesktopServices {
   virtual QString askText(QWidget* owner, const QString& title, const QString& label);
   // A question with Yes and No, No the default (Esc answers it): true for Yes.
   virtual bool askYesNo(QWidget* owner, const Message& question);
+
+ private:
+  // UI thread only; made at the first notice.
+  std::unique_ptr<desktop_bus::TitleNotifications> notices_;
 };

@@ -343,9 +343,12 @@ void FindStationsWindow::addToStations(int row) {
   if (row < 0 || row >= results_->rowCount()) return;
   const stations::Station station = Playable(results_->station(row));
   // A second click on Add would list the station twice; the id tells it apart where
-  // the list keeps ids.
-  for (int listed = 0; listed < parts_.stations.rowCount(); ++listed) {
-    if (parts_.stations.directoryId(listed) != station.directoryId) continue;
+  // the list keeps ids, and its address where it does not (or it was added by hand).
+  int listed = parts_.stations.rowOfAddress(station.address);
+  for (int row = 0; listed < 0 && !station.directoryId.isEmpty() && row < parts_.stations.rowCount(); ++row) {
+    if (parts_.stations.directoryId(row) == station.directoryId) listed = row;
+  }
+  if (listed >= 0) {
     say(QStringLiteral("\"%1\" is in your stations already.").arg(parts_.stations.name(listed)));
     return;
   }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -31,10 +32,12 @@
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
 #include "player/shell/desktop_services.h"
+#include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
 #include "player/shell/keys_window.h"
 #include "player/shell/menu_bar.h"
 #include "player/shell/now_playing_panel.h"
+#include "player/shell/open_argument.h"
 #include "player/shell/pictures.h"
 #include "player/shell/position_bar.h"
 #include "player/shell/recent_titles_window.h"
@@ -286,6 +289,10 @@ void MainWindow::createWidgets() {
   notifications_ = new desktop_bus::TitleNotifications(this);
   balloons_ = new TitleBalloons(*tray_, notifications_, this);
   balloons_->setObjectName(QStringLiteral("titleBalloons"));
+  failures_ = new FailureNotices({*this, desktop_, *tray_, *w.bitrateLabel,
+                                  [this] { return stations_->name(widgets_.stationList->selectedRow()); }},
+                                 this);
+  failures_->setObjectName(QStringLiteral("failureNotices"));
   createTrayMenu();
   stationActions_ =
       new StationListActions({*stations_, *w.stationList, *session_, desktop_, *this,
@@ -397,13 +404,12 @@ void MainWindow::connectController() {
   });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
   connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
-  connect(session, &playback::Session::failed, this, [this](int, const QString& text) {
-    desktop_.showMessage(this, {QString::fromLatin1(kDefaultMessageTitle), text, Message::Icon::None});
-  });
+  connect(session, &playback::Session::failed, failures_, &FailureNotices::playbackFailed);
   connect(controller_, &control::PlayerController::faceChanged, this, &MainWindow::showFace);
   connect(controller_, &control::PlayerController::volumeChanged, this, &MainWindow::showVolume);
   connect(controller_, &control::PlayerController::stillConnecting, this, [this] { desktop_.beep(); });
-  connect(controller_, &control::PlayerController::failed, this, &MainWindow::showError);
+  connect(controller_, &control::PlayerController::failed, failures_, &FailureNotices::stationUnreadable);
+  connect(controller_, &control::PlayerController::stationRequested, failures_, &FailureNotices::stationRequested);
   connect(controller_, &control::PlayerController::stationRequested, this, &MainWindow::announceStation);
 }
 
@@ -500,6 +506,10 @@ void MainWindow::createDesktopBus() {
   commands.record = [this] { return timeShift_->startRecording().refusal; };
   commands.stopRecording = [this] { session_->stopRecording(); };
   commands.save = [this](std::optional<std::chrono::minutes> last) { return timeShift_->save(last).refusal; };
+  // What the desktop asks to play is the desktop's: its failures are notifications.
+  commands.play = [this] { failures_->fromDesktop([this] { controller_->playFromDesktop(); }); };
+  commands.step = [this](int step) { failures_->fromDesktop([this, step] { controller_->step(step); }); };
+  commands.openUri = [this](const QString& uri) { failures_->fromDesktop([this, uri] { openFromDesktop(uri); }); };
   bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
   bus_->setObjectName(QStringLiteral("desktopBus"));
   // The network back or the machine awake: a station off the air tries again at once.
@@ -515,7 +525,22 @@ void MainWindow::announceStation(const stations::Station& station) {
 }
 
 void MainWindow::playAddress(const QString& address) {
-  controller_->playAddress(address);
+  failures_->fromDesktop([this, address] { controller_->playAddress(address); });
+}
+
+void MainWindow::openFromDesktop(const QString& uri) {
+  // A playlist file's address plays as `quillon FILE` does; a stream's address as it is.
+  if (!uri.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+    controller_->playAddress(uri);
+    return;
+  }
+  // A file:// address is absolute: no working folder is read.
+  const OpenedArgument opened = StationOfArgument(uri, QDir::root());
+  if (!opened.error.isEmpty()) {
+    failures_->stationUnreadable(opened.error);
+    return;
+  }
+  controller_->playAddress(opened.address);
 }
 
 void MainWindow::showFindStations() {

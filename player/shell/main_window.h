@@ -32,6 +32,7 @@ class TrayMenu;
 class VolumeControls;
 struct TrayMenuContent;
 class DesktopServices;
+class FailureNotices;
 class FindStationsWindow;
 class KeysWindow;
 class MenuBar;
@@ -117,7 +118,8 @@ class MainWindow : public QWidget {
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
   void closeProgram();
-  // Plays an address that is not in the list, without adding it.
+  // Plays an address that is not in the list, without adding it, as the desktop's
+  // request (`quillon URL`): a failure is a notification.
   void playAddress(const QString& address);
 
  protected:
@@ -158,6 +160,8 @@ class MainWindow : public QWidget {
   void createFindButton();
   void openDownloadPage();
   void announceStation(const stations::Station& station);
+  // MPRIS OpenUri: a stream's address, or a playlist file's file:// address.
+  void openFromDesktop(const QString& uri);
 
   const fileio::FilePlaces places_;
   DesktopServices& desktop_;
@@ -182,6 +186,7 @@ class MainWindow : public QWidget {
   QPushButton* findButton_ = nullptr;                         // child of this window
   NowPlayingPanel* panel_ = nullptr;                          // child of this window
   VolumeControls* volume_ = nullptr;                          // child of this window
+  FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
   desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -31,6 +32,12 @@ QString ExportName(const std::optional<QString>& group) {
   // A group's title may hold characters no file name takes.
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
   return name + QStringLiteral(".m3u");
+}
+
+// A name typed without a suffix gets ".m3u", by which other programs know the file (as
+// Qt's file dialog does with its default suffix); a suffix the user typed stays.
+QString WithPlaylistSuffix(const QString& path) {
+  return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".m3u") : path;
 }
 
 }  // namespace
@@ -324,18 +331,29 @@ void StationListActions::importLink() {
 void StationListActions::importBytes(const QByteArray& bytes) {
   const stations::ImportResult imported = parts_.stations.importPlaylist(bytes);
   if (!report(imported.result)) return;
-  say(QStringLiteral("%1 stations added, %2 skipped (already in the list or without an address).")
-          .arg(imported.added)
-          .arg(imported.skipped));
+  say(imported.added == 1
+          ? tr("1 station added, %1 skipped (already in the list or without an address).").arg(imported.skipped)
+          : tr("%1 stations added, %2 skipped (already in the list or without an address).")
+                .arg(imported.added)
+                .arg(imported.skipped));
 }
 
 void StationListActions::exportList(const std::optional<QString>& group) {
-  const QString path =
-      parts_.desktop.chooseFile(&parts_.window, {FileChoice::Purpose::Save,
-                                                 group ? QStringLiteral("Export group") : QStringLiteral("Export list"),
-                                                 QStringLiteral("Playlists (*.m3u)"), ExportName(group)});
+  const QString path = parts_.desktop.chooseFile(
+      &parts_.window,
+      {FileChoice::Purpose::Save, group ? QStringLiteral("Export group") : QStringLiteral("Export list"),
+       QStringLiteral("Playlists (*.m3u)"), ExportName(group), QStringLiteral("m3u")});
   if (path.isEmpty()) return;
-  report(parts_.stations.exportPlaylistTo(std::filesystem::path(path.toStdU16String()), group));
+  // The file dialog asked about the name as typed: a suffix it did not add itself must
+  // not replace a file nobody was asked about.
+  const QString file = WithPlaylistSuffix(path);
+  if (file != path && QFileInfo::exists(file)) {
+    say(tr("\"%1\" exists already, so nothing was exported. Choose another name, or type the whole name with "
+           "\".m3u\" to replace it.")
+            .arg(file));
+    return;
+  }
+  report(parts_.stations.exportPlaylistTo(std::filesystem::path(file.toStdU16String()), group));
 }
 
 template <typename Result>

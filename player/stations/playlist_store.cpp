@@ -33,6 +33,16 @@ std::u16string ListedName(const StationEntry& stored) {
   return stored.name.empty() ? stored.address : stored.name;
 }
 
+// What a list that had no file starts from: the tagged form keeps groups and ids.
+constexpr std::string_view kNewPlaylist = "#EXTM3U\n";
+
+// Nothing at all at the path: not even a link to nothing, which may lead somewhere
+// that exists later. Anything else that cannot be read keeps its protection.
+bool IsMissing(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 template <typename T>
 void MoveItem(std::vector<T>& list, std::size_t from, std::size_t to) {
   if (from >= list.size() || to >= list.size()) return;
@@ -65,12 +75,20 @@ std::filesystem::path PlaylistStore::playlistPath() const {
 LoadResult PlaylistStore::load() {
   blockedReason_ = QStringLiteral("The station list could not be read, so it is not changed.");
   form_ = PlaylistForm::WrongFormat;
+  createsFile_ = false;
   directoryIds_.clear();
   std::string bytes;
   try {
     bytes = fileio::ReadWholeFile(playlistPath());
   } catch (const std::exception& e) {
     replaceRows({});
+    if (IsMissing(playlistPath())) {
+      // A new user's list: still said at start, but it does not stay locked.
+      createsFile_ = true;
+      form_ = PlaylistForm::Tagged;
+      fingerprint_ = Fingerprint(kNewPlaylist);
+      blockedReason_.clear();
+    }
     return {LoadResult::Status::Unreadable, QString::fromStdString(e.what())};
   }
   fingerprint_ = Fingerprint(bytes);
@@ -148,8 +166,9 @@ bool PlaylistStore::refresh(const std::string& bytes) {
 EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved) {
   const std::filesystem::path path = playlistPath();
   std::string bytes;
+  const bool creating = createsFile_ && IsMissing(path);
   try {
-    bytes = fileio::ReadWholeFile(path);
+    bytes = creating ? std::string(kNewPlaylist) : fileio::ReadWholeFile(path);
   } catch (const std::exception& e) {
     return Failed(QStringLiteral("%1. Nothing was changed.").arg(FailureReason(e)));
   }
@@ -187,7 +206,7 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
                   reloaded);
   }
   try {
-    fileio::ReplaceFileAtomically(programFolder() / kFavoritesBackupFileName, bytes);
+    if (!creating) fileio::ReplaceFileAtomically(programFolder() / kFavoritesBackupFileName, bytes);
     fileio::ReplaceFileAtomically(path, written);
   } catch (const std::exception& e) {
     return Failed(QStringLiteral("Could not save \"%1\": %2. The file is as it was, and the list shows what it holds.")
@@ -195,6 +214,7 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
                   reloaded);
   }
   fingerprint_ = Fingerprint(written);
+  createsFile_ = false;
   readDirectoryIds(written);
   saved = std::move(*read);
   return {true, {}, reloaded};

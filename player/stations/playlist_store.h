@@ -41,7 +41,9 @@ class PlaylistStore : public StationStore {
   ~PlaylistStore() override;
 
   // Unreadable: the file cannot be opened or read; WrongFormat: it is no extended M3U
-  // playlist. Either way the list is empty and the file is never written over.
+  // playlist. Either way the list is empty and the file is never written over, with
+  // one exception: where there is no file at all (nothing to lose), the list can be
+  // edited, and its first change creates the file in the tagged form.
   LoadResult load() override;
 
   QString directoryId(int row) const override;
@@ -86,6 +88,9 @@ class PlaylistStore : public StationStore {
   std::size_t fingerprint_ = 0;
   // Why the list cannot be edited; empty when it can.
   QString blockedReason_;
+  // There was no file when the list was read: the first write creates it (only while
+  // there still is none), with no backup, since there was nothing before.
+  bool createsFile_ = false;
   // Directory ids by stored address (a station's row moves, its address stays).
   std::map<std::u16string, QString> directoryIds_;
 };

@@ -74,6 +74,8 @@ class StationListModel : public QAbstractListModel {
 
   // The station directory's id kept for the station at row; empty when none is.
   QString directoryId(int row) const;
+  // The first row listing that address (see StationStore::rowOfAddress); -1 for none.
+  int rowOfAddress(const QString& address) const { return store_->rowOfAddress(address); }
   // What the list shows beside a station that has a directory id (its icon), or an
   // invalid value for none; called while the view paints.
   using DecorationLookup = std::function<QVariant(const QString& directoryId)>;

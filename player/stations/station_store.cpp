@@ -75,6 +75,23 @@ QString StationStore::directoryId(int) const {
   return {};
 }
 
+int StationStore::rowOfAddress(const QString& address) const {
+  const std::u16string wanted = catalogue::StoredAddress(address.toStdU16String());
+  if (wanted.empty()) return -1;
+  const bool folder = catalogue::IsStationFolder(stationFolder());
+  for (int row = 0; row < rowCount(); ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    if (!folder) {
+      if (at < rows_.addressCount() && catalogue::StoredAddress(rows_.address(at)) == wanted) return row;
+      continue;
+    }
+    // The station folder keeps each address in its station's file.
+    const StationLookup found = station(row);
+    if (found.station && catalogue::StoredAddress(found.station->address.toStdU16String()) == wanted) return row;
+  }
+  return -1;
+}
+
 catalogue::StationEntry StationStore::entryAt(int row) const {
   const auto at = static_cast<std::size_t>(row);
   return {rows_.name(at), rows_.address(at), catalogue::GroupOfCaption(rows_.caption(at))};
@@ -146,14 +163,20 @@ ImportResult StationStore::importPlaylist(const QByteArray& bytes) {
 }
 
 QByteArray StationStore::exportPlaylist(const std::optional<QString>& group) const {
-  std::vector<catalogue::StationEntry> stations;
+  std::vector<catalogue::ExportedStation> stations;
   for (int row = 0; row < rowCount(); ++row) {
     const std::u16string groupName = catalogue::GroupOfCaption(rows_.caption(static_cast<std::size_t>(row)));
     if (group && Text(groupName) != *group) continue;
     // A station whose address cannot be read has nothing to export.
     const StationLookup found = station(row);
     if (!found.station) continue;
-    stations.push_back({found.station->name.toStdU16String(), found.station->address.toStdU16String(), groupName});
+    catalogue::ExportedStation exported{
+        {found.station->name.toStdU16String(), found.station->address.toStdU16String(), groupName}};
+    // Read back in, the station can still be looked up in the directory.
+    if (!found.station->directoryId.isEmpty()) {
+      exported.attributes.emplace_back(kDirectoryIdAttribute, found.station->directoryId.toStdU16String());
+    }
+    stations.push_back(std::move(exported));
   }
   const std::string text = catalogue::WriteExtendedPlaylist(stations);
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

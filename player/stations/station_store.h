@@ -70,7 +70,8 @@ struct LoadResult {
     // favorites.m3u is no extended M3U playlist: the list is empty, and the file is
     // never written over.
     WrongFormat,
-    // favorites.m3u cannot be opened or read: the list is empty and cannot be edited.
+    // favorites.m3u cannot be opened or read: the list is empty and cannot be edited,
+    // unless there is no such file at all: then its first change creates it.
     Unreadable,
   };
   Status status = Status::Read;
@@ -140,6 +141,9 @@ class StationStore {
   StationLookup station(int row) const;
   // The station directory's id kept for the station at row; empty when none is.
   virtual QString directoryId(int row) const;
+  // The first row whose station has that address, as it would be stored (blanks and the
+  // scheme's case make no difference); -1 for none, or for no address the list holds.
+  int rowOfAddress(const QString& address) const;
 
   // Empty when the list can be edited; else why not (a playlist that could not be
   // read, or one of the wrong form, is never written over).

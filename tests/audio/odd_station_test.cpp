@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,36 @@ TEST(NoDevice, CallsBeforeInitFailWithInit) {
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
   EXPECT_FALSE(BASS_Free());
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+}
+
+// A refused open hands its answer's headers to the download procedure before it fails,
+// so that a player can say why ("404 Not Found"); a connection refused has none.
+TEST_F(OnNoSound, RefusedOpenTellsItsAnswer) {
+  struct Row {
+    std::string address;
+    std::string statusLine;  // empty: no answer at all
+  };
+  for (const Row& row : {Row{FaultStations::Plain().Url("/error/404"), "404"},
+                         Row{FaultStations::Plain().Url("/error/503"), "503"}, Row{"http://127.0.0.1:1/live", ""}}) {
+    std::vector<std::string> blocks;
+    DOWNLOADPROC* onDownload = [](const void* buffer, DWORD length, void* user) {
+      if (buffer && length == 0)
+        static_cast<std::vector<std::string>*>(user)->emplace_back(static_cast<const char*>(buffer));
+    };
+    EXPECT_EQ(BASS_StreamCreateURL(row.address.c_str(), 0, BASS_STREAM_STATUS, onDownload, &blocks), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    if (row.statusLine.empty()) {
+      EXPECT_TRUE(blocks.empty()) << row.address;
+      continue;
+    }
+    ASSERT_EQ(blocks.size(), 1u) << row.address;
+    EXPECT_TRUE(blocks[0].starts_with("HTTP/1.")) << blocks[0];
+    EXPECT_NE(blocks[0].find(" " + row.statusLine + " "), std::string::npos) << blocks[0];
+    // Without the flag, nothing: as for an answer that plays.
+    blocks.clear();
+    EXPECT_EQ(BASS_StreamCreateURL(row.address.c_str(), 0, 0, onDownload, &blocks), 0u);
+    EXPECT_TRUE(blocks.empty());
+  }
 }
 
 // An "ICY 200 OK" answer: ICY headers, metadata cut out of the audio, META heard.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QtTest>
 
 #include <filesystem>
@@ -152,6 +153,8 @@ class MprisTest : public QObject {
     sa::Reset();
     dir_ = std::make_unique<test_support::TempDir>();
     desktop_.messages.clear();
+    desktop_.notices.clear();
+    desktop_.notificationService = false;
     recorder_.changes.clear();
   }
 
@@ -462,6 +465,29 @@ class MprisTest : public QObject {
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"http://127.0.0.1:1/elsewhere"});
   }
 
+  // A playlist file's address plays its first station, as `quillon FILE` does; a file
+  // that is missing plays nothing and says so, in a notice: the desktop asked.
+  void openUriOfAPlaylistFilePlaysItsStation() {
+    const auto window = start();
+    fileio::WriteWholeFile(folder() / "my list.pls",
+                           "[playlist]\nFile1=http://127.0.0.1:1/from-pls\nTitle1=From PLS\nNumberOfEntries=1\n");
+    const QString uri =
+        QUrl::fromLocalFile(QString::fromStdString((folder() / "my list.pls").string())).toString(QUrl::FullyEncoded);
+    QVERIFY(uri.contains("%20"));
+    call(kPlayer, "OpenUri", {uri});
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/from-pls"});
+    QCOMPARE(Widgets(*window).stationList->rowCount(), 3);
+
+    desktop_.notificationService = true;
+    call(kPlayer, "OpenUri",
+         {QUrl::fromLocalFile(QString::fromStdString((folder() / "none.pls").string())).toString()});
+    QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
+    QVERIFY(desktop_.messages.empty());
+    QCOMPARE(desktop_.notices.size(), std::size_t{1});
+    QVERIFY2(desktop_.notices[0].text.contains("none.pls"), qPrintable(desktop_.notices[0].text));
+  }
+
   void eachNewTitleIsOneChangeWithATrackOfItsOwn() {
     sa::Station station;
     station.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Radio"})}};
@@ -487,7 +513,8 @@ class MprisTest : public QObject {
     const auto metadataOf = [](const QVariantMap& change) { return qdbus_cast<QVariantMap>(change["Metadata"]); };
     QCOMPARE(metadataOf(changes[0]).value("xesam:title").toString(), QString("Band - Song"));
     QCOMPARE(metadataOf(changes[1]).value("xesam:title").toString(), QString("Other - Tune"));
-    QCOMPARE(first.value("xesam:artist").toStringList(), QStringList{"Alpha Radio"});
+    // The station's own name in the user's list; the frame shows the name it sends.
+    QCOMPARE(first.value("xesam:artist").toStringList(), QStringList{"Alpha"});
     QCOMPARE(first.value("xesam:url").toString(), QString("http://127.0.0.1:1/a"));
     const auto track = [](const QVariantMap& metadata) {
       return qvariant_cast<QDBusObjectPath>(metadata.value("mpris:trackid")).path();

@@ -134,6 +134,8 @@ mpris play
 expect "Playing" mpris status
 expect "Alpha-Song" mpris metadata xesam:title
 expect "$alpha" mpris metadata xesam:url
+# The station's name as the list gives it, whatever it calls itself.
+expect "Alpha" mpris metadata xesam:artist
 expect "sound" heard
 
 mpris next

@@ -80,7 +80,8 @@ def check(session):
     frame_says(frame, r"Currently playing", "once the recording stopped")
     seconds = time.monotonic() - started
     files = wait_for("a recording in the folder", lambda: sorted(recorded.glob("*.mp3")))
-    if len(files) != 1 or not files[0].name.startswith("Odd Station "):
+    # Named after the station as the list names it, not as it names itself.
+    if len(files) != 1 or not files[0].name.startswith("Shift "):
         raise Fatal(f"recordings: {[f.name for f in files]}")
     probe = json.loads(subprocess.run(["ffprobe", "-v", "error", "-show_format", "-of", "json", str(files[0])],
                                       check=True, capture_output=True, text=True).stdout)["format"]

@@ -181,6 +181,27 @@ class TimeShiftSessionTest : public QObject {
     QCOMPARE(end.file, QString("/music/Alpha FM 2027-01-02 10.00.00.mp3"));
   }
 
+  // The user's name for the station names its recordings, not the one it sends; a
+  // station played by its address has no name of the user's, and takes the sent one.
+  void aRecordingTakesTheListedNameOverTheSentOne() {
+    sa::Station named;
+    named.tags = {{BASS_TAG_ICY, sa::Lines({"ICY 200 OK", "icy-name:Alpha Stream 128k"})}};
+    sa::SetStation(kAlpha, named);
+    Session& session = playing(60s);
+    QVERIFY(session.startRecording("/music", false).begun);
+    QVERIFY(session.saveKept("/music", std::nullopt).begun);
+    session.stop();
+    QSignalSpy sent(&session, &Session::stationNameChanged);
+    session.play({QString::fromStdU16String(kAlpha), QString::fromStdU16String(kAlpha), std::nullopt});
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && sent.last()[0].toString() == "Alpha Stream 128k", kWaitMs);
+    QVERIFY(session.startRecording("/music", false).begun);
+    const std::vector<sa::Recording> recordings = sa::Recordings();
+    QCOMPARE(recordings.size(), std::size_t{3});
+    QCOMPARE(recordings[0].name, std::string("Alpha FM"));
+    QCOMPARE(recordings[1].name, std::string("Alpha FM"));
+    QCOMPARE(recordings[2].name, std::string("Alpha Stream 128k"));
+  }
+
   void aFailedWriteEndsTheRecordingWithWords() {
     Session& session = playing(60s);
     QSignalSpy ended(&session, &Session::recordingEnded);

@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in for the desktop in the window's tests: it records every message box and
-// beep instead of showing them (and answers every question as answerYes says), answers whether there is a notification
-// area as the test says, and may run a test's own code in place of a box.
+// A stand-in for the desktop in the window's tests: it records every message box,
+// notification and beep instead of showing them (and answers every question as
+// answerYes says), answers whether there is a notification area as the test says, and
+// may run a test's own code in place of a box.
 
 #include <QString>
 #include <QUrl>
@@ -23,6 +24,10 @@ class RecordingDesktop : public DesktopServices {
     messages.push_back({owner, message});
     if (onMessage) onMessage(message);
   }
+  bool notify(const Message& notice) override {
+    if (notificationService) notices.push_back(notice);
+    return notificationService;
+  }
   void beep() override { ++beeps; }
   void openUrl(const QUrl& url) override { opened.push_back(url); }
   bool hasNotificationArea() const override { return notificationArea; }
@@ -41,6 +46,9 @@ class RecordingDesktop : public DesktopServices {
   int beeps = 0;
   std::vector<QUrl> opened;
   bool notificationArea = true;
+  // Whether the desktop has a notification service, and the notices it showed.
+  bool notificationService = false;
+  std::vector<Message> notices;
   std::vector<FileChoice> choices;
   std::vector<ShownMessage> questions;
   bool answerYes = true;

@@ -189,11 +189,12 @@ class FindStationsTest : public QObject {
   }
 
   // Where the list is the stations folder, Add writes the station's file; the
-  // folder keeps no id.
+  // folder keeps no id, so the address tells a station listed already, by any name.
   void addsToTheStationsFolder() {
     form_.reset();
     std::filesystem::create_directory(dir_->Path() / "stations");
     fileio::WriteWholeFile(dir_->Path() / "stations" / "Alpha", "http://127.0.0.1:1/a\r\n");
+    fileio::WriteWholeFile(dir_->Path() / "stations" / "Six by hand", "HTTP://127.0.0.1:9/stream/6.mp3\r\n");
     form_ = std::make_unique<MainWindow>(dir_->Path(), *desktop_);
     open();
     search("Test Station 005");
@@ -203,8 +204,19 @@ class FindStationsTest : public QObject {
     QCOMPARE(w().status->text(), QString("\"Test Station 005\" is added to your stations."));
     const std::string file = fileio::ReadWholeFile(dir_->Path() / "stations" / "Test Station 005");
     QVERIFY2(file.starts_with("http://127.0.0.1:9/stream/5.mp3"), file.c_str());
-    QCOMPARE(StationsOf(*form_).rowCount(), 2);
-    QCOMPARE(StationsOf(*form_).directoryId(1), QString());
+    QCOMPARE(StationsOf(*form_).rowCount(), 3);
+    const int added = StationsOf(*form_).rowOfAddress("http://127.0.0.1:9/stream/5.mp3");
+    QVERIFY(added >= 0);
+    QCOMPARE(StationsOf(*form_).directoryId(added), QString());
+    w().addButton->click();
+    QCOMPARE(w().status->text(), QString("\"Test Station 005\" is in your stations already."));
+
+    search("Test Station 006");
+    WAIT_FOR(rows() == 1 && FindWindowOf(*form_)->results().station(0).name == "Test Station 006");
+    w().results->selectRow(0);
+    w().addButton->click();
+    QCOMPARE(w().status->text(), QString("\"Six by hand\" is in your stations already."));
+    QCOMPARE(StationsOf(*form_).rowCount(), 3);
   }
 
   // The settings file may name the servers; each is tried in turn.

@@ -306,11 +306,12 @@ class PlayWindowTest : public QObject {
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     const ShownMessage& box = desktop_.messages[0];
     QCOMPARE(box.message.text, QString("Can't play the stream\r\n(error code: 2)"));
-    QCOMPARE(box.message.title, QString("Error"));
+    // The box and the frame name the station; the frame says why in words.
+    QCOMPARE(box.message.title, QString("Alpha - Error"));
     QCOMPARE(box.message.icon, Message::Icon::None);
     QCOMPARE(box.owner, &window);
     QCOMPARE(desktop_.beeps, 1);
-    QCOMPARE(w(window).bitrateLabel->text(), QString("HTTP/1.1 503 Service Unavailable"));
+    QCOMPARE(w(window).bitrateLabel->text(), QString("Alpha: the server answered \"503 Service Unavailable\""));
     QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     QCOMPARE(SessionOf(window).stream(), std::uint32_t{0});
   }
@@ -353,7 +354,9 @@ class PlayWindowTest : public QObject {
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     const Message& box = desktop_.messages[0].message;
     QVERIFY2(box.text.contains(message), qPrintable(box.text));
-    QCOMPARE(box.title, QString("Quillon"));
+    const QString listed = w(window).stationList->model()->index(1, 0).data().toString();
+    QCOMPARE(box.title, listed + " - Quillon");
+    QVERIFY2(w(window).bitrateLabel->text().startsWith(listed + ": "), qPrintable(w(window).bitrateLabel->text()));
     QCOMPARE(box.icon, Message::Icon::Error);
     QCOMPARE(w(window).playButton->text(), QString("&Stop"));
     QVERIFY(sa::OpenedUrls().empty());

@@ -138,6 +138,61 @@ class StationEditingTest : public QObject {
                           "Export group \"Jazz\"..."}));
   }
 
+  // A new user without favorites.m3u is told so at start, yet the list is open: the
+  // menu offers Add and Import, and the first import creates the file.
+  void aMissingListIsCreatedByItsFirstChange() {
+    std::filesystem::remove(dir_->Path() / "favorites.m3u");
+    MainWindow& form = start();
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+    QVERIFY2(desktop_->messages[0].message.text.startsWith("Cannot open file"),
+             qPrintable(desktop_->messages[0].message.text));
+    QMenu menu;
+    ActionsOf(form).fillMenu(menu, -1);
+    QCOMPARE(MenuItems(menu, true),
+             QStringList({"&Add station...", "&Find stations...", "&Import playlist...", "Import from a &link..."}));
+    QVERIFY(!MenuItems(menu, false).contains(StationsOf(form).editBlockedReason()));
+
+    const std::filesystem::path pls = dir_->Path() / "first.pls";
+    fileio::WriteWholeFile(pls, "[playlist]\nFile1=http://127.0.0.1:1/new\nTitle1=New One\nNumberOfEntries=1\n");
+    desktop_->chosenFile = QString::fromStdString(pls.string());
+    ActionsOf(form).importFile();
+    QCOMPARE(desktop_->messages.back().message.text,
+             QString("1 station added, 0 skipped (already in the list or without an address)."));
+    QCOMPARE(Shown(list()), QStringList({"New One"}));
+    QCOMPARE(fileio::ReadWholeFile(dir_->Path() / "favorites.m3u"),
+             std::string("#EXTM3U\n#EXTINF:-1 group-title=\"\",New One\nhttp://127.0.0.1:1/new\n"));
+  }
+
+  // A name typed without a suffix is written with ".m3u"; one with a suffix stays as
+  // typed; the suffix never replaces a file the dialog did not ask about.
+  void exportAddsTheSuffixANameLacks() {
+    MainWindow& form = start();
+    QCOMPARE(desktop_->choices.size(), std::size_t{0});
+    struct Row {
+      const char* typed;
+      const char* written;
+    };
+    for (const Row& row : {Row{"mine", "mine.m3u"}, Row{"kept.M3U", "kept.M3U"}, Row{"list.txt", "list.txt"},
+                           Row{"dir.d/plain", "dir.d/plain.m3u"}}) {
+      std::filesystem::create_directories(dir_->Path() / "dir.d");
+      desktop_->chosenFile = QString::fromStdString((dir_->Path() / row.typed).string());
+      ActionsOf(form).exportList(std::nullopt);
+      QVERIFY2(std::filesystem::exists(dir_->Path() / row.written), row.typed);
+      QCOMPARE(fileio::ReadWholeFile(dir_->Path() / row.written).substr(0, 8), std::string("#EXTM3U\n"));
+    }
+    QCOMPARE(desktop_->choices.back().defaultSuffix, QString("m3u"));
+    QVERIFY(!std::filesystem::exists(dir_->Path() / "mine"));
+    QVERIFY(desktop_->messages.empty());
+
+    fileio::WriteWholeFile(dir_->Path() / "mine.m3u", "someone's own list\n");
+    desktop_->chosenFile = QString::fromStdString((dir_->Path() / "mine").string());
+    ActionsOf(form).exportList(std::nullopt);
+    QCOMPARE(fileio::ReadWholeFile(dir_->Path() / "mine.m3u"), std::string("someone's own list\n"));
+    QCOMPARE(desktop_->messages.size(), std::size_t{1});
+    QVERIFY2(desktop_->messages[0].message.text.contains("exists already"),
+             qPrintable(desktop_->messages[0].message.text));
+  }
+
   // The stations folder lists by name: Move is not offered, and the menu says why.
   void theStationsFolderSaysWhyNothingMoves() {
     std::filesystem::create_directory(dir_->Path() / "stations");
@@ -192,7 +247,7 @@ class StationEditingTest : public QObject {
     QCOMPARE(Shown(list()), QStringList({"Jazz Café", "Rock Hits", "Smooth Jazz", "New One"}));
     QCOMPARE(desktop_->messages.size(), std::size_t{1});
     QCOMPARE(desktop_->messages[0].message.text,
-             QString("1 stations added, 1 skipped (already in the list or without an address)."));
+             QString("1 station added, 1 skipped (already in the list or without an address)."));
 
     const std::filesystem::path out = dir_->Path() / "jazz.m3u";
     desktop_->chosenFile = QString::fromStdString(out.string());

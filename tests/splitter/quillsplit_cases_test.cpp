@@ -132,9 +132,14 @@ const std::vector<Case> kCases = {
     {.name = "title_emptied_by_filter_is_skipped",
      .playlist = "#EXTINF:-1,///???\nhttps://emptied.example/\n",
      .errParts = {"https://emptied.example/"}},
-    {.name = "second_address_of_an_entry_wins",
-     .playlist = "#EXTINF:-1,Twice\nhttp://one.example/\nhttp://two.example/\n",
-     .stations = Files{{"Twice", "http://two.example/\r\n"}}},
+    {.name = "address_after_an_address_is_skipped_and_overwrites_nothing",
+     .playlist = "#EXTINF:-1,Twice\nhttp://one.example/\n# comment\nhttps://two.example/\nhttp://three.example/\n"
+                 "#EXTINF:-1,Next\nhttp://next.example/\n",
+     .errParts = {"Quillsplit: line 4 skipped, no station name of its own for the address \"https://two.example/\"; "
+                  "the station \"Twice\" keeps the address before it\n",
+                  "Quillsplit: line 5 skipped, no station name of its own for the address "
+                  "\"http://three.example/\"; the station \"Twice\" keeps the address before it\n"},
+     .stations = Files{{"Twice", "http://one.example/\r\n"}, {"Next", "http://next.example/\r\n"}}},
     {.name = "quote_cuts_title_comma_in_attribute_does_not_start_it",
      .playlist = "#EXTINF:-1 tvg-name=\"News, Talk\" group-title=\"A,B\",Talk \"24\" Radio\nhttp://talk.example/\n",
      .stations = Files{{"Talk ", "http://talk.example/\r\n"}}},

@@ -26,7 +26,7 @@ using Files = std::map<std::string, std::string>;
 struct CorpusCase {
   const char* file;
   std::size_t stations;  // files written
-  std::size_t skipped;   // address lines without a station name
+  std::size_t skipped;   // address lines without a station name of their own
   Files samples;         // a few names with the exact bytes of their files
 };
 
@@ -52,7 +52,7 @@ const std::vector<CorpusCase> kCorpus = {
       {"CCTV-1 综合", "https://piccpndali.v.myalicdn.com/audio/cctv1_2.m3u8\r\n"}}},
     {"odd_bom_cjk_extinf0.m3u",
      459,
-     0,
+     1,
      {{"Big B Radio - 中文流行", "http://cpop.bigbradio.net/s\r\n"},
       {"金陵之声,",
        "http://[2409:8087:2004:10::2786:474b]/ott.js.chinamobile.com/PLTV/4/224/3221227940/index.m3u8?icpid=4&RTS="
@@ -103,7 +103,8 @@ const std::vector<CorpusCase> kCorpus = {
 };
 
 // What the folder must hold: each "#EXTINF:" line opens an entry named by its filtered
-// title, and each address line files the entry's name under that address.
+// title, and the entry's first address line files its name under that address; an
+// address after it has no name of its own.
 Files ExpectedStations(const fs::path& playlist) {
   Files files;
   std::u16string name;
@@ -113,6 +114,7 @@ Files ExpectedStations(const fs::path& playlist) {
       name = title ? catalogue::StripInvalidChars(*title, catalogue::kInvalidNameChars) : u"";
     } else if ((line.starts_with(u"http://") || line.starts_with(u"https://")) && !name.empty()) {
       files[codepage::ToUtf8(name)] = codepage::ToUtf8(line) + "\r\n";
+      name.clear();
     }
   }
   return files;

@@ -16,6 +16,9 @@ TEST(ExportThroughQuillsplit, EveryStationBecomesItsFile) {
       "#EXTM3U\n#EXTINF:-1 group-title=\"Jazz, Soul\",Alpha, live\nhttp://127.0.0.1/a\n"
       "#EXTINF:-1 group-title=\"Rock\",Caf\xC3\xA9 B\nhttps://127.0.0.1/b?x=1&y=2\n");
   ASSERT_TRUE(model.addStation({"No group", "http://127.0.0.1/n", ""}).ok);
+  // Its directory id rides along in the export, and changes nothing of its name.
+  ASSERT_TRUE(
+      model.addStation({"Found, too", "http://127.0.0.1/f", "Rock", "96062a7b-0601-11e8-ae97-52543be04c81"}).ok);
 
   for (const std::optional<QString>& group : {std::optional<QString>(), std::optional<QString>("Rock")}) {
     splittest::ProgramFolder split;
@@ -24,7 +27,8 @@ TEST(ExportThroughQuillsplit, EveryStationBecomesItsFile) {
         "export.m3u", std::string_view(exported.constData(), static_cast<std::size_t>(exported.size())));
     const splittest::RunResult run = split.Run({playlist.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    std::map<std::string, std::string> expected{{"Caf\xC3\xA9 B", "https://127.0.0.1/b?x=1&y=2\r\n"}};
+    std::map<std::string, std::string> expected{{"Caf\xC3\xA9 B", "https://127.0.0.1/b?x=1&y=2\r\n"},
+                                                {"Found, too", "http://127.0.0.1/f\r\n"}};
     if (!group) {
       expected["Alpha, live"] = "http://127.0.0.1/a\r\n";
       expected["No group"] = "http://127.0.0.1/n\r\n";

@@ -44,6 +44,8 @@ TEST_F(FolderStoreTest, ListsTheFilesAndReadsEachAddressAnew) {
 
   const int beta = RowOf("Beta");
   EXPECT_EQ(store.station(beta).station.value().address, "http://127.0.0.1/b");
+  // Found by the address its file holds (a byte-order mark and a second line aside).
+  EXPECT_EQ(store.rowOfAddress("http://127.0.0.1/b"), beta);
   Write("Beta", "http://127.0.0.1/b2\r\n");
   EXPECT_EQ(store.station(beta).station.value().address, "http://127.0.0.1/b2");
   EXPECT_EQ(store.station(beta).station.value().group, std::nullopt);

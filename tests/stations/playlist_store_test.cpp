@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "catalogue/playlist_reader.h"
 #include "player/stations/playlist_store.h"
 #include "tests/stations/station_files.h"
 
@@ -28,15 +29,6 @@ TEST(PlaylistStore, ReadsNothingUntilLoadedAndSaysWhyItCannotBeEdited) {
   EXPECT_FALSE(store.addStation({"A", "http://127.0.0.1/a", ""}).ok);
   EXPECT_FALSE(std::filesystem::exists(folder.Favorites()));
 
-  // No file: the text of the error box, and the list stays empty and unedited.
-  const LoadResult missing = store.load();
-  EXPECT_EQ(missing.status, LoadResult::Status::Unreadable);
-  EXPECT_TRUE(
-      missing.message.startsWith("Cannot open file \"" + QString::fromStdString(folder.Favorites().string()) + "\". "))
-      << missing.message.toStdString();
-  EXPECT_EQ(store.editBlockedReason(), "The station list could not be read, so it is not changed.");
-  EXPECT_EQ(store.rowCount(), 0);
-
   WriteBytes(folder.Favorites(), "[playlist]\nFile1=http://127.0.0.1/a\n");
   const LoadResult wrong = store.load();
   EXPECT_EQ(wrong.status, LoadResult::Status::WrongFormat);
@@ -51,6 +43,69 @@ TEST(PlaylistStore, ReadsNothingUntilLoadedAndSaysWhyItCannotBeEdited) {
   EXPECT_TRUE(store.load().ok());
   EXPECT_TRUE(store.editBlockedReason().isEmpty());
   EXPECT_TRUE(store.storesGroups());
+}
+
+// No file at all: the error box's text at start, yet nothing to protect, so the first
+// change creates the file (no backup of nothing); an import that adds nothing creates
+// none.
+TEST(PlaylistStore, FirstChangeOfAMissingListCreatesIt) {
+  ProgramFolder folder;
+  PlaylistStore store(folder.Path());
+  const LoadResult missing = store.load();
+  EXPECT_EQ(missing.status, LoadResult::Status::Unreadable);
+  EXPECT_TRUE(
+      missing.message.startsWith("Cannot open file \"" + QString::fromStdString(folder.Favorites().string()) + "\". "))
+      << missing.message.toStdString();
+  EXPECT_EQ(store.rowCount(), 0);
+  EXPECT_TRUE(store.editBlockedReason().isEmpty());
+  EXPECT_TRUE(store.storesGroups());
+
+  EXPECT_EQ(store.importPlaylist("#EXTM3U\n#EXTINF:-1,No address\nftp://127.0.0.1/x\n").added, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.Favorites()));
+
+  RowChangeLog log(store);
+  const QString id = "96062a7b-0601-11e8-ae97-52543be04c81";
+  ASSERT_TRUE(store.addStation({"First", "http://127.0.0.1/a", "Jazz", id}).ok);
+  EXPECT_EQ(ReadBytes(folder.Favorites()), "#EXTM3U\n#EXTINF:-1 radio-browser-uuid=\"" + id.toStdString() +
+                                               "\" group-title=\"Jazz\",First\n"
+                                               "http://127.0.0.1/a\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Backup()));
+  EXPECT_EQ(log.Kinds(), std::vector{RowChange::Kind::Inserted});
+  EXPECT_EQ(store.directoryId(0), id);
+
+  // From here on it is a list like any other: the next change keeps a backup.
+  ASSERT_TRUE(store.addStation({"Second", "http://127.0.0.1/b", ""}).ok);
+  EXPECT_TRUE(std::filesystem::exists(folder.Backup()));
+  EXPECT_EQ(Names(store), (QStringList{"First", "Second"}));
+}
+
+// Only a missing file unlocks: what exists and cannot be read keeps its protection,
+// and a file that appears after start is read, not written over.
+TEST(PlaylistStore, ListThatExistsButCannotBeReadStaysLocked) {
+  ProgramFolder folder;
+  PlaylistStore store(folder.Path());
+  const QString locked = "The station list could not be read, so it is not changed.";
+
+  std::filesystem::create_directory(folder.Favorites());
+  EXPECT_EQ(store.load().status, LoadResult::Status::Unreadable);
+  EXPECT_EQ(store.editBlockedReason(), locked);
+  EXPECT_FALSE(store.addStation({"A", "http://127.0.0.1/a", ""}).ok);
+  std::filesystem::remove(folder.Favorites());
+
+  // A link that leads nowhere may lead to the user's list once a disk is mounted.
+  std::filesystem::create_symlink(folder.Path() / "elsewhere" / "favorites.m3u", folder.Favorites());
+  EXPECT_EQ(store.load().status, LoadResult::Status::Unreadable);
+  EXPECT_EQ(store.editBlockedReason(), locked);
+  EXPECT_FALSE(store.importPlaylist("http://127.0.0.1/new\n").result.ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Favorites()));
+  std::filesystem::remove(folder.Favorites());
+
+  ASSERT_EQ(store.load().status, LoadResult::Status::Unreadable);
+  WriteBytes(folder.Favorites(), kHeader + kAlpha);
+  ASSERT_TRUE(store.addStation({"Beta", "http://127.0.0.1/b", "Rock"}).ok);
+  EXPECT_EQ(ReadBytes(folder.Favorites()), kHeader + kAlpha + kBeta);
+  EXPECT_EQ(ReadBytes(folder.Backup()), kHeader + kAlpha);
+  EXPECT_EQ(Names(store), (QStringList{"Alpha", "Beta"}));
 }
 
 // Each edit is one change of rows, made inside the handler's apply; an edit after
@@ -143,6 +198,25 @@ TEST(PlaylistStore, KeepsTheDirectoryIdOfAStation) {
   ASSERT_TRUE(found.station);
   EXPECT_EQ(found.station->directoryId, id);
   EXPECT_EQ(found.station->group, "Group Title: Jazz");
+  // An export keeps it, in a form that keeps it when read in again.
+  const std::string exported = again.exportPlaylist().toStdString();
+  EXPECT_NE(exported.find("#EXTINF:-1 radio-browser-uuid=\"" + id.toStdString() + "\" group-title=\"Jazz\",Found\n"),
+            std::string::npos)
+      << exported;
+  EXPECT_EQ(catalogue::ReadPlaylistForm(exported), catalogue::PlaylistForm::Tagged);
+}
+
+// A station is found by its address as it would be stored, whatever its name.
+TEST(PlaylistStore, FindsTheRowOfAnAddress) {
+  ProgramFolder folder;
+  WriteBytes(folder.Favorites(), kHeader + kAlpha + kBeta + kAlpha);
+  PlaylistStore store(folder.Path());
+  ASSERT_TRUE(store.load().ok());
+  EXPECT_EQ(store.rowOfAddress("http://127.0.0.1/b"), 1);
+  EXPECT_EQ(store.rowOfAddress("  HTTP://127.0.0.1/a "), 0);
+  EXPECT_EQ(store.rowOfAddress("http://127.0.0.1/b/"), -1);
+  EXPECT_EQ(store.rowOfAddress(""), -1);
+  EXPECT_EQ(store.rowOfAddress("ftp://127.0.0.1/b"), -1);
 }
 
 // The address comes from the playlist, or from the station folder while there is one;

@@ -286,7 +286,9 @@ BOOL BASS_Free(void);
  * with BASS_UNICODE; only http:// and https:// are opened. Blocks until the stream
  * is connected and its first audio is decoded, or until it fails; BASS_Free of the
  * device aborts it. proc (may be NULL) gets the response headers with
- * BASS_STREAM_STATUS, from a library thread, before this call returns.
+ * BASS_STREAM_STATUS, from a library thread, before this call returns: those of the
+ * answer that plays, and those of each answer that refused the open (a status other
+ * than 2xx, such as "HTTP/1.1 404 Not Found"), which tell why it failed.
  * Returns the stream's handle, or 0 with FILEOPEN (refused, unresolvable, HTTP
  * error, malformed answer, too many redirects, not http/https), TIMEOUT, SSL,
  * FILEFORM (no audio, or its plug-in not loaded), INIT (no device).

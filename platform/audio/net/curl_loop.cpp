@@ -97,6 +97,9 @@ size_t CurlLoop::header_line(std::string_view line) {
       return line.size();
     case HeaderReader::Step::Failed:
       error_ = BASS_ERROR_FILEOPEN;
+      if (const int status = reader_.headers().status; status != 0 && (status < 200 || status >= 300)) {
+        handler_->on_refused(reader_.headers());
+      }
       return 0;
     case HeaderReader::Step::Final:
       break;

@@ -41,6 +41,9 @@ class CurlLoop {
    public:
     // The final answer's headers (status 2xx) are complete.
     virtual void on_headers(const ResponseHeaders& headers) = 0;
+    // The final answer refused the request (a status other than 2xx): its headers,
+    // before the transfer fails with FILEOPEN.
+    virtual void on_refused(const ResponseHeaders& headers) { (void)headers; }
     // Bytes of the final answer's body; returns as curl's write callback does: the
     // count taken (fewer ends the transfer) or CURL_WRITEFUNC_PAUSE.
     virtual size_t on_body(std::span<const uint8_t> bytes) = 0;

@@ -98,6 +98,7 @@ class Connection : private CurlLoop::Handler {
   enum class Mode { Headers, Deciding, Audio, Playlist };
 
   void on_headers(const ResponseHeaders& headers) override;
+  void on_refused(const ResponseHeaders& headers) override { context_.on_refused(headers); }
   size_t on_body(std::span<const uint8_t> bytes) override;
   CurlLoop::Round between_rounds(Clock::time_point now) override;
   size_t audio(std::span<const uint8_t> bytes);

@@ -37,6 +37,9 @@ class SourceContext {
   virtual bool aborted() const = 0;
   // The final headers of a connection that answered with audio to come.
   virtual void on_connected(const ResponseHeaders& headers) = 0;
+  // The headers of an answer that refused the request (not 2xx), which tell the user
+  // why: the stream may fail or try its next entry after it.
+  virtual void on_refused(const ResponseHeaders& headers) { (void)headers; }
   // The source gave up before the stream was open; code is the error to report.
   virtual void on_failed(int error_code) = 0;
   // The first audio has been decoded. Until then a dropped connection is not renewed.

@@ -81,6 +81,7 @@ class EntryContext : public SourceContext {
   ByteRing& ring() override { return stream_.ring(); }
   bool aborted() const override { return stream_.aborted(); }
   void on_connected(const ResponseHeaders& headers) override { stream_.on_connected(headers); }
+  void on_refused(const ResponseHeaders& headers) override { stream_.on_refused(headers); }
   void on_failed(int error_code) override { error_ = error_code; }
   bool opened() const override { return stream_.opened(); }
   void on_air(bool on) override { stream_.on_air(on); }

@@ -162,6 +162,14 @@ void Stream::on_connected(const ResponseHeaders& headers) {
   if (callbacks_.pass()) setup_.download_proc(block.data(), 0, setup_.user);
 }
 
+void Stream::on_refused(const ResponseHeaders& headers) {
+  // Only while opening, where it tells why the open fails; a reconnection's refusal is
+  // the station off the air, which BASS_SYNC_RECONNECT says.
+  if (opened() || !setup_.download_proc || !(setup_.flags & BASS_STREAM_STATUS)) return;
+  const std::string block = headers.block();
+  if (callbacks_.pass()) setup_.download_proc(block.data(), 0, setup_.user);
+}
+
 void Stream::on_air(bool on) {
   off_air_since_ =
       on ? 0 : std::max<std::chrono::steady_clock::rep>(std::chrono::steady_clock::now().time_since_epoch().count(), 1);

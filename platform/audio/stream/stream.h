@@ -159,6 +159,7 @@ class Stream : public MixSource,
   // Once the decoder has finished nothing reads the bytes any more: the download stops too.
   bool aborted() const override { return aborted_ || bytes_unwanted_; }
   void on_connected(const ResponseHeaders& headers) override;
+  void on_refused(const ResponseHeaders& headers) override;
   void on_failed(int error_code) override { fail_open(error_code); }
   bool opened() const override;
   void on_air(bool on) override;
