@@ -289,7 +289,8 @@ class TrayTest : public QObject {
   void aStationItemPlaysItAndTheMenuShowsWhatPlays() {
     MainWindow& form = start("", Entry("", "One", "http://127.0.0.1:1/1") + Entry("", "Two", "http://127.0.0.1:1/2"));
     Item(*Submenu(opened(), "Stations"), "Two")->trigger();
-    QTRY_VERIFY(!SessionOf(form).isConnecting());
+    // Playing, not only done connecting: the worker ends before the UI thread has heard.
+    QTRY_COMPARE(SessionOf(form).state(), playback::State::Playing);
     QCOMPARE(scripted_audio::OpenedUrls(), std::vector<std::u16string>{u"http://127.0.0.1:1/2"});
     QCOMPARE(Widgets(form).stationList->selectedRow(), 1);
     emit SessionOf(form).titleChanged(QStringLiteral("Band - Song"));
@@ -316,7 +317,7 @@ class TrayTest : public QObject {
     QCOMPARE(ControllerOf(form).offersStop(), false);
     QVERIFY(!SessionOf(form).isPlaying());
     Item(opened(), "Play")->trigger();
-    QTRY_VERIFY(!SessionOf(form).isConnecting());
+    QTRY_COMPARE(SessionOf(form).state(), playback::State::Playing);
     QCOMPARE(ControllerOf(form).offersStop(), true);
   }
 
