@@ -8,6 +8,7 @@
 
 #include "platform/audio/base/ascii_text.h"
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/hls_heard.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
 #include "platform/audio/net/net_waker.h"
@@ -24,8 +25,6 @@ constexpr int kMaxPlaylistNesting = 3;
 constexpr size_t kMaxSegmentBytes = 16u << 20;
 constexpr size_t kMaxInitSectionBytes = 1u << 20;
 constexpr size_t kRingChunk = 16 * 1024;
-// A live stream starts this many segments before the newest one.
-constexpr size_t kLiveStartSegments = 3;
 // A failed segment is asked once more before the next one is tried.
 constexpr int kSegmentTries = 2;
 // Refused requests in a row (segments and playlist reloads) after which the stream
@@ -319,7 +318,7 @@ void HlsSource::play(SourceContext& context) {
     if (error != BASS_OK) context.on_failed(error);
     return;
   }
-  long long next = -1;  // sequence number of the next segment to play
+  HlsHeard heard;
   bool played_any = false;
   Clock::time_point last_progress = Clock::now();
   while (!context.aborted()) {
@@ -332,17 +331,12 @@ void HlsSource::play(SourceContext& context) {
       context.on_failed(BASS_ERROR_FILEOPEN);  // every segment is an address we do not open
       return;
     }
-    if (next < 0 && !media.segments.empty()) {
-      const size_t count = media.segments.size();
-      const size_t start = media.ended || count <= kLiveStartSegments ? 0 : count - kLiveStartSegments;
-      next = media.segments[start].sequence;
-    }
-    for (const HlsSegment& segment : media.segments) {
-      if (segment.sequence < next) continue;
+    for (size_t i = heard.first_new(media); i < media.segments.size(); ++i) {
+      const HlsSegment& segment = media.segments[i];
       found_new = true;
       const Tried tried = try_segment(context, segment);
       if (tried == Tried::EndStream) return finish(context, played_any);
-      next = segment.sequence + 1;
+      heard.heard(segment);
       if (tried == Tried::Played) {
         played_any = true;
         last_progress = Clock::now();
