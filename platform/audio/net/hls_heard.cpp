@@ -38,9 +38,12 @@ size_t HlsHeard::first_new(const HlsPlaylist& playlist) {
   const bool restart = restarted(playlist);
   if (!playlist.segments.empty()) discontinuity_sequence_ = playlist.discontinuity_sequence;
   if (restart) {
+    // Every segment of the new numbering is new: all of it is played, as the segments
+    // listed after an outage are, so that nothing is skipped.
     ++restarts_;
     remembered_.clear();
     last_.reset();
+    return 0;
   }
   if (!last_) return live_edge(playlist);
   size_t i = 0;

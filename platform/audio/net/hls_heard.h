@@ -28,8 +28,9 @@ class HlsHeard {
   static constexpr size_t kRemembered = 64;
 
   // The index in playlist.segments of the first segment to play: the first not yet
-  // heard; its live edge before anything was heard and when its numbering restarted
-  // (what was remembered is then forgotten); segments.size() when nothing is new.
+  // heard; its live edge before anything was heard; its first when its numbering
+  // restarted (what was remembered is then forgotten); segments.size() when nothing is
+  // new.
   size_t first_new(const HlsPlaylist& playlist);
   // The segment has been played, or passed over for good.
   void heard(const HlsSegment& segment);

@@ -60,8 +60,7 @@ void PrintTo(const Reload& r, std::ostream* os) {
 class HlsHeardReload : public ::testing::TestWithParam<Reload> {};
 
 // Heard: segments 47..52 (a47.ts.. a52.ts, 1 s each, discontinuity sequence 4); then
-// the playlist of the row is loaded. A restart goes on from the new playlist's live
-// edge.
+// the playlist of the row is loaded. After a restart the whole new playlist is new.
 TEST_P(HlsHeardReload, TellsARestartFromALaggingCopy) {
   HlsHeard heard;
   ASSERT_EQ(PlayNew(heard, Listed(44, 6, "a", 1.0, 4)), 47);
@@ -76,12 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Reload{"LaggingCopyOfWhatWasHeard", Listed(45, 6, "a", 1.0, 4), -1, false},
                       Reload{"LaggingCopyOlderThanTheFirstHeard", Listed(41, 5, "a", 1.0, 4), -1, false},
                       Reload{"RestartedFromZeroWhileLive", Listed(0, 2, "b", 1.0, 4), 0, true},
-                      Reload{"RestartedFromZeroLongAgo", Listed(0, 6, "b", 1.0, 4), 3, true},
+                      Reload{"RestartedFromZeroLongAgo", Listed(0, 6, "b", 1.0, 4), 0, true},
                       Reload{"RestartedFromZeroSameNames", Listed(0, 2, "a", 1.0, 4), 0, true},
-                      Reload{"RestartedBelowTheLastHeardNewNames", Listed(46, 6, "b", 1.0, 4), 49, true},
-                      Reload{"RestartedBelowTheLastHeardOtherDurations", Listed(44, 6, "a", 2.0, 4), 47, true},
+                      Reload{"RestartedBelowTheLastHeardNewNames", Listed(46, 6, "b", 1.0, 4), 46, true},
+                      Reload{"RestartedBelowTheLastHeardOtherDurations", Listed(44, 6, "a", 2.0, 4), 44, true},
                       Reload{"RestartedAtTheLastHeardNewNames", Listed(50, 3, "b", 1.0, 4), 50, true},
-                      Reload{"DiscontinuitySequenceWentBack", Listed(50, 6, "a", 1.0, 0), 53, true},
+                      Reload{"DiscontinuitySequenceWentBack", Listed(50, 6, "a", 1.0, 0), 50, true},
                       Reload{"DiscontinuitySequenceGrew", Listed(50, 6, "a", 1.0, 5), 53, false},
                       Reload{"NewNamesAboveTheLastHeard", Listed(53, 3, "b", 1.0, 4), 53, false}),
     [](const auto& info) { return std::string(info.param.name); });

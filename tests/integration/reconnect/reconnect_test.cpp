@@ -313,6 +313,17 @@ struct HeardSegments {
   }
 };
 
+// The number of each "Segment N" heard, in the order heard.
+std::vector<long> SegmentNumbers(HeardSegments& heard) {
+  std::lock_guard lock(heard.mutex);
+  std::vector<long> numbers;
+  for (const std::string& text : heard.extinf) {
+    const size_t at = text.find("Segment ");
+    if (at != std::string::npos) numbers.push_back(std::atol(text.c_str() + at + 8));
+  }
+  return numbers;
+}
+
 // A live HLS station out of reach for longer than its playlist lists (6 s): its
 // reloads and segments fail without an answer, and the stream waits instead of
 // ending; back, it goes on by media sequence, no segment twice.
@@ -338,15 +349,94 @@ TEST_F(Reconnection, HlsOutOfReachGoesOnBySequence) {
   EXPECT_TRUE(test_support::WaitUntil([&] { return BASS_ChannelIsActive(stream_) == BASS_ACTIVE_PLAYING; }, 10s));
   std::this_thread::sleep_for(3s);
   EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
-  std::lock_guard lock(heard.mutex);
-  std::vector<long> sequences;
-  for (const std::string& text : heard.extinf) {
-    const size_t at = text.find("Segment ");
-    if (at != std::string::npos) sequences.push_back(std::atol(text.c_str() + at + 8));
-  }
+  const std::vector<long> sequences = SegmentNumbers(heard);
   ASSERT_GE(sequences.size(), 4u);
   for (size_t i = 1; i < sequences.size(); ++i) EXPECT_GT(sequences[i], sequences[i - 1]) << "segment " << i;
 }
+
+struct EncoderRestart {
+  const char* name;
+  bool outOfReach;  // the station out of reach while its encoder restarts
+};
+
+void PrintTo(const EncoderRestart& restart, std::ostream* os) {
+  *os << restart.name;
+}
+
+class HlsEncoderRestart : public Reconnection, public ::testing::WithParamInterface<EncoderRestart> {};
+
+// A live HLS station whose encoder dies and comes back, numbering its segments from 0
+// again under names of its own, while the stream listens or while the station is out
+// of reach: the stream goes on with the new encoder's first segment, nothing heard
+// twice and nothing skipped. Each segment's tone is one step higher than the last, on
+// across the restart; the old encoder stops first, so that every segment it listed
+// has been fetched.
+TEST_P(HlsEncoderRestart, GoesOnWithTheNewNumbering) {
+  if (GetParam().outOfReach && geteuid() != 0) GTEST_SKIP() << "nftables needs root";
+  ASSERT_NE(BASS_PluginLoad("basshls.dll", 0), 0u);
+  ASSERT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+  test_support::TempDir folder("quillon-hls-restart-");
+  test_support::HlsToneOptions options;
+  options.frequencyHz = kFirstStepHz;
+  options.frequencyStepHz = kStepHz;
+  options.listSize = 20;  // everything the new encoder makes while out of reach stays listed
+  test_support::HlsToneWriter writer(folder.Path(), options);
+  test_support::HttpFolderServer server(folder.Path());
+  ASSERT_TRUE(writer.WaitForSequence(5, 15s));
+  ASSERT_NE(open(server.Url(writer.PlaylistPath())), 0u) << BASS_ErrorGetCode();
+  HeardSegments heard;
+  ASSERT_NE(BASS_ChannelSetSync(stream_, BASS_SYNC_HLS_SEGMENT, 0, &HeardSegments::proc, &heard), 0u);
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(4s);
+  writer.Pause();
+  std::this_thread::sleep_for(2s);
+  long first = 0;
+  if (GetParam().outOfReach) {
+    Blackhole blackhole(server.Port());
+    if (!blackhole.ok()) GTEST_SKIP() << "nft could not add the rules";
+    ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 20s, 0)) << "not off the air";
+    first = writer.Restart();
+    std::this_thread::sleep_for(6s);
+  } else {
+    first = writer.Restart();
+  }
+  const bool reached = test_support::WaitUntil(
+      [&] {
+        const std::vector<long> numbers = SegmentNumbers(heard);
+        return !numbers.empty() && numbers.back() >= first + 8;
+      },
+      45s);
+  const std::vector<long> numbers = SegmentNumbers(heard);
+  std::string numbersText;
+  for (long n : numbers) numbersText += std::to_string(n) + " ";
+  EXPECT_TRUE(reached) << "the new encoder's segments not heard: " << numbersText << writer.Log();
+  std::this_thread::sleep_for(2s);
+  BASS_StreamFree(stream_);
+  stream_ = 0;
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  EXPECT_GE(numbers.size(), 10u) << numbersText;
+  EXPECT_LT(numbers.front(), first) << numbersText;
+  for (size_t i = 1; i < numbers.size(); ++i)
+    EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "segment " << i << " of " << numbersText;
+
+  const std::vector<int> seconds = SecondsHeard(output_->Path());
+  std::string heardText;
+  int latest = -1, skips = 0;
+  for (int s : seconds) {
+    heardText += std::to_string(s) + " ";
+    if (s < 0) continue;
+    if (latest >= 0 && s > latest + 1) ++skips;
+    latest = std::max(latest, s);
+  }
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heardText;
+  EXPECT_EQ(skips, 0) << "segments skipped: " << heardText;
+  EXPECT_GE(latest, first + 6) << heardText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, HlsEncoderRestart,
+                         ::testing::Values(EncoderRestart{"WhileListening", false},
+                                           EncoderRestart{"WhileOutOfReach", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Off the air, a try at once is made when asked (the network is back, the machine
 // woke), instead of after the pause; a hold ends the connection and makes none until
