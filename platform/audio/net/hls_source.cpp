@@ -11,6 +11,7 @@
 #include "platform/audio/net/hls_heard.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
+#include "platform/audio/net/link_watch.h"
 #include "platform/audio/net/net_waker.h"
 
 namespace quillaudio {
@@ -169,6 +170,8 @@ class HlsSource : public Source {
   bool last_unreachable_ = false;
   bool off_air_ = false;
   FailureRun failures_;
+  // Made at a failure, gone once a segment plays again (see http_source.cpp).
+  std::optional<LinkWatch> link_;
   // Made by run() on the network thread for as long as it runs.
   NetWaker* waker_ = nullptr;
 };
@@ -284,13 +287,15 @@ bool HlsSource::wait_until(SourceContext& context, Clock::time_point until) {
 bool HlsSource::pause_after_failure(SourceContext& context) {
   if (last_unreachable_ && context.opened()) note_reach(context, false);
   if (!failures_.add(last_unreachable_ && context.opened())) return false;
-  return pause_before_retry(*waker_, context, Clock::now() + failures_.pause());
+  if (!link_) link_.emplace();
+  return pause_before_retry(*waker_, context, Clock::now() + failures_.pause(), &*link_);
 }
 
 HlsSource::Tried HlsSource::try_segment(SourceContext& context, const HlsSegment& segment) {
   for (int attempt = 0; attempt < kSegmentTries; ++attempt) {
     if (play_segment(context, segment)) {
       failures_.clear();
+      link_.reset();
       note_reach(context, true);
       return Tried::Played;
     }
