@@ -3,7 +3,7 @@
 // machine is reached over a link: this side 10.<n>.<m>.1, the namespace's 10.<n>.<m>.2.
 // Taking this side's end down is the link (a cable, a Wi-Fi association) lost:
 // its routes go, and nothing reaches the other side until it is up again. Needs root
-// and a kernel and sandbox that allow namespaces (ip from iproute2); ok() says whether
+// and a kernel and sandbox that allow namespaces (ip from iproute2); Ok() says whether
 // everything was made.
 
 #include <string>
@@ -19,9 +19,9 @@ class NetNamespace {
   NetNamespace(const NetNamespace&) = delete;
   NetNamespace& operator=(const NetNamespace&) = delete;
 
-  bool ok() const { return ok_; }
-  // Why it could not be made ("" when ok()).
-  const std::string& error() const { return error_; }
+  bool Ok() const { return ok_; }
+  // Why it could not be made ("" when Ok()).
+  const std::string& Error() const { return error_; }
   std::string InsideAddress() const { return prefix_ + ".2"; }
   std::string OutsideAddress() const { return prefix_ + ".1"; }
   // argv run inside the namespace.

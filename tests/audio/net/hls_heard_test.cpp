@@ -9,11 +9,11 @@ namespace {
 
 // A live playlist of count segments numbered from first, named prefix<number>.ts.
 HlsPlaylist Listed(long long first, int count, const std::string& prefix = "a", double duration = 1.0,
-                   long long discontinuity_sequence = 0) {
+                   long long discontinuitySequence = 0) {
   HlsPlaylist p;
   p.kind = HlsKind::Media;
   p.media_sequence = first;
-  p.discontinuity_sequence = discontinuity_sequence;
+  p.discontinuity_sequence = discontinuitySequence;
   for (int i = 0; i < count; ++i) {
     HlsSegment s;
     s.sequence = first + i;
@@ -49,7 +49,7 @@ TEST(HlsHeardTest, StartsAtTheLiveEdgeAndGoesOnByNumber) {
 struct Reload {
   const char* name;
   HlsPlaylist next;
-  long long first_played;  // -1: nothing new
+  long long firstPlayed;  // -1: nothing new
   bool restart;
 };
 
@@ -66,7 +66,7 @@ TEST_P(HlsHeardReload, TellsARestartFromALaggingCopy) {
   ASSERT_EQ(PlayNew(heard, Listed(44, 6, "a", 1.0, 4)), 47);
   ASSERT_EQ(PlayNew(heard, Listed(47, 6, "a", 1.0, 4)), 50);
   const Reload& row = GetParam();
-  EXPECT_EQ(PlayNew(heard, row.next), row.first_played);
+  EXPECT_EQ(PlayNew(heard, row.next), row.firstPlayed);
   EXPECT_EQ(heard.restarts(), row.restart ? 1 : 0);
 }
 

@@ -34,7 +34,7 @@ class LinkDown : public ::testing::TestWithParam<LinkLoss> {
  protected:
   void SetUp() override {
     link_ = std::make_unique<test_support::NetNamespace>(std::string("ld") + std::to_string(GetParam().length.count()));
-    if (!link_->ok()) GTEST_SKIP() << "no network namespace to put the station in: " << link_->error();
+    if (!link_->Ok()) GTEST_SKIP() << "no network namespace to put the station in: " << link_->Error();
     BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
     output_ = std::make_unique<RecordedOutput>();
     station_ = std::make_unique<LiveStation>(link_.get());
@@ -62,10 +62,10 @@ TEST_P(LinkDown, SoundBackWithinASecondOfTheLink) {
   ASSERT_TRUE(WaitPlaying(stream_));
   std::this_thread::sleep_for(3s);
 
-  ASSERT_TRUE(link_->SetLinkUp(false)) << link_->error();
+  ASSERT_TRUE(link_->SetLinkUp(false)) << link_->Error();
   const Clock::time_point down = Clock::now();
   std::this_thread::sleep_for(GetParam().length);
-  ASSERT_TRUE(link_->SetLinkUp(true)) << link_->error();
+  ASSERT_TRUE(link_->SetLinkUp(true)) << link_->Error();
   const Clock::time_point up = Clock::now();
 
   // Back: on the air again and playing.

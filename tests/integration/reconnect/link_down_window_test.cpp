@@ -37,8 +37,8 @@ class LinkDownWindowTest : public QObject {
  private slots:
   void soundComesBackByItself() {
     test_support::NetNamespace link("ldwin");
-    if (!link.ok())
-      QSKIP(qPrintable("no network namespace to put the station in: " + QString::fromStdString(link.error())));
+    if (!link.Ok())
+      QSKIP(qPrintable("no network namespace to put the station in: " + QString::fromStdString(link.Error())));
     const reconnect_test::LiveStation station(&link);
     PlayerRun run({{"Behind a link", station.url("burst=" + std::to_string(reconnect_test::kBurstBytes))}});
     const MainWindowWidgets& widgets = Widgets(run.start());
