@@ -1,5 +1,7 @@
 #include "tests/support/hls_tone_writer.h"
 
+#include <signal.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -19,6 +21,13 @@ std::string ReadFile(const fs::path& path) {
 std::string Num(double v) {
   std::ostringstream s;
   s << v;
+  return s.str();
+}
+
+// "" for the first run of the encoder, "r1", "r2"... for those after it.
+std::string RunTag(int run) {
+  std::ostringstream s;
+  if (run > 0) s << 'r' << run;
   return s.str();
 }
 
@@ -48,12 +57,26 @@ HlsToneWriter::HlsToneWriter(fs::path folder, HlsToneOptions options)
     : folder_(std::move(folder)), options_(std::move(options)) {
   if (!options_.title) options_.title = [](long n) { return "Segment " + std::to_string(n); };
   fs::create_directories(folder_);
+  StartEncoder();
+  publisher_ = std::thread([this] { Run(); });
+  if (!WaitForSequence(0, std::chrono::seconds(15))) {
+    stop_ = true;
+    publisher_.join();
+    throw std::runtime_error("ffmpeg wrote no HLS segment: " + process_->LogText());
+  }
+}
+
+void HlsToneWriter::StartEncoder() {
   const bool fmp4 = options_.segmentType == HlsSegmentType::Fmp4;
+  std::ostringstream step;
+  step << '(' << firstOfRun_.load() << "+floor(t/" << options_.segmentSeconds << "))";
   const std::string source = options_.frequencyStepHz == 0
                                  ? "sine=frequency=" + Num(options_.frequencyHz) + ":sample_rate=44100"
                                  : "aevalsrc=0.125*sin(2*PI*t*(" + Num(options_.frequencyHz) + "+" +
-                                       Num(options_.frequencyStepHz) + "*floor(t/" +
-                                       std::to_string(options_.segmentSeconds) + "))):s=44100";
+                                       Num(options_.frequencyStepHz) + "*" + step.str() + ")):s=44100";
+  // Each run names its files apart, as an encoder that puts its start in them does.
+  const std::string tag = RunTag(run_);
+  const std::string prefix = tag.empty() ? tag : tag + "-";
   std::vector<std::string> argv = {
       "ffmpeg",  "-nostdin", "-hide_banner", "-loglevel",
       "warning", "-re",      "-f",           "lavfi",
@@ -66,16 +89,22 @@ HlsToneWriter::HlsToneWriter(fs::path folder, HlsToneOptions options)
   argv.insert(argv.end(), {"-f", "hls", "-hls_time", std::to_string(options_.segmentSeconds), "-hls_list_size",
                            std::to_string(options_.listSize), "-hls_flags", "delete_segments", "-hls_segment_type",
                            fmp4 ? "fmp4" : "mpegts", "-hls_segment_filename",
-                           (folder_ / (fmp4 ? "seg%05d.m4s" : "seg%05d.ts")).string()});
-  if (fmp4) argv.insert(argv.end(), {"-hls_fmp4_init_filename", "init.mp4"});
+                           (folder_ / (prefix + (fmp4 ? "seg%05d.m4s" : "seg%05d.ts"))).string()});
+  if (fmp4) argv.insert(argv.end(), {"-hls_fmp4_init_filename", prefix + "init.mp4"});
   argv.push_back((folder_ / "ffmpeg.m3u8").string());
-  process_ = std::make_unique<Subprocess>(argv, folder_.string() + ".ffmpeg.log");
-  publisher_ = std::thread([this] { Run(); });
-  if (!WaitForSequence(0, std::chrono::seconds(15))) {
-    stop_ = true;
-    publisher_.join();
-    throw std::runtime_error("ffmpeg wrote no HLS segment: " + process_->LogText());
-  }
+  process_ = std::make_unique<Subprocess>(argv, folder_.string() + ".ffmpeg." + prefix + "log");
+}
+
+long HlsToneWriter::Restart() {
+  // Killed, so that it cannot close its playlist on the way out; then the publisher
+  // is given time to publish what it wrote last.
+  kill(-process_->Pid(), SIGKILL);
+  process_->Stop(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ++run_;
+  firstOfRun_ = firstOfRun_ + newest_.load() + 1;
+  StartEncoder();
+  return firstOfRun_;
 }
 
 HlsToneWriter::~HlsToneWriter() {
@@ -97,7 +126,9 @@ void HlsToneWriter::Publish() {
   if (raw.empty() || raw == lastRaw_) return;
   lastRaw_ = raw;
   long newest = -1;
-  const std::string titled = AddTitlesToPlaylist(raw, options_.title, newest);
+  const long first = firstOfRun_;
+  const std::string titled = AddTitlesToPlaylist(
+      raw, [&](long sequence) { return options_.title(first + sequence); }, newest);
   // Readers must never see a half-written playlist.
   const fs::path tmp = folder_ / (options_.playlistName + ".tmp");
   {

@@ -20,8 +20,10 @@ Paths:
       empty) as icecast relays an Ogg station: the link's header pages first, then
       whole pages from B bytes before the live point, then each page once its sound is
       due; never looped.
-With a fifth argument OGG_FILE, /live.ogg plays it.
+With a fifth argument OGG_FILE, /live.ogg plays it. It listens on 127.0.0.1, or on the
+address in LIVE_STATION_HOST.
 """
+import os
 import socket
 import socketserver
 import struct
@@ -159,7 +161,8 @@ class Server(socketserver.ThreadingTCPServer):
 
 def main():
     port_file, mp3_file, seconds, log_file = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
-    server = Server(("127.0.0.1", 0), Handler)
+    # LIVE_STATION_HOST: the address to listen on (inside a network namespace, its own)
+    server = Server((os.environ.get("LIVE_STATION_HOST", "127.0.0.1"), 0), Handler)
     with open(mp3_file, "rb") as f:
         server.mp3 = f.read()
     server.byte_rate = int(len(server.mp3) / seconds)

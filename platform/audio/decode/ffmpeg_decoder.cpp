@@ -318,8 +318,14 @@ void Decoder::place_markers(const AVPacket* packet) {
   ByteRing& ring = context_.ring();
   const uint64_t ring_position =
       placed ? ring.stream_position(input_.pages.input_offset(position)) : ring.read_position();
-  for (Marker& marker : context_.ring().take_markers(ring_position))
-    context_.add_marker(marker.kind, std::move(marker.payload));
+  // A packet placed begins at its position, and a marker there comes before it; one
+  // not placed ends before what was read, and a marker at the read position (where the
+  // network thread puts the next segment's, once the decoder has caught up) comes
+  // after it: taken now, it would be passed over for good.
+  if (placed || ring_position > 0) {
+    for (Marker& marker : context_.ring().take_markers(placed ? ring_position : ring_position - 1))
+      context_.add_marker(marker.kind, std::move(marker.payload));
+  }
   for (Marker& marker : input_.ogg.take(position)) context_.add_marker(marker.kind, std::move(marker.payload));
   skip_undecodable_arrivals();
   while (!input_.arrivals.empty() && input_.arrivals.front().first <= ring_position) {

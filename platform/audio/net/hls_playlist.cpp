@@ -146,6 +146,8 @@ HlsPlaylist parse_hls_playlist(std::string_view text, std::string_view base_url,
         out.media_sequence = *sequence;
         next_sequence = out.media_sequence;
         sequence_set = true;
+      } else if (line.starts_with("#EXT-X-DISCONTINUITY-SEQUENCE:")) {
+        out.discontinuity_sequence = read_count(line.substr(30), kHlsMaxSequence).value_or(0);
       } else if (line.starts_with("#EXT-X-DISCONTINUITY") && !line.starts_with("#EXT-X-DISCONTINUITY-")) {
         discontinuity = true;
       } else if (line.starts_with("#EXT-X-MAP:")) {

@@ -59,7 +59,9 @@ struct HlsPlaylist {
   // Media playlist
   double target_duration = 0;    // seconds; 0 when missing or out of range
   long long media_sequence = 0;  // 0 when missing or out of range
-  bool ended = false;            // "#EXT-X-ENDLIST"
+  // "#EXT-X-DISCONTINUITY-SEQUENCE": 0 when missing or out of range
+  long long discontinuity_sequence = 0;
+  bool ended = false;  // "#EXT-X-ENDLIST"
   std::vector<HlsSegment> segments;
   // Entries dropped because their address was not http(s) or could not be resolved.
   size_t rejected_uris = 0;

@@ -8,8 +8,10 @@
 
 #include "platform/audio/base/ascii_text.h"
 #include "platform/audio/include/quillaudio.h"
+#include "platform/audio/net/hls_heard.h"
 #include "platform/audio/net/hls_playlist.h"
 #include "platform/audio/net/http_fetch.h"
+#include "platform/audio/net/link_watch.h"
 #include "platform/audio/net/net_waker.h"
 
 namespace quillaudio {
@@ -24,8 +26,6 @@ constexpr int kMaxPlaylistNesting = 3;
 constexpr size_t kMaxSegmentBytes = 16u << 20;
 constexpr size_t kMaxInitSectionBytes = 1u << 20;
 constexpr size_t kRingChunk = 16 * 1024;
-// A live stream starts this many segments before the newest one.
-constexpr size_t kLiveStartSegments = 3;
 // A failed segment is asked once more before the next one is tried.
 constexpr int kSegmentTries = 2;
 // Refused requests in a row (segments and playlist reloads) after which the stream
@@ -170,6 +170,8 @@ class HlsSource : public Source {
   bool last_unreachable_ = false;
   bool off_air_ = false;
   FailureRun failures_;
+  // Made at a failure, gone once a segment plays again (see http_source.cpp).
+  std::optional<LinkWatch> link_;
   // Made by run() on the network thread for as long as it runs.
   NetWaker* waker_ = nullptr;
 };
@@ -285,13 +287,15 @@ bool HlsSource::wait_until(SourceContext& context, Clock::time_point until) {
 bool HlsSource::pause_after_failure(SourceContext& context) {
   if (last_unreachable_ && context.opened()) note_reach(context, false);
   if (!failures_.add(last_unreachable_ && context.opened())) return false;
-  return pause_before_retry(*waker_, context, Clock::now() + failures_.pause());
+  if (!link_) link_.emplace();
+  return pause_before_retry(*waker_, context, Clock::now() + failures_.pause(), &*link_);
 }
 
 HlsSource::Tried HlsSource::try_segment(SourceContext& context, const HlsSegment& segment) {
   for (int attempt = 0; attempt < kSegmentTries; ++attempt) {
     if (play_segment(context, segment)) {
       failures_.clear();
+      link_.reset();
       note_reach(context, true);
       return Tried::Played;
     }
@@ -319,7 +323,7 @@ void HlsSource::play(SourceContext& context) {
     if (error != BASS_OK) context.on_failed(error);
     return;
   }
-  long long next = -1;  // sequence number of the next segment to play
+  HlsHeard heard;
   bool played_any = false;
   Clock::time_point last_progress = Clock::now();
   while (!context.aborted()) {
@@ -332,17 +336,12 @@ void HlsSource::play(SourceContext& context) {
       context.on_failed(BASS_ERROR_FILEOPEN);  // every segment is an address we do not open
       return;
     }
-    if (next < 0 && !media.segments.empty()) {
-      const size_t count = media.segments.size();
-      const size_t start = media.ended || count <= kLiveStartSegments ? 0 : count - kLiveStartSegments;
-      next = media.segments[start].sequence;
-    }
-    for (const HlsSegment& segment : media.segments) {
-      if (segment.sequence < next) continue;
+    for (size_t i = heard.first_new(media); i < media.segments.size(); ++i) {
+      const HlsSegment& segment = media.segments[i];
       found_new = true;
       const Tried tried = try_segment(context, segment);
       if (tried == Tried::EndStream) return finish(context, played_any);
-      next = segment.sequence + 1;
+      heard.heard(segment);
       if (tried == Tried::Played) {
         played_any = true;
         last_progress = Clock::now();

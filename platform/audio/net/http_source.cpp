@@ -10,6 +10,7 @@
 #include "platform/audio/include/quillaudio.h"
 #include "platform/audio/net/curl_loop.h"
 #include "platform/audio/net/icy_reader.h"
+#include "platform/audio/net/link_watch.h"
 #include "platform/audio/net/reconnect_overlap.h"
 #include "platform/audio/net/source.h"
 
@@ -342,6 +343,9 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
   // Network thread only.
   Connection::Carried carried;
   NetWaker waker(context.ring());
+  // Made when the connection is lost, gone once the station is heard again: only news
+  // that comes while it is off the air says that the network came back.
+  std::optional<LinkWatch> link;
   bool ever_connected = false;
   // Since when every answer has been fruitless; none while fruitless is false.
   bool fruitless = false;
@@ -371,6 +375,7 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
     if (connection.brought_new_audio() || outcome == Outcome::Held) {
       fruitless = false;
       tries = 0;
+      link.reset();
     } else if (connection.answered()) {
       // A refusal (the mount is gone while its source is away) or nothing new: the
       // station is reached and says it is over once that lasts.
@@ -384,20 +389,29 @@ std::optional<FirstAnswer> play(const NetOptions& base, const AnswerCheck* check
     }
     const milliseconds pause = connection.retry_now() ? milliseconds(0) : retry_pause(tries);
     ++tries;
-    if (!pause_before_retry(waker, context, now + pause)) return std::nullopt;
+    if (!link) link.emplace();
+    if (!pause_before_retry(waker, context, now + pause, &*link)) return std::nullopt;
   }
 }
 
 }  // namespace
 
-bool pause_before_retry(NetWaker& waker, SourceContext& context, Clock::time_point until) {
+bool pause_before_retry(NetWaker& waker, SourceContext& context, Clock::time_point until, LinkWatch* link) {
+  // With a link watch the pause is slept in a poll of a multi handle of its own, which
+  // the watch's news ends as a wake does.
+  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(
+      link && link->fd() >= 0 ? curl_multi_init() : nullptr, &curl_multi_cleanup);
+  std::optional<NetWaker::Transfer> watching;
+  if (multi) watching.emplace(waker, multi.get());
   while (!context.aborted()) {
     if (context.held()) {
+      // Held, the news waits in the socket: read on waking, it makes the try at once.
       waker.sleep_until(std::nullopt);
       continue;
     }
     if (context.take_retry() || Clock::now() >= until) return true;
-    waker.sleep_until(until);
+    waker.sleep_until(until, multi ? link->fd() : -1);
+    if (multi && link->came_up()) return true;
   }
   return false;
 }

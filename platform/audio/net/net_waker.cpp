@@ -39,7 +39,7 @@ void NetWaker::wake() {
   woken_.notify_one();
 }
 
-void NetWaker::sleep_until(std::optional<Clock::time_point> deadline) {
+void NetWaker::sleep_until(std::optional<Clock::time_point> deadline, int watch_fd) {
   std::unique_lock lock(mutex_);
   const bool woken = std::exchange(pending_, false);
   const int ms = poll_ms(deadline, Clock::now());
@@ -47,7 +47,8 @@ void NetWaker::sleep_until(std::optional<Clock::time_point> deadline) {
   if (CURLM* multi = multi_) {
     // A wake from here on writes to the multi handle's wake-up pipe, which ends the poll.
     lock.unlock();
-    curl_multi_poll(multi, nullptr, 0, ms, nullptr);
+    curl_waitfd watch{watch_fd, CURL_WAIT_POLLIN, 0};
+    curl_multi_poll(multi, watch_fd >= 0 ? &watch : nullptr, watch_fd >= 0 ? 1 : 0, ms, nullptr);
     return;
   }
   const auto until_woken = [this] { return pending_; };

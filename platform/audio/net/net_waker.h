@@ -32,8 +32,9 @@ class NetWaker {
   void wake();
 
   // Network thread: sleeps until woken or until deadline (none: until woken). A wake
-  // that came since the last sleep ends the next one at once.
-  void sleep_until(std::optional<Clock::time_point> deadline);
+  // that came since the last sleep ends the next one at once. While a transfer lives,
+  // watch_fd (when not -1) becoming readable ends it too.
+  void sleep_until(std::optional<Clock::time_point> deadline, int watch_fd = -1);
 
   // Network thread: while one lives, the sleeps are spent in curl_multi_poll of its
   // multi handle, which must outlive it.

@@ -55,11 +55,13 @@ class SourceContext {
 };
 
 class NetWaker;
+class LinkWatch;
 
 // Network thread, between two tries of a lost connection: waits until the time given,
-// less when a try at once is asked, and for as long as the stream is held; false when
-// the stream was aborted.
-bool pause_before_retry(NetWaker& waker, SourceContext& context, std::chrono::steady_clock::time_point until);
+// less when a try at once is asked or (with a link watch) the machine's network came
+// up, and for as long as the stream is held; false when the stream was aborted.
+bool pause_before_retry(NetWaker& waker, SourceContext& context, std::chrono::steady_clock::time_point until,
+                        LinkWatch* link = nullptr);
 
 class Source {
  public:

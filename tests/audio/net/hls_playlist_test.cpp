@@ -88,6 +88,16 @@ TEST(HlsPlaylistTest, DiscontinuitiesMarkTheSegmentThatFollows) {
   EXPECT_TRUE(p.segments[4].discontinuity);
   EXPECT_EQ(p.segments[1].uri.rfind("https://s3.us-east-1.amazonaws.com/", 0), 0u);
   EXPECT_EQ(p.segments[1].uri.substr(p.segments[1].uri.size() - 9), "?sid=9437");
+
+  const HlsPlaylist counted = parse_hls_playlist(
+      "#EXTM3U\n#EXT-X-DISCONTINUITY-SEQUENCE:12\n#EXT-X-MEDIA-SEQUENCE:3\n#EXTINF:2,\na.aac\n"
+      "#EXT-X-DISCONTINUITY\n#EXTINF:2,\nb.aac\n",
+      "http://h/x.m3u8");
+  EXPECT_EQ(counted.discontinuity_sequence, 12);
+  ASSERT_EQ(counted.segments.size(), 2u);
+  EXPECT_FALSE(counted.segments[0].discontinuity) << "the count is no discontinuity";
+  EXPECT_TRUE(counted.segments[1].discontinuity);
+  EXPECT_EQ(parse_hls_playlist("#EXTM3U\n#EXT-X-DISCONTINUITY-SEQUENCE:-1\n", "http://h/").discontinuity_sequence, 0);
 }
 
 TEST(HlsPlaylistTest, Fmp4InitSectionEndListAndTitledExtinf) {

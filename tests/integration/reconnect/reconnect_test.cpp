@@ -21,6 +21,7 @@
 
 #include "platform/audio/include/quillaudio.h"
 #include "tests/audio/audio_fixtures.h"
+#include "tests/integration/reconnect/live_timeline.h"
 #include "tests/support/hls_tone_writer.h"
 #include "tests/support/http_folder_server.h"
 #include "tests/support/pcm_analysis.h"
@@ -29,133 +30,11 @@
 #include "tests/support/wait_until.h"
 
 using namespace audio_test;
+using namespace reconnect_test;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-constexpr double kTimelineSeconds = 120;
-constexpr double kFirstStepHz = 400;
-constexpr double kStepHz = 20;
-// 64 KB at 128 kbit/s: four seconds, as icecast keeps by default.
-constexpr int kBurstBytes = 64000;
-
-// The timeline: a tone of kFirstStepHz + kStepHz * floor(t) at second t, as MP3 (or
-// Ogg Vorbis, with ogg).
-void WriteTimeline(const std::string& path, bool ogg = false) {
-  char expression[128];
-  std::snprintf(expression, sizeof expression, "aevalsrc=0.5*sin(2*PI*(%g+%g*floor(t))*t):s=44100:d=%g", kFirstStepHz,
-                kStepHz, ogg ? 60.0 : kTimelineSeconds);
-  if (ogg) {
-    if (!test_support::RunToCompletion({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                        expression, "-ac", "2", "-c:a", "libvorbis", "-q:a", "4", path},
-                                       path + ".log"))
-      throw std::runtime_error("ffmpeg could not write the Ogg timeline");
-    return;
-  }
-  const std::vector<std::string> argv = {
-      "ffmpeg", "-nostdin",   "-y",   "-loglevel", "error",       "-f", "lavfi",          "-i", expression, "-ac", "2",
-      "-c:a",   "libmp3lame", "-b:a", "128k",      "-write_xing", "0",  "-id3v2_version", "0",  path};
-  if (!test_support::RunToCompletion(argv, path + ".log"))
-    throw std::runtime_error("ffmpeg could not write the timeline");
-}
-
-class LiveStation {
- public:
-  LiveStation() : dir_("quillon-live-") {
-    const std::string mp3 = dir_.File("timeline.mp3"), ogg = dir_.File("timeline.ogg");
-    WriteTimeline(mp3);
-    WriteTimeline(ogg, true);
-    const std::string portFile = dir_.File("port");
-    process_ = std::make_unique<test_support::Subprocess>(
-        std::vector<std::string>{"python3", std::string(QUILLON_SOURCE_DIR) + "/tests/support/live_station.py",
-                                 portFile, mp3, std::to_string(kTimelineSeconds), dir_.File("accepted"), ogg},
-        dir_.File("server.log"));
-    if (!test_support::WaitUntil([&] { return std::filesystem::exists(portFile); }, 10s))
-      throw std::runtime_error("live_station.py did not start: " + process_->LogText());
-    std::ifstream(portFile) >> port_;
-  }
-  int port() const { return port_; }
-  std::string url(const std::string& query, const std::string& path = "/live.mp3") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path + "?" + query;
-  }
-  // When each listener was accepted, on the steady clock.
-  std::vector<Clock::time_point> accepted() const {
-    std::vector<Clock::time_point> times;
-    std::ifstream log(dir_.File("accepted"));
-    for (double seconds = 0; log >> seconds;)
-      times.emplace_back(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-    return times;
-  }
-
- private:
-  test_support::TempDir dir_;
-  int port_ = 0;
-  std::unique_ptr<test_support::Subprocess> process_;
-};
-
-// Every packet to and from a port on the loopback interface dropped, as a network
-// that went away drops them, for as long as it lives.
-class Blackhole {
- public:
-  explicit Blackhole(int port) : table_("quillon_blackhole_" + std::to_string(port)) {
-    const std::string p = std::to_string(port);
-    ok_ = nft({"add", "table", "inet", table_}) &&
-          nft({"add", "chain", "inet", table_, "output", "{ type filter hook output priority 0; }"}) &&
-          nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "dport", p, "drop"}) &&
-          nft({"add", "rule", "inet", table_, "output", "oif", "lo", "tcp", "sport", p, "drop"});
-  }
-  ~Blackhole() { lift(); }
-  bool ok() const { return ok_; }
-  void lift() {
-    if (ok_) nft({"delete", "table", "inet", table_});
-    ok_ = false;
-  }
-
- private:
-  static bool nft(std::vector<std::string> args) {
-    args.insert(args.begin(), "nft");
-    return test_support::RunForOutput(args, 10000).first == 0;
-  }
-  std::string table_;
-  bool ok_ = false;
-};
-
-// Which second of the timeline each fifth of a second of the output plays; -1 where it
-// is silent.
-std::vector<int> SecondsHeard(const std::string& output) {
-  const std::vector<float> mono = test_support::ReadDiskAudioFile(output).Mono();
-  constexpr size_t kWindow = 44100 / 5;
-  std::vector<int> seconds;
-  for (size_t at = 0; at + kWindow <= mono.size(); at += kWindow) {
-    const std::span<const float> window = test_support::Window(mono, at, kWindow);
-    if (test_support::Rms(window) < 0.1) {
-      seconds.push_back(-1);
-      continue;
-    }
-    const double hz = test_support::DominantFrequency(window);
-    seconds.push_back(static_cast<int>(std::lround((hz - kFirstStepHz) / kStepHz)));
-  }
-  return seconds;
-}
-
-// Fifths of a second that play a second older than one heard before them.
-int WindowsHeardAgain(const std::vector<int>& seconds) {
-  int again = 0, latest = -1;
-  for (int s : seconds) {
-    if (s < 0) continue;
-    if (s < latest) ++again;
-    latest = std::max(latest, s);
-  }
-  return again;
-}
-
-std::vector<SyncRecord> OfType(const SyncLog& syncs, DWORD type) {
-  std::vector<SyncRecord> records;
-  for (const SyncRecord& r : syncs.Records())
-    if (r.type == type) records.push_back(r);
-  return records;
-}
 
 class Reconnection : public ::testing::Test {
  protected:
@@ -313,6 +192,17 @@ struct HeardSegments {
   }
 };
 
+// The number of each "Segment N" heard, in the order heard.
+std::vector<long> SegmentNumbers(HeardSegments& heard) {
+  std::lock_guard lock(heard.mutex);
+  std::vector<long> numbers;
+  for (const std::string& text : heard.extinf) {
+    const size_t at = text.find("Segment ");
+    if (at != std::string::npos) numbers.push_back(std::atol(text.c_str() + at + 8));
+  }
+  return numbers;
+}
+
 // A live HLS station out of reach for longer than its playlist lists (6 s): its
 // reloads and segments fail without an answer, and the stream waits instead of
 // ending; back, it goes on by media sequence, no segment twice.
@@ -338,15 +228,94 @@ TEST_F(Reconnection, HlsOutOfReachGoesOnBySequence) {
   EXPECT_TRUE(test_support::WaitUntil([&] { return BASS_ChannelIsActive(stream_) == BASS_ACTIVE_PLAYING; }, 10s));
   std::this_thread::sleep_for(3s);
   EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
-  std::lock_guard lock(heard.mutex);
-  std::vector<long> sequences;
-  for (const std::string& text : heard.extinf) {
-    const size_t at = text.find("Segment ");
-    if (at != std::string::npos) sequences.push_back(std::atol(text.c_str() + at + 8));
-  }
+  const std::vector<long> sequences = SegmentNumbers(heard);
   ASSERT_GE(sequences.size(), 4u);
   for (size_t i = 1; i < sequences.size(); ++i) EXPECT_GT(sequences[i], sequences[i - 1]) << "segment " << i;
 }
+
+struct EncoderRestart {
+  const char* name;
+  bool outOfReach;  // the station out of reach while its encoder restarts
+};
+
+void PrintTo(const EncoderRestart& restart, std::ostream* os) {
+  *os << restart.name;
+}
+
+class HlsEncoderRestart : public Reconnection, public ::testing::WithParamInterface<EncoderRestart> {};
+
+// A live HLS station whose encoder dies and comes back, numbering its segments from 0
+// again under names of its own, while the stream listens or while the station is out
+// of reach: the stream goes on with the new encoder's first segment, nothing heard
+// twice and nothing skipped. Each segment's tone is one step higher than the last, on
+// across the restart; the old encoder stops first, so that every segment it listed
+// has been fetched.
+TEST_P(HlsEncoderRestart, GoesOnWithTheNewNumbering) {
+  if (GetParam().outOfReach && geteuid() != 0) GTEST_SKIP() << "nftables needs root";
+  ASSERT_NE(BASS_PluginLoad("basshls.dll", 0), 0u);
+  ASSERT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+  test_support::TempDir folder("quillon-hls-restart-");
+  test_support::HlsToneOptions options;
+  options.frequencyHz = kFirstStepHz;
+  options.frequencyStepHz = kStepHz;
+  options.listSize = 20;  // everything the new encoder makes while out of reach stays listed
+  test_support::HlsToneWriter writer(folder.Path(), options);
+  test_support::HttpFolderServer server(folder.Path());
+  ASSERT_TRUE(writer.WaitForSequence(5, 15s));
+  ASSERT_NE(open(server.Url(writer.PlaylistPath())), 0u) << BASS_ErrorGetCode();
+  HeardSegments heard;
+  ASSERT_NE(BASS_ChannelSetSync(stream_, BASS_SYNC_HLS_SEGMENT, 0, &HeardSegments::proc, &heard), 0u);
+  ASSERT_TRUE(WaitPlaying(stream_));
+  std::this_thread::sleep_for(4s);
+  writer.Pause();
+  std::this_thread::sleep_for(2s);
+  long first = 0;
+  if (GetParam().outOfReach) {
+    Blackhole blackhole(server.Port());
+    if (!blackhole.ok()) GTEST_SKIP() << "nft could not add the rules";
+    ASSERT_TRUE(syncs_.WaitFor(BASS_SYNC_RECONNECT, 20s, 0)) << "not off the air";
+    first = writer.Restart();
+    std::this_thread::sleep_for(6s);
+  } else {
+    first = writer.Restart();
+  }
+  const bool reached = test_support::WaitUntil(
+      [&] {
+        const std::vector<long> numbers = SegmentNumbers(heard);
+        return !numbers.empty() && numbers.back() >= first + 8;
+      },
+      45s);
+  const std::vector<long> numbers = SegmentNumbers(heard);
+  std::string numbersText;
+  for (long n : numbers) numbersText += std::to_string(n) + " ";
+  EXPECT_TRUE(reached) << "the new encoder's segments not heard: " << numbersText << writer.Log();
+  std::this_thread::sleep_for(2s);
+  BASS_StreamFree(stream_);
+  stream_ = 0;
+  EXPECT_TRUE(OfType(syncs_, BASS_SYNC_END).empty());
+  EXPECT_GE(numbers.size(), 10u) << numbersText;
+  EXPECT_LT(numbers.front(), first) << numbersText;
+  for (size_t i = 1; i < numbers.size(); ++i)
+    EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "segment " << i << " of " << numbersText;
+
+  const std::vector<int> seconds = SecondsHeard(output_->Path());
+  std::string heardText;
+  int latest = -1, skips = 0;
+  for (int s : seconds) {
+    heardText += std::to_string(s) + " ";
+    if (s < 0) continue;
+    if (latest >= 0 && s > latest + 1) ++skips;
+    latest = std::max(latest, s);
+  }
+  EXPECT_EQ(WindowsHeardAgain(seconds), 0) << "fifths of a second heard twice: " << heardText;
+  EXPECT_EQ(skips, 0) << "segments skipped: " << heardText;
+  EXPECT_GE(latest, first + 6) << heardText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, HlsEncoderRestart,
+                         ::testing::Values(EncoderRestart{"WhileListening", false},
+                                           EncoderRestart{"WhileOutOfReach", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Off the air, a try at once is made when asked (the network is back, the machine
 // woke), instead of after the pause; a hold ends the connection and makes none until
