@@ -82,7 +82,7 @@ class LevellingTest : public QObject {
   std::unique_ptr<IcecastServer> server_;
   std::unique_ptr<ToneSource> loud_, quiet_;
 
-  static ToneOptions ToneAt(double lufs) {
+  static ToneOptions toneAt(double lufs) {
     ToneOptions tone;
     tone.frequencyHz = 1000;
     // A 1 kHz tone in both channels reads its peak level in dBFS as LUFS.
@@ -93,8 +93,8 @@ class LevellingTest : public QObject {
  private slots:
   void initTestCase() {
     server_ = std::make_unique<IcecastServer>();
-    loud_ = std::make_unique<ToneSource>(*server_, "/loud.mp3", ToneFormat::Mp3, ToneAt(-8));
-    quiet_ = std::make_unique<ToneSource>(*server_, "/quiet.mp3", ToneFormat::Mp3, ToneAt(-28));
+    loud_ = std::make_unique<ToneSource>(*server_, "/loud.mp3", ToneFormat::Mp3, toneAt(-8));
+    quiet_ = std::make_unique<ToneSource>(*server_, "/quiet.mp3", ToneFormat::Mp3, toneAt(-28));
   }
   void cleanupTestCase() {
     loud_.reset();

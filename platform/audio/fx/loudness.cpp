@@ -10,29 +10,29 @@ namespace {
 // BS.1770's K-weighting, given there as coefficients at 48 kHz, made at any rate from
 // the analog filters they come from: a high shelf of about +4 dB above 1.7 kHz (the
 // head's effect), then a high pass at 38 Hz.
-Biquad Shelf(int rate) {
-  constexpr double f0 = 1681.974450955533, gain_db = 3.999843853973347, q = 0.7071752369554196;
-  const double k = std::tan(std::numbers::pi * f0 / rate);
-  const double vh = std::pow(10.0, gain_db / 20);
+Biquad shelf(int rate) {
+  constexpr double kF0 = 1681.974450955533, kGainDb = 3.999843853973347, kQ = 0.7071752369554196;
+  const double k = std::tan(std::numbers::pi * kF0 / rate);
+  const double vh = std::pow(10.0, kGainDb / 20);
   const double vb = std::pow(vh, 0.4996667741545416);
-  const double a0 = 1 + k / q + k * k;
-  return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
-          (1 - k / q + k * k) / a0};
+  const double a0 = 1 + k / kQ + k * k;
+  return {(vh + vb * k / kQ + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / kQ + k * k) / a0, 2 * (k * k - 1) / a0,
+          (1 - k / kQ + k * k) / a0};
 }
 
-Biquad HighPass(int rate) {
-  constexpr double f0 = 38.13547087602444, q = 0.5003270373238773;
-  const double k = std::tan(std::numbers::pi * f0 / rate);
-  const double a0 = 1 + k / q + k * k;
-  return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+Biquad high_pass(int rate) {
+  constexpr double kF0 = 38.13547087602444, kQ = 0.5003270373238773;
+  const double k = std::tan(std::numbers::pi * kF0 / rate);
+  const double a0 = 1 + k / kQ + k * k;
+  return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / kQ + k * k) / a0};
 }
 
-float Lufs(double mean_square) {
+float lufs(double mean_square) {
   if (mean_square <= 0) return kSilentLufs;
   return std::max(kSilentLufs, static_cast<float>(-0.691 + 10 * std::log10(mean_square)));
 }
 
-double MeanSquareOf(double lufs) {
+double mean_square_of(double lufs) {
   return std::pow(10.0, (lufs + 0.691) / 10);
 }
 
@@ -66,8 +66,8 @@ double Biquad::run(size_t channel, double x) {
 }
 
 LoudnessMeter::LoudnessMeter(int sample_rate)
-    : shelf_(Shelf(sample_rate)),
-      high_pass_(HighPass(sample_rate)),
+    : shelf_(shelf(sample_rate)),
+      high_pass_(high_pass(sample_rate)),
       block_frames_(static_cast<size_t>(sample_rate) / kBlocksPerSecond) {}
 
 void LoudnessMeter::add(const float* interleaved, size_t frames) {
@@ -89,7 +89,7 @@ void LoudnessMeter::end_block() {
   block_ended_ = true;
   // Each 100 ms ends a 400 ms block of the integrated loudness (they overlap by 75 %).
   if (blocks_seen_ < kMomentaryBlocks) return;
-  const float block = Lufs(mean_of_last(kMomentaryBlocks));
+  const float block = lufs(mean_of_last(kMomentaryBlocks));
   if (block <= kSilentLufs) return;
   const int bin = static_cast<int>((block - kSilentLufs) * 10);
   ++histogram_[static_cast<size_t>(std::clamp(bin, 0, kHistogramBins - 1))];
@@ -104,11 +104,11 @@ double LoudnessMeter::mean_of_last(size_t n) const {
 }
 
 float LoudnessMeter::momentary() const {
-  return blocks_seen_ < kMomentaryBlocks ? kSilentLufs : Lufs(mean_of_last(kMomentaryBlocks));
+  return blocks_seen_ < kMomentaryBlocks ? kSilentLufs : lufs(mean_of_last(kMomentaryBlocks));
 }
 
 float LoudnessMeter::short_term() const {
-  return blocks_seen_ < kMomentaryBlocks ? kSilentLufs : Lufs(mean_of_last(kShortTermBlocks));
+  return blocks_seen_ < kMomentaryBlocks ? kSilentLufs : lufs(mean_of_last(kShortTermBlocks));
 }
 
 float LoudnessMeter::integrated() const {
@@ -120,14 +120,14 @@ float LoudnessMeter::integrated() const {
     for (int bin = 0; bin < kHistogramBins; ++bin) {
       const uint64_t n = histogram_[static_cast<size_t>(bin)];
       if (n == 0 || level_of(bin) < gate) continue;
-      sum += static_cast<double>(n) * MeanSquareOf(level_of(bin));
+      sum += static_cast<double>(n) * mean_square_of(level_of(bin));
       count += n;
     }
     return count == 0 ? 0.0 : sum / static_cast<double>(count);
   };
   const double absolute = mean_from(kSilentLufs);
   if (absolute <= 0) return kSilentLufs;
-  return Lufs(mean_from(Lufs(absolute) - 10));
+  return lufs(mean_from(lufs(absolute) - 10));
 }
 
 Leveller::Leveller(int sample_rate)

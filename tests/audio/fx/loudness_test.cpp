@@ -34,7 +34,7 @@ std::vector<float> Tone(double hz, double dbfs, double seconds) {
 
 // Noise with most of its power low, as music has it (white noise through a one-pole
 // low pass), different on each channel, scaled to a peak level.
-std::vector<float> MusicLikeNoise(double peak_dbfs, double seconds, unsigned seed) {
+std::vector<float> MusicLikeNoise(double peakDbfs, double seconds, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> white(-1, 1);
   const size_t frames = static_cast<size_t>(seconds * kRate);
@@ -48,7 +48,7 @@ std::vector<float> MusicLikeNoise(double peak_dbfs, double seconds, unsigned see
   }
   const float peak =
       *std::max_element(out.begin(), out.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-  const float scale = static_cast<float>(Amplitude(peak_dbfs)) / std::abs(peak);
+  const float scale = static_cast<float>(Amplitude(peakDbfs)) / std::abs(peak);
   for (float& v : out) v *= scale;
   return out;
 }
@@ -142,8 +142,8 @@ TEST(Leveller, ARememberedGainIsRightFromTheStart) {
 TEST(Leveller, APauseDoesNotPumpTheGainUp) {
   std::vector<float> source = MusicLikeNoise(-3, 8, 5);
   Append(source, std::vector<float>(kRate * 2 * 6, 0.0f));
-  const float gain_after_music = Level(MusicLikeNoise(-3, 8, 5)).reading.gain_db;
-  EXPECT_NEAR(Level(source).reading.gain_db, gain_after_music, 0.5);
+  const float gainAfterMusic = Level(MusicLikeNoise(-3, 8, 5)).reading.gain_db;
+  EXPECT_NEAR(Level(source).reading.gain_db, gainAfterMusic, 0.5);
 }
 
 // Peaks far above the average (clicks in quiet sound) meet the limiter, not 0 dBFS.
