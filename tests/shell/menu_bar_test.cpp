@@ -212,7 +212,8 @@ class MenuBarTest : public QObject {
     play->trigger();
     QTRY_VERIFY(SessionOf(*window).isPlaying());
     QCOMPARE(play->text(), QString("&Stop"));
-    QVERIFY(enabled(station, "Pause") && enabled(station, "Record"));
+    // The library plays before the UI thread has heard so: the actions follow that news.
+    QTRY_VERIFY(enabled(station, "Pause") && enabled(station, "Record"));
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
     QTRY_VERIFY(enabled(station, "Live"));
     Item(station, "Pause")->trigger();
