@@ -5,6 +5,7 @@
 #include <QAbstractProxyModel>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QTest>
 #include <QTimer>
 
 #include "player/control/player_controller.h"
@@ -26,6 +27,14 @@ Part& Named(const QWidget& window, const char* name) {
   Part* part = window.findChild<Part*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   Q_ASSERT(part != nullptr);
   return *part;
+}
+
+// Shows the window and makes it the active one, as keys need; false when it did not
+// become active.
+inline bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 inline MainWindowWidgets Widgets(const QWidget& window) {

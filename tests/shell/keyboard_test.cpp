@@ -47,9 +47,7 @@ class KeyboardTest : public QObject {
   std::unique_ptr<MainWindow> start() {
     fileio::WriteWholeFile(folder() / "favorites.m3u", kStations);
     auto window = std::make_unique<MainWindow>(folder(), desktop_);
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+    if (!ShowActive(*window)) return nullptr;
     return window;
   }
 

@@ -64,9 +64,7 @@ class KeysAndClicksTest : public QObject {
     fileio::WriteWholeFile(folder() / "favorites.m3u", kStations);
     fileio::WriteWholeFile(folder() / "radio_config.cfg", "[MAIN]\r\nVOLUME=50\r\nLAST=0\r\n");
     auto window = std::make_unique<MainWindow>(folder(), desktop_);
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+    if (!ShowActive(*window)) return nullptr;
     return window;
   }
 

@@ -95,9 +95,7 @@ class MenuBarTest : public QObject {
     fileio::WriteWholeFile(folder() / "favorites.m3u", kStations);
     fileio::WriteWholeFile(folder() / "radio_config.cfg", "[MAIN]\r\nLAST=99\r\n");
     auto window = std::make_unique<MainWindow>(folder(), desktop_);
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+    if (!ShowActive(*window)) return nullptr;
     Widgets(*window).stationList->setFocus();
     return window;
   }

@@ -70,9 +70,7 @@ class NowPlayingPanelTest : public QObject {
     fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", Stations());
     auto window = std::make_unique<MainWindow>(dir_->Path(), desktop_);
     PanelOf(*window).setClock([this] { return now_; });
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+    if (!ShowActive(*window)) return nullptr;
     if (PanelOf(*window).isVisible()) return nullptr;  // nothing plays yet
     ControllerOf(*window).playRow(row);
     if (!QTest::qWaitFor([&] { return SessionOf(*window).state() == playback::State::Playing; })) return nullptr;
