@@ -164,8 +164,10 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   setFixedSize(kClientWidth, kClientHeight);
   createWidgets();
   createFindButton();
-  menuBar_ = new MenuBar({*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction()},
-                         *this, QSize(kClientWidth, kClientHeight));
+  createLevellingSwitch();
+  menuBar_ = new MenuBar(
+      {*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction(), *levelling_}, *this,
+      QSize(kClientWidth, kClientHeight));
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -423,6 +425,19 @@ void MainWindow::makeUserFolders() const {
   }
 }
 
+// Off unless the settings say otherwise: a station sounds as it is sent until the user
+// asks for an even loudness, so that nobody finds every station quieter after an update.
+void MainWindow::createLevellingSwitch() {
+  levelling_ = new QAction(tr("Even &loudness"), this);
+  levelling_->setObjectName(QStringLiteral("levellingAction"));
+  levelling_->setCheckable(true);
+  levelling_->setChecked(settings_.levelling());
+  levelling_->setToolTip(tr("Brings every station to the same loudness, and loud adverts down"));
+  connect(levelling_, &QAction::toggled, this, [this](bool on) {
+    session_->setLevelling(on ? std::optional<float>(settings_.levelTarget()) : std::nullopt);
+  });
+}
+
 void MainWindow::startUp() {
   makeUserFolders();
   // Of the favourites, their backup, the recent titles; of the settings.
@@ -434,7 +449,7 @@ void MainWindow::startUp() {
   startAudioOutput();
   session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
   session_->rememberLoudnessIn(loudness_.get());
-  if (settings_.levelling()) session_->setLevelling(settings_.levelTarget());
+  if (levelling_->isChecked()) session_->setLevelling(settings_.levelTarget());
   selectSavedDevice(settings_.device());
   // An index beyond the list (the list changed since the last run) or below -1 selects
   // nothing.

@@ -139,6 +139,7 @@ class MainWindow : public QWidget {
   void connectController();
 
   void makeUserFolders() const;
+  void createLevellingSwitch();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -186,6 +187,7 @@ class MainWindow : public QWidget {
   QPushButton* findButton_ = nullptr;                         // child of this window
   NowPlayingPanel* panel_ = nullptr;                          // child of this window
   VolumeControls* volume_ = nullptr;                          // child of this window
+  QAction* levelling_ = nullptr;                              // child of this window
   FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window

@@ -42,7 +42,7 @@ MenuBar::MenuBar(Parts parts, QWidget& window, QSize clientSize) : QMenuBar(&win
   station_->addSeparator();
   parts_.timeShift.addTo(*station_);
   station_->addSeparator();
-  station_->addActions({parts_.window.volumeUp(), parts_.window.volumeDown(), &parts_.mute});
+  station_->addActions({parts_.window.volumeUp(), parts_.window.volumeDown(), &parts_.mute, &parts_.levelling});
   station_->addSeparator();
   station_->addAction(parts_.window.quit());
 

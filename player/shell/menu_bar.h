@@ -1,11 +1,10 @@
 #pragma once
 // The window's menu bar, above the client area: S&tation (Play/Stop, pause, back and
-// forth, live, record, save the last minutes, the volume and its mute, Quit), Stat&ions (the list's
-// commands and Find stations), &View (Recent titles) and &Help (Keys, About). Its items
-// are the very actions the keys, the context menus and the tray menu use, so each
-// shows its key, and each is enabled where its command can act. The window grows by
-// the bar's height and everything in it moves down by as much: inside the client area
-// nothing moves.
+// forth, live, record, save the last minutes, the volume and its mute, the loudness levelling, Quit), Stat&ions (the
+// list's commands and Find stations), &View (Recent titles) and &Help (Keys, About). Its items are the very actions the
+// keys, the context menus and the tray menu use, so each shows its key, and each is enabled where its command can act.
+// The window grows by the bar's height and everything in it moves down by as much: inside the client area nothing
+// moves.
 //
 // UI thread only.
 
@@ -32,6 +31,8 @@ class MenuBar : public QMenuBar {
     const QWidget& list;
     // Mute (M), the volume bar's.
     QAction& mute;
+    // The switch that levels every station's loudness.
+    QAction& levelling;
   };
 
   // Puts itself over window, whose client area is clientSize.

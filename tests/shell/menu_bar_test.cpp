@@ -271,6 +271,24 @@ class MenuBarTest : public QObject {
     QVERIFY(desktop_.messages.empty());
   }
 
+  // Even loudness, off at first: switched on it levels the session and is kept at close;
+  // the next start begins with it on.
+  void theLevellingSwitchLevelsAndIsKept() {
+    {
+      std::unique_ptr<MainWindow> window = start();
+      QVERIFY(window);
+      QAction* levelling = Item(MenuOf(*window, "stationMenu"), "Even loudness");
+      QVERIFY(levelling->isCheckable() && !levelling->isChecked());
+      QVERIFY(!SessionOf(*window).levelling());
+      levelling->trigger();
+      QCOMPARE(SessionOf(*window).levelling(), std::optional<float>(-18.0f));
+    }
+    QVERIFY(fileio::ReadWholeFile(folder() / "radio_config.cfg").find("Levelling=1") != std::string::npos);
+    std::unique_ptr<MainWindow> again = std::make_unique<MainWindow>(folder(), desktop_);
+    QVERIFY(Item(MenuOf(*again, "stationMenu"), "Even loudness")->isChecked());
+    QVERIFY(SessionOf(*again).levelling());
+  }
+
   // "Find stations..." beside Download Radiolist runs the same command as Ctrl+F.
   void theFindButtonRunsFindStations() {
     const auto window = start();
