@@ -131,7 +131,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Find stations...</source>
-        <translation>Sender suchen...</translation>
+        <translation>Sendersuche...</translation>
     </message>
     <message>
         <source>Find stations</source>
@@ -198,7 +198,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Take the last letter typed back (in the station list)</source>
-        <translation>Den zuletzt getippten Buchstaben zurücknehmen (in der Senderliste)</translation>
+        <translation>Zuletzt getippten Buchstaben löschen (in der Senderliste)</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -206,7 +206,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation>Nach dem Tippen wieder alle Sender zeigen; sonst in den Benachrichtigungsbereich</translation>
+        <translation>Getipptes verwerfen; sonst in den Benachrichtigungsbereich</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>

@@ -131,7 +131,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>Find stations...</source>
-        <translation>Buscar emisoras...</translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>Find stations</source>
@@ -206,7 +206,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation>Volver a mostrar todas las emisoras tras escribir; si no, al área de notificación</translation>
+        <translation>Descartar lo escrito; si no, al área de notificación</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
@@ -218,7 +218,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
+        <translation>Tab, Mayúsculas+Tab</translation>
     </message>
     <message>
         <source>The next or the previous control</source>

@@ -206,7 +206,7 @@ lancé, un second lancement lui confie sa station.
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation>Réafficher toutes les stations après une saisie ; sinon, dans la zone de notification</translation>
+        <translation>Annuler la saisie ; sinon, dans la zone de notification</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
