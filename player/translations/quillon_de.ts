@@ -32,339 +32,340 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FailureReason</name>
     <message>
         <source>the server refused the connection or could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat die Verbindung abgelehnt oder wurde nicht gefunden</translation>
     </message>
     <message>
         <source>the server&apos;s answer is no stream the player can open</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Servers ist kein Stream, den der Player öffnen kann</translation>
     </message>
     <message>
         <source>the server answered &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete „%1“</translation>
     </message>
     <message>
         <source>the station ended the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sender hat den Stream beendet</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>the secure connection failed: the server&apos;s certificate was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>die sichere Verbindung ist gescheitert: das Zertifikat des Servers wurde abgelehnt</translation>
     </message>
     <message>
         <source>the station sends nothing the player can play</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sender sendet nichts, was der Player wiedergeben kann</translation>
     </message>
     <message>
         <source>the sound output changed while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tonausgabe hat sich beim Verbinden geändert</translation>
     </message>
     <message>
         <source>there is no network</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Netzwerk</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht genug Speicher frei</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not follow the protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Servers folgt nicht dem Protokoll</translation>
     </message>
     <message>
         <source>the server refused access</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Zugriff verweigert</translation>
     </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Every key of the window and what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Taste des Fensters und was sie bewirkt</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder ein Klick spielt einen Sender; ein Klick auf den spielenden Sender stoppt ihn</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendersuche...</translation>
     </message>
     <message>
         <source>Find stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender suchen</translation>
     </message>
     <message>
         <source>Searches the community station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht das Community-Senderverzeichnis</translation>
     </message>
     <message>
         <source>Find stations in the community directory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender im Community-Verzeichnis suchen (%1)</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>%1 (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (in der Senderliste)</translation>
     </message>
     <message>
         <source>S&amp;tation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen&amp;der</translation>
     </message>
     <message>
         <source>Stat&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderl&amp;iste</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Play or stop, where no button has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe oder Stopp, wo keine Schaltfläche den Fokus hat</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>Play the selected station (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Sender wiedergeben (in der Senderliste)</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Find stations by name (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender nach dem Namen suchen (in der Senderliste)</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Take the last letter typed back (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt getippten Buchstaben löschen (in der Senderliste)</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Getipptes verwerfen; sonst in den Benachrichtigungsbereich</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+unterstrichener Buchstabe</translation>
     </message>
     <message>
         <source>Open that menu, or press that button</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Menü öffnen oder diese Schaltfläche drücken</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
         <source>The next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nächste oder das vorige Bedienelement</translation>
     </message>
 </context>
 <context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der letzten Titel leeren?</translation>
     </message>
 </context>
 <context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender &amp;suchen...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Undo removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>Undo the last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Import playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste &amp;importieren...</translation>
     </message>
     <message>
         <source>Import from a &amp;link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem &amp;Link importieren...</translation>
     </message>
     <message>
         <source>E&amp;xport list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Undo removal of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen von „%1“ &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>Export group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“ exportieren...</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe</translation>
     </message>
     <message>
         <source>1 station added, %1 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sender hinzugefügt, %1 übersprungen (schon in der Liste oder ohne Adresse).</translation>
     </message>
     <message>
         <source>%1 stations added, %2 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sender hinzugefügt, %2 übersprungen (schon in der Liste oder ohne Adresse).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gibt es schon, daher wurde nichts exportiert. Wählen Sie einen anderen Namen oder geben Sie den ganzen Namen mit „.m3u“ ein, um die Datei zu ersetzen.</translation>
     </message>
 </context>
 <context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um stumm zu schalten oder wieder zu hören (M)</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stu&amp;mm</translation>
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm: %1%</translation>
     </message>
 </context>
 <context>
     <name>WindowCommands</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe</translation>
     </message>
     <message>
         <source>Play or stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe oder Stopp</translation>
     </message>
     <message>
         <source>Volume &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke &amp;erhöhen</translation>
     </message>
     <message>
         <source>Volume &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke &amp;verringern</translation>
     </message>
     <message>
         <source>&amp;Recent titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Titel...</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
 </context>
 <context>
     <name>playback::StationLoudness</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

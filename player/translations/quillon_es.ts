@@ -32,339 +32,340 @@ en marcha, un segundo inicio le pasa su emisora.
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FailureReason</name>
     <message>
         <source>the server refused the connection or could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor rechazó la conexión o no se encontró</translation>
     </message>
     <message>
         <source>the server&apos;s answer is no stream the player can open</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor no es un flujo que el reproductor pueda abrir</translation>
     </message>
     <message>
         <source>the server answered &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor respondió «%1»</translation>
     </message>
     <message>
         <source>the station ended the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>la emisora terminó el flujo</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no respondió a tiempo</translation>
     </message>
     <message>
         <source>the secure connection failed: the server&apos;s certificate was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión segura falló: se rechazó el certificado del servidor</translation>
     </message>
     <message>
         <source>the station sends nothing the player can play</source>
-        <translation type="unfinished"></translation>
+        <translation>la emisora no envía nada que el reproductor pueda reproducir</translation>
     </message>
     <message>
         <source>the sound output changed while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida de sonido cambió durante la conexión</translation>
     </message>
     <message>
         <source>there is no network</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay red</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not follow the protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor no sigue el protocolo</translation>
     </message>
     <message>
         <source>the server refused access</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor denegó el acceso</translation>
     </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Every key of the window and what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tecla de la ventana y lo que hace</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o un clic reproduce una emisora; un clic en la emisora que suena la detiene</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>Find stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar emisoras</translation>
     </message>
     <message>
         <source>Searches the community station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en el directorio comunitario de emisoras</translation>
     </message>
     <message>
         <source>Find stations in the community directory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar emisoras en el directorio comunitario (%1)</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>%1 (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en la lista de emisoras)</translation>
     </message>
     <message>
         <source>S&amp;tation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emisora</translation>
     </message>
     <message>
         <source>Stat&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;misoras</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Play or stop, where no button has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o detener, donde ningún botón tenga el foco</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Play the selected station (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir la emisora seleccionada (en la lista de emisoras)</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Find stations by name (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar emisoras por su nombre (en la lista de emisoras)</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Take the last letter typed back (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la última letra escrita (en la lista de emisoras)</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar lo escrito; si no, al área de notificación</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+letra subrayada</translation>
     </message>
     <message>
         <source>Open that menu, or press that button</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ese menú o pulsar ese botón</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Mayúsculas+Tab</translation>
     </message>
     <message>
         <source>The next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>El control siguiente o el anterior</translation>
     </message>
 </context>
 <context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar la lista de títulos recientes?</translation>
     </message>
 </context>
 <context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir emisora...</translation>
     </message>
     <message>
         <source>&amp;Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uscar emisoras...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;Undo removal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer la eliminación</translation>
     </message>
     <message>
         <source>Undo the last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última eliminación</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>&amp;Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar dirección</translation>
     </message>
     <message>
         <source>&amp;Import playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar lista de reproducción...</translation>
     </message>
     <message>
         <source>Import from a &amp;link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde un e&amp;nlace...</translation>
     </message>
     <message>
         <source>E&amp;xport list...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar lista...</translation>
     </message>
     <message>
         <source>&amp;Undo removal of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer la eliminación de «%1»</translation>
     </message>
     <message>
         <source>Export group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo «%1»...</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>1 station added, %1 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 emisora añadida; omitidas (ya en la lista o sin dirección): %1.</translation>
     </message>
     <message>
         <source>%1 stations added, %2 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisoras añadidas: %1; omitidas (ya en la lista o sin dirección): %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe, así que no se ha exportado nada. Elija otro nombre o escriba el nombre completo con «.m3u» para reemplazar el archivo.</translation>
     </message>
 </context>
 <context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para silenciar o para volver a oír (M)</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;lenciar</translation>
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio: %1%</translation>
     </message>
 </context>
 <context>
     <name>WindowCommands</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>Play or stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o detener</translation>
     </message>
     <message>
         <source>Volume &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir volumen</translation>
     </message>
     <message>
         <source>Volume &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar volumen</translation>
     </message>
     <message>
         <source>&amp;Recent titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos &amp;recientes...</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclas</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
 </context>
 <context>
     <name>playback::StationLoudness</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>

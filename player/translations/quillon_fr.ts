@@ -32,339 +32,340 @@ lancé, un second lancement lui confie sa station.
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>FailureReason</name>
     <message>
         <source>the server refused the connection or could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé la connexion ou est introuvable</translation>
     </message>
     <message>
         <source>the server&apos;s answer is no stream the player can open</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur n&apos;est pas un flux que le lecteur peut ouvrir</translation>
     </message>
     <message>
         <source>the server answered &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu « %1 »</translation>
     </message>
     <message>
         <source>the station ended the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>la station a mis fin au flux</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>the secure connection failed: the server&apos;s certificate was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion sécurisée a échoué : le certificat du serveur a été refusé</translation>
     </message>
     <message>
         <source>the station sends nothing the player can play</source>
-        <translation type="unfinished"></translation>
+        <translation>la station n&apos;envoie rien que le lecteur puisse lire</translation>
     </message>
     <message>
         <source>the sound output changed while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie audio a changé pendant la connexion</translation>
     </message>
     <message>
         <source>there is no network</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de réseau</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire est insuffisante</translation>
     </message>
     <message>
         <source>the server&apos;s answer does not follow the protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur ne respecte pas le protocole</translation>
     </message>
     <message>
         <source>the server refused access</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé l&apos;accès</translation>
     </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Every key of the window and what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque touche de la fenêtre et ce qu&apos;elle fait</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou un clic lance une station ; un clic sur la station en cours l&apos;arrête</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Find stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des stations</translation>
     </message>
     <message>
         <source>Searches the community station directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche dans l&apos;annuaire communautaire des stations</translation>
     </message>
     <message>
         <source>Find stations in the community directory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des stations dans l&apos;annuaire communautaire (%1)</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>%1 (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dans la liste des stations)</translation>
     </message>
     <message>
         <source>S&amp;tation</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tation</translation>
     </message>
     <message>
         <source>Stat&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat&amp;ions</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ffichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Play or stop, where no button has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou arrêt, là où aucun bouton n&apos;a le focus</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Play the selected station (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la station sélectionnée (dans la liste des stations)</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres</translation>
     </message>
     <message>
         <source>Find stations by name (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des stations par leur nom (dans la liste des stations)</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Take the last letter typed back (in the station list)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la dernière lettre tapée (dans la liste des stations)</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Show every station again after typing; else into the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la saisie ; sinon, dans la zone de notification</translation>
     </message>
     <message>
         <source>Alt+underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+lettre soulignée</translation>
     </message>
     <message>
         <source>Open that menu, or press that button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce menu ou appuyer sur ce bouton</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>The next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle suivant ou le précédent</translation>
     </message>
 </context>
 <context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste des titres récents ?</translation>
     </message>
 </context>
 <context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une station...</translation>
     </message>
     <message>
         <source>&amp;Find stations...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des stations...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Undo removal</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler la suppression</translation>
     </message>
     <message>
         <source>Undo the last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière suppression</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onter</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier l&apos;adresse</translation>
     </message>
     <message>
         <source>&amp;Import playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer une liste de lecture...</translation>
     </message>
     <message>
         <source>Import from a &amp;link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un li&amp;en...</translation>
     </message>
     <message>
         <source>E&amp;xport list...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste...</translation>
     </message>
     <message>
         <source>&amp;Undo removal of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler la suppression de « %1 »</translation>
     </message>
     <message>
         <source>Export group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le groupe « %1 »...</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lecture</translation>
     </message>
     <message>
         <source>1 station added, %1 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 station ajoutée ; ignorées (déjà dans la liste ou sans adresse) : %1.</translation>
     </message>
     <message>
         <source>%1 stations added, %2 skipped (already in the list or without an address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations ajoutées : %1 ; ignorées (déjà dans la liste ou sans adresse) : %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » existe déjà, rien n&apos;a donc été exporté. Choisissez un autre nom, ou saisissez le nom complet avec « .m3u » pour remplacer le fichier.</translation>
     </message>
 </context>
 <context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour couper le son ou le rétablir (M)</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muet</translation>
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Muet : %1%</translation>
     </message>
 </context>
 <context>
     <name>WindowCommands</name>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lecture</translation>
     </message>
     <message>
         <source>Play or stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou arrêt</translation>
     </message>
     <message>
         <source>Volume &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ugmenter le volume</translation>
     </message>
     <message>
         <source>Volume &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baisser le volume</translation>
     </message>
     <message>
         <source>&amp;Recent titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titres récents...</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Touches</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêt</translation>
     </message>
 </context>
 <context>
     <name>playback::StationLoudness</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
