@@ -42,7 +42,8 @@ void BM_EffectChainSecond(benchmark::State& state) {
   quillaudio::EffectChain effects;
   for (auto _ : state) {
     for (size_t f = 0; f < second.size() / 2; f += kBlockFrames) {
-      benchmark::DoNotOptimize(effects.run(chain, second.data() + f * 2, std::min(kBlockFrames, second.size() / 2 - f)));
+      benchmark::DoNotOptimize(
+          effects.run(chain, second.data() + f * 2, std::min(kBlockFrames, second.size() / 2 - f)));
     }
   }
   state.SetLabel(levelling ? "equaliser, reverb and levelling, 1 s of audio" : "equaliser and reverb, 1 s of audio");

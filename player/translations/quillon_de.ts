@@ -145,6 +145,14 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>Find stations in the community directory (%1)</source>
         <translation>Sender im Community-Verzeichnis suchen (%1)</translation>
     </message>
+    <message>
+        <source>Even &amp;loudness</source>
+        <translation>Lautstärke &amp;angleichen</translation>
+    </message>
+    <message>
+        <source>Brings every station to the same loudness, and loud adverts down</source>
+        <translation>Bringt jeden Sender auf dieselbe Lautheit und laute Werbung herunter</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

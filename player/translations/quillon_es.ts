@@ -145,6 +145,14 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>Find stations in the community directory (%1)</source>
         <translation>Buscar emisoras en el directorio comunitario (%1)</translation>
     </message>
+    <message>
+        <source>Even &amp;loudness</source>
+        <translation>&amp;Igualar volumen</translation>
+    </message>
+    <message>
+        <source>Brings every station to the same loudness, and loud adverts down</source>
+        <translation>Lleva todas las emisoras al mismo volumen percibido y baja los anuncios ruidosos</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -145,6 +145,14 @@ lancé, un second lancement lui confie sa station.
         <source>Find stations in the community directory (%1)</source>
         <translation>Rechercher des stations dans l&apos;annuaire communautaire (%1)</translation>
     </message>
+    <message>
+        <source>Even &amp;loudness</source>
+        <translation>&amp;Niveau sonore égal</translation>
+    </message>
+    <message>
+        <source>Brings every station to the same loudness, and loud adverts down</source>
+        <translation>Ramène chaque station au même niveau sonore, et les publicités bruyantes plus bas</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
