@@ -1,6 +1,7 @@
 #include "player/control/player_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -217,8 +218,15 @@ void PlayerController::setMuted(bool muted) {
   applyHeardVolume(heardBefore);
 }
 
+void PlayerController::setFade(double share) {
+  share = std::clamp(share, 0.0, 1.0);
+  if (share == fade_) return;
+  fade_ = share;
+  session_.setVolume(static_cast<int>(std::lround(heardVolume() * fade_)));
+}
+
 void PlayerController::applyHeardVolume(int heardBefore) {
-  session_.setVolume(heardVolume());
+  session_.setVolume(static_cast<int>(std::lround(heardVolume() * fade_)));
   if (heardVolume() != heardBefore) emit heardVolumeChanged(heardVolume());
 }
 

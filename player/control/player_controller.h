@@ -104,6 +104,9 @@ class PlayerController : public QObject {
   bool muted() const { return muted_; }
   // What is heard: 0 while muted, else the volume (what the desktop sees).
   int heardVolume() const { return muted_ ? 0 : volume_; }
+  // A share of what is heard, 0..1, that the sleep timer's fade takes: the stream
+  // plays at it; the desktop and the settings see the volume as before.
+  void setFade(double share);
 
   PlayFace face() const { return face_; }
   // True while the button offers Stop (its caption aside).
@@ -159,6 +162,7 @@ class PlayerController : public QObject {
   int volume_ = 0;
   bool volumeApplied_ = false;
   bool muted_ = false;
+  double fade_ = 1;
   PlayFace face_ = PlayFace::Play;
   WhatPlays whatPlays_;
   std::optional<stations::Station> lastStation_;

@@ -13,6 +13,7 @@
 #include "player/desktop_bus/media_player_adaptor.h"
 #include "player/desktop_bus/player_adaptor.h"
 #include "player/desktop_bus/recorder_adaptor.h"
+#include "player/desktop_bus/sleep_timer_adaptor.h"
 #include "player/playback/session.h"
 
 namespace desktop_bus {
@@ -100,6 +101,10 @@ DesktopBus::~DesktopBus() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   bus.unregisterService(QString::fromLatin1(kServiceName));
   bus.unregisterObject(QString::fromLatin1(kObjectPath));
+}
+
+void DesktopBus::offerSleepTimer(control::SleepTimer& timer) {
+  new SleepTimerAdaptor(this, timer);
 }
 
 void DesktopBus::publish() {

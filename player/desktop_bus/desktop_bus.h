@@ -13,7 +13,8 @@
 
 namespace control {
 class PlayerController;
-}
+class SleepTimer;
+}  // namespace control
 
 namespace desktop_bus {
 
@@ -35,6 +36,9 @@ class DesktopBus : public QObject {
   DesktopBus(const DesktopBus&) = delete;
   DesktopBus& operator=(const DesktopBus&) = delete;
 
+  // Offers the sleep timer to scripts (io.github.quillon.Quillon.SleepTimer); before
+  // publish(). timer outlives this object.
+  void offerSleepTimer(control::SleepTimer& timer);
   // Takes the name on the session bus, or says on standard error why not.
   void publish();
   bool registered() const { return registered_; }

@@ -41,6 +41,7 @@
 #include "player/shell/pictures.h"
 #include "player/shell/position_bar.h"
 #include "player/shell/recent_titles_window.h"
+#include "player/shell/sleep_timer_menu.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
 #include "player/shell/title_balloons.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   menuBar_ = new MenuBar(
       {*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction(), *levelling_}, *this,
       QSize(kClientWidth, kClientHeight));
+  createSleepTimer();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -330,6 +332,7 @@ void MainWindow::createTrayMenu() {
   commands.addTimeShift = [this](QMenu& menu) {
     if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
+  commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
@@ -423,6 +426,21 @@ void MainWindow::makeUserFolders() const {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
   }
+}
+
+// In the Station menu above Quit, and in the tray menu; what is left shows in the
+// frame's caption and the tray icon's hint.
+void MainWindow::createSleepTimer() {
+  sleepTimer_ = new control::SleepTimer(*controller_, this);
+  sleepTimer_->setObjectName(QStringLiteral("sleepTimer"));
+  sleepMenu_ = new SleepTimerMenu(*sleepTimer_, this);
+  QMenu* station = menuBar_->stationMenu();
+  station->insertMenu(commands_->quit(), sleepMenu_);
+  station->insertSeparator(commands_->quit());
+  connect(sleepTimer_, &control::SleepTimer::changed, this, [this] {
+    timeShift_->setSleepText(sleepTimer_->text());
+    balloons_->setSleepText(sleepTimer_->text());
+  });
 }
 
 // Off unless the settings say otherwise: a station sounds as it is sent until the user
@@ -526,6 +544,7 @@ void MainWindow::createDesktopBus() {
   commands.step = [this](int step) { failures_->fromDesktop([this, step] { controller_->step(step); }); };
   commands.openUri = [this](const QString& uri) { failures_->fromDesktop([this, uri] { openFromDesktop(uri); }); };
   bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
+  bus_->offerSleepTimer(*sleepTimer_);
   bus_->setObjectName(QStringLiteral("desktopBus"));
   // The network back or the machine awake: a station off the air tries again at once.
   systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "player/control/player_controller.h"
+#include "player/control/sleep_timer.h"
 #include "player/shell/announcing_label.h"
 #include "player/shell/player_settings.h"
 #include "player/shell/widgets.h"
@@ -38,6 +39,7 @@ class KeysWindow;
 class MenuBar;
 class WindowCommands;
 class NowPlayingPanel;
+class SleepTimerMenu;
 
 namespace desktop_bus {
 class DesktopBus;
@@ -140,6 +142,7 @@ class MainWindow : public QWidget {
 
   void makeUserFolders() const;
   void createLevellingSwitch();
+  void createSleepTimer();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -188,6 +191,8 @@ class MainWindow : public QWidget {
   NowPlayingPanel* panel_ = nullptr;                          // child of this window
   VolumeControls* volume_ = nullptr;                          // child of this window
   QAction* levelling_ = nullptr;                              // child of this window
+  control::SleepTimer* sleepTimer_ = nullptr;                 // child of this window
+  SleepTimerMenu* sleepMenu_ = nullptr;                       // child of this window
   FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window

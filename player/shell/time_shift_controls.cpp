@@ -169,7 +169,15 @@ QString TimeShiftControls::caption() const {
   if (parts_.session.isPaused()) parts << QStringLiteral("paused");
   if (parts_.session.isRecording()) parts << QStringLiteral("recording");
   if (shift_.memoryOnly) parts << QStringLiteral("rewind limited to memory (the cache file cannot grow)");
+  if (!sleepText_.isEmpty()) parts << sleepText_;
   return parts.join(QStringLiteral(", "));
+}
+
+void TimeShiftControls::setSleepText(const QString& text) {
+  if (text == sleepText_) return;
+  sleepText_ = text;
+  parts_.frame.setTitle(caption());
+  parts_.frame.setAccessibleName(caption());
 }
 
 void TimeShiftControls::refresh() {

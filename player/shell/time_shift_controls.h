@@ -73,6 +73,8 @@ class TimeShiftControls : public QObject {
   // The frame's caption now: "Currently playing", then how far behind live, "paused",
   // "recording".
   QString caption() const;
+  // What the sleep timer says ("sleep in 14:59"), last in the caption; empty: nothing.
+  void setSleepText(const QString& text);
 
   QAction* pauseAction() const { return pause_; }
   QAction* backAction() const { return back_; }
@@ -93,6 +95,7 @@ class TimeShiftControls : public QObject {
   Parts parts_;
   RecordingSettings recording_;
   playback::TimeShift shift_;
+  QString sleepText_;
   QAction* pause_ = nullptr;
   QAction* back_ = nullptr;
   QAction* forward_ = nullptr;

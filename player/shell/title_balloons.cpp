@@ -1,5 +1,7 @@
 #include "player/shell/title_balloons.h"
 
+#include <QStringList>
+
 #include "platform/codepage/codepage.h"
 #include "player/desktop_bus/title_notifications.h"
 #include "player/shell/tray_icon.h"
@@ -48,9 +50,18 @@ void TitleBalloons::setNotice(const QString& notice) {
   refreshHint();
 }
 
+void TitleBalloons::setSleepText(const QString& text) {
+  if (text == sleepText_) return;
+  sleepText_ = text;
+  refreshHint();
+}
+
 void TitleBalloons::refreshHint() {
-  if (notice_.isEmpty()) return tray_.setHint(lastAnnounced_);
-  tray_.setHint(lastAnnounced_.isEmpty() ? notice_ : notice_ + QLatin1Char('\n') + lastAnnounced_);
+  QStringList lines;
+  for (const QString& line : {notice_, sleepText_, lastAnnounced_}) {
+    if (!line.isEmpty()) lines << line;
+  }
+  tray_.setHint(lines.join(QLatin1Char('\n')));
 }
 
 void TitleBalloons::titleHeard(const QString& title) {

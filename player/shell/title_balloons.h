@@ -33,6 +33,8 @@ class TitleBalloons : public QObject {
   void openGate();
   // "reconnecting... 0:12" over the title in the hint; empty: the title alone.
   void setNotice(const QString& notice);
+  // What the sleep timer says, under the notice in the hint; empty: nothing.
+  void setSleepText(const QString& text);
 
   bool isGateOpen() const { return gateOpen_; }
   // The title last announced, as it fits a balloon: cut at 255 bytes.
@@ -52,4 +54,5 @@ class TitleBalloons : public QObject {
   bool enabled_ = true;
   QString lastAnnounced_;
   QString notice_;
+  QString sleepText_;
 };

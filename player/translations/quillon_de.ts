@@ -241,6 +241,29 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>SleepTimerMenu</name>
+    <message>
+        <source>Sleep &amp;timer</source>
+        <translation>Ein&amp;schlaftimer</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>After this &amp;title</source>
+        <translation>Nach diesem &amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer</source>
+        <translation>Einschlaftimer &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer (%1)</source>
+        <translation>Einschlaftimer &amp;abbrechen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
@@ -367,6 +390,24 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>control::SleepTimer</name>
+    <message>
+        <source>sleep after this title</source>
+        <translation>aus nach diesem Titel</translation>
+    </message>
+    <message>
+        <source>sleep in %1:%2</source>
+        <translation>aus in %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::SleepTimerAdaptor</name>
+    <message>
+        <source>The sleep timer takes 1 to 1440 minutes.</source>
+        <translation>Der Einschlaftimer nimmt 1 bis 1440 Minuten.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,29 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>SleepTimerMenu</name>
+    <message>
+        <source>Sleep &amp;timer</source>
+        <translation>Temporizador de a&amp;pagado</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>After this &amp;title</source>
+        <translation>Tras este &amp;título</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer</source>
+        <translation>&amp;Cancelar el temporizador</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer (%1)</source>
+        <translation>&amp;Cancelar el temporizador (%1)</translation>
+    </message>
+</context>
+<context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
@@ -367,6 +390,24 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
+    </message>
+</context>
+<context>
+    <name>control::SleepTimer</name>
+    <message>
+        <source>sleep after this title</source>
+        <translation>se apaga tras este título</translation>
+    </message>
+    <message>
+        <source>sleep in %1:%2</source>
+        <translation>se apaga en %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::SleepTimerAdaptor</name>
+    <message>
+        <source>The sleep timer takes 1 to 1440 minutes.</source>
+        <translation>El temporizador admite de 1 a 1440 minutos.</translation>
     </message>
 </context>
 <context>

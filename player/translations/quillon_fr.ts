@@ -241,6 +241,29 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>SleepTimerMenu</name>
+    <message>
+        <source>Sleep &amp;timer</source>
+        <translation>Mise en &amp;veille</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>After this &amp;title</source>
+        <translation>Après ce &amp;titre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer</source>
+        <translation>&amp;Annuler la mise en veille</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel the sleep timer (%1)</source>
+        <translation>&amp;Annuler la mise en veille (%1)</translation>
+    </message>
+</context>
+<context>
     <name>StationListActions</name>
     <message>
         <source>&amp;Add station...</source>
@@ -367,6 +390,24 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>control::SleepTimer</name>
+    <message>
+        <source>sleep after this title</source>
+        <translation>arrêt après ce titre</translation>
+    </message>
+    <message>
+        <source>sleep in %1:%2</source>
+        <translation>arrêt dans %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::SleepTimerAdaptor</name>
+    <message>
+        <source>The sleep timer takes 1 to 1440 minutes.</source>
+        <translation>La mise en veille accepte de 1 à 1440 minutes.</translation>
     </message>
 </context>
 <context>

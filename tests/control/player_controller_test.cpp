@@ -5,12 +5,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/fileio/file_access.h"
 #include "player/control/player_controller.h"
+#include "player/control/sleep_timer.h"
 #include "player/playback/session.h"
 #include "player/stations/station_list_model.h"
 #include "tests/scripted_audio/scripted_audio.h"
@@ -325,6 +327,71 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(controller.whatPlays().status, QString("Alpha Radio"));
     controller.playOrStop();
     QCOMPARE(controller.whatPlays().title, QString());
+  }
+
+  // The sleep timer over a clock moved by hand: the stream plays at the volume set until
+  // the last 30 s, fades over them, and stops; the volume set stays, for the next one.
+  void sleepTimerFadesTheLast30SecondsAndStops() {
+    PlayerController& controller = start(0);
+    controller.setVolume(60);
+    controller.playOrStop();
+    settle();
+    auto now = std::chrono::steady_clock::now();
+    control::SleepTimer timer(controller);
+    timer.setClock([&now] { return now; });
+    timer.start(std::chrono::seconds(60));
+    QCOMPARE(timer.text(), QString("sleep in 1:00"));
+    const auto at = [&](int seconds) {
+      now += std::chrono::seconds(seconds);
+      timer.tick();
+    };
+    at(29);
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.6f);
+    QCOMPARE(timer.text(), QString("sleep in 0:31"));
+    // Paused, it runs on: it is the listener's time.
+    QVERIFY(session_->pause());
+    at(16);
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.3f);
+    QCOMPARE(controller.volume(), 60);
+    QCOMPARE(controller.heardVolume(), 60);
+    at(14);
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.02f);
+    at(1);
+    QVERIFY(!timer.isActive());
+    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(controller.volume(), 60);
+    controller.playOrStop();
+    settle();
+    QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.6f);
+  }
+
+  void sleepTimerCancelledOrAtTheEndOfTheTitle() {
+    PlayerController& controller = start(0);
+    controller.setVolume(50);
+    controller.playOrStop();
+    settle();
+    auto now = std::chrono::steady_clock::now();
+    control::SleepTimer timer(controller);
+    timer.setClock([&now] { return now; });
+    timer.start(std::chrono::seconds(40));
+    now += std::chrono::seconds(25);
+    timer.tick();
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.25f);
+    timer.cancel();
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.5f);
+    now += std::chrono::seconds(60);
+    timer.tick();
+    QCOMPARE(session_->state(), State::Playing);
+
+    emit session_->titleChanged(QStringLiteral("Band - First"));
+    timer.startAtEndOfTitle();
+    QCOMPARE(timer.text(), QString("sleep after this title"));
+    QVERIFY(!timer.remaining());
+    emit session_->titleChanged(QStringLiteral("Band - First"));
+    QCOMPARE(session_->state(), State::Playing);
+    emit session_->titleChanged(QStringLiteral("Band - Second"));
+    QVERIFY(!timer.isActive());
+    QCOMPARE(session_->state(), State::Idle);
   }
 };
 

@@ -16,11 +16,13 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/fileio/file_access.h"
+#include "player/control/sleep_timer.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/playback/session.h"
 #include "player/shell/main_window.h"
@@ -281,6 +283,38 @@ class MprisTest : public QObject {
   }
 
   // What MPRIS has no call for: a script records the station, stops, and saves what is kept.
+  // A script starts the sleep timer, reads what is left, cancels it; started again, it
+  // stops the station at its time and MPRIS says Stopped (over a clock moved by hand).
+  void aScriptSetsTheSleepTimerAndTheStationStops() {
+    const QString sleep = QStringLiteral("io.github.quillon.Quillon.SleepTimer");
+    const auto window = start();
+    auto* timer = window->findChild<control::SleepTimer*>(QStringLiteral("sleepTimer"));
+    QVERIFY(timer);
+    auto now = std::chrono::steady_clock::now();
+    timer->setClock([&now] { return now; });
+    QCOMPARE(call(sleep, "Start", {0u}).errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    QCOMPARE(get(sleep, "Active"), QVariant(false));
+    QCOMPARE(get(sleep, "Remaining"), QVariant(-1));
+    call(sleep, "Start", {1u});
+    QCOMPARE(get(sleep, "Active"), QVariant(true));
+    QCOMPARE(get(sleep, "Remaining"), QVariant(60));
+    call(sleep, "Cancel");
+    QCOMPARE(get(sleep, "Active"), QVariant(false));
+
+    Widgets(*window).stationList->selectRow(0);
+    call(kPlayer, "Play");
+    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    call(sleep, "Start", {1u});
+    now += std::chrono::seconds(45);
+    timer->tick();
+    QCOMPARE(get(sleep, "Remaining"), QVariant(15));
+    QCOMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Playing")));
+    now += std::chrono::seconds(15);
+    timer->tick();
+    QTRY_COMPARE(get(kPlayer, "PlaybackStatus"), QVariant(QString("Stopped")));
+    QCOMPARE(get(sleep, "Active"), QVariant(false));
+  }
+
   void aScriptRecordsAndSavesThroughTheRecorder() {
     const QString recorder = QStringLiteral("io.github.quillon.Quillon.Recorder");
     const auto window = start();

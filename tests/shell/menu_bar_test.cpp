@@ -289,6 +289,24 @@ class MenuBarTest : public QObject {
     QVERIFY(SessionOf(*again).levelling());
   }
 
+  // Station > Sleep timer: what is left shows in the frame's caption and the tray's
+  // hint until it is cancelled, which the menu then offers no more.
+  void theSleepTimerShowsWhatIsLeftUntilCancelled() {
+    std::unique_ptr<MainWindow> window = start();
+    QVERIFY(window);
+    QMenu& station = MenuOf(*window, "stationMenu");
+    QAction* cancel = Item(station, "Cancel the sleep timer");
+    QVERIFY(cancel && !cancel->isEnabled());
+    Item(station, "15 minutes")->trigger();
+    QVERIFY(Widgets(*window).nowPlayingFrame->title().contains(QStringLiteral("sleep in 1")));
+    QVERIFY(TrayOf(*window).hint().startsWith(QStringLiteral("sleep in 1")));
+    QVERIFY(cancel->isEnabled());
+    cancel->trigger();
+    QVERIFY(!Widgets(*window).nowPlayingFrame->title().contains(QStringLiteral("sleep")));
+    QVERIFY(TrayOf(*window).hint().isEmpty());
+    QVERIFY(!cancel->isEnabled());
+  }
+
   // "Find stations..." beside Download Radiolist runs the same command as Ctrl+F.
   void theFindButtonRunsFindStations() {
     const auto window = start();
