@@ -28,9 +28,9 @@ std::string Quoted(const std::filesystem::path& path) {
   return codepage::QuoteOutsideText(path.string());
 }
 
-// One level only: the parent is the executable's folder, which exists. A folder that
-// appeared since the caller's test fails here too, so nobody's stations get mixed in.
-// The user's data folder may not exist yet; beside the program, the parent always does.
+// The folder itself with mkdir, so that one that appeared since the caller's test fails
+// here too and nobody's stations get mixed in. Its parent is the executable's folder,
+// which exists, or the user's data folder, which may not exist yet and is made first.
 void CreateStationFolder(const std::filesystem::path& folder) {
   std::error_code ignored;  // a parent that cannot be made fails the mkdir below
   std::filesystem::create_directories(folder.parent_path(), ignored);

@@ -22,7 +22,7 @@ void ReportRunError(std::ostream& out, std::ostream& err, const std::string& pro
 bool PrintedInfo(const std::vector<std::string>& args, std::ostream& out) {
   if (args.size() != 1) return false;
   if (args.front() == "-h" || args.front() == "--help") {
-    out << kHelpMessage;
+    out << kUsageMessage << '\n' << kHelpDetails;
   } else if (args.front() == "--version") {
     out << "Quillsplit " << QUILLON_VERSION << '\n';
   } else {

@@ -10,8 +10,8 @@ namespace quillsplit {
 
 inline constexpr char kFolderExistsMessage[] = "please delete or rename the folder stations";
 inline constexpr char kUsageMessage[] = "Usage: Quillsplit <M3U filename>";
-inline constexpr char kHelpMessage[] =
-    "Usage: Quillsplit <M3U filename>\n"
+// What --help prints after the usage line.
+inline constexpr char kHelpDetails[] =
     "Turns an M3U playlist into a folder \"stations\" beside this program, one file per\n"
     "station, which the player Quillon reads as its station list.\n"
     "\n"

@@ -222,11 +222,15 @@ void PlayerController::setFade(double share) {
   share = std::clamp(share, 0.0, 1.0);
   if (share == fade_) return;
   fade_ = share;
+  applyFadedVolume();
+}
+
+void PlayerController::applyFadedVolume() {
   session_.setVolume(static_cast<int>(std::lround(heardVolume() * fade_)));
 }
 
 void PlayerController::applyHeardVolume(int heardBefore) {
-  session_.setVolume(static_cast<int>(std::lround(heardVolume() * fade_)));
+  applyFadedVolume();
   if (heardVolume() != heardBefore) emit heardVolumeChanged(heardVolume());
 }
 

@@ -145,6 +145,8 @@ class PlayerController : public QObject {
   void setFace(PlayFace face);
   void setWhatPlays(QString WhatPlays::*field, const QString& text);
   // Applies what is heard to the session, and says so when it changed.
+  // The session plays what is heard, less the sleep timer's fade.
+  void applyFadedVolume();
   void applyHeardVolume(int heardBefore);
 
   // The titles heard of the station asked for last, each with the moment (UTC) it was

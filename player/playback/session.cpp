@@ -54,6 +54,16 @@ QStringList ReadTitles(HSTREAM stream) {
   return Texts(TitlesFromTags(metadata, comments, extinf));
 }
 
+// Sets the levelling's target, and its start gain when given (another start gain puts
+// the gain there), keeping what the rest of its record says.
+void SetLevelRecord(HFX fx, float target, std::optional<float> startGain) {
+  BASS_LOUDNESS record{};
+  BASS_FXGetParameters(fx, &record);
+  record.fTarget = target;
+  if (startGain) record.fStartGain = *startGain;
+  BASS_FXSetParameters(fx, &record);
+}
+
 }  // namespace
 
 // What the UI thread shares with the connection workers and the library's callbacks.
@@ -158,20 +168,21 @@ struct SessionCore {
   std::optional<float> levelTarget;
   HFX levelFx = 0;
 
-  // Levels the stream just adopted (a worker: newStream) or the one open (UI thread,
-  // once levelling is switched on), starting at startGain, when levelling is on and the
-  // stream is not levelled yet. Runs after every other effect, so that its limiter has
-  // the last word.
+  // Levels the stream just adopted (a worker: newStream) or the one open (UI thread)
+  // as levelTarget says: starting at startGain when it is not levelled yet, at the new
+  // target when it is, taken off when levelling is off. The effect runs after every
+  // other, so that its limiter has the last word.
   void applyLevelling(float startGain, bool newStream) {
     std::lock_guard lock(levelLock);
     if (newStream) levelFx = 0;
-    if (!levelTarget || levelFx != 0) return;
+    if (!levelTarget) {
+      if (levelFx != 0) BASS_ChannelRemoveFX(current, levelFx);
+      levelFx = 0;
+      return;
+    }
+    if (levelFx != 0) return SetLevelRecord(levelFx, *levelTarget, std::nullopt);
     levelFx = BASS_ChannelSetFX(current, BASS_FX_LOUDNESS, 0);
-    BASS_LOUDNESS record{};
-    BASS_FXGetParameters(levelFx, &record);
-    record.fTarget = *levelTarget;
-    record.fStartGain = startGain;
-    BASS_FXSetParameters(levelFx, &record);
+    SetLevelRecord(levelFx, *levelTarget, startGain);
   }
 
   // What the levelling of the stream open has measured; nullopt when it is not levelled.
@@ -538,19 +549,10 @@ void Session::setLevelling(std::optional<float> targetLufs) {
   {
     std::lock_guard lock(core_->levelLock);
     core_->levelTarget = targetLufs;
-    if (!targetLufs && core_->levelFx != 0) {
-      BASS_ChannelRemoveFX(core_->current, core_->levelFx);
-      core_->levelFx = 0;
-    } else if (targetLufs && core_->levelFx != 0) {
-      BASS_LOUDNESS record{};
-      BASS_FXGetParameters(core_->levelFx, &record);
-      record.fTarget = *targetLufs;
-      BASS_FXSetParameters(core_->levelFx, &record);
-    }
   }
-  if (state_ == State::Playing || state_ == State::Paused) {
-    core_->applyLevelling(startGainFor(address_).value_or(0), false);
-  }
+  // Nothing open has nothing to level; the next stream is levelled as it opens.
+  if (targetLufs && state_ != State::Playing && state_ != State::Paused) return;
+  core_->applyLevelling(startGainFor(address_).value_or(0), false);
 }
 
 std::optional<float> Session::levelling() const {
@@ -793,7 +795,6 @@ void Session::shiftTo(Milliseconds behind) {
 }
 
 void Session::pollTimeShift() {
-  rememberLoudness();
   const TimeShift shift = timeShift();
   heardAgain(std::chrono::steady_clock::now() - shift.behind);
   if (shift == shownShift_) return;

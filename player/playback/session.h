@@ -154,6 +154,10 @@ class Session : public QObject {
   void setLevelling(std::optional<float> targetLufs);
   std::optional<float> levelling() const;
   void rememberLoudnessIn(StationLoudness* memory) { loudness_ = memory; }
+  // Puts what the levelling of the stream open has measured into memory (once it has
+  // played 10 s); play() and stop() do it for the station they leave, a close calls it
+  // for the one it leaves playing.
+  void rememberLoudness();
 
   // Moves playback to the device, opening it first; false, with nothing changed,
   // when the device cannot be opened.
@@ -257,8 +261,6 @@ class Session : public QObject {
   void pollTimeShift();
   // The levelling's start gain for a station, from memory.
   std::optional<float> startGainFor(const QString& address) const;
-  // Puts what the levelling of the stream open has measured into memory.
-  void rememberLoudness();
   // Notes how far the station has been heard (heard: the moment the live point was
   // where what is heard now is); true when that had been heard already.
   bool heardAgain(std::chrono::steady_clock::time_point heard);

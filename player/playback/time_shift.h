@@ -33,6 +33,8 @@ Milliseconds BehindAfterMove(const TimeShift& shift, Milliseconds delta);
 Milliseconds BehindAtPosition(const TimeShift& shift, Milliseconds position);
 
 // "-2:15", "-1:02:03"; empty less than a second behind live.
+// A span as a clock reads it: "0:42", "1:02:03" (nothing below 0).
+QString ClockText(std::chrono::seconds span);
 QString BehindLiveText(Milliseconds behind);
 
 }  // namespace playback

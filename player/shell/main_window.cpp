@@ -526,6 +526,7 @@ void MainWindow::writeSettings() {
       settings_.write({controller_->volume(), widgets_.stationList->selectedRow(), widgets_.deviceBox->currentIndex(),
                        balloons_->isEnabled(), timeShift_->splitByTitle(), session_->levelling().has_value()});
   // One box at most: a folder that takes no settings takes no loudness either.
+  session_->rememberLoudness();
   if (!failure) failure = loudness_->save();
   if (failure) showError(*failure);
 }

@@ -38,16 +38,6 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("NowPlayingPanel", text);
 }
 
-// "0:42", "1:02:03".
-QString ElapsedText(std::chrono::seconds elapsed) {
-  const long long seconds = std::max<long long>(elapsed.count(), 0);
-  const QString minutesAndSeconds = QStringLiteral("%1:%2")
-                                        .arg(seconds / 60 % 60, seconds >= 3600 ? 2 : 1, 10, QLatin1Char('0'))
-                                        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-  if (seconds < 3600) return minutesAndSeconds;
-  return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds);
-}
-
 // A red disc, the mark every recorder shows while it records; red on any theme.
 QIcon RecordingMark() {
   QIcon icon;
@@ -236,7 +226,8 @@ void NowPlayingPanel::showRecording() {
     record_->setToolTip(QString());
     return;
   }
-  const QString elapsed = ElapsedText(std::chrono::duration_cast<std::chrono::seconds>(clock_() - recordingSince_));
+  const QString elapsed =
+      playback::ClockText(std::chrono::duration_cast<std::chrono::seconds>(clock_() - recordingSince_));
   record_->setIcon(recordingMark_);
   record_->setText(elapsed);
   record_->setAccessibleName(Tr("Stop recording"));

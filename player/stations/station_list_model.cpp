@@ -68,17 +68,22 @@ LoadResult StationListModel::load() {
   beginResetModel();
   const std::filesystem::path folder = readFolder();
   readsStarter_ = folder != folder_;
-  store_ = storeOver(folder);
-  const LoadResult loaded = store_->load();
+  std::unique_ptr<StationStore> store = storeOver(folder);
+  const LoadResult loaded = store->load();
+  useStore(std::move(store));
   endResetModel();
-  store_->setRowChangeHandler(
-      [this](const RowChange& change, const std::function<void()>& apply) { applyChange(change, apply); });
   return loaded;
 }
 
-EditResult StationListModel::adoptStarter() {
-  // A list that cannot be changed is not copied: the store then says why.
-  if (!readsStarter_ || !canEdit()) return {};
+void StationListModel::useStore(std::unique_ptr<StationStore> store) {
+  store_ = std::move(store);
+  store_->setRowChangeHandler(
+      [this](const RowChange& change, const std::function<void()>& apply) { applyChange(change, apply); });
+}
+
+EditResult StationListModel::adoptStarter(bool changeAllowed) {
+  // A list that cannot be changed so is not copied: the store then says why.
+  if (!readsStarter_ || !changeAllowed) return {};
   try {
     CopyList(starterFolder_, folder_);
   } catch (const std::exception&) {
@@ -86,42 +91,40 @@ EditResult StationListModel::adoptStarter() {
                        .arg(QString::fromStdString(folder_.string()))};
   }
   readsStarter_ = false;
+  // The copy holds the same rows: no signal of the model's.
   std::unique_ptr<StationStore> copy = storeOver(folder_);
   copy->load();
-  store_ = std::move(copy);
-  store_->setRowChangeHandler(
-      [this](const RowChange& change, const std::function<void()>& apply) { applyChange(change, apply); });
+  useStore(std::move(copy));
   return {};
 }
 
 EditResult StationListModel::addStation(const StationInput& input) {
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  if (EditResult adopted = adoptStarter(canEdit()); !adopted.ok) return adopted;
   return store_->addStation(input);
 }
 
 EditResult StationListModel::editStation(int row, const StationInput& input) {
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  if (EditResult adopted = adoptStarter(canEdit()); !adopted.ok) return adopted;
   return store_->editStation(row, input);
 }
 
 EditResult StationListModel::removeStation(int row) {
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  if (EditResult adopted = adoptStarter(canEdit()); !adopted.ok) return adopted;
   return undo_.remove(*store_, row);
 }
 
 EditResult StationListModel::undoRemove() {
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  if (EditResult adopted = adoptStarter(canEdit()); !adopted.ok) return adopted;
   return undo_.undo(*store_);
 }
 
 EditResult StationListModel::moveStation(int from, int to) {
-  if (!canMove()) return store_->moveStation(from, to);
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return adopted;
+  if (EditResult adopted = adoptStarter(canMove()); !adopted.ok) return adopted;
   return store_->moveStation(from, to);
 }
 
 ImportResult StationListModel::importPlaylist(const QByteArray& bytes) {
-  if (EditResult adopted = adoptStarter(); !adopted.ok) return {adopted, 0, 0};
+  if (EditResult adopted = adoptStarter(canEdit()); !adopted.ok) return {adopted, 0, 0};
   return store_->importPlaylist(bytes);
 }
 

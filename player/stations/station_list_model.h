@@ -126,9 +126,12 @@ class StationListModel : public QAbstractListModel {
   // The folder whose list is read: the user's, or the starter's while the user has none.
   std::filesystem::path readFolder() const;
   std::unique_ptr<StationStore> storeOver(const std::filesystem::path& folder) const;
-  // Before the first change of a list read from the starter folder: copies it into
-  // the user's folder and goes on over the copy, whose rows are the same.
-  EditResult adoptStarter();
+  // Takes store, its rows' changes announced from now on.
+  void useStore(std::unique_ptr<StationStore> store);
+  // Before the first change of a list read from the starter folder, when that change
+  // is allowed: copies it into the user's folder and goes on over the copy, whose rows
+  // are the same.
+  EditResult adoptStarter(bool changeAllowed);
 
   std::filesystem::path folder_;
   std::filesystem::path starterFolder_;

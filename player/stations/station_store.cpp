@@ -78,14 +78,8 @@ QString StationStore::directoryId(int) const {
 int StationStore::rowOfAddress(const QString& address) const {
   const std::u16string wanted = catalogue::StoredAddress(address.toStdU16String());
   if (wanted.empty()) return -1;
-  const bool folder = catalogue::IsStationFolder(stationFolder());
+  // station() finds each address where the list keeps it: the playlist, or the station's file.
   for (int row = 0; row < rowCount(); ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    if (!folder) {
-      if (at < rows_.addressCount() && catalogue::StoredAddress(rows_.address(at)) == wanted) return row;
-      continue;
-    }
-    // The station folder keeps each address in its station's file.
     const StationLookup found = station(row);
     if (found.station && catalogue::StoredAddress(found.station->address.toStdU16String()) == wanted) return row;
   }

@@ -71,7 +71,9 @@ const int16_t* EffectChain::run(const std::vector<std::shared_ptr<Effect>>& effe
     } else if (unit.leveller) {
       if (changed) unit.leveller->set_params(leveller_params_of(effect->leveller()));
       unit.leveller->process(samples_.data(), count);
-      effect->publish(unit.leveller->reading());
+      // The readings move only as 100 ms blocks end (or the gain is put somewhere): the
+      // integrated loudness's walk over its histogram is not made for every chunk.
+      if (changed || unit.leveller->block_ended()) effect->publish(unit.leveller->reading());
     } else {
       if (changed) unit.reverb->set_params(reverb_params_of(effect->reverb()));
       unit.reverb->process(samples_.data(), count);
