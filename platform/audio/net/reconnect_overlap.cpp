@@ -123,12 +123,11 @@ void ReconnectOverlap::release(size_t repeat, const Sinks& sinks) {
   const std::vector<uint8_t> held = std::move(held_);
   std::vector<std::pair<size_t, std::string>> metas = std::move(held_meta_);
   end_answer();
-  // The last block that came with the repeated bytes is the one in force where the
-  // new ones begin.
-  auto meta = metas.begin();
-  std::optional<std::string> in_force;
-  for (; meta != metas.end() && meta->first <= repeat; ++meta) in_force = std::move(meta->second);
-  if (in_force) sinks.meta(std::move(*in_force));
+  // A block inside the repeated bytes names the title of the bytes after it, which the
+  // stream has received already with the blocks of its first answer: passed on, an older
+  // one would be announced again over the newer one in force. Only a block where the new
+  // bytes begin, or after, is news.
+  auto meta = std::find_if(metas.begin(), metas.end(), [&](const auto& block) { return block.first >= repeat; });
   size_t at = repeat;
   for (; meta != metas.end(); ++meta) {
     pass(std::span(held).subspan(at, meta->first - at), sinks);

@@ -7,8 +7,8 @@
 // burst, a server with no burst) it goes on from the new bytes as they are. An Ogg
 // answer begins with the header pages of its link: when they are the link already
 // being received, the decoder has them and they are dropped too. Metadata that comes
-// with the repeated bytes is a repeat as well: only the block in force where the new
-// bytes begin is passed on (its receiver drops it when it is the one already in force).
+// with the repeated bytes is a repeat as well, and dropped: the stream has the blocks its
+// first answer sent with those bytes.
 
 #include <chrono>
 #include <cstddef>

@@ -119,19 +119,38 @@ TEST(ReconnectOverlap, AnswerCutInsideTheRepeatAddsNothing) {
   EXPECT_EQ(answers.Got().bytes, timeline);
 }
 
+using Titles = std::vector<std::pair<size_t, std::string>>;
+
 // Titles 75 and 76 came on the first connection; the burst of the second one begins
-// in 75. Neither comes again: 76 is in force where the new bytes begin, and 77 comes
-// where the station sent it.
+// in 75. Neither comes again: 77 comes where the station sent it.
 TEST(ReconnectOverlap, TitlesOfTheRepeatAreNotAnnouncedAgain) {
   const Bytes timeline = Timeline(300000);
   Answers answers;
   answers.Answer(Slice(timeline, 0, 200000), 1000, {{0, "75"}, {150000, "76"}});
   answers.Answer(Slice(timeline, 140000, 300000), 1000, {{0, "75"}, {10000, "76"}, {110000, "77"}});
   EXPECT_EQ(answers.Got().bytes, timeline);
-  using Titles = std::vector<std::pair<size_t, std::string>>;
-  // "76" passes on again at the junction; the stream drops a block equal to the one in
-  // force (the title is not new), so only 77 is news.
-  EXPECT_EQ(answers.Got().titles, (Titles{{0, "75"}, {150000, "76"}, {200000, "76"}, {250000, "77"}}));
+  EXPECT_EQ(answers.Got().titles, (Titles{{0, "75"}, {150000, "76"}, {250000, "77"}}));
+}
+
+// The title changed at 195000 and the first connection's block for it came at 198000.
+// The second answer's blocks fall elsewhere: its last one inside the repeat still names
+// the old title, which must not come back over the new one.
+TEST(ReconnectOverlap, AnOlderTitleInsideTheRepeatDoesNotReturn) {
+  const Bytes timeline = Timeline(300000);
+  Answers answers;
+  answers.Answer(Slice(timeline, 0, 200000), 1000, {{0, "75"}, {198000, "76"}});
+  answers.Answer(Slice(timeline, 190000, 300000), 1000, {{0, "75"}, {16000, "76"}});
+  EXPECT_EQ(answers.Got().bytes, timeline);
+  EXPECT_EQ(answers.Got().titles, (Titles{{0, "75"}, {198000, "76"}, {206000, "76"}}));
+}
+
+// Where the new bytes begin after a gap, the block that comes with them is in force.
+TEST(ReconnectOverlap, TheBlockOfAnAnswerAfterAGapIsNews) {
+  const Bytes timeline = Timeline(300000);
+  Answers answers;
+  answers.Answer(Slice(timeline, 0, 100000), 1000, {{0, "75"}});
+  answers.Answer(Slice(timeline, 200000, 300000), 1000, {{0, "77"}});
+  EXPECT_EQ(answers.Got().titles, (Titles{{0, "75"}, {100000, "77"}}));
 }
 
 // icecast sends a new listener of an Ogg station the header pages of the link playing,
