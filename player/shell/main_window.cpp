@@ -332,6 +332,7 @@ void MainWindow::createTrayMenu() {
   commands.addTimeShift = [this](QMenu& menu) {
     if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
+  commands.addLevelling = [this](QMenu& menu) { menu.addAction(levelling_); };
   commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };

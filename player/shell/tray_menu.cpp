@@ -25,6 +25,7 @@ void TrayMenu::rebuild() {
   notifications->setCheckable(true);
   notifications->setChecked(content.titleNotifications);
   connect(notifications, &QAction::toggled, this, [this](bool on) { commands_.setTitleNotifications(on); });
+  if (commands_.addLevelling) commands_.addLevelling(*this);
   if (commands_.addSleepTimer) commands_.addSleepTimer(*this);
   if (content.windowShown) {
     addAction(QStringLiteral("Hide"), this, [this] { commands_.hideWindow(); });

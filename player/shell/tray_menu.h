@@ -34,6 +34,8 @@ struct TrayMenuCommands {
   std::function<void()> playOrStop;
   // Adds the commands over what is kept of the station: pause, live, record, save.
   std::function<void(QMenu& menu)> addTimeShift;
+  // Adds the loudness levelling's switch; none when not given.
+  std::function<void(QMenu& menu)> addLevelling;
   // Adds the sleep timer's menu; none when not given.
   std::function<void(QMenu& menu)> addSleepTimer;
   std::function<void(int row)> playRow;

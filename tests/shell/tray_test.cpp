@@ -253,9 +253,9 @@ class TrayTest : public QObject {
     MainWindow& form = start("", playlist);
     form.show();
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu),
-             QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
-                          "Recent titles...", "Title notifications", "Sleep &timer>", "Hide", "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
+                                          "Find stations...", "Recent titles...", "Title notifications",
+                                          "Even &loudness", "Sleep &timer>", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -281,8 +281,9 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
-                                          "Recent titles...", "Title notifications", "Sleep &timer>", "Show", "Quit"}));
+    QCOMPARE(Captions(menu),
+             QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...", "Recent titles...",
+                          "Title notifications", "Even &loudness", "Sleep &timer>", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
@@ -340,6 +341,17 @@ class TrayTest : public QObject {
     QVERIFY(!BalloonsOf(again).isEnabled());
     Item(opened(), "Title notifications")->trigger();
     QVERIFY(BalloonsOf(again).isEnabled());
+  }
+
+  // The tray's switch is the menu bar's: moved in one, it shows so in the other.
+  void evenLoudnessSwitchIsTheStationMenus() {
+    MainWindow& form = start("", Entry("", "One", "http://127.0.0.1:1/1"));
+    QAction* tray = Item(opened(), "Even &loudness");
+    QVERIFY(tray->isCheckable());
+    QVERIFY(!tray->isChecked());
+    tray->trigger();
+    QVERIFY(form.findChild<QAction*>(QStringLiteral("levellingAction"))->isChecked());
+    QVERIFY(Item(opened(), "Even &loudness")->isChecked());
   }
 
   void quitEndsTheProgram() {
