@@ -40,8 +40,8 @@ class ScheduleFile {
   std::string text() const;
 
   std::vector<Schedule> schedules() const;
-  // The schedules in their order: a line of one unchanged keeps its text, the other
-  // lines stay where they were, a schedule more goes at the end.
+  // The schedules in their order, in the lines that held schedules (one unchanged
+  // keeps its text), more at the end; the other lines stay where they were.
   void setSchedules(const std::vector<Schedule>& schedules);
   // Lines that were neither blank nor a comment and held no schedule.
   int unreadLines() const;

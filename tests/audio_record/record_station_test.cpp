@@ -168,7 +168,9 @@ TEST(RecordStations, FreeingTheStreamClosesTheFileWhole) {
 // comes in: what a recording of one station while another is heard needs.
 TEST(RecordStations, AStreamNeverPlayedRecordsWhileAnotherIsHeard) {
   ToneSource heard(IcecastEnvironment::Server(), "/record-heard.mp3", ToneFormat::Mp3);
-  ToneSource unheard(IcecastEnvironment::Server(), "/record-unheard.mp3", ToneFormat::Mp3, {.frequencyHz = 880});
+  ToneOptions high;
+  high.frequencyHz = 880;
+  ToneSource unheard(IcecastEnvironment::Server(), "/record-unheard.mp3", ToneFormat::Mp3, high);
   RecordedOutput output;
   const HSTREAM playing = Play(heard.Url());
   ASSERT_NE(playing, 0u);
@@ -179,9 +181,9 @@ TEST(RecordStations, AStreamNeverPlayedRecordsWhileAnotherIsHeard) {
   ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();
   const auto began = std::chrono::steady_clock::now();
   ASSERT_TRUE(PlayFor(output, 6.0));
-  BASS_SHIFTINFO shift{};
-  ASSERT_TRUE(BASS_ChannelGetShift(stream, &shift));
-  EXPECT_GT(shift.kept_ms, 5000u);
+  // Its shift figures count from a live point that only playing sets: 0 kept, though
+  // the bytes are there for the recording.
+  EXPECT_GT(InfoOf(record).ms, 5000u);
   EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
   ASSERT_TRUE(BASS_RecordStop(record));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
