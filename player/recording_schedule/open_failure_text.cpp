@@ -11,15 +11,17 @@ namespace {
 const char* ReasonSource(int code) {
   switch (code) {
     case BASS_ERROR_FILEOPEN:
-      return QT_TRANSLATE_NOOP("ScheduledRecorder", "the station cannot be reached or refused the connection");
+      return QT_TRANSLATE_NOOP("recording_schedule::ScheduledRecorder",
+                               "the station cannot be reached or refused the connection");
     case BASS_ERROR_TIMEOUT:
-      return QT_TRANSLATE_NOOP("ScheduledRecorder", "the station did not answer in time");
+      return QT_TRANSLATE_NOOP("recording_schedule::ScheduledRecorder", "the station did not answer in time");
     case BASS_ERROR_SSL:
-      return QT_TRANSLATE_NOOP("ScheduledRecorder", "the station's certificate was refused");
+      return QT_TRANSLATE_NOOP("recording_schedule::ScheduledRecorder", "the station's certificate was refused");
     case BASS_ERROR_FILEFORM:
-      return QT_TRANSLATE_NOOP("ScheduledRecorder", "the station sends no audio that can be recorded");
+      return QT_TRANSLATE_NOOP("recording_schedule::ScheduledRecorder",
+                               "the station sends no audio that can be recorded");
     case BASS_ERROR_INIT:
-      return QT_TRANSLATE_NOOP("ScheduledRecorder", "the sound output is not open");
+      return QT_TRANSLATE_NOOP("recording_schedule::ScheduledRecorder", "the sound output is not open");
     default:
       return nullptr;
   }
@@ -28,8 +30,9 @@ const char* ReasonSource(int code) {
 }  // namespace
 
 QString OpenFailureReason(int code) {
-  if (const char* source = ReasonSource(code)) return QCoreApplication::translate("ScheduledRecorder", source);
-  return QCoreApplication::translate("ScheduledRecorder", "error %1").arg(code);
+  if (const char* source = ReasonSource(code))
+    return QCoreApplication::translate("recording_schedule::ScheduledRecorder", source);
+  return QCoreApplication::translate("recording_schedule::ScheduledRecorder", "error %1").arg(code);
 }
 
 }  // namespace recording_schedule
