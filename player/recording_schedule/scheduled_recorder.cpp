@@ -75,7 +75,8 @@ QString ScheduledRecorder::load() {
   try {
     file_ = ScheduleFile::Parse(fileio::ReadWholeFile(path_));
   } catch (const std::exception& failure) {
-    return QString::fromUtf8(failure.what());
+    readFailure_ = QString::fromUtf8(failure.what());
+    return readFailure_;
   }
   schedules_ = file_.schedules();
   check();
@@ -90,6 +91,8 @@ QString ScheduledRecorder::setSchedules(std::vector<Schedule> schedules) {
   }
   std::erase_if(runs_, [](const std::unique_ptr<Run>& run) { return *run->abandoned; });
   check();
+  // A file that could not be read is never written over with what little is known.
+  if (!readFailure_.isEmpty()) return readFailure_;
   try {
     std::filesystem::create_directories(path_.parent_path());
     fileio::ReplaceFileAtomically(path_, file_.text());

@@ -48,7 +48,8 @@ class ScheduledRecorder : public QObject {
   // Lines of the file that held no schedule that could be read; kept as they are.
   int unreadLines() const { return file_.unreadLines(); }
   // Replaces the list and writes the file; the recordings of schedules no longer
-  // listed end. The text of what failed (the list is kept in memory), else empty.
+  // listed end. The text of what failed (the list is kept in memory; a file that
+  // could not be read is not written), else empty.
   QString setSchedules(std::vector<Schedule> schedules);
 
   // The recordings under way, by station.
@@ -82,6 +83,8 @@ class ScheduledRecorder : public QObject {
   std::function<RecordTarget()> target_;
   std::function<QDateTime()> now_;
   ScheduleFile file_;
+  // Why the file could not be read at load(); empty when it was (or was missing).
+  QString readFailure_;
   std::vector<Schedule> schedules_;
   std::vector<std::unique_ptr<Run>> runs_;
   // Windows already recorded (or given up) this session, so that none starts twice.

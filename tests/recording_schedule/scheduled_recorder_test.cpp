@@ -3,11 +3,13 @@
 // stream of its own, a station that does not answer is told of and tried again with
 // growing pauses until it answers, a schedule taken out ends its recording, the end
 // of the window and the recorder's end (the player's exit) end the recording and free
-// its stream, and a window that got no sound says so.
+// its stream, a window that got no sound says so, and a file that cannot be read is
+// never written over.
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -137,6 +139,17 @@ class ScheduledRecorderTest : public QObject {
     std::string line;
     std::getline(file, line);
     QCOMPARE(line, std::string("Fri\t20:15\t30\thttp://127.0.0.1/News\tNews"));
+  }
+
+  // A file that cannot be read (here a folder in its place) is told of and never
+  // written over.
+  void aFileThatCannotBeReadIsNotWrittenOver() {
+    std::filesystem::create_directory(folder_->Path() / kScheduleFileName);
+    ScheduledRecorder recorder(
+        folder_->Path() / kScheduleFileName, [] { return RecordTarget{}; }, nullptr);
+    QVERIFY(!recorder.load().isEmpty());
+    QVERIFY(!recorder.setSchedules({Friday("Jazz", QTime(20, 0), 60)}).isEmpty());
+    QVERIFY(std::filesystem::is_directory(folder_->Path() / kScheduleFileName));
   }
 
   void theRecordersEndEndsItsRecordings() {
