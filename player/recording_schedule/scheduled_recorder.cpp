@@ -183,7 +183,7 @@ void ScheduledRecorder::adopt(Run& run, std::uint32_t stream, int error) {
   run.stream = stream;
   run.record = record;
   run.pause = std::chrono::milliseconds{0};
-  if (run.toldTrouble) run.toldTrouble = false;
+  run.toldTrouble = false;
   tellLater([this, station = run.schedule.station, end = run.window.end] { emit began(station, end); });
 }
 
