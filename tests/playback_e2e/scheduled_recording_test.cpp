@@ -107,6 +107,7 @@ class ScheduledRecordingTest : public QObject {
     // The end of what was played may still be in the device's last buffer.
     const std::vector<float> played(mono.begin(), mono.end() - 44100 / 2);
     const double quiet = LongestQuietSeconds(played, first);
+    qInfo("recorded %.2f s; the longest quiet in what was heard %.3f s", probed.seconds, quiet);
     QVERIFY2(quiet < 0.05, qPrintable(QStringLiteral("%1 s of silence in what was heard").arg(quiet)));
     QVERIFY(std::abs(DominantFrequency(Window(mono, mono.size() - 44100 * 3, 44100)) - 440) < 5);
   }
