@@ -24,6 +24,11 @@ constexpr std::chrono::milliseconds kFirstPause{250};
 constexpr std::chrono::milliseconds kSecondPause{1000};
 constexpr std::chrono::milliseconds kLongestPause{30000};
 constexpr std::chrono::milliseconds kCheckInterval{250};
+// A station is opened this long before the window, so that the recording begins at
+// its start rather than once the station has answered.
+constexpr qint64 kOpenAheadMs = 5000;
+// A timer at the end may fire a little before the clock reaches it.
+constexpr qint64 kEndMarginMs = 5;
 
 QString ClockText(const QDateTime& at) {
   return QLocale().toString(at.time(), QLocale::ShortFormat);
@@ -120,7 +125,7 @@ void ScheduledRecorder::check() {
   std::erase_if(runs_, [](const std::unique_ptr<Run>& run) { return *run->abandoned; });
   for (const Schedule& schedule : schedules_) {
     const std::optional<Window> window = WindowAtOrAfter(schedule, now);
-    if (!window || window->start > now) continue;
+    if (!window || now.msecsTo(window->start) > kOpenAheadMs) continue;
     const std::pair<Schedule, QDateTime> key{schedule, window->start};
     if (std::find(done_.begin(), done_.end(), key) != done_.end()) continue;
     done_.push_back(key);
@@ -166,25 +171,40 @@ void ScheduledRecorder::adopt(Run& run, std::uint32_t stream, int error) {
     lose(run, error);
     return;
   }
+  run.stream = stream;
+  const qint64 untilStart = now_().msecsTo(run.window.start);
+  if (untilStart <= 0) {
+    beginRecording(run);
+    return;
+  }
+  // Opened ahead: the stream downloads, unheard, until the window begins.
+  QTimer::singleShot(untilStart, Qt::PreciseTimer, this, [this, abandoned = run.abandoned, key = &run] {
+    if (!*abandoned) beginRecording(*key);
+  });
+}
+
+void ScheduledRecorder::beginRecording(Run& run) {
   const RecordTarget target = target_();
   const QByteArray folder = target.folder.toUtf8(), name = run.schedule.station.toUtf8();
-  const HRECORD record =
-      BASS_ChannelRecord(stream, folder.constData(), name.constData(), 0, target.splitByTitle ? BASS_RECORD_SPLIT : 0);
+  const HRECORD record = BASS_ChannelRecord(run.stream, folder.constData(), name.constData(), 0,
+                                            target.splitByTitle ? BASS_RECORD_SPLIT : 0);
   if (record == 0) {
     const int code = BASS_ErrorGetCode();
-    BASS_StreamFree(stream);
-    if (code == BASS_ERROR_NOTAVAIL) {
+    BASS_StreamFree(run.stream);
+    run.stream = 0;
+    if (code == BASS_ERROR_NOTAVAIL || code == BASS_ERROR_HANDLE) {
       lose(run, code);
       return;
     }
     finish(run, QString::fromStdU16String(playback::RecordingRefusedText(code, folder.toStdString())));
     return;
   }
-  run.stream = stream;
   run.record = record;
   run.pause = std::chrono::milliseconds{0};
   run.toldTrouble = false;
   tellLater([this, station = run.schedule.station, end = run.window.end] { emit began(station, end); });
+  // The end is met on time, not at the next look at the clock.
+  QTimer::singleShot(now_().msecsTo(run.window.end) + kEndMarginMs, Qt::PreciseTimer, this, [this] { check(); });
 }
 
 void ScheduledRecorder::follow(Run& run) {
@@ -193,6 +213,7 @@ void ScheduledRecorder::follow(Run& run) {
     if (Clock::now() >= run.nextTry) tryOpen(run);
     return;
   }
+  if (run.record == 0) return;  // opened ahead, waiting for the start
   BASS_RECORDINFO info{};
   if (!BASS_RecordGetInfo(run.record, &info)) {
     // The stream went (its device was closed): open it again.

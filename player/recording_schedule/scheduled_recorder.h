@@ -1,11 +1,12 @@
 #pragma once
-// Runs the scheduled recordings while the player runs: each window of a schedule, when
-// its time comes (or late, for what is left of it: after a sleep, or a start of the
-// player inside it), opens a stream of its own for the station, never played and so
-// never heard, and records it as the Record command does, into the record folder and
-// under the station's name; the station heard goes on untouched. A station that does
-// not answer is tried again as the library tries a lost connection (0.25 s, then 1 s
-// doubling to 30 s) until the window ends. Schedules that overlap each record on their
+// Runs the scheduled recordings while the player runs: each window of a schedule, a
+// few seconds before its time comes (or late, for what is left of it: after a sleep,
+// or a start of the player inside it), opens a stream of its own for the station,
+// never played and so never heard, and from the window's start records it as the
+// Record command does, into the record folder and under the station's name; the
+// station heard goes on untouched. A station that does not answer is tried again as
+// the library tries a lost connection (0.25 s, then 1 s doubling to 30 s) until the
+// window ends. Schedules that overlap each record on their
 // own. At the end of the window, or when the recorder goes (the player's exit), the
 // recording ends with its file whole.
 
@@ -74,6 +75,7 @@ class ScheduledRecorder : public QObject {
   void start(const Schedule& schedule, const Window& window);
   void tryOpen(Run& run);
   void adopt(Run& run, std::uint32_t stream, int error);
+  void beginRecording(Run& run);
   void follow(Run& run);
   void finish(Run& run, QString text);
   void lose(Run& run, int error);

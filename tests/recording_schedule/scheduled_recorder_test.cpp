@@ -1,10 +1,10 @@
-// The recorder's policy over a scripted audio library and a clock moved by hand: a
-// window joined late records what is left, overlapping schedules record each on a
-// stream of its own, a station that does not answer is told of and tried again with
-// growing pauses until it answers, a schedule taken out ends its recording, the end
-// of the window and the recorder's end (the player's exit) end the recording and free
-// its stream, a window that got no sound says so, and a file that cannot be read is
-// never written over.
+// The recorder's policy over a scripted audio library and a clock moved by hand: the
+// station opened ahead and recorded from the start, a window joined late records what
+// is left, overlapping schedules record each on a stream of its own, a station that
+// does not answer is told of and tried again with growing pauses until it answers, a
+// schedule taken out ends its recording, the end of the window and the recorder's end
+// (the player's exit) end the recording and free its stream, a window that got no
+// sound says so, and a file that cannot be read is never written over.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -98,6 +98,16 @@ class ScheduledRecorderTest : public QObject {
     now_ = kFriday;
     recorder->check();
     QCOMPARE(scripted_audio::Recordings().size(), 1u);
+  }
+
+  void theStationIsOpenedAheadAndRecordedFromTheStart() {
+    now_ = QDateTime(QDate(2027, 1, 8), QTime(19, 59, 59, 400));
+    auto recorder = makeRecorder({Friday("Jazz", QTime(20, 0), 60)});
+    QTRY_COMPARE(scripted_audio::Streams().size(), 1u);
+    QVERIFY(scripted_audio::Recordings().empty());
+    now_ = QDateTime(QDate(2027, 1, 8), QTime(20, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(scripted_audio::Recordings().size(), 1u, 2000);
+    QCOMPARE(scripted_audio::Recordings()[0].stream, scripted_audio::Streams()[0]);
   }
 
   void overlappingSchedulesRecordEachOnItsOwn() {
