@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,14 @@ ScheduledRecordingsDialog::ScheduledRecordingsDialog(recording_schedule::Schedul
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setAccessibleName(tr("Scheduled recordings"));
   layout->addWidget(list_);
+  if (recorder_.unreadLines() > 0) {
+    auto* unread = new QLabel(tr("Some lines of %1 could not be read; they are kept as they are.")
+                                  .arg(QLatin1String(recording_schedule::kScheduleFileName)),
+                              this);
+    unread->setObjectName(QStringLiteral("scheduleUnreadLines"));
+    unread->setWordWrap(true);
+    layout->addWidget(unread);
+  }
   buildFields();
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* add = buttons->addButton(tr("&Add"), QDialogButtonBox::ActionRole);

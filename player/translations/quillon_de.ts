@@ -330,6 +330,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>Choose the days of the week, or one date.</source>
         <translation>Wählen Sie die Wochentage oder ein Datum.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Einige Zeilen von %1 konnten nicht gelesen werden; sie bleiben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>

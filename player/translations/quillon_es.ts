@@ -330,6 +330,10 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>Choose the days of the week, or one date.</source>
         <translation>Elija los días de la semana o una fecha.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Algunas líneas de %1 no se pudieron leer; se conservan tal como están.</translation>
+    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>

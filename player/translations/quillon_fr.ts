@@ -330,6 +330,10 @@ lancé, un second lancement lui confie sa station.
         <source>Choose the days of the week, or one date.</source>
         <translation>Choisissez les jours de la semaine, ou une date.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Certaines lignes de %1 n&apos;ont pas pu être lues ; elles sont gardées telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>

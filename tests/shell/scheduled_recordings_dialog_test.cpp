@@ -1,9 +1,11 @@
 // "Scheduled recordings": the fields make the schedule (the end and the length follow
 // each other, across midnight too), Add, Change and Remove write the file, a schedule
-// of no day is refused with a word, a row selected fills the fields.
+// of no day is refused with a word, a row selected fills the fields, lines of the
+// file that could not be read are mentioned.
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -85,6 +87,21 @@ class ScheduledRecordingsDialogTest : public QObject {
     QVERIFY(recorder_->schedules().empty());
     QCOMPARE(fileText(), std::string());
     QVERIFY(!Part<QPushButton>(dialog, "removeSchedule")->isEnabled());
+  }
+
+  void linesNotReadAreMentioned() {
+    {
+      std::ofstream file(folder_->Path() / recording_schedule::kScheduleFileName);
+      file << "Fry 20:00 60 http://example.org/news News\n";
+    }
+    ScheduledRecorder recorder(
+        folder_->Path() / recording_schedule::kScheduleFileName, [] { return recording_schedule::RecordTarget{}; },
+        nullptr);
+    recorder.load();
+    ScheduledRecordingsDialog dialog(recorder, desktop_, {}, nullptr);
+    QVERIFY(dialog.findChild<QLabel*>("scheduleUnreadLines"));
+    ScheduledRecordingsDialog clean(*recorder_, desktop_, {}, nullptr);
+    QVERIFY(!clean.findChild<QLabel*>("scheduleUnreadLines"));
   }
 
   void selectingARowShowsItsFields() {
