@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -31,6 +32,7 @@
 #include "player/directory/saved_icons.h"
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
+#include "player/recording_schedule/scheduled_recorder.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
@@ -41,6 +43,7 @@
 #include "player/shell/pictures.h"
 #include "player/shell/position_bar.h"
 #include "player/shell/recent_titles_window.h"
+#include "player/shell/scheduled_recordings_dialog.h"
 #include "player/shell/sleep_timer_menu.h"
 #include "player/shell/station_list_actions.h"
 #include "player/shell/time_shift_controls.h"
@@ -58,6 +61,9 @@
 #include "player/visual/scope_view.h"
 
 namespace {
+
+// How long a balloon at the tray icon tells a scheduled recording's news.
+constexpr int kScheduleBalloonMs = 10000;
 
 constexpr int kClientWidth = 608;
 constexpr int kClientHeight = 535;
@@ -170,6 +176,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       {*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction(), *levelling_}, *this,
       QSize(kClientWidth, kClientHeight));
   createSleepTimer();
+  createScheduledRecordings();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -340,6 +347,7 @@ void MainWindow::createTrayMenu() {
   commands.setTitleNotifications = [this](bool on) { balloons_->setEnabled(on); };
   commands.showRecentTitles = [this] { showRecentTitles(); };
   commands.showFindStations = [this] { showFindStations(); };
+  commands.showScheduledRecordings = [this] { showScheduledRecordings(); };
   commands.quit = [this] { closeProgram(); };
   trayMenu_ = new TrayMenu(std::move(commands), this);
   trayMenu_->setObjectName(QStringLiteral("trayMenu"));
@@ -444,6 +452,48 @@ void MainWindow::createSleepTimer() {
   });
 }
 
+// The recordings planned start whether the window is shown or not, so each start, end
+// and trouble is told as the desktop's notification, else at the tray icon.
+void MainWindow::createScheduledRecordings() {
+  const auto target = [this] {
+    return recording_schedule::RecordTarget{timeShift_->recordingFolder(), timeShift_->splitByTitle()};
+  };
+  scheduler_ =
+      new recording_schedule::ScheduledRecorder(places_.config / recording_schedule::kScheduleFileName, target, this);
+  scheduler_->setObjectName(QStringLiteral("scheduledRecorder"));
+  auto* show = new QAction(tr("Sc&heduled recordings..."), this);
+  show->setObjectName(QStringLiteral("scheduledRecordingsAction"));
+  connect(show, &QAction::triggered, this, &MainWindow::showScheduledRecordings);
+  menuBar_->stationMenu()->insertAction(commands_->quit(), show);
+  const auto tell = [this](const QString& text) {
+    const Message notice{tr("Scheduled recording"), text, Message::Icon::None};
+    if (desktop_.notify(notice)) return;
+    if (tray_->isActive()) tray_->showBalloon(notice.title, notice.text, kScheduleBalloonMs);
+  };
+  connect(scheduler_, &recording_schedule::ScheduledRecorder::began, this,
+          [tell](const QString& station, const QDateTime& end) {
+            tell(tr("Recording %1 until %2.").arg(station, QLocale().toString(end.time(), QLocale::ShortFormat)));
+          });
+  connect(scheduler_, &recording_schedule::ScheduledRecorder::ended, this,
+          [tell](const QString& station, const QString& text) {
+            tell(text.isEmpty() ? tr("The scheduled recording of %1 has ended.").arg(station) : text);
+          });
+  connect(scheduler_, &recording_schedule::ScheduledRecorder::trouble, this,
+          [tell](const QString&, const QString& text) { tell(text); });
+}
+
+void MainWindow::showScheduledRecordings() {
+  std::vector<ScheduleStation> stations;
+  for (int row = 0; row < stations_->rowCount(); ++row) {
+    const stations::StationLookup lookup = stations_->station(row);
+    if (lookup.station && !lookup.station->address.isEmpty())
+      stations.push_back({lookup.station->name, lookup.station->address});
+  }
+  ScheduledRecordingsDialog dialog(*scheduler_, desktop_, std::move(stations), this);
+  dialog.setObjectName(QStringLiteral("scheduledRecordingsDialog"));
+  dialog.exec();
+}
+
 // Off unless the settings say otherwise: a station sounds as it is sent until the user
 // asks for an even loudness, so that nobody finds every station quieter after an update.
 void MainWindow::createLevellingSwitch() {
@@ -467,6 +517,8 @@ void MainWindow::startUp() {
   loadStationList();
   startAudioOutput();
   session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
+  if (const QString failure = scheduler_->load(); !failure.isEmpty())
+    desktop_.showMessage(this, {tr("Scheduled recordings"), failure, Message::Icon::Error});
   session_->rememberLoudnessIn(loudness_.get());
   if (levelling_->isChecked()) session_->setLevelling(settings_.levelTarget());
   selectSavedDevice(settings_.device());

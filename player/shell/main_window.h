@@ -41,6 +41,10 @@ class WindowCommands;
 class NowPlayingPanel;
 class SleepTimerMenu;
 
+namespace recording_schedule {
+class ScheduledRecorder;
+}
+
 namespace desktop_bus {
 class DesktopBus;
 class SystemEvents;
@@ -116,6 +120,8 @@ class MainWindow : public QWidget {
   // Opens "Find stations" (Ctrl+F, the station list's context menu, the tray menu);
   // the station directory is first asked for anything then.
   void showFindStations();
+  // Opens "Scheduled recordings" (the Station menu, the tray menu).
+  void showScheduledRecordings();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
@@ -143,6 +149,7 @@ class MainWindow : public QWidget {
   void makeUserFolders() const;
   void createLevellingSwitch();
   void createSleepTimer();
+  void createScheduledRecordings();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -178,26 +185,27 @@ class MainWindow : public QWidget {
   std::unique_ptr<history::RecentTitlesModel> recentTitles_;
   std::unique_ptr<directory::SavedIcons> icons_;
   std::unique_ptr<visual::Oscilloscope> scope_;
-  control::PlayerController* controller_ = nullptr;           // child of this window
-  TrayIcon* tray_ = nullptr;                                  // child of this window
-  TitleBalloons* balloons_ = nullptr;                         // child of this window
-  TrayMenu* trayMenu_ = nullptr;                              // child of this window
-  StationListActions* stationActions_ = nullptr;              // child of this window
-  TimeShiftControls* timeShift_ = nullptr;                    // child of this window
-  WindowCommands* commands_ = nullptr;                        // child of this window
-  MenuBar* menuBar_ = nullptr;                                // child of this window
-  KeysWindow* keysWindow_ = nullptr;                          // child of this window, made when first opened
-  QPushButton* findButton_ = nullptr;                         // child of this window
-  NowPlayingPanel* panel_ = nullptr;                          // child of this window
-  VolumeControls* volume_ = nullptr;                          // child of this window
-  QAction* levelling_ = nullptr;                              // child of this window
-  control::SleepTimer* sleepTimer_ = nullptr;                 // child of this window
-  SleepTimerMenu* sleepMenu_ = nullptr;                       // child of this window
-  FailureNotices* failures_ = nullptr;                        // child of this window
-  RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
-  desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
-  desktop_bus::SystemEvents* systemEvents_ = nullptr;         // child of this window
-  desktop_bus::DesktopBus* bus_ = nullptr;                    // child of this window
+  control::PlayerController* controller_ = nullptr;             // child of this window
+  TrayIcon* tray_ = nullptr;                                    // child of this window
+  TitleBalloons* balloons_ = nullptr;                           // child of this window
+  TrayMenu* trayMenu_ = nullptr;                                // child of this window
+  StationListActions* stationActions_ = nullptr;                // child of this window
+  TimeShiftControls* timeShift_ = nullptr;                      // child of this window
+  WindowCommands* commands_ = nullptr;                          // child of this window
+  MenuBar* menuBar_ = nullptr;                                  // child of this window
+  KeysWindow* keysWindow_ = nullptr;                            // child of this window, made when first opened
+  QPushButton* findButton_ = nullptr;                           // child of this window
+  NowPlayingPanel* panel_ = nullptr;                            // child of this window
+  VolumeControls* volume_ = nullptr;                            // child of this window
+  QAction* levelling_ = nullptr;                                // child of this window
+  control::SleepTimer* sleepTimer_ = nullptr;                   // child of this window
+  SleepTimerMenu* sleepMenu_ = nullptr;                         // child of this window
+  recording_schedule::ScheduledRecorder* scheduler_ = nullptr;  // child of this window
+  FailureNotices* failures_ = nullptr;                          // child of this window
+  RecentTitlesWindow* recentWindow_ = nullptr;                  // child of this window, made when first opened
+  desktop_bus::TitleNotifications* notifications_ = nullptr;    // child of this window
+  desktop_bus::SystemEvents* systemEvents_ = nullptr;           // child of this window
+  desktop_bus::DesktopBus* bus_ = nullptr;                      // child of this window
   QTimer renderTimer_;
   QIcon playIcon_;
   QIcon stopIcon_;

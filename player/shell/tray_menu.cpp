@@ -21,6 +21,8 @@ void TrayMenu::rebuild() {
   addSeparator();
   addAction(QStringLiteral("Find stations..."), this, [this] { commands_.showFindStations(); });
   addAction(QStringLiteral("Recent titles..."), this, [this] { commands_.showRecentTitles(); });
+  if (commands_.showScheduledRecordings)
+    addAction(tr("Scheduled recordings..."), this, [this] { commands_.showScheduledRecordings(); });
   QAction* notifications = addAction(QStringLiteral("Title notifications"));
   notifications->setCheckable(true);
   notifications->setChecked(content.titleNotifications);

@@ -44,6 +44,8 @@ struct TrayMenuCommands {
   std::function<void(bool on)> setTitleNotifications;
   std::function<void()> showRecentTitles;
   std::function<void()> showFindStations;
+  // Opens the scheduled recordings; none when not given.
+  std::function<void()> showScheduledRecordings;
   std::function<void()> quit;
 };
 

@@ -153,6 +153,26 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Bringt jeden Sender auf dieselbe Lautheit und laute Werbung herunter</translation>
     </message>
+    <message>
+        <source>Sc&amp;heduled recordings...</source>
+        <translation>Ge&amp;plante Aufnahmen...</translation>
+    </message>
+    <message>
+        <source>Scheduled recording</source>
+        <translation>Geplante Aufnahme</translation>
+    </message>
+    <message>
+        <source>Recording %1 until %2.</source>
+        <translation>Aufnahme von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 has ended.</source>
+        <translation>Die geplante Aufnahme von %1 ist beendet.</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Geplante Aufnahmen</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -238,6 +258,81 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>Die Liste der letzten Titel leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRecordingsDialog</name>
+    <message>
+        <source>every day</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Geplante Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>S&amp;tation:</source>
+        <translation>Sen&amp;der:</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Beginn:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>E&amp;nde:</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly on:</source>
+        <translation>&amp;Wöchentlich am:</translation>
+    </message>
+    <message>
+        <source>&amp;Once on:</source>
+        <translation>&amp;Einmal am:</translation>
+    </message>
+    <message>
+        <source>Choose the days of the week, or one date.</source>
+        <translation>Wählen Sie die Wochentage oder ein Datum.</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Einige Zeilen von %1 konnten nicht gelesen werden; sie bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +434,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Scheduled recordings...</source>
+        <translation>Geplante Aufnahmen...</translation>
+    </message>
+</context>
+<context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
@@ -415,6 +517,45 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Unable to write to %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>recording_schedule::ScheduledRecorder</name>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>Die geplante Aufnahme von %1 hat den Sender verloren; er wird bis %2 erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>Die geplante Aufnahme von %1 konnte nicht beginnen: %2. Sie wird bis %3 erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>Die geplante Aufnahme von %1 hat von %2 bis %3 keinen Ton erhalten: Der Sender konnte nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>the station cannot be reached or refused the connection</source>
+        <translation>der Sender ist nicht erreichbar oder hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the station did not answer in time</source>
+        <translation>der Sender hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the station&apos;s certificate was refused</source>
+        <translation>das Zertifikat des Senders wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the station sends no audio that can be recorded</source>
+        <translation>der Sender sendet keinen Ton, der aufgenommen werden kann</translation>
+    </message>
+    <message>
+        <source>the sound output is not open</source>
+        <translation>die Tonausgabe ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>

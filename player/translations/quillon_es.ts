@@ -153,6 +153,26 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Lleva todas las emisoras al mismo volumen percibido y baja los anuncios ruidosos</translation>
     </message>
+    <message>
+        <source>Sc&amp;heduled recordings...</source>
+        <translation>Grabaciones &amp;programadas...</translation>
+    </message>
+    <message>
+        <source>Scheduled recording</source>
+        <translation>Grabación programada</translation>
+    </message>
+    <message>
+        <source>Recording %1 until %2.</source>
+        <translation>Grabación de %1 hasta las %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 has ended.</source>
+        <translation>La grabación programada de %1 ha terminado.</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Grabaciones programadas</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -238,6 +258,81 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>¿Vaciar la lista de títulos recientes?</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRecordingsDialog</name>
+    <message>
+        <source>every day</source>
+        <translation>todos los días</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Grabaciones programadas</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Emisora</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>S&amp;tation:</source>
+        <translation>E&amp;misora:</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Inicio:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Fin:</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly on:</source>
+        <translation>Cada &amp;semana el:</translation>
+    </message>
+    <message>
+        <source>&amp;Once on:</source>
+        <translation>&amp;Una vez el:</translation>
+    </message>
+    <message>
+        <source>Choose the days of the week, or one date.</source>
+        <translation>Elija los días de la semana o una fecha.</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Algunas líneas de %1 no se pudieron leer; se conservan tal como están.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +434,13 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Scheduled recordings...</source>
+        <translation>Grabaciones programadas...</translation>
+    </message>
+</context>
+<context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
@@ -415,6 +517,45 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>recording_schedule::ScheduledRecorder</name>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>La grabación programada de %1 perdió la emisora; se vuelve a intentar hasta las %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>La grabación programada de %1 no pudo empezar: %2. Se vuelve a intentar hasta las %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>La grabación programada de %1 no recibió sonido de %2 a %3: no se pudo grabar la emisora.</translation>
+    </message>
+    <message>
+        <source>the station cannot be reached or refused the connection</source>
+        <translation>la emisora no se puede alcanzar o rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the station did not answer in time</source>
+        <translation>la emisora no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the station&apos;s certificate was refused</source>
+        <translation>el certificado de la emisora fue rechazado</translation>
+    </message>
+    <message>
+        <source>the station sends no audio that can be recorded</source>
+        <translation>la emisora no envía sonido que se pueda grabar</translation>
+    </message>
+    <message>
+        <source>the sound output is not open</source>
+        <translation>la salida de sonido no está abierta</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
     </message>
 </context>
 <context>

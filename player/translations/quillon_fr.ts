@@ -153,6 +153,26 @@ lancé, un second lancement lui confie sa station.
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Ramène chaque station au même niveau sonore, et les publicités bruyantes plus bas</translation>
     </message>
+    <message>
+        <source>Sc&amp;heduled recordings...</source>
+        <translation>&amp;Enregistrements programmés...</translation>
+    </message>
+    <message>
+        <source>Scheduled recording</source>
+        <translation>Enregistrement programmé</translation>
+    </message>
+    <message>
+        <source>Recording %1 until %2.</source>
+        <translation>Enregistrement de %1 jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 has ended.</source>
+        <translation>L&apos;enregistrement programmé de %1 est terminé.</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Enregistrements programmés</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -238,6 +258,81 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>Effacer la liste des titres récents ?</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRecordingsDialog</name>
+    <message>
+        <source>every day</source>
+        <translation>tous les jours</translation>
+    </message>
+    <message>
+        <source>Scheduled recordings</source>
+        <translation>Enregistrements programmés</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>S&amp;tation:</source>
+        <translation>Sta&amp;tion :</translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation>&amp;Début :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Fin :</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly on:</source>
+        <translation>&amp;Chaque semaine le :</translation>
+    </message>
+    <message>
+        <source>&amp;Once on:</source>
+        <translation>&amp;Une fois le :</translation>
+    </message>
+    <message>
+        <source>Choose the days of the week, or one date.</source>
+        <translation>Choisissez les jours de la semaine, ou une date.</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Certaines lignes de %1 n&apos;ont pas pu être lues ; elles sont gardées telles quelles.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +434,13 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Scheduled recordings...</source>
+        <translation>Enregistrements programmés...</translation>
+    </message>
+</context>
+<context>
     <name>VolumeControls</name>
     <message>
         <source>Click to mute or to hear again (M)</source>
@@ -415,6 +517,45 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>recording_schedule::ScheduledRecorder</name>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>L&apos;enregistrement programmé de %1 a perdu la station ; elle est réessayée jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>L&apos;enregistrement programmé de %1 n&apos;a pas pu commencer : %2. Il est réessayé jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>L&apos;enregistrement programmé de %1 n&apos;a reçu aucun son de %2 à %3 : la station n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>the station cannot be reached or refused the connection</source>
+        <translation>la station est injoignable ou a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the station did not answer in time</source>
+        <translation>la station n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the station&apos;s certificate was refused</source>
+        <translation>le certificat de la station a été refusé</translation>
+    </message>
+    <message>
+        <source>the station sends no audio that can be recorded</source>
+        <translation>la station n&apos;envoie aucun son enregistrable</translation>
+    </message>
+    <message>
+        <source>the sound output is not open</source>
+        <translation>la sortie audio n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "tests/audio_formats/formats_fixtures.h"
@@ -13,6 +14,7 @@
 #include "tests/audio_record/record_media.h"
 #include "tests/audio_record/station_checks.h"
 #include "tests/support/ogg_tone.h"
+#include "tests/support/pcm_analysis.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tone_source.h"
 #include "tests/support/wait_until.h"
@@ -159,6 +161,46 @@ TEST(RecordStations, FreeingTheStreamClosesTheFileWhole) {
   EXPECT_EQ(probed.errors, "");
   EXPECT_EQ(probed.format, "aac");
   EXPECT_GT(probed.seconds, 1.5);
+}
+
+// A stream opened and never played is not heard, yet its download goes on into its
+// time shift (the decoder waiting for room holds up no byte) and it records as it
+// comes in: what a recording of one station while another is heard needs.
+TEST(RecordStations, AStreamNeverPlayedRecordsWhileAnotherIsHeard) {
+  ToneSource heard(IcecastEnvironment::Server(), "/record-heard.mp3", ToneFormat::Mp3);
+  ToneOptions high;
+  high.frequencyHz = 880;
+  ToneSource unheard(IcecastEnvironment::Server(), "/record-unheard.mp3", ToneFormat::Mp3, high);
+  RecordedOutput output;
+  const HSTREAM playing = Play(heard.Url());
+  ASSERT_NE(playing, 0u);
+  const HSTREAM stream = OpenLikePlayer(unheard.Url());
+  ASSERT_NE(stream, 0u) << "error " << BASS_ErrorGetCode();
+  TempDir folder;
+  const HRECORD record = BASS_ChannelRecord(stream, folder.Path().c_str(), kStation, 0, 0);
+  ASSERT_NE(record, 0u) << "error " << BASS_ErrorGetCode();
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PlayFor(output, 6.0));
+  // Its shift figures count from a live point that only playing sets: 0 kept, though
+  // the bytes are there for the recording.
+  EXPECT_GT(InfoOf(record).ms, 5000u);
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+  ASSERT_TRUE(BASS_RecordStop(record));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  ASSERT_TRUE(WaitUntil([&] { return !InfoOf(record).active; }, std::chrono::seconds(10)));
+  BASS_StreamFree(stream);
+  BASS_StreamFree(playing);
+
+  const auto files = FilesIn(folder.Path());
+  ASSERT_EQ(files.size(), 1u);
+  const Probed probed = Probe(files[0].string());
+  EXPECT_EQ(probed.errors, "");
+  EXPECT_NEAR(probed.seconds, seconds, 0.6);
+  // Only the station played was heard.
+  const std::vector<float> mono = Recorded(output);
+  const size_t first = FirstSound(mono);
+  ASSERT_LT(first + 44100 * 5, mono.size());
+  EXPECT_NEAR(DominantFrequency(Window(mono, first + 44100, 44100 * 4)), 440, 5);
 }
 
 }  // namespace

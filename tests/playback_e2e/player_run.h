@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ class PlayerRun {
   const QStringList& boxes() const { return boxes_; }
   int beeps() const { return desktop_.beeps; }
   LabelHistory& history() { return history_; }
+  // The program folder, where the settings and the station list lie.
+  const std::filesystem::path& folder() const { return folder_.Path(); }
+  // The stand-in desktop, to be set up before start().
+  RecordingDesktop& desktop() { return desktop_; }
 
   // Frames the default device has played so far.
   std::size_t framesPlayed() const;

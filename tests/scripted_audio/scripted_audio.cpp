@@ -66,6 +66,7 @@ struct Library {
   std::vector<scripted_audio::Recording> recordings;
   std::map<HRECORD, std::string> recordingFiles;
   std::map<HRECORD, int> recordingErrors;
+  std::map<HRECORD, QWORD> recordedMs;
   int nextRecordingError = 0;
 };
 
@@ -213,6 +214,7 @@ void Reset() {
   lib.recordings.clear();
   lib.recordingFiles.clear();
   lib.recordingErrors.clear();
+  lib.recordedMs.clear();
   lib.nextRecordingError = 0;
   lib.stations.clear();
   lib.streams.clear();
@@ -385,6 +387,12 @@ void EndRecording(HRECORD record, int error) {
     stream = StreamOfRecording(lib, record);
   }
   Dispatcher().Post([stream, record] { Deliver(stream, BASS_SYNC_RECORD_END, record, false); });
+}
+
+void SetRecordedMs(HRECORD record, QWORD ms) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  lib.recordedMs[record] = ms;
 }
 
 std::vector<int> OpenDevices() {
@@ -615,6 +623,7 @@ BOOL BASS_RecordGetInfo(HRECORD record, BASS_RECORDINFO* info) {
     std::snprintf(info->file, sizeof info->file, "%s", file.c_str());
     info->active = recording.active;
     info->error = lib.recordingErrors[record];
+    info->ms = lib.recordedMs[record];
     return Ok(TRUE);
   }
   return Fail(BASS_ERROR_HANDLE, FALSE);

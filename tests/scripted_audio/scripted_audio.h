@@ -93,6 +93,8 @@ void FailNextRecording(int code);
 void BeginRecordingFile(HRECORD record, const std::string& file);
 // The recording ends with error (BASS_OK: as asked): its RECORD_END syncs are called.
 void EndRecording(HRECORD record, int error);
+// The audio the recording has written into its file, as BASS_RecordGetInfo gives it.
+void SetRecordedMs(HRECORD record, QWORD ms);
 
 std::vector<int> OpenDevices();
 // The URL of every BASS_StreamCreateURL call, in order.

@@ -254,8 +254,8 @@ class TrayTest : public QObject {
     form.show();
     QMenu& menu = opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
-                                          "Find stations...", "Recent titles...", "Title notifications",
-                                          "Even &loudness", "Sleep &timer>", "Hide", "Quit"}));
+                                          "Find stations...", "Recent titles...", "Scheduled recordings...",
+                                          "Title notifications", "Even &loudness", "Sleep &timer>", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -281,9 +281,9 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu),
-             QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...", "Recent titles...",
-                          "Title notifications", "Even &loudness", "Sleep &timer>", "Show", "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
+                                          "Recent titles...", "Scheduled recordings...", "Title notifications",
+                                          "Even &loudness", "Sleep &timer>", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
