@@ -197,9 +197,10 @@ void NowPlayingPanel::showName(const control::WhatPlays& what) {
 void NowPlayingPanel::showState() {
   const playback::Session& session = parts_.controller.session();
   setVisible(session.state() != playback::State::Idle);
-  const QString pause = session.isPaused() ? tr("Resume") : tr("Pause");
-  pause_->setText(pause);
-  pause_->setAccessibleName(pause);
+  // The button's caption may be shortened to fit it; a screen reader says the whole word.
+  pause_->setText(session.isPaused() ? tr("Resume", "a button's caption, 62 px wide")
+                                     : tr("Pause", "a button's caption, 62 px wide"));
+  pause_->setAccessibleName(session.isPaused() ? tr("Resume") : tr("Pause"));
   if (session.state() == playback::State::Idle) positionBar_->showShift({});
 }
 
@@ -217,7 +218,7 @@ void NowPlayingPanel::startRecordingTime(bool recording) {
 void NowPlayingPanel::showRecording() {
   if (!recordingTick_.isActive()) {
     record_->setIcon(QIcon());
-    record_->setText(tr("Record"));
+    record_->setText(tr("Record", "a button's caption, 62 px wide"));
     record_->setAccessibleName(tr("Record"));
     record_->setToolTip(QString());
     return;

@@ -468,7 +468,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Wiedergabe</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -671,6 +671,21 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Recording for %1 into %2</source>
         <translation>Aufnahme seit %1 in %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Aufn.</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1218,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Volume: %1%</source>
-        <translation>Lautstärke: %1 %</translation>
+        <translation>Lautst.: %1 %</translation>
     </message>
 </context>
 <context>

@@ -468,7 +468,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Reproducir</translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -671,6 +671,21 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Recording for %1 into %2</source>
         <translation>Grabando desde hace %1 en %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Grabar</translation>
     </message>
 </context>
 <context>

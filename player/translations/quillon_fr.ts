@@ -658,7 +658,7 @@ lancé, un second lancement lui confie sa station.
     </message>
     <message>
         <source>Record</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -671,6 +671,21 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Recording for %1 into %2</source>
         <translation>Enregistrement depuis %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Enreg.</translation>
     </message>
 </context>
 <context>
