@@ -1,6 +1,7 @@
 #include "player/shell/directory_results_model.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 using directory::DirectoryStation;
@@ -9,7 +10,7 @@ QString FormatText(const DirectoryStation& station) {
   QStringList parts;
   if (!station.codec.isEmpty()) parts << station.codec;
   if (station.bitrate > 0)
-    parts << QCoreApplication::translate("DirectoryResultsModel", "%1 kbit/s").arg(station.bitrate);
+    parts << QCoreApplication::translate("DirectoryResultsModel", "%1 kbit/s").arg(QLocale().toString(station.bitrate));
   if (station.hls) parts << QStringLiteral("HLS");
   return parts.join(u' ');
 }

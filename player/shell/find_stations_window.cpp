@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -228,7 +229,7 @@ void FindStationsWindow::fillFilter(QComboBox* box, const Result<QList<FilterVal
   for (const FilterValue& value : result.value) {
     const QString key = byCode ? value.code : value.name;
     if (key.isEmpty()) continue;
-    box->addItem(QStringLiteral("%1 (%2)").arg(value.name).arg(value.stationCount), key);
+    box->addItem(QStringLiteral("%1 (%2)").arg(value.name, QLocale().toString(value.stationCount)), key);
   }
   box->setCurrentIndex(std::max(0, box->findData(chosen)));
 }
@@ -276,7 +277,8 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
   if (!result.ok()) {
     // The table keeps what it showed; scrolling on tries the next page again.
     const int shown = results_->rowCount();
-    say(shown == 0 ? result.error : result.error + tr(" The %1 stations below are from before.").arg(shown));
+    say(shown == 0 ? result.error
+                   : result.error + tr(" The %1 stations below are from before.").arg(QLocale().toString(shown)));
     results_->setMayHaveMore(!first && shown > 0);
     return;
   }
@@ -293,9 +295,9 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
   if (shown == 0 && !page.mayHaveMore) {
     say(tr("No station matches the search."));
   } else if (page.mayHaveMore) {
-    say(tr("%1 stations shown; more come as you scroll down.").arg(shown));
+    say(tr("%1 stations shown; more come as you scroll down.").arg(QLocale().toString(shown)));
   } else {
-    say(shown == 1 ? tr("1 station found.") : tr("%1 stations found.").arg(shown));
+    say(shown == 1 ? tr("1 station found.") : tr("%1 stations found.").arg(QLocale().toString(shown)));
   }
   emit pageShown();
   // A page whose every record was dropped shows nothing to scroll: the next is asked

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QUrl>
@@ -340,11 +341,10 @@ void StationListActions::importLink() {
 void StationListActions::importBytes(const QByteArray& bytes) {
   const stations::ImportResult imported = parts_.stations.importPlaylist(bytes);
   if (!report(imported.result)) return;
-  say(imported.added == 1
-          ? tr("1 station added, %1 skipped (already in the list or without an address).").arg(imported.skipped)
-          : tr("%1 stations added, %2 skipped (already in the list or without an address).")
-                .arg(imported.added)
-                .arg(imported.skipped));
+  say(imported.added == 1 ? tr("1 station added, %1 skipped (already in the list or without an address).")
+                                .arg(QLocale().toString(imported.skipped))
+                          : tr("%1 stations added, %2 skipped (already in the list or without an address).")
+                                .arg(QLocale().toString(imported.added), QLocale().toString(imported.skipped)));
 }
 
 void StationListActions::exportList(const std::optional<QString>& group) {

@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMenu>
 #include <QWidget>
 
@@ -73,7 +74,7 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lost).count();
     tell(tr("The pause was longer than the player keeps of a station: it goes on from the oldest part "
             "kept, %1 seconds of the station were lost.")
-             .arg(seconds),
+             .arg(QLocale().toString(seconds)),
          false);
   });
   refresh();
