@@ -720,6 +720,13 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistDownload</name>
     <message>
         <source>the answer is larger than %1 MB, too large for a playlist</source>

@@ -720,6 +720,13 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistDownload</name>
     <message>
         <source>the answer is larger than %1 MB, too large for a playlist</source>
