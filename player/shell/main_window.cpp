@@ -22,6 +22,7 @@
 #include <system_error>
 #include <utility>
 
+#include "catalogue/station_entry.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
@@ -121,6 +122,14 @@ QString FolderText(const std::filesystem::path& folder) {
 template <typename Widget>
 Widget* Named(const QWidget& parent, const char* name) {
   return parent.findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+// The list's caption of a group, "Group Title: Jazz", in the user's language; the group's
+// own name as it is.
+QString GroupLabelText(const QString& caption) {
+  const std::u16string group = catalogue::GroupOfCaption(caption.toStdU16String());
+  if (caption.isEmpty() || group.size() == static_cast<std::size_t>(caption.size())) return caption;
+  return QCoreApplication::translate("MainWindow", "Group Title: %1").arg(QString::fromStdU16String(group));
 }
 
 }  // namespace
@@ -407,7 +416,8 @@ void MainWindow::connectController() {
     if (!again) recentTitles_->add(controller_->whatPlays().sent, title);
   });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
-  connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
+  connect(session, &playback::Session::groupChanged, w.groupLabel,
+          [label = w.groupLabel](const QString& caption) { label->setText(GroupLabelText(caption)); });
   connect(session, &playback::Session::failed, failures_, &FailureNotices::playbackFailed);
   connect(controller_, &control::PlayerController::faceChanged, this, &MainWindow::showFace);
   connect(controller_, &control::PlayerController::volumeChanged, this, &MainWindow::showVolume);

@@ -522,6 +522,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>An internet radio player.</source>
         <translation>Ein Player für Internetradio.</translation>
     </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -870,7 +874,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;timer</source>
-        <translation>Ein&amp;schlaftimer</translation>
+        <translation>Einschlaf&amp;timer</translation>
     </message>
     <message>
         <source>%1 minutes</source>

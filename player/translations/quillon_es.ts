@@ -522,6 +522,10 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>An internet radio player.</source>
         <translation>Un reproductor de radio por internet.</translation>
     </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

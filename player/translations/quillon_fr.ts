@@ -522,6 +522,10 @@ lancé, un second lancement lui confie sa station.
         <source>An internet radio player.</source>
         <translation>Un lecteur de radio internet.</translation>
     </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1,11 +1,13 @@
 // The window in every language it is translated into: each fixed control's texts fit
-// its room, measured with the control's font as the window draws it. A caption may take
+// its room, measured with the control's font as the window draws it, and Alt reaches
+// one control for each letter in every menu, the window and the station dialog. A caption may take
 // a smaller size to fit (English "Find stations..." does under some fonts), but never
 // one much smaller than the window's: a translation that needs that is shortened.
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 
 #include "platform/fileio/file_access.h"
 #include "player/shell/main_window.h"
+#include "player/shell/station_dialog.h"
 #include "player/shell/translations.h"
 #include "player/shell/volume_controls.h"
 #include "tests/player_support/recording_desktop.h"
@@ -61,6 +64,26 @@ int CaptionRoom(const QPushButton& button) {
   return room;
 }
 
+// The letter Alt reaches in a caption, in lower case; none without a single "&".
+QChar Mnemonic(const QString& text) {
+  static const QRegularExpression single(QStringLiteral("&(?!&)"));
+  const qsizetype at = text.indexOf(single);
+  return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
+}
+
+// Each caption but the one replaced by face in turn, for a control that changes face.
+QList<QStringList> WithFaces(const QStringList& captions, const QString& face, const QStringList& others) {
+  QList<QStringList> sets{captions};
+  const qsizetype at = captions.indexOf(face);
+  if (at < 0) return sets;
+  for (const QString& other : others) {
+    QStringList changed = captions;
+    changed[at] = other;
+    sets << changed;
+  }
+  return sets;
+}
+
 // "pauseButton: 'Fortsetzen' is 63 px wide in 58 px"
 QString Overflow(const QWidget& control, const QString& text, int advance, int room) {
   return QStringLiteral("%1: '%2' is %3 px wide in %4 px").arg(control.objectName(), text).arg(advance).arg(room);
@@ -81,6 +104,9 @@ class TranslatedWindowTest : public QObject {
   void measure(const QWidget& control, const QString& text, int room) {
     const int advance = control.fontMetrics().horizontalAdvance(Drawn(text));
     if (advance > room) overflows_ << Overflow(control, Drawn(text), advance, room);
+    if (text.count(QRegularExpression(QStringLiteral("&(?!&)"))) > 1) {
+      overflows_ << QStringLiteral("%1: '%2' has more than one '&'").arg(control.objectName(), text);
+    }
     const qreal smallest = control.window()->font().pointSizeF() - kMostShrinkPoints;
     if (control.font().pointSizeF() < smallest) {
       overflows_ << QStringLiteral("%1: shrunk to %2 pt").arg(control.objectName()).arg(control.font().pointSizeF());
@@ -100,6 +126,33 @@ class TranslatedWindowTest : public QObject {
       QStringList texts = otherFaces.value(button->objectName());
       texts << button->text();
       for (const QString& text : texts) measure(*button, text, CaptionRoom(*button));
+    }
+  }
+
+  // Records each letter that two captions of one place (a menu, a window) give Alt.
+  void checkMnemonics(const QString& place, const QStringList& captions) {
+    QHash<QChar, QString> taken;
+    for (const QString& caption : captions) {
+      const QChar letter = Mnemonic(caption);
+      if (letter.isNull()) continue;
+      if (taken.contains(letter)) {
+        overflows_ << QStringLiteral("%1: '%2' and '%3' share Alt+%4").arg(place, taken[letter], caption, letter);
+      }
+      taken.insert(letter, caption);
+    }
+  }
+
+  // A menu and its submenus; those of the menu bar with each face of its Play.
+  void checkMenus(const QMenu& menu, bool playFaces) {
+    QStringList captions;
+    for (const QAction* action : menu.actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      captions << action->text();
+      if (action->menu() != nullptr) checkMenus(*action->menu(), playFaces);
+    }
+    const QStringList otherFaces = playFaces ? QStringList{Translated("WindowCommands", "&Stop")} : QStringList();
+    for (const QStringList& set : WithFaces(captions, Translated("WindowCommands", "&Play"), otherFaces)) {
+      checkMnemonics(Drawn(menu.title()), set);
     }
   }
 
@@ -161,8 +214,43 @@ class TranslatedWindowTest : public QObject {
       }
     }
 
+    // Alt reaches one control for each letter: in every menu, and in the window among
+    // the menu bar's titles and the buttons. English keeps the captions its users know
+    // (its Stations menu gives U to "Undo removal" and "Move up" alike).
+    if (translations.ownLoaded()) checkEveryMnemonic(window);
     overflows_.removeDuplicates();
     QVERIFY2(overflows_.isEmpty(), qPrintable(overflows_.join(QStringLiteral("\n"))));
+  }
+
+ private:
+  void checkEveryMnemonic(MainWindow& window) {
+    const MainWindowWidgets w = Widgets(window);
+    QStringList windowCaptions;
+    for (const QAction* menu : MenuBarOf(window).actions()) {
+      windowCaptions << menu->text();
+      if (menu->menu() != nullptr) checkMenus(*menu->menu(), true);
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) windowCaptions << button->text();
+    for (const QStringList& set :
+         WithFaces(windowCaptions, w.playButton->text(), {Translated("MainWindow", "&Stop")})) {
+      checkMnemonics(QStringLiteral("window"), set);
+    }
+
+    // The station dialog's labels and buttons, "Save anyway" among them.
+    StationDialog dialog(Translated("StationListActions", "Add station"), {}, {}, SessionOf(window), &window);
+    QStringList dialogCaptions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) dialogCaptions << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) dialogCaptions << button->text();
+    for (const QStringList& set : WithFaces(dialogCaptions, Translated("StationDialog", "&Save"),
+                                            {Translated("StationDialog", "&Save anyway")})) {
+      checkMnemonics(QStringLiteral("station dialog"), set);
+    }
+
+    // The station list's context menu.
+    QMenu context;
+    context.setTitle(QStringLiteral("context menu"));
+    ActionsOf(window).fillMenu(context, 0);
+    checkMenus(context, false);
   }
 };
 
