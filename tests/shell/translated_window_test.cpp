@@ -1,8 +1,9 @@
 // The window in every language it is translated into: each fixed control's texts fit
 // its room, measured with the control's font as the window draws it, and Alt reaches
-// one control for each letter in every menu, the window and the station dialog. A caption may take
-// a smaller size to fit (English "Find stations..." does under some fonts), but never
-// one much smaller than the window's: a translation that needs that is shortened.
+// one control for each letter in every menu, the window and the station dialog. A
+// caption may take a smaller size to fit (English "Find stations..." does under some
+// fonts), but never one much smaller than the window's: a translation that needs that
+// is shortened.
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -199,6 +200,7 @@ class TranslatedWindowTest : public QObject {
                     Translated("TimeShiftControls", "paused"), Translated("TimeShiftControls", "recording"),
                     Translated("control::SleepTimer", "sleep in %1:%2").arg(89).arg(59)}
             .join(QStringLiteral(", "));
+    // The title leaves room for the frame's edges at both ends.
     measure(*w.nowPlayingFrame, frameCaption, w.nowPlayingFrame->width() - 16);
     const QLabel& livePoint = Named<QLabel>(PanelOf(window), "livePoint");
     measure(livePoint, livePoint.text(), livePoint.width());
