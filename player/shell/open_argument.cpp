@@ -20,7 +20,7 @@ namespace {
 constexpr qsizetype kQuotedNameChars = 120;
 
 QString Quoted(const QString& name) {
-  if (name.size() <= kQuotedNameChars) return QStringLiteral("\"%1\"").arg(name);
+  if (name.size() <= kQuotedNameChars) return QCoreApplication::translate("OpenArgument", "\"%1\"").arg(name);
   return QCoreApplication::translate("OpenArgument", "\"%1...\" (%2 characters)")
       .arg(name.left(kQuotedNameChars))
       .arg(name.size());

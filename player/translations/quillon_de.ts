@@ -722,6 +722,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
         <translation>%1 kann nicht geöffnet werden: Quillon spielt http- und https-Adressen und Wiedergabelisten.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSettings</name>

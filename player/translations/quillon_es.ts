@@ -722,6 +722,10 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
         <translation>No se puede abrir %1: Quillon reproduce direcciones http y https y listas de reproducción.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSettings</name>

@@ -722,6 +722,10 @@ lancé, un second lancement lui confie sa station.
         <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
         <translation>Impossible d&apos;ouvrir %1 : Quillon lit les adresses http et https et les listes de lecture.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>PlayerSettings</name>
