@@ -345,6 +345,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon: Der laufende Player hat nicht geantwortet (%1); dieser startet für sich</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>

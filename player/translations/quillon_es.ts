@@ -345,6 +345,13 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon: el reproductor en marcha no respondió (%1); este se inicia por su cuenta</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>

@@ -345,6 +345,13 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon : le lecteur en cours n&apos;a pas répondu (%1) ; celui-ci démarre seul</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Enter or a click plays a station; a click on the station playing stops it</source>
