@@ -18,6 +18,10 @@ constexpr int kNoticeShownMs = 15000;
 
 }  // namespace
 
+QString DefaultMessageTitle() {
+  return QCoreApplication::translate("DesktopServices", "Error");
+}
+
 DesktopServices::DesktopServices() = default;
 
 DesktopServices::~DesktopServices() = default;

@@ -37,8 +37,8 @@ struct FileChoice {
 // The title of the program's own boxes and announcements.
 inline constexpr char kProgramTitle[] = "Quillon";
 
-// The title of a box that has none of its own.
-inline constexpr char kDefaultMessageTitle[] = "Error";
+// The title of a box that has none of its own: "Error", translated.
+QString DefaultMessageTitle();
 
 class DesktopServices {
  public:

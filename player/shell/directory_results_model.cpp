@@ -1,5 +1,7 @@
 #include "player/shell/directory_results_model.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 using directory::DirectoryStation;
@@ -7,7 +9,8 @@ using directory::DirectoryStation;
 QString FormatText(const DirectoryStation& station) {
   QStringList parts;
   if (!station.codec.isEmpty()) parts << station.codec;
-  if (station.bitrate > 0) parts << QStringLiteral("%1 kbit/s").arg(station.bitrate);
+  if (station.bitrate > 0)
+    parts << QCoreApplication::translate("DirectoryResultsModel", "%1 kbit/s").arg(QLocale().toString(station.bitrate));
   if (station.hls) parts << QStringLiteral("HLS");
   return parts.join(u' ');
 }
@@ -93,15 +96,15 @@ QVariant DirectoryResultsModel::headerData(int section, Qt::Orientation orientat
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case NameColumn:
-      return QStringLiteral("Name");
+      return tr("Name");
     case CountryColumn:
-      return QStringLiteral("Country");
+      return tr("Country");
     case TagsColumn:
-      return QStringLiteral("Tags");
+      return tr("Tags");
     case FormatColumn:
-      return QStringLiteral("Format");
+      return tr("Format");
     case VotesColumn:
-      return QStringLiteral("Votes");
+      return tr("Votes");
     default:
       return {};
   }

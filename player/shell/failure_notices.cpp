@@ -40,7 +40,7 @@ void FailureNotices::playbackFailed(int code, const QString& text) {
   const QString reason = PlainFailureReason(code, parts_.statusLine.text());
   showInFrame(station_, reason.isEmpty() ? OneLine(text) : reason);
   const QString station = station_.isEmpty() ? QString::fromLatin1(kProgramTitle) : station_;
-  const Message box{tr("%1 - %2").arg(station, QString::fromLatin1(kDefaultMessageTitle)), text, Message::Icon::None};
+  const Message box{tr("%1 - %2").arg(station, DefaultMessageTitle()), text, Message::Icon::None};
   const QString body = reason.isEmpty() ? OneLine(text) : tr("%1\n%2").arg(reason, OneLine(text));
   tell(box, {station, body, Message::Icon::Error}, askedByDesktop_);
 }

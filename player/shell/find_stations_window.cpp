@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -44,7 +46,8 @@ QComboBox* FilterBox(QWidget* parent, const char* name, const QString& any, cons
   box->addItem(any, QString());
   box->setMinimumContentsLength(14);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  Describe(box, name, accessibleName, QStringLiteral("Only stations with this value are found"));
+  Describe(box, name, accessibleName,
+           QCoreApplication::translate("FindStationsWindow", "Only stations with this value are found"));
   return box;
 }
 
@@ -60,7 +63,7 @@ stations::Station Playable(const DirectoryStation& found) {
 FindStationsWindow::FindStationsWindow(Parts parts, QWidget* parent)
     : QWidget(parent, Qt::Window), parts_(std::move(parts)), results_(new DirectoryResultsModel(this)) {
   setObjectName(QStringLiteral("findStationsWindow"));
-  setWindowTitle(QStringLiteral("Find stations"));
+  setWindowTitle(tr("Find stations"));
   resize(760, 520);
   createWidgets();
   connectWidgets();
@@ -74,24 +77,24 @@ FindStationsWindow::~FindStationsWindow() {
 void FindStationsWindow::createWidgets() {
   Widgets& w = widgets_;
   w.nameField = new QLineEdit(this);
-  w.nameField->setPlaceholderText(QStringLiteral("Part of the station's name"));
+  w.nameField->setPlaceholderText(tr("Part of the station's name"));
   w.nameField->setClearButtonEnabled(true);
-  Describe(w.nameField, "nameField", QStringLiteral("Name"), QStringLiteral("Enter searches the directory"));
-  w.searchButton = new QPushButton(QStringLiteral("&Search"), this);
-  Describe(w.searchButton, "searchButton", QStringLiteral("Search"), QStringLiteral("Searches the station directory"));
+  Describe(w.nameField, "nameField", tr("Name"), tr("Enter searches the directory"));
+  w.searchButton = new QPushButton(tr("&Search"), this);
+  Describe(w.searchButton, "searchButton", tr("Search"), tr("Searches the station directory"));
 
-  w.tagBox = FilterBox(this, "tagBox", QStringLiteral("Any tag"), QStringLiteral("Tag"));
-  w.countryBox = FilterBox(this, "countryBox", QStringLiteral("Any country"), QStringLiteral("Country"));
-  w.languageBox = FilterBox(this, "languageBox", QStringLiteral("Any language"), QStringLiteral("Language"));
+  w.tagBox = FilterBox(this, "tagBox", tr("Any tag"), tr("Tag"));
+  w.countryBox = FilterBox(this, "countryBox", tr("Any country"), tr("Country"));
+  w.languageBox = FilterBox(this, "languageBox", tr("Any language"), tr("Language"));
   w.orderBox = new QComboBox(this);
-  w.orderBox->addItem(QStringLiteral("Popularity"), static_cast<int>(SearchOrder::Popularity));
-  w.orderBox->addItem(QStringLiteral("Votes"), static_cast<int>(SearchOrder::Votes));
-  w.orderBox->addItem(QStringLiteral("Name"), static_cast<int>(SearchOrder::Name));
-  w.orderBox->addItem(QStringLiteral("Bitrate"), static_cast<int>(SearchOrder::Bitrate));
-  Describe(w.orderBox, "orderBox", QStringLiteral("Order"), QStringLiteral("The order of the stations found"));
-  w.showFailing = new QCheckBox(QStringLiteral("Show stations that failed their last &check"), this);
-  Describe(w.showFailing, "showFailing", QStringLiteral("Show stations that failed their last check"),
-           QStringLiteral("The directory could not play these when it last tried"));
+  w.orderBox->addItem(tr("Popularity"), static_cast<int>(SearchOrder::Popularity));
+  w.orderBox->addItem(tr("Votes"), static_cast<int>(SearchOrder::Votes));
+  w.orderBox->addItem(tr("Name"), static_cast<int>(SearchOrder::Name));
+  w.orderBox->addItem(tr("Bitrate"), static_cast<int>(SearchOrder::Bitrate));
+  Describe(w.orderBox, "orderBox", tr("Order"), tr("The order of the stations found"));
+  w.showFailing = new QCheckBox(tr("Show stations that failed their last &check"), this);
+  Describe(w.showFailing, "showFailing", tr("Show stations that failed their last check"),
+           tr("The directory could not play these when it last tried"));
 
   w.results = new QTableView(this);
   w.results->setModel(results_);
@@ -108,38 +111,34 @@ void FindStationsWindow::createWidgets() {
   w.results->setColumnWidth(DirectoryResultsModel::FormatColumn, 120);
   w.results->setColumnWidth(DirectoryResultsModel::VotesColumn, 60);
   w.results->setContextMenuPolicy(Qt::CustomContextMenu);
-  Describe(w.results, "results", QStringLiteral("Stations found"),
-           QStringLiteral("Enter or a double click listens to the station"));
+  Describe(w.results, "results", tr("Stations found"), tr("Enter or a double click listens to the station"));
 
   w.status = new AnnouncingLabel(this);
   w.status->setTextFormat(Qt::PlainText);
-  w.status->setText(QStringLiteral("Type a name, or choose a tag, a country or a language, and press Enter."));
+  w.status->setText(tr("Type a name, or choose a tag, a country or a language, and press Enter."));
   w.status->setWordWrap(true);
-  Describe(w.status, "status", QStringLiteral("Status"),
-           QStringLiteral("What the search found, or why it found nothing"));
+  Describe(w.status, "status", tr("Status"), tr("What the search found, or why it found nothing"));
 
-  w.listenButton = new QPushButton(QStringLiteral("&Listen"), this);
-  Describe(w.listenButton, "listenButton", QStringLiteral("Listen"),
-           QStringLiteral("Plays the station now, without adding it"));
-  w.addButton = new QPushButton(QStringLiteral("&Add to my stations"), this);
-  Describe(w.addButton, "addButton", QStringLiteral("Add to my stations"),
-           QStringLiteral("Adds the station to the station list, in the group of its first tag"));
-  w.homepageButton = new QPushButton(QStringLiteral("Open &homepage"), this);
-  Describe(w.homepageButton, "homepageButton", QStringLiteral("Open homepage"),
-           QStringLiteral("Opens the station's web page in the browser"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  w.listenButton = new QPushButton(tr("&Listen"), this);
+  Describe(w.listenButton, "listenButton", tr("Listen"), tr("Plays the station now, without adding it"));
+  w.addButton = new QPushButton(tr("&Add to my stations"), this);
+  Describe(w.addButton, "addButton", tr("Add to my stations"),
+           tr("Adds the station to the station list, in the group of its first tag"));
+  w.homepageButton = new QPushButton(tr("Open &homepage"), this);
+  Describe(w.homepageButton, "homepageButton", tr("Open homepage"), tr("Opens the station's web page in the browser"));
+  auto* close = new QPushButton(tr("Close"), this);
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* searchRow = new QHBoxLayout;
-  auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+  auto* nameLabel = new QLabel(tr("&Name:"), this);
   nameLabel->setBuddy(w.nameField);
   searchRow->addWidget(nameLabel);
   searchRow->addWidget(w.nameField, 1);
   searchRow->addWidget(w.searchButton);
   auto* filterRow = new QHBoxLayout;
   for (QComboBox* box : {w.tagBox, w.countryBox, w.languageBox}) filterRow->addWidget(box, 1);
-  auto* orderLabel = new QLabel(QStringLiteral("&Order by:"), this);
+  auto* orderLabel = new QLabel(tr("&Order by:"), this);
   orderLabel->setBuddy(w.orderBox);
   filterRow->addWidget(orderLabel);
   filterRow->addWidget(w.orderBox);
@@ -180,9 +179,9 @@ void FindStationsWindow::connectWidgets() {
     widgets_.results->selectRow(index.row());
     QMenu menu(widgets_.results);
     const int row = index.row();
-    menu.addAction(QStringLiteral("&Listen"), this, [this, row] { listen(row); });
-    menu.addAction(QStringLiteral("&Add to my stations"), this, [this, row] { addToStations(row); });
-    menu.addAction(QStringLiteral("Open &homepage"), this, [this, row] { openHomepage(row); })
+    menu.addAction(tr("&Listen"), this, [this, row] { listen(row); });
+    menu.addAction(tr("&Add to my stations"), this, [this, row] { addToStations(row); });
+    menu.addAction(tr("Open &homepage"), this, [this, row] { openHomepage(row); })
         ->setEnabled(!results_->station(row).homepage.isEmpty());
     menu.exec(widgets_.results->viewport()->mapToGlobal(at));
   });
@@ -230,7 +229,7 @@ void FindStationsWindow::fillFilter(QComboBox* box, const Result<QList<FilterVal
   for (const FilterValue& value : result.value) {
     const QString key = byCode ? value.code : value.name;
     if (key.isEmpty()) continue;
-    box->addItem(QStringLiteral("%1 (%2)").arg(value.name).arg(value.stationCount), key);
+    box->addItem(QStringLiteral("%1 (%2)").arg(value.name, QLocale().toString(value.stationCount)), key);
   }
   box->setCurrentIndex(std::max(0, box->findData(chosen)));
 }
@@ -256,7 +255,7 @@ void FindStationsWindow::search() {
   results_->setMayHaveMore(false);
   shown_ = query();
   nextOffset_ = 0;
-  say(QStringLiteral("Searching..."));
+  say(tr("Searching..."));
   const QPointer<FindStationsWindow> alive(this);
   pageCall_ = parts_.directory.search(shown_, [this, alive](const Result<directory::SearchPage>& result) {
     if (alive) pageArrived(result, true);
@@ -266,7 +265,7 @@ void FindStationsWindow::search() {
 void FindStationsWindow::nextPage() {
   directory::SearchQuery next = shown_;
   next.offset = nextOffset_;
-  say(QStringLiteral("Finding more stations..."));
+  say(tr("Finding more stations..."));
   const QPointer<FindStationsWindow> alive(this);
   pageCall_ = parts_.directory.search(next, [this, alive](const Result<directory::SearchPage>& result) {
     if (alive) pageArrived(result, false);
@@ -279,7 +278,7 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
     // The table keeps what it showed; scrolling on tries the next page again.
     const int shown = results_->rowCount();
     say(shown == 0 ? result.error
-                   : result.error + QStringLiteral(" The %1 stations below are from before.").arg(shown));
+                   : result.error + tr(" The %1 stations below are from before.").arg(QLocale().toString(shown)));
     results_->setMayHaveMore(!first && shown > 0);
     return;
   }
@@ -294,11 +293,11 @@ void FindStationsWindow::pageArrived(const Result<directory::SearchPage>& result
   results_->setMayHaveMore(page.mayHaveMore);
   const int shown = results_->rowCount();
   if (shown == 0 && !page.mayHaveMore) {
-    say(QStringLiteral("No station matches the search."));
+    say(tr("No station matches the search."));
   } else if (page.mayHaveMore) {
-    say(QStringLiteral("%1 stations shown; more come as you scroll down.").arg(shown));
+    say(tr("%1 stations shown; more come as you scroll down.").arg(QLocale().toString(shown)));
   } else {
-    say(shown == 1 ? QStringLiteral("1 station found.") : QStringLiteral("%1 stations found.").arg(shown));
+    say(shown == 1 ? tr("1 station found.") : tr("%1 stations found.").arg(QLocale().toString(shown)));
   }
   emit pageShown();
   // A page whose every record was dropped shows nothing to scroll: the next is asked
@@ -349,12 +348,12 @@ void FindStationsWindow::addToStations(int row) {
     if (parts_.stations.directoryId(row) == station.directoryId) listed = row;
   }
   if (listed >= 0) {
-    say(QStringLiteral("\"%1\" is in your stations already.").arg(parts_.stations.name(listed)));
+    say(tr("\"%1\" is in your stations already.").arg(parts_.stations.name(listed)));
     return;
   }
   const stations::EditResult added = parts_.stations.addStation(
       {station.name, station.address, station.group.value_or(QString()), station.directoryId});
-  say(added.ok ? QStringLiteral("\"%1\" is added to your stations.").arg(station.name) : added.message);
+  say(added.ok ? tr("\"%1\" is added to your stations.").arg(station.name) : added.message);
 }
 
 void FindStationsWindow::openHomepage(int row) {

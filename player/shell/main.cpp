@@ -29,8 +29,10 @@ bool HandedOver(const QString& address) {
   if (desktop_bus::ClaimPlayerName() != desktop_bus::InstanceClaim::AnotherRuns) return false;
   QString why;
   if (desktop_bus::HandOverToRunningPlayer(address, why)) return true;
-  std::fprintf(stderr, "Quillon: the running player did not answer (%s); this one starts on its own\n",
-               qPrintable(why));
+  const QString said =
+      QCoreApplication::translate("Main", "Quillon: the running player did not answer (%1); this one starts on its own")
+          .arg(why);
+  std::fprintf(stderr, "%s\n", qPrintable(said));
   return false;
 }
 

@@ -23,6 +23,7 @@
 #include <system_error>
 #include <utility>
 
+#include "catalogue/station_entry.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
 #include "player/desktop_bus/desktop_bus.h"
@@ -129,6 +130,14 @@ Widget* Named(const QWidget& parent, const char* name) {
   return parent.findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
+// The list's caption of a group, "Group Title: Jazz", in the user's language; the group's
+// own name as it is.
+QString GroupLabelText(const QString& caption) {
+  const std::u16string group = catalogue::GroupOfCaption(caption.toStdU16String());
+  if (caption.isEmpty() || group.size() == static_cast<std::size_t>(caption.size())) return caption;
+  return QCoreApplication::translate("MainWindow", "Group Title: %1").arg(QString::fromStdU16String(group));
+}
+
 }  // namespace
 
 MainWindowWidgets WidgetsOf(const QWidget& window) {
@@ -203,7 +212,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createWidgets() {
   MainWindowWidgets& w = widgets_;
-  w.volumeLabel = SizingLabel(this, "volumeLabel", 0, 0, 40, 15, QStringLiteral("Volume"));
+  w.volumeLabel = SizingLabel(this, "volumeLabel", 0, 0, 40, 15, tr("Volume"));
 
   w.volumeBar = Place(new QScrollBar(Qt::Horizontal, this), "volumeBar", 75, 0, 121, 19);
   w.volumeBar->setRange(0, 100);
@@ -211,12 +220,12 @@ void MainWindow::createWidgets() {
   w.volumeBar->setPageStep(1);
   w.volumeBar->setValue(50);
   w.volumeBar->setFocusPolicy(Qt::StrongFocus);
-  Describe(w.volumeBar, QStringLiteral("Volume"), QStringLiteral("The volume, from 0 to 100 percent"));
+  Describe(w.volumeBar, tr("Volume"), tr("The volume, from 0 to 100 percent"));
   UseVolumeBarStyle(*w.volumeBar, *this);
 
   w.deviceBox = Place(new DeviceBox(this), "deviceBox", 336, 0, 201, 23);
   w.deviceBox->setEditable(false);
-  Describe(w.deviceBox, QStringLiteral("Output device"), QStringLiteral("The sound device the station plays on"));
+  Describe(w.deviceBox, tr("Output device"), tr("The sound device the station plays on"));
 
   w.stationList = Place(new StationListView(kStationRowHeight, this), "stationList", 16, 27, 313, 305);
   w.stationList->setStations(stations_.get(), new stations::StationFilterModel(w.stationList));
@@ -238,23 +247,21 @@ void MainWindow::createWidgets() {
   w.stationFilter->setReadOnly(true);
   w.stationFilter->setFocusPolicy(Qt::NoFocus);
   w.stationFilter->hide();
-  Describe(w.stationFilter, QStringLiteral("Find in the list"),
-           QStringLiteral("The stations shown hold this text in their name; Esc clears it"));
+  Describe(w.stationFilter, tr("Find in the list"),
+           tr("The stations shown hold this text in their name; Esc clears it"));
   connect(w.stationList, &StationListView::filterTextChanged, w.stationFilter,
           [field = w.stationFilter](const QString& text) {
             field->setText(text);
             field->setVisible(!text.isEmpty());
           });
-  Describe(w.stationList, QStringLiteral("Stations"),
+  Describe(w.stationList, tr("Stations"),
            tr("Enter or a click plays a station; a click on the station playing stops it"));
   w.groupLabel = SizingLabel(this, "groupLabel", 336, 95, 3, 15, QString());
-  Describe(w.groupLabel, QStringLiteral("Group"), QStringLiteral("The group of the station playing"));
-  w.downloadButton =
-      Place(new QPushButton(QStringLiteral("Download Radiolist"), this), "downloadButton", 415, 307, 122, 25);
+  Describe(w.groupLabel, tr("Group"), tr("The group of the station playing"));
+  w.downloadButton = Place(new QPushButton(tr("Download Radiolist"), this), "downloadButton", 415, 307, 122, 25);
 
-  w.nowPlayingFrame =
-      Place(new QGroupBox(QStringLiteral("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
-  Describe(w.nowPlayingFrame, QStringLiteral("Currently playing"), QStringLiteral("What the station plays now"));
+  w.nowPlayingFrame = Place(new QGroupBox(tr("Currently playing"), this), "nowPlayingFrame", 16, 338, 497, 101);
+  Describe(w.nowPlayingFrame, tr("Currently playing"), tr("What the station plays now"));
   w.nowPlayingFrame->setContextMenuPolicy(Qt::ActionsContextMenu);
   timeShift_ = new TimeShiftControls({*session_, desktop_, *this, *w.nowPlayingFrame, {w.volumeBar}},
                                      {settings_.recordingFolder(), settings_.splitByTitle()}, this);
@@ -269,12 +276,12 @@ void MainWindow::createWidgets() {
   separator->setSeparator(true);
   w.nowPlayingFrame->addAction(separator);
   w.nowPlayingFrame->addAction(commands_->recentTitles());
-  w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString(), QStringLiteral("Title"),
-                            QStringLiteral("The title the station announces"));
-  w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, QStringLiteral("not playing"),
-                              QStringLiteral("Station"), QStringLiteral("The station, or what the player is doing"));
-  w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString(), QStringLiteral("Bitrate"),
-                              QStringLiteral("The stream's format and bitrate"));
+  w.titleLabel = FrameLabel(w.nowPlayingFrame, "titleLabel", 8, 16, 483, 25, QString(), tr("Title"),
+                            tr("The title the station announces"));
+  w.stationLabel = FrameLabel(w.nowPlayingFrame, "stationLabel", 3, 33, 491, 41, tr("not playing"), tr("Station"),
+                              tr("The station, or what the player is doing"));
+  w.bitrateLabel = FrameLabel(w.nowPlayingFrame, "bitrateLabel", 8, 80, 486, 13, QString(), tr("Bitrate"),
+                              tr("The stream's format and bitrate"));
   // The three lines never run into each other: the title has one line above the
   // station's, which has two above the bitrate's.
   w.titleLabel->setLineLimit(1);
@@ -282,18 +289,18 @@ void MainWindow::createWidgets() {
   w.bitrateLabel->setLineLimit(1);
 
   w.scopeView = Place(new visual::ScopeView(this), "scopeView", 16, 462, 265, 73);
-  Describe(w.scopeView, QStringLiteral("Oscilloscope"), QStringLiteral("The sound's waveform"));
+  Describe(w.scopeView, tr("Oscilloscope"), tr("The sound's waveform"));
 
   makeFacePictures();
-  w.playButton = Place(new QPushButton(QStringLiteral("&Play"), this), "playButton", 304, 510, 75, 25);
+  w.playButton = Place(new QPushButton(tr("&Play"), this), "playButton", 304, 510, 75, 25);
   w.playButton->setIconSize(QSize(kIconSize, kIconSize));
   showFace(control::PlayFace::Play);
-  w.aboutButton = Place(new QPushButton(QStringLiteral("&About"), this), "aboutButton", 415, 510, 75, 25);
-  w.closeButton = Place(new QPushButton(QStringLiteral("&Close"), this), "closeButton", 533, 510, 75, 25);
-  Describe(w.downloadButton, QStringLiteral("Download Radiolist"), QStringLiteral("Opens a web page of station lists"));
-  Describe(w.playButton, QStringLiteral("Play"), QStringLiteral("Plays the selected station, or stops it"));
-  Describe(w.aboutButton, QStringLiteral("About"), QStringLiteral("Shows the program's name and version"));
-  Describe(w.closeButton, QStringLiteral("Close"), QStringLiteral("Ends the program"));
+  w.aboutButton = Place(new QPushButton(tr("&About"), this), "aboutButton", 415, 510, 75, 25);
+  w.closeButton = Place(new QPushButton(tr("&Close"), this), "closeButton", 533, 510, 75, 25);
+  Describe(w.downloadButton, tr("Download Radiolist"), tr("Opens a web page of station lists"));
+  Describe(w.playButton, tr("Play"), tr("Plays the selected station, or stops it"));
+  Describe(w.aboutButton, tr("About"), tr("Shows the program's name and version"));
+  Describe(w.closeButton, tr("Close"), tr("Ends the program"));
 
   tray_ = new TrayIcon(IconOf(RadioPicture, kIconSize), this);
   tray_->setObjectName(QStringLiteral("trayIcon"));
@@ -417,7 +424,8 @@ void MainWindow::connectController() {
     if (!again) recentTitles_->add(controller_->whatPlays().sent, title);
   });
   connect(recentTitles_.get(), &history::RecentTitlesModel::writeFailed, this, &MainWindow::showError);
-  connect(session, &playback::Session::groupChanged, w.groupLabel, &AutoSizeLabel::setText);
+  connect(session, &playback::Session::groupChanged, w.groupLabel,
+          [label = w.groupLabel](const QString& caption) { label->setText(GroupLabelText(caption)); });
   connect(session, &playback::Session::failed, failures_, &FailureNotices::playbackFailed);
   connect(controller_, &control::PlayerController::faceChanged, this, &MainWindow::showFace);
   connect(controller_, &control::PlayerController::volumeChanged, this, &MainWindow::showVolume);
@@ -542,16 +550,16 @@ void MainWindow::loadStationList() {
 
 void MainWindow::startAudioOutput() {
   const playback::OutputStart started = session_->startOutput();
-  const QString defaultTitle = QString::fromLatin1(kDefaultMessageTitle);
+  const QString defaultTitle = DefaultMessageTitle();
   if (started.wrongLibrary) {
-    desktop_.showMessage(
-        nullptr, {defaultTitle, QStringLiteral("An incorrect version of BASS.DLL was loaded"), Message::Icon::Error});
+    desktop_.showMessage(nullptr,
+                         {defaultTitle, tr("An incorrect version of BASS.DLL was loaded"), Message::Icon::Error});
     std::exit(EXIT_FAILURE);
   }
   if (started.wrongEffects) {
-    desktop_.showMessage(this, {QStringLiteral("Incorrect BASS_FX.DLL"),
-                                QStringLiteral("An incorrect version of BASS_FX.DLL was loaded (2.4 is required)"),
-                                Message::Icon::Error});
+    desktop_.showMessage(
+        this, {tr("Incorrect BASS_FX.DLL"), tr("An incorrect version of BASS_FX.DLL was loaded (2.4 is required)"),
+               Message::Icon::Error});
     // Start-up goes on; the program ends as soon as its event loop starts.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
   }
@@ -651,7 +659,7 @@ void MainWindow::showFindStations() {
 }
 
 void MainWindow::showFace(control::PlayFace face) {
-  widgets_.playButton->setText(face == control::PlayFace::Stop ? QStringLiteral("&Stop") : QStringLiteral("&Play"));
+  widgets_.playButton->setText(face == control::PlayFace::Stop ? tr("&Stop") : tr("&Play"));
   widgets_.playButton->setIcon(face == control::PlayFace::Play ? playIcon_ : stopIcon_);
   // A screen reader reads what the button says, not what it said first.
   widgets_.playButton->setAccessibleName(face == control::PlayFace::Stop ? tr("Stop") : tr("Play"));
@@ -784,9 +792,9 @@ void MainWindow::showKeys() {
 }
 
 void MainWindow::showAbout() {
-  desktop_.showMessage(
-      nullptr, {QString::fromLatin1(kProgramTitle),
-                QStringLiteral("Quillon " QUILLON_VERSION "\r\nAn internet radio player."), Message::Icon::None});
+  desktop_.showMessage(nullptr, {QString::fromLatin1(kProgramTitle),
+                                 QStringLiteral("Quillon " QUILLON_VERSION "\r\n") + tr("An internet radio player."),
+                                 Message::Icon::None});
 }
 
 void MainWindow::openDownloadPage() {

@@ -34,10 +34,6 @@ constexpr int kFiguresTop = 114;
 constexpr int kButtonsTop = 136;
 constexpr int kRecordingMarkSize = 12;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("NowPlayingPanel", text);
-}
-
 // A red disc, the mark every recorder shows while it records; red on any theme.
 QIcon RecordingMark() {
   QIcon icon;
@@ -113,22 +109,22 @@ NowPlayingPanel::NowPlayingPanel(Parts parts, QWidget* parent)
   positionBar_->setGeometry(kMargin, kBarTop, kWidth - 2 * kMargin, 22);
   oldest_ = Figure(this, "oldestKept", kMargin, Qt::AlignLeft);
   heard_ = Figure(this, "heardAt", kMargin + 88, Qt::AlignHCenter);
-  Figure(this, "livePoint", kMargin + 176, Qt::AlignRight)->setText(Tr("live"));
+  Figure(this, "livePoint", kMargin + 176, Qt::AlignRight)->setText(tr("live"));
 
   TimeShiftControls& shift = parts_.timeShift;
   pause_ = transportButton("pauseButton", shift.pauseAction(), 0);
   back_ = transportButton("backButton", shift.backAction(), 1);
   live_ = transportButton("liveButton", shift.liveAction(), 2);
   record_ = transportButton("recordButton", shift.recordAction(), 3);
-  back_->setText(Tr("-10 s"));
-  back_->setAccessibleName(Tr("Back 10 seconds"));
-  live_->setText(Tr("Live"));
-  live_->setAccessibleName(Tr("Live"));
-  live_->setAccessibleDescription(Tr("Goes to the live point"));
-  back_->setAccessibleDescription(Tr("Goes 10 seconds back in what is kept"));
-  pause_->setAccessibleDescription(Tr("Pauses the station while it goes on coming in, or goes on"));
-  record_->setAccessibleDescription(Tr("Records the station as it comes in, or stops"));
-  auto* openFolder = new QAction(Tr("Open folder"), record_);
+  back_->setText(tr("-10 s"));
+  back_->setAccessibleName(tr("Back 10 seconds"));
+  live_->setText(tr("Live"));
+  live_->setAccessibleName(tr("Live"));
+  live_->setAccessibleDescription(tr("Goes to the live point"));
+  back_->setAccessibleDescription(tr("Goes 10 seconds back in what is kept"));
+  pause_->setAccessibleDescription(tr("Pauses the station while it goes on coming in, or goes on"));
+  record_->setAccessibleDescription(tr("Records the station as it comes in, or stops"));
+  auto* openFolder = new QAction(tr("Open folder"), record_);
   connect(openFolder, &QAction::triggered, this, [this] {
     const QString folder =
         recordingFile_.isEmpty() ? parts_.timeShift.recordingFolder() : QFileInfo(recordingFile_).absolutePath();
@@ -194,16 +190,17 @@ void NowPlayingPanel::showName(const control::WhatPlays& what) {
   name_->setText(FittedText(*name_, name));
   name_->setToolTip(name);
   name_->setAccessibleName(name);
-  name_->setAccessibleDescription(Tr("The station playing"));
-  picture_->setAccessibleName(Tr("Picture of %1").arg(name));
+  name_->setAccessibleDescription(tr("The station playing"));
+  picture_->setAccessibleName(tr("Picture of %1").arg(name));
 }
 
 void NowPlayingPanel::showState() {
   const playback::Session& session = parts_.controller.session();
   setVisible(session.state() != playback::State::Idle);
-  const QString pause = session.isPaused() ? Tr("Resume") : Tr("Pause");
-  pause_->setText(pause);
-  pause_->setAccessibleName(pause);
+  // The button's caption may be shortened to fit it; a screen reader says the whole word.
+  pause_->setText(session.isPaused() ? tr("Resume", "a button's caption, 62 px wide")
+                                     : tr("Pause", "a button's caption, 62 px wide"));
+  pause_->setAccessibleName(session.isPaused() ? tr("Resume") : tr("Pause"));
   if (session.state() == playback::State::Idle) positionBar_->showShift({});
 }
 
@@ -221,8 +218,8 @@ void NowPlayingPanel::startRecordingTime(bool recording) {
 void NowPlayingPanel::showRecording() {
   if (!recordingTick_.isActive()) {
     record_->setIcon(QIcon());
-    record_->setText(Tr("Record"));
-    record_->setAccessibleName(Tr("Record"));
+    record_->setText(tr("Record", "a button's caption, 62 px wide"));
+    record_->setAccessibleName(tr("Record"));
     record_->setToolTip(QString());
     return;
   }
@@ -230,10 +227,10 @@ void NowPlayingPanel::showRecording() {
       playback::ClockText(std::chrono::duration_cast<std::chrono::seconds>(clock_() - recordingSince_));
   record_->setIcon(recordingMark_);
   record_->setText(elapsed);
-  record_->setAccessibleName(Tr("Stop recording"));
+  record_->setAccessibleName(tr("Stop recording"));
   const QString into = recordingFile_.isEmpty()
-                           ? Tr("Recording for %1").arg(elapsed)
-                           : Tr("Recording for %1 into %2").arg(elapsed, QFileInfo(recordingFile_).fileName());
+                           ? tr("Recording for %1").arg(elapsed)
+                           : tr("Recording for %1 into %2").arg(elapsed, QFileInfo(recordingFile_).fileName());
   record_->setToolTip(recordingFile_.isEmpty() ? into : QFileInfo(recordingFile_).fileName());
   if (record_->accessibleDescription() != into) record_->setAccessibleDescription(into);
 }

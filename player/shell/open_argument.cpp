@@ -1,5 +1,6 @@
 #include "player/shell/open_argument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,10 @@ namespace {
 constexpr qsizetype kQuotedNameChars = 120;
 
 QString Quoted(const QString& name) {
-  if (name.size() <= kQuotedNameChars) return QStringLiteral("\"%1\"").arg(name);
-  return QStringLiteral("\"%1...\" (%2 characters)").arg(name.left(kQuotedNameChars)).arg(name.size());
+  if (name.size() <= kQuotedNameChars) return QCoreApplication::translate("OpenArgument", "\"%1\"").arg(name);
+  return QCoreApplication::translate("OpenArgument", "\"%1...\" (%2 characters)")
+      .arg(name.left(kQuotedNameChars))
+      .arg(name.size());
 }
 
 bool IsStreamAddress(const QUrl& url) {
@@ -72,20 +75,31 @@ QString FirstStreamAddress(const QByteArray& bytes) {
 
 OpenedArgument FromPlaylistFile(const QString& path, const QString& shownName) {
   const QFileInfo info(path);
-  if (!info.exists()) return {{}, QStringLiteral("Cannot open %1: there is no such file.").arg(Quoted(shownName))};
-  if (!info.isFile()) return {{}, QStringLiteral("Cannot open %1: it is not a file.").arg(Quoted(shownName))};
+  if (!info.exists())
+    return {
+        {},
+        QCoreApplication::translate("OpenArgument", "Cannot open %1: there is no such file.").arg(Quoted(shownName))};
+  if (!info.isFile())
+    return {{},
+            QCoreApplication::translate("OpenArgument", "Cannot open %1: it is not a file.").arg(Quoted(shownName))};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return {{}, QStringLiteral("Cannot open %1: %2.").arg(Quoted(shownName), file.errorString())};
+    return {
+        {},
+        QCoreApplication::translate("OpenArgument", "Cannot open %1: %2.").arg(Quoted(shownName), file.errorString())};
   }
   // A playlist names its first station near its start; a huge file is not read whole.
   const QByteArray bytes = file.read(quillaudio::kMaxPlaylistLinkBytes);
   if (!IsPlaylist(path, info.suffix().toLower(), bytes)) {
-    return {{}, QStringLiteral("Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).").arg(Quoted(shownName))};
+    return {{},
+            QCoreApplication::translate("OpenArgument", "Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).")
+                .arg(Quoted(shownName))};
   }
   const QString address = FirstStreamAddress(bytes);
   if (address.isEmpty()) {
-    return {{}, QStringLiteral("Cannot open %1: it names no http or https stream address.").arg(Quoted(shownName))};
+    return {{},
+            QCoreApplication::translate("OpenArgument", "Cannot open %1: it names no http or https stream address.")
+                .arg(Quoted(shownName))};
   }
   return {address, {}};
 }
@@ -99,7 +113,8 @@ OpenedArgument StationOfArgument(const QString& argument, const QDir& workingFol
     const QString address = CleanAddress(argument);
     if (IsStreamAddress(QUrl(address))) return {address, {}};
     return {{},
-            QStringLiteral("Cannot open %1: Quillon plays http and https addresses and playlist files.")
+            QCoreApplication::translate("OpenArgument",
+                                        "Cannot open %1: Quillon plays http and https addresses and playlist files.")
                 .arg(Quoted(argument))};
   }
   return FromPlaylistFile(workingFolder.absoluteFilePath(argument), argument);

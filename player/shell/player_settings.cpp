@@ -1,10 +1,12 @@
 #include "player/shell/player_settings.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/fileio/inout_error.h"
 #include "player/directory/directory_client.h"
 #include "player/shell/settings_file.h"
 
@@ -63,8 +65,10 @@ std::optional<QString> PlayerSettings::write(const SettingsAtClose& now) const {
     settings::WriteSettingsFile(folder_ / settings::kFileName, now.volume, now.selectedRow, now.device,
                                 {moved(now.titleBalloons, titleBalloons_), moved(now.splitByTitle, splitByTitle_),
                                  moved(now.levelling, levelling_)});
-  } catch (const settings::SettingsWriteError& e) {
-    return QString::fromStdString(e.what());
+  } catch (const settings::SettingsWriteError&) {
+    // The error's own text is English; the box shows the same words translated.
+    return QCoreApplication::translate("PlayerSettings", "Unable to write to %1")
+        .arg(QString::fromStdString(fileio::FullPath(folder_ / settings::kFileName).string()));
   }
   return std::nullopt;
 }

@@ -26,13 +26,13 @@ void PlaylistDownload::fetch(const QUrl& url, std::function<void(const QByteArra
             done(outcome.body, {});
             return;
           case directory::FetchFailure::TooLarge:
-            done({}, QStringLiteral("the answer is larger than %1 MB, too large for a playlist").arg(kMaxBytes >> 20));
+            done({}, tr("the answer is larger than %1 MB, too large for a playlist").arg(kMaxBytes >> 20));
             return;
           case directory::FetchFailure::Timeout:
-            done({}, QStringLiteral("the server did not answer within %1 seconds").arg(kTimeoutMs / 1000));
+            done({}, tr("the server did not answer within %1 seconds").arg(kTimeoutMs / 1000));
             return;
           case directory::FetchFailure::HttpStatus:
-            done({}, QStringLiteral("the server answered %1 %2").arg(outcome.httpStatus).arg(outcome.detail));
+            done({}, tr("the server answered %1 %2").arg(outcome.httpStatus).arg(outcome.detail));
             return;
           case directory::FetchFailure::Network:
             done({}, outcome.detail);

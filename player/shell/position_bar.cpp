@@ -1,6 +1,7 @@
 #include "player/shell/position_bar.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,26 +12,27 @@ namespace {
 
 using playback::Milliseconds;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("PositionBar", text);
-}
-
-// "1 minute", "2 minutes": nothing when count is 0.
+// "1 minute", "2 minutes": nothing when count is 0. The texts come marked from
+// QT_TRANSLATE_NOOP, so that lupdate finds them.
 void AddPart(QStringList& parts, long long count, const char* one, const char* many) {
   if (count == 0) return;
-  parts << (count == 1 ? Tr(one) : Tr(many).arg(count));
+  parts << (count == 1 ? QCoreApplication::translate("PositionBar", one)
+                       : QCoreApplication::translate("PositionBar", many).arg(QLocale().toString(count)));
 }
 
 }  // namespace
 
 QString SpokenBehindLive(Milliseconds behind) {
   const long long seconds = behind.count() / 1000;
-  if (seconds <= 0) return Tr("live");
+  if (seconds <= 0) return QCoreApplication::translate("PositionBar", "live");
   QStringList parts;
-  AddPart(parts, seconds / 3600, "1 hour", "%1 hours");
-  AddPart(parts, seconds / 60 % 60, "1 minute", "%1 minutes");
-  AddPart(parts, seconds % 60, "1 second", "%1 seconds");
-  return Tr("%1 behind live").arg(parts.join(QLatin1Char(' ')));
+  AddPart(parts, seconds / 3600, QT_TRANSLATE_NOOP("PositionBar", "1 hour"),
+          QT_TRANSLATE_NOOP("PositionBar", "%1 hours"));
+  AddPart(parts, seconds / 60 % 60, QT_TRANSLATE_NOOP("PositionBar", "1 minute"),
+          QT_TRANSLATE_NOOP("PositionBar", "%1 minutes"));
+  AddPart(parts, seconds % 60, QT_TRANSLATE_NOOP("PositionBar", "1 second"),
+          QT_TRANSLATE_NOOP("PositionBar", "%1 seconds"));
+  return QCoreApplication::translate("PositionBar", "%1 behind live").arg(parts.join(QLatin1Char(' ')));
 }
 
 PositionBar::PositionBar(playback::Session& session, QWidget* parent)
@@ -41,7 +43,7 @@ PositionBar::PositionBar(playback::Session& session, QWidget* parent)
   setPageStep(kPageSeconds);
   // The handle follows the user while dragging; what is heard moves once it is let go.
   setTracking(false);
-  setAccessibleName(Tr("Position"));
+  setAccessibleName(tr("Position"));
   // A key, a click on the groove or the wheel (a move without the handle held): the
   // handle has moved already.
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {

@@ -57,11 +57,11 @@ QVariant RecentTitlesTable::headerData(int section, Qt::Orientation orientation,
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case Time:
-      return QStringLiteral("Time");
+      return tr("Time");
     case Station:
-      return QStringLiteral("Station");
+      return tr("Station");
     case Title:
-      return QStringLiteral("Title");
+      return tr("Title");
     default:
       return {};
   }
@@ -75,12 +75,12 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
       searchPattern_(std::move(searchPattern)),
       kept_(std::move(kept)) {
   setObjectName(QStringLiteral("recentTitlesWindow"));
-  setWindowTitle(QStringLiteral("Recent titles"));
+  setWindowTitle(tr("Recent titles"));
   resize(560, 380);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("recentTitles"));
-  table_->setAccessibleName(QStringLiteral("Recent titles"));
-  table_->setAccessibleDescription(QStringLiteral("The titles heard, newest first"));
+  table_->setAccessibleName(tr("Recent titles"));
+  table_->setAccessibleDescription(tr("The titles heard, newest first"));
   table_->setModel(new RecentTitlesTable(titles_, table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,14 +95,14 @@ RecentTitlesWindow::RecentTitlesWindow(history::RecentTitlesModel& titles, Deskt
     b->setAccessibleName(name);
     return b;
   };
-  copyButton_ = button(QStringLiteral("&Copy title"), QStringLiteral("Copy title"));
-  searchButton_ = button(QStringLiteral("&Search the web"), QStringLiteral("Search the web"));
-  clearButton_ = button(QStringLiteral("C&lear list"), QStringLiteral("Clear list"));
-  listenButton_ = button(QStringLiteral("&Listen again"), QStringLiteral("Listen again"));
-  saveButton_ = button(QStringLiteral("Sa&ve from its start"), QStringLiteral("Save from its start"));
-  listenButton_->setAccessibleDescription(QStringLiteral("Plays the title again from its start, while it is kept"));
-  saveButton_->setAccessibleDescription(QStringLiteral("Saves the station from the title's start, while it is kept"));
-  QPushButton* closeButton = button(QStringLiteral("Close"), QStringLiteral("Close"));
+  copyButton_ = button(tr("&Copy title"), tr("Copy title"));
+  searchButton_ = button(tr("&Search the web"), tr("Search the web"));
+  clearButton_ = button(tr("C&lear list"), tr("Clear list"));
+  listenButton_ = button(tr("&Listen again"), tr("Listen again"));
+  saveButton_ = button(tr("Sa&ve from its start"), tr("Save from its start"));
+  listenButton_->setAccessibleDescription(tr("Plays the title again from its start, while it is kept"));
+  saveButton_->setAccessibleDescription(tr("Saves the station from the title's start, while it is kept"));
+  QPushButton* closeButton = button(tr("Close"), tr("Close"));
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {copyButton_, searchButton_, listenButton_, saveButton_, clearButton_}) buttons->addWidget(b);
   buttons->addStretch();
@@ -169,7 +169,7 @@ void RecentTitlesWindow::clearList() {
   if (!desktop_.askYesNo(this, {QString::fromLatin1(kProgramTitle), tr("Clear the list of recent titles?")})) return;
   if (titles_.clear()) return;
   desktop_.showMessage(this, {QString::fromLatin1(kProgramTitle),
-                              QStringLiteral("The recent titles could not be cleared: %1 cannot be written.")
+                              tr("The recent titles could not be cleared: %1 cannot be written.")
                                   .arg(QString::fromStdU16String(titles_.filePath().u16string())),
                               Message::Icon::None});
 }

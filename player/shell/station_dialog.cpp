@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr char kSaveText[] = "&Save";
-constexpr char kSaveAnywayText[] = "&Save anyway";
+constexpr char kSaveText[] = QT_TRANSLATE_NOOP("StationDialog", "&Save");
+constexpr char kSaveAnywayText[] = QT_TRANSLATE_NOOP("StationDialog", "&Save anyway");
 
 QString StoredName(const QString& name) {
   return QString::fromStdU16String(
@@ -30,38 +30,38 @@ StationDialog::StationDialog(const QString& caption, const StationFields& initia
   setObjectName(QStringLiteral("stationDialog"));
   name_ = new QLineEdit(initial.name, this);
   name_->setObjectName(QStringLiteral("nameField"));
-  name_->setAccessibleName(QStringLiteral("Name"));
+  name_->setAccessibleName(tr("Name"));
   storedName_ = new QLabel(this);
   storedName_->setObjectName(QStringLiteral("storedName"));
   storedName_->setTextFormat(Qt::PlainText);
   address_ = new QLineEdit(initial.address, this);
   address_->setObjectName(QStringLiteral("addressField"));
-  address_->setAccessibleName(QStringLiteral("Address"));
+  address_->setAccessibleName(tr("Address"));
   address_->setPlaceholderText(QStringLiteral("http://"));
   address_->setMinimumWidth(360);
   group_ = new QComboBox(this);
   group_->setObjectName(QStringLiteral("groupField"));
-  group_->setAccessibleName(QStringLiteral("Group"));
+  group_->setAccessibleName(tr("Group"));
   group_->setEditable(true);
   group_->addItems(groups);
   group_->setCurrentText(initial.group);
   checkResult_ = new QLabel(this);
   checkResult_->setObjectName(QStringLiteral("checkResult"));
-  checkResult_->setAccessibleName(QStringLiteral("Address check"));
+  checkResult_->setAccessibleName(tr("Address check"));
   checkResult_->setTextFormat(Qt::PlainText);
   checkResult_->setWordWrap(true);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
   saveButton_ = buttons_->button(QDialogButtonBox::Save);
-  saveButton_->setText(QString::fromLatin1(kSaveText));
-  saveButton_->setAccessibleName(QStringLiteral("Save"));
-  buttons_->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+  saveButton_->setText(tr(kSaveText));
+  saveButton_->setAccessibleName(tr("Save"));
+  buttons_->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Name:"), name_);
+  form->addRow(tr("&Name:"), name_);
   form->addRow(QString(), storedName_);
-  form->addRow(QStringLiteral("&Address:"), address_);
-  form->addRow(QStringLiteral("&Group:"), group_);
+  form->addRow(tr("&Address:"), address_);
+  form->addRow(tr("&Group:"), group_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(checkResult_);
@@ -69,15 +69,14 @@ StationDialog::StationDialog(const QString& caption, const StationFields& initia
 
   checkLimit_.setSingleShot(true);
   checkLimit_.setInterval(kCheckLimitMs);
-  connect(&checkLimit_, &QTimer::timeout, this, [this] {
-    warn(QStringLiteral("does not play: the server did not answer within %1 seconds").arg(kCheckLimitMs / 1000));
-  });
+  connect(&checkLimit_, &QTimer::timeout, this,
+          [this] { warn(tr("does not play: the server did not answer within %1 seconds").arg(kCheckLimitMs / 1000)); });
   connect(&session_, &playback::Session::addressChecked, this, &StationDialog::checkFinished);
   connect(saveButton_, &QPushButton::clicked, this, &StationDialog::save);
   connect(buttons_, &QDialogButtonBox::rejected, this, [this] {
     // Cancel while the check runs stops waiting for it; otherwise it closes.
     if (check_ != 0) {
-      stopChecking(QStringLiteral("The check was cancelled."));
+      stopChecking(tr("The check was cancelled."));
       return;
     }
     reject();
@@ -99,12 +98,12 @@ QString StationDialog::checkText() const {
 void StationDialog::save() {
   const StationFields stored = fields();
   if (stored.name.isEmpty()) {
-    checkResult_->setText(QStringLiteral("A station needs a name."));
+    checkResult_->setText(tr("A station needs a name."));
     name_->setFocus();
     return;
   }
   if (stored.address.isEmpty()) {
-    checkResult_->setText(QStringLiteral("A station needs an address."));
+    checkResult_->setText(tr("A station needs an address."));
     address_->setFocus();
     return;
   }
@@ -116,7 +115,7 @@ void StationDialog::save() {
   }
   check_ = session_.checkAddress(stored.address);
   checkLimit_.start();
-  checkResult_->setText(QStringLiteral("Trying the address..."));
+  checkResult_->setText(tr("Trying the address..."));
   saveButton_->setEnabled(false);
   name_->setEnabled(false);
   address_->setEnabled(false);
@@ -136,7 +135,7 @@ void StationDialog::checkFinished(int check, bool plays, const QString& text) {
 void StationDialog::warn(const QString& text) {
   stopChecking(text);
   checkedAddress_ = fields().address;
-  saveButton_->setText(QString::fromLatin1(kSaveAnywayText));
+  saveButton_->setText(tr(kSaveAnywayText));
 }
 
 void StationDialog::stopChecking(const QString& text) {
@@ -155,7 +154,7 @@ void StationDialog::fieldsEdited() {
   // A new address is tried anew.
   if (fields().address != checkedAddress_) {
     checkedAddress_.clear();
-    saveButton_->setText(QString::fromLatin1(kSaveText));
+    saveButton_->setText(tr(kSaveText));
   }
 }
 
@@ -163,5 +162,5 @@ void StationDialog::showStoredName() {
   const QString stored = StoredName(name_->text());
   const bool changed = stored != name_->text().trimmed();
   storedName_->setVisible(changed);
-  storedName_->setText(changed ? QStringLiteral("Stored as: %1").arg(stored) : QString());
+  storedName_->setText(changed ? tr("Stored as: %1").arg(stored) : QString());
 }

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QUrl>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr char kPlaylistFilter[] = "Playlists (*.m3u *.m3u8 *.pls *.xspf *.asx *.wax *.wvx);;All files (*)";
 // A playlist file is read whole; one this large is no station list.
 constexpr qint64 kMaxPlaylistFileBytes = 64 << 20;
 
@@ -38,6 +38,17 @@ QString ExportName(const std::optional<QString>& group) {
 // Qt's file dialog does with its default suffix); a suffix the user typed stays.
 QString WithPlaylistSuffix(const QString& path) {
   return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".m3u") : path;
+}
+
+// The file dialog's kinds: the words translated, the patterns as they are.
+QString PlaylistKind(const char* patterns) {
+  return QCoreApplication::translate("StationListActions", "Playlists") +
+         QStringLiteral(" (%1)").arg(QLatin1String(patterns));
+}
+
+QString ImportFilter() {
+  return PlaylistKind("*.m3u *.m3u8 *.pls *.xspf *.asx *.wax *.wvx") + QStringLiteral(";;") +
+         QCoreApplication::translate("StationListActions", "All files") + QStringLiteral(" (*)");
 }
 
 }  // namespace
@@ -239,7 +250,7 @@ std::optional<StationFields> StationListActions::askStation(const QString& capti
 
 void StationListActions::addStation() {
   if (!parts_.stations.canEdit()) return;
-  const std::optional<StationFields> fields = askStation(QStringLiteral("Add station"), {});
+  const std::optional<StationFields> fields = askStation(tr("Add station"), {});
   if (!fields) return;
   if (!report(parts_.stations.addStation({fields->name, fields->address, fields->group}))) return;
   parts_.view.selectRow(parts_.stations.rowCount() - 1);
@@ -252,7 +263,7 @@ void StationListActions::editStation(int row) {
   if (const stations::StationLookup found = parts_.stations.station(row); found.station) {
     initial.address = found.station->address;
   }
-  const std::optional<StationFields> fields = askStation(QStringLiteral("Edit station"), initial);
+  const std::optional<StationFields> fields = askStation(tr("Edit station"), initial);
   if (!fields) return;
   if (report(parts_.stations.editStation(row, {fields->name, fields->address, fields->group}))) {
     parts_.view.selectRow(row);
@@ -293,35 +304,34 @@ void StationListActions::copyAddress(int row) {
 }
 
 void StationListActions::importFile() {
-  const QString path = parts_.desktop.chooseFile(
-      &parts_.window,
-      {FileChoice::Purpose::Open, QStringLiteral("Import playlist"), QString::fromLatin1(kPlaylistFilter), {}});
+  const QString path =
+      parts_.desktop.chooseFile(&parts_.window, {FileChoice::Purpose::Open, tr("Import playlist"), ImportFilter(), {}});
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    say(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    say(tr("Cannot read %1: %2").arg(path, file.errorString()));
     return;
   }
   if (file.size() > kMaxPlaylistFileBytes) {
-    say(QStringLiteral("%1 is too large for a playlist.").arg(path));
+    say(tr("%1 is too large for a playlist.").arg(path));
     return;
   }
   importBytes(file.readAll());
 }
 
 void StationListActions::importLink() {
-  const QString link = parts_.desktop.askText(&parts_.window, QStringLiteral("Import from a link"),
-                                              QStringLiteral("Address of a playlist (M3U, PLS, XSPF or ASX):"));
+  const QString link = parts_.desktop.askText(&parts_.window, tr("Import from a link"),
+                                              tr("Address of a playlist (M3U, PLS, XSPF or ASX):"));
   if (link.isEmpty()) return;
   const QUrl url(link);
   const QString scheme = url.scheme().toLower();
   if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-    say(QStringLiteral("A playlist link starts with http:// or https://."));
+    say(tr("A playlist link starts with http:// or https://."));
     return;
   }
   download_->fetch(url, [this, link](const QByteArray& bytes, const QString& error) {
     if (!error.isEmpty()) {
-      say(QStringLiteral("Cannot download %1: %2").arg(link, error));
+      say(tr("Cannot download %1: %2").arg(link, error));
       return;
     }
     importBytes(bytes);
@@ -331,18 +341,16 @@ void StationListActions::importLink() {
 void StationListActions::importBytes(const QByteArray& bytes) {
   const stations::ImportResult imported = parts_.stations.importPlaylist(bytes);
   if (!report(imported.result)) return;
-  say(imported.added == 1
-          ? tr("1 station added, %1 skipped (already in the list or without an address).").arg(imported.skipped)
-          : tr("%1 stations added, %2 skipped (already in the list or without an address).")
-                .arg(imported.added)
-                .arg(imported.skipped));
+  say(imported.added == 1 ? tr("1 station added, %1 skipped (already in the list or without an address).")
+                                .arg(QLocale().toString(imported.skipped))
+                          : tr("%1 stations added, %2 skipped (already in the list or without an address).")
+                                .arg(QLocale().toString(imported.added), QLocale().toString(imported.skipped)));
 }
 
 void StationListActions::exportList(const std::optional<QString>& group) {
   const QString path = parts_.desktop.chooseFile(
-      &parts_.window,
-      {FileChoice::Purpose::Save, group ? QStringLiteral("Export group") : QStringLiteral("Export list"),
-       QStringLiteral("Playlists (*.m3u)"), ExportName(group), QStringLiteral("m3u")});
+      &parts_.window, {FileChoice::Purpose::Save, group ? tr("Export group") : tr("Export list"), PlaylistKind("*.m3u"),
+                       ExportName(group), QStringLiteral("m3u")});
   if (path.isEmpty()) return;
   // The file dialog asked about the name as typed: a suffix it did not add itself must
   // not replace a file nobody was asked about.

@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMenu>
 #include <QWidget>
 
@@ -15,17 +16,17 @@ namespace {
 
 using playback::Milliseconds;
 
-constexpr char kFrameCaption[] = "Currently playing";
+constexpr char kFrameCaption[] = QT_TRANSLATE_NOOP("TimeShiftControls", "Currently playing");
 
 }  // namespace
 
 TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, QObject* parent)
     : QObject(parent), parts_(std::move(parts)), recording_(std::move(recording)) {
-  pause_ = command(QStringLiteral("Pause"), QKeySequence(Qt::Key_Pause), &TimeShiftControls::pauseOrResume);
-  back_ = command(QStringLiteral("Back 10 seconds"), QKeySequence(Qt::Key_Left), nullptr);
-  forward_ = command(QStringLiteral("Forward 10 seconds"), QKeySequence(Qt::Key_Right), nullptr);
-  backLong_ = command(QStringLiteral("Back 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Left), nullptr);
-  forwardLong_ = command(QStringLiteral("Forward 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Right), nullptr);
+  pause_ = command(tr("Pause"), QKeySequence(Qt::Key_Pause), &TimeShiftControls::pauseOrResume);
+  back_ = command(tr("Back 10 seconds"), QKeySequence(Qt::Key_Left), nullptr);
+  forward_ = command(tr("Forward 10 seconds"), QKeySequence(Qt::Key_Right), nullptr);
+  backLong_ = command(tr("Back 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Left), nullptr);
+  forwardLong_ = command(tr("Forward 1 minute"), QKeySequence(Qt::SHIFT | Qt::Key_Right), nullptr);
   const std::pair<QAction*, Milliseconds> steps[] = {{back_, -playback::kShortStep},
                                                      {forward_, playback::kShortStep},
                                                      {backLong_, -playback::kLongStep},
@@ -36,15 +37,15 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
       if (!arrowsTaken(step < Milliseconds{0})) move(step);
     });
   }
-  live_ = command(QStringLiteral("Live"), QKeySequence(Qt::Key_End), nullptr);
+  live_ = command(tr("Live"), QKeySequence(Qt::Key_End), nullptr);
   // Live is the station as it sounds now: heard, not paused at the live point.
   connect(live_, &QAction::triggered, this, [this] {
     parts_.session.goLive();
     if (parts_.session.isPaused()) parts_.session.resume();
   });
-  record_ = command(QStringLiteral("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), &TimeShiftControls::toggleRecording);
+  record_ = command(tr("Record"), QKeySequence(Qt::CTRL | Qt::Key_R), &TimeShiftControls::toggleRecording);
   record_->setCheckable(true);
-  split_ = new QAction(QStringLiteral("Split recordings by title"), this);
+  split_ = new QAction(tr("Split recordings by title"), this);
   split_->setCheckable(true);
   split_->setChecked(recording_.splitByTitle);
   connect(split_, &QAction::toggled, this, &TimeShiftControls::setSplitByTitle);
@@ -53,11 +54,10 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
     connect(action, &QAction::triggered, this, [this, last] { saveKept(last); });
     saves_.push_back(action);
   };
-  addSave(QStringLiteral("This title from its start"), std::nullopt);
-  for (int minutes : kSaveMinutes)
-    addSave(QStringLiteral("The last %1 minutes").arg(minutes), std::chrono::minutes(minutes));
+  addSave(tr("This title from its start"), std::nullopt);
+  for (int minutes : kSaveMinutes) addSave(tr("The last %1 minutes").arg(minutes), std::chrono::minutes(minutes));
   // A child of the frame, so that it goes with the window; the tray's menu shows it too.
-  saveMenu_ = new QMenu(QStringLiteral("Save the last minutes"), &parts_.frame);
+  saveMenu_ = new QMenu(tr("Save the last minutes"), &parts_.frame);
   saveMenu_->addActions(QList<QAction*>(saves_.begin(), saves_.end()));
   separator_ = new QAction(this);
   separator_->setSeparator(true);
@@ -72,9 +72,9 @@ TimeShiftControls::TimeShiftControls(Parts parts, RecordingSettings recording, Q
   connect(&session, &playback::Session::recordingEnded, this, &TimeShiftControls::showRecordingEnd);
   connect(&session, &playback::Session::shiftClipped, this, [this](Milliseconds lost) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lost).count();
-    tell(QStringLiteral("The pause was longer than the player keeps of a station: it goes on from the oldest part "
-                        "kept, %1 seconds of the station were lost.")
-             .arg(seconds),
+    tell(tr("The pause was longer than the player keeps of a station: it goes on from the oldest part "
+            "kept, %1 seconds of the station were lost.")
+             .arg(QLocale().toString(seconds)),
          false);
   });
   refresh();
@@ -163,12 +163,12 @@ void TimeShiftControls::addTo(QWidget& menu) const {
 }
 
 QString TimeShiftControls::caption() const {
-  QStringList parts{QString::fromLatin1(kFrameCaption)};
+  QStringList parts{tr(kFrameCaption)};
   const QString behind = playback::BehindLiveText(shift_.behind);
   if (!behind.isEmpty()) parts.last() += QLatin1Char(' ') + behind;
-  if (parts_.session.isPaused()) parts << QStringLiteral("paused");
-  if (parts_.session.isRecording()) parts << QStringLiteral("recording");
-  if (shift_.memoryOnly) parts << QStringLiteral("rewind limited to memory (the cache file cannot grow)");
+  if (parts_.session.isPaused()) parts << tr("paused");
+  if (parts_.session.isRecording()) parts << tr("recording");
+  if (shift_.memoryOnly) parts << tr("rewind limited to memory (the cache file cannot grow)");
   if (!sleepText_.isEmpty()) parts << sleepText_;
   return parts.join(QStringLiteral(", "));
 }
@@ -185,7 +185,7 @@ void TimeShiftControls::refresh() {
   const bool open = state == playback::State::Playing || state == playback::State::Paused;
   const bool kept = open && shift_.kept > Milliseconds{0};
   pause_->setEnabled(state != playback::State::Idle);
-  pause_->setText(parts_.session.isPaused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  pause_->setText(parts_.session.isPaused() ? tr("Resume") : tr("Pause"));
   for (QAction* action : {back_, backLong_}) action->setEnabled(kept && shift_.behind < shift_.kept);
   for (QAction* action : {forward_, forwardLong_, live_}) action->setEnabled(kept && shift_.behind > Milliseconds{0});
   record_->setEnabled(open);
@@ -201,7 +201,7 @@ void TimeShiftControls::showRecordingEnd(const playback::RecordingEnd& end) {
   if (end.error != 0) {
     tell(end.text, true);
   } else if (end.save && !end.file.isEmpty()) {
-    tell(QStringLiteral("Saved \"%1\".").arg(end.file), false);
+    tell(tr("Saved \"%1\".").arg(end.file), false);
   }
   refresh();
 }

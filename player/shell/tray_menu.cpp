@@ -14,34 +14,33 @@ void TrayMenu::rebuild() {
   const TrayMenuContent content = commands_.content();
   addNowPlaying(content);
   addSeparator();
-  addAction(content.playing ? QStringLiteral("Stop") : QStringLiteral("Play"), this,
-            [this] { commands_.playOrStop(); });
+  addAction(content.playing ? tr("Stop") : tr("Play"), this, [this] { commands_.playOrStop(); });
   if (commands_.addTimeShift) commands_.addTimeShift(*this);
   addStations(content.stations);
   addSeparator();
-  addAction(QStringLiteral("Find stations..."), this, [this] { commands_.showFindStations(); });
-  addAction(QStringLiteral("Recent titles..."), this, [this] { commands_.showRecentTitles(); });
+  addAction(tr("Find stations..."), this, [this] { commands_.showFindStations(); });
+  addAction(tr("Recent titles..."), this, [this] { commands_.showRecentTitles(); });
   if (commands_.showScheduledRecordings)
     addAction(tr("Scheduled recordings..."), this, [this] { commands_.showScheduledRecordings(); });
-  QAction* notifications = addAction(QStringLiteral("Title notifications"));
+  QAction* notifications = addAction(tr("Title notifications"));
   notifications->setCheckable(true);
   notifications->setChecked(content.titleNotifications);
   connect(notifications, &QAction::toggled, this, [this](bool on) { commands_.setTitleNotifications(on); });
   if (commands_.addLevelling) commands_.addLevelling(*this);
   if (commands_.addSleepTimer) commands_.addSleepTimer(*this);
   if (content.windowShown) {
-    addAction(QStringLiteral("Hide"), this, [this] { commands_.hideWindow(); });
+    addAction(tr("Hide"), this, [this] { commands_.hideWindow(); });
   } else {
-    addAction(QStringLiteral("Show"), this, [this] { commands_.showWindow(); });
+    addAction(tr("Show"), this, [this] { commands_.showWindow(); });
   }
-  addAction(QStringLiteral("Quit"), this, [this] { commands_.quit(); });
+  addAction(tr("Quit"), this, [this] { commands_.quit(); });
 }
 
 void TrayMenu::addNowPlaying(const TrayMenuContent& content) {
   // Information, not commands: shown greyed out.
   const auto info = [this](const QString& text) { addAction(text)->setEnabled(false); };
   if (content.station.isEmpty()) {
-    info(QStringLiteral("not playing"));
+    info(tr("not playing"));
     return;
   }
   info(content.station);
@@ -60,7 +59,7 @@ void TrayMenu::addStations(const std::vector<TrayMenuStation>& stations) {
   for (const auto& [group, rows] : grouped) addStationItems(addMenu(group), rows, stations);
   // Stations without a group: beside the groups, or under "Stations" when there are none.
   if (ungrouped.empty()) return;
-  addStationItems(grouped.empty() ? addMenu(QStringLiteral("Stations")) : this, ungrouped, stations);
+  addStationItems(grouped.empty() ? addMenu(tr("Stations")) : this, ungrouped, stations);
 }
 
 void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& items,
@@ -68,7 +67,7 @@ void TrayMenu::addStationItems(QMenu* menu, const std::vector<int>& items,
   // A menu of thousands of items is of no use to anyone; the window's list holds them all.
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == static_cast<std::size_t>(kStationsPerGroup)) {
-      menu->addAction(QStringLiteral("More..."), this, [this] { commands_.showWindow(); });
+      menu->addAction(tr("More..."), this, [this] { commands_.showWindow(); });
       return;
     }
     const TrayMenuStation& station = stations[items[i]];

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -48,7 +49,10 @@ VolumeControls::VolumeControls(Parts parts, int captionWidth, QObject* parent) :
 }
 
 QString VolumeControls::caption(int percent, bool muted) {
-  return muted ? tr("Muted: %1%").arg(percent) : QStringLiteral("Volume: %1%").arg(percent);
+  // The figure in the locale's digits; the translation places the percent sign as its
+  // language does ("100 %").
+  const QString figure = QLocale().toString(percent);
+  return muted ? tr("Muted: %1%").arg(figure) : tr("Volume: %1%").arg(figure);
 }
 
 void VolumeControls::showCaption() {

@@ -29,6 +29,40 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryResultsModel</name>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Stimmen</translation>
+    </message>
+</context>
+<context>
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
@@ -97,6 +131,201 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>FindStationsWindow</name>
+    <message>
+        <source>Only stations with this value are found</source>
+        <translation>Nur Sender mit diesem Wert werden gefunden</translation>
+    </message>
+    <message>
+        <source>Find stations</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>Part of the station&apos;s name</source>
+        <translation>Teil des Sendernamens</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enter searches the directory</source>
+        <translation>Die Eingabetaste durchsucht das Verzeichnis</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Searches the station directory</source>
+        <translation>Durchsucht das Senderverzeichnis</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Jedes Schlagwort</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Schlagwort</translation>
+    </message>
+    <message>
+        <source>Any country</source>
+        <translation>Jedes Land</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Any language</source>
+        <translation>Jede Sprache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Popularity</source>
+        <translation>Beliebtheit</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Stimmen</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The order of the stations found</source>
+        <translation>Die Reihenfolge der gefundenen Sender</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last &amp;check</source>
+        <translation>Sender zeigen, deren letzte &amp;Prüfung fehlschlug</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last check</source>
+        <translation>Sender zeigen, deren letzte Prüfung fehlschlug</translation>
+    </message>
+    <message>
+        <source>The directory could not play these when it last tried</source>
+        <translation>Das Verzeichnis konnte diese beim letzten Versuch nicht abspielen</translation>
+    </message>
+    <message>
+        <source>Stations found</source>
+        <translation>Gefundene Sender</translation>
+    </message>
+    <message>
+        <source>Enter or a double click listens to the station</source>
+        <translation>Eingabetaste oder ein Doppelklick spielt den Sender</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a tag, a country or a language, and press Enter.</source>
+        <translation>Geben Sie einen Namen ein oder wählen Sie ein Schlagwort, ein Land oder eine Sprache, und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>What the search found, or why it found nothing</source>
+        <translation>Was die Suche gefunden hat oder warum sie nichts fand</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Plays the station now, without adding it</source>
+        <translation>Spielt den Sender jetzt, ohne ihn hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to my stations</source>
+        <translation>Zu meinen Sendern &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to my stations</source>
+        <translation>Zu meinen Sendern hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds the station to the station list, in the group of its first tag</source>
+        <translation>Fügt den Sender der Senderliste hinzu, in der Gruppe seines ersten Schlagworts</translation>
+    </message>
+    <message>
+        <source>Open &amp;homepage</source>
+        <translation>&amp;Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Open homepage</source>
+        <translation>Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the station&apos;s web page in the browser</source>
+        <translation>Öffnet die Webseite des Senders im Browser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Order by:</source>
+        <translation>So&amp;rtieren nach:</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Finding more stations...</source>
+        <translation>Weitere Sender werden gesucht...</translation>
+    </message>
+    <message>
+        <source> The %1 stations below are from before.</source>
+        <translation> Die %1 Sender unten sind von vorher.</translation>
+    </message>
+    <message>
+        <source>No station matches the search.</source>
+        <translation>Kein Sender passt zur Suche.</translation>
+    </message>
+    <message>
+        <source>%1 stations shown; more come as you scroll down.</source>
+        <translation>%1 Sender angezeigt; weitere kommen beim Blättern nach unten.</translation>
+    </message>
+    <message>
+        <source>1 station found.</source>
+        <translation>1 Sender gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 stations found.</source>
+        <translation>%1 Sender gefunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in your stations already.</source>
+        <translation>„%1“ ist schon in Ihren Sendern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is added to your stations.</source>
+        <translation>„%1“ wurde Ihren Sendern hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
@@ -113,6 +342,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Every key of the window and what it does</source>
         <translation>Jede Taste des Fensters und was sie bewirkt</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon: Der laufende Player hat nicht geantwortet (%1); dieser startet für sich</translation>
     </message>
 </context>
 <context>
@@ -152,6 +388,150 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Bringt jeden Sender auf dieselbe Lautheit und laute Werbung herunter</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The volume, from 0 to 100 percent</source>
+        <translation>Die Lautstärke, von 0 bis 100 Prozent</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+    <message>
+        <source>The sound device the station plays on</source>
+        <translation>Das Audiogerät, auf dem der Sender spielt</translation>
+    </message>
+    <message>
+        <source>Find in the list</source>
+        <translation>In der Liste suchen</translation>
+    </message>
+    <message>
+        <source>The stations shown hold this text in their name; Esc clears it</source>
+        <translation>Die angezeigten Sender enthalten diesen Text im Namen; Esc leert ihn</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>The group of the station playing</source>
+        <translation>Die Gruppe des spielenden Senders</translation>
+    </message>
+    <message>
+        <source>Download Radiolist</source>
+        <translation>Senderlisten laden</translation>
+    </message>
+    <message>
+        <source>Currently playing</source>
+        <translation>Aktuelle Wiedergabe</translation>
+    </message>
+    <message>
+        <source>What the station plays now</source>
+        <translation>Was der Sender gerade spielt</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The title the station announces</source>
+        <translation>Der Titel, den der Sender ankündigt</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>keine Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>The station, or what the player is doing</source>
+        <translation>Der Sender oder was der Player gerade tut</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s format and bitrate</source>
+        <translation>Format und Bitrate des Streams</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oszilloskop</translation>
+    </message>
+    <message>
+        <source>The sound&apos;s waveform</source>
+        <translation>Die Wellenform des Tons</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Inf&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Opens a web page of station lists</source>
+        <translation>Öffnet eine Webseite mit Senderlisten</translation>
+    </message>
+    <message>
+        <source>Plays the selected station, or stops it</source>
+        <translation>Spielt den ausgewählten Sender oder stoppt ihn</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s name and version</source>
+        <translation>Zeigt Name und Version des Programms</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Eine falsche Version von BASS.DLL wurde geladen</translation>
+    </message>
+    <message>
+        <source>Incorrect BASS_FX.DLL</source>
+        <translation>Falsche BASS_FX.DLL</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS_FX.DLL was loaded (2.4 is required)</source>
+        <translation>Eine falsche Version von BASS_FX.DLL wurde geladen (2.4 wird benötigt)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>An internet radio player.</source>
+        <translation>Ein Player für Internetradio.</translation>
+    </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Gruppe: %1</translation>
     </message>
     <message>
         <source>Sc&amp;heduled recordings...</source>
@@ -254,10 +634,271 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>NowPlayingPanel</name>
+    <message>
+        <source>live</source>
+        <translation>live</translation>
+    </message>
+    <message>
+        <source>-10 s</source>
+        <translation>-10 s</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Goes to the live point</source>
+        <translation>Springt zum Live-Punkt</translation>
+    </message>
+    <message>
+        <source>Goes 10 seconds back in what is kept</source>
+        <translation>Geht im Aufbewahrten 10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Pauses the station while it goes on coming in, or goes on</source>
+        <translation>Pausiert den Sender, während er weiter empfangen wird, oder setzt fort</translation>
+    </message>
+    <message>
+        <source>Records the station as it comes in, or stops</source>
+        <translation>Nimmt den Sender beim Empfang auf oder stoppt</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>The station playing</source>
+        <translation>Der spielende Sender</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme stoppen</translation>
+    </message>
+    <message>
+        <source>Recording for %1</source>
+        <translation>Aufnahme seit %1</translation>
+    </message>
+    <message>
+        <source>Recording for %1 into %2</source>
+        <translation>Aufnahme seit %1 in %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Aufn.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArgument</name>
+    <message>
+        <source>&quot;%1...&quot; (%2 characters)</source>
+        <translation>„%1...“ (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file.</source>
+        <translation>%1 kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file.</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine Wiedergabeliste (M3U, PLS, XSPF oder ASX).</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it names no http or https stream address.</source>
+        <translation>%1 kann nicht geöffnet werden: Sie nennt keine http- oder https-Adresse eines Streams.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
+        <translation>%1 kann nicht geöffnet werden: Quillon spielt http- und https-Adressen und Wiedergabelisten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDownload</name>
+    <message>
+        <source>the answer is larger than %1 MB, too large for a playlist</source>
+        <translation>die Antwort ist größer als %1 MB, zu groß für eine Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>der Server hat nicht binnen %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>der Server antwortete %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PositionBar</name>
+    <message>
+        <source>live</source>
+        <translation>live</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 behind live</source>
+        <translation>%1 hinter live</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTitlesTable</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>Die Liste der letzten Titel leeren?</translation>
+    </message>
+    <message>
+        <source>Recent titles</source>
+        <translation>Letzte Titel</translation>
+    </message>
+    <message>
+        <source>The titles heard, newest first</source>
+        <translation>Die gehörten Titel, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Copy title</source>
+        <translation>Titel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy title</source>
+        <translation>Titel kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Search the web</source>
+        <translation>Im &amp;Web suchen</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>Im Web suchen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear list</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Listen again</source>
+        <translation>Erneut &amp;anhören</translation>
+    </message>
+    <message>
+        <source>Listen again</source>
+        <translation>Erneut anhören</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve from its start</source>
+        <translation>Ab &amp;Beginn speichern</translation>
+    </message>
+    <message>
+        <source>Save from its start</source>
+        <translation>Ab Beginn speichern</translation>
+    </message>
+    <message>
+        <source>Plays the title again from its start, while it is kept</source>
+        <translation>Spielt den Titel erneut ab seinem Beginn, solange er aufbewahrt ist</translation>
+    </message>
+    <message>
+        <source>Saves the station from the title&apos;s start, while it is kept</source>
+        <translation>Speichert den Sender ab dem Beginn des Titels, solange er aufbewahrt ist</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The recent titles could not be cleared: %1 cannot be written.</source>
+        <translation>Die letzten Titel konnten nicht geleert werden: %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +926,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Einige Zeilen von %1 konnten nicht gelesen werden; sie bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -330,16 +975,12 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>Choose the days of the week, or one date.</source>
         <translation>Wählen Sie die Wochentage oder ein Datum.</translation>
     </message>
-    <message>
-        <source>Some lines of %1 could not be read; they are kept as they are.</source>
-        <translation>Einige Zeilen von %1 konnten nicht gelesen werden; sie bleiben, wie sie sind.</translation>
-    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;timer</source>
-        <translation>Ein&amp;schlaftimer</translation>
+        <translation>Einschlaf&amp;timer</translation>
     </message>
     <message>
         <source>%1 minutes</source>
@@ -356,6 +997,77 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>&amp;Cancel the sleep timer (%1)</source>
         <translation>Einschlaftimer &amp;abbrechen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StationDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Address check</source>
+        <translation>Adressprüfung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Gruppe:</translation>
+    </message>
+    <message>
+        <source>does not play: the server did not answer within %1 seconds</source>
+        <translation>spielt nicht: der Server hat nicht binnen %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>A station needs a name.</source>
+        <translation>Ein Sender braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A station needs an address.</source>
+        <translation>Ein Sender braucht eine Adresse.</translation>
+    </message>
+    <message>
+        <source>Trying the address...</source>
+        <translation>Adresse wird probiert...</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>Gespeichert als: %1</translation>
     </message>
 </context>
 <context>
@@ -432,9 +1144,180 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
         <translation>„%1“ gibt es schon, daher wurde nichts exportiert. Wählen Sie einen anderen Namen oder geben Sie den ganzen Namen mit „.m3u“ ein, um die Datei zu ersetzen.</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Wiedergabelisten</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation>Sender hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit station</source>
+        <translation>Sender bearbeiten</translation>
+    </message>
+    <message>
+        <source>Import playlist</source>
+        <translation>Wiedergabeliste importieren</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a playlist.</source>
+        <translation>%1 ist zu groß für eine Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <source>Import from a link</source>
+        <translation>Von einem Link importieren</translation>
+    </message>
+    <message>
+        <source>Address of a playlist (M3U, PLS, XSPF or ASX):</source>
+        <translation>Adresse einer Wiedergabeliste (M3U, PLS, XSPF oder ASX):</translation>
+    </message>
+    <message>
+        <source>A playlist link starts with http:// or https://.</source>
+        <translation>Ein Link einer Wiedergabeliste beginnt mit http:// oder https://.</translation>
+    </message>
+    <message>
+        <source>Cannot download %1: %2</source>
+        <translation>%1 kann nicht heruntergeladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Export group</source>
+        <translation>Gruppe exportieren</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Liste exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>TimeShiftControls</name>
+    <message>
+        <source>Currently playing</source>
+        <translation>Aktuelle Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Forward 10 seconds</source>
+        <translation>10 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Back 1 minute</source>
+        <translation>1 Minute zurück</translation>
+    </message>
+    <message>
+        <source>Forward 1 minute</source>
+        <translation>1 Minute vor</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Split recordings by title</source>
+        <translation>Aufnahmen nach Titeln teilen</translation>
+    </message>
+    <message>
+        <source>This title from its start</source>
+        <translation>Diesen Titel ab Beginn</translation>
+    </message>
+    <message>
+        <source>The last %1 minutes</source>
+        <translation>Die letzten %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Save the last minutes</source>
+        <translation>Die letzten Minuten speichern</translation>
+    </message>
+    <message>
+        <source>The pause was longer than the player keeps of a station: it goes on from the oldest part kept, %1 seconds of the station were lost.</source>
+        <translation>Die Pause war länger, als der Player von einem Sender aufbewahrt: Es geht ab dem ältesten aufbewahrten Teil weiter, %1 Sekunden des Senders gingen verloren.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>rewind limited to memory (the cache file cannot grow)</source>
+        <translation>Zurückspulen nur im Speicher (die Cache-Datei kann nicht wachsen)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>„%1“ gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Find stations...</source>
+        <translation>Sendersuche...</translation>
+    </message>
+    <message>
+        <source>Recent titles...</source>
+        <translation>Letzte Titel...</translation>
+    </message>
+    <message>
+        <source>Title notifications</source>
+        <translation>Titelbenachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>keine Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
     <message>
         <source>Scheduled recordings...</source>
         <translation>Geplante Aufnahmen...</translation>
@@ -452,7 +1335,11 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation>Stumm: %1%</translation>
+        <translation>Stumm: %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Lautst.: %1 %</translation>
     </message>
 </context>
 <context>
@@ -522,18 +1409,6 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
 <context>
     <name>recording_schedule::ScheduledRecorder</name>
     <message>
-        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
-        <translation>Die geplante Aufnahme von %1 hat den Sender verloren; er wird bis %2 erneut versucht.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
-        <translation>Die geplante Aufnahme von %1 konnte nicht beginnen: %2. Sie wird bis %3 erneut versucht.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
-        <translation>Die geplante Aufnahme von %1 hat von %2 bis %3 keinen Ton erhalten: Der Sender konnte nicht aufgenommen werden.</translation>
-    </message>
-    <message>
         <source>the station cannot be reached or refused the connection</source>
         <translation>der Sender ist nicht erreichbar oder hat die Verbindung abgelehnt</translation>
     </message>
@@ -556,6 +1431,18 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>error %1</source>
         <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>Die geplante Aufnahme von %1 hat den Sender verloren; er wird bis %2 erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>Die geplante Aufnahme von %1 konnte nicht beginnen: %2. Sie wird bis %3 erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>Die geplante Aufnahme von %1 hat von %2 bis %3 keinen Ton erhalten: Der Sender konnte nicht aufgenommen werden.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,40 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryResultsModel</name>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votos</translation>
+    </message>
+</context>
+<context>
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
@@ -97,6 +131,201 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>FindStationsWindow</name>
+    <message>
+        <source>Only stations with this value are found</source>
+        <translation>Solo se encuentran emisoras con este valor</translation>
+    </message>
+    <message>
+        <source>Find stations</source>
+        <translation>Buscar emisoras</translation>
+    </message>
+    <message>
+        <source>Part of the station&apos;s name</source>
+        <translation>Parte del nombre de la emisora</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enter searches the directory</source>
+        <translation>Intro busca en el directorio</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Searches the station directory</source>
+        <translation>Busca en el directorio de emisoras</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Cualquier etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Any country</source>
+        <translation>Cualquier país</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Any language</source>
+        <translation>Cualquier idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Popularity</source>
+        <translation>Popularidad</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votos</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>The order of the stations found</source>
+        <translation>El orden de las emisoras encontradas</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last &amp;check</source>
+        <translation>Mostrar emisoras que fallaron su última &amp;comprobación</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last check</source>
+        <translation>Mostrar emisoras que fallaron su última comprobación</translation>
+    </message>
+    <message>
+        <source>The directory could not play these when it last tried</source>
+        <translation>El directorio no pudo reproducirlas la última vez que lo intentó</translation>
+    </message>
+    <message>
+        <source>Stations found</source>
+        <translation>Emisoras encontradas</translation>
+    </message>
+    <message>
+        <source>Enter or a double click listens to the station</source>
+        <translation>Intro o un doble clic escucha la emisora</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a tag, a country or a language, and press Enter.</source>
+        <translation>Escriba un nombre, o elija una etiqueta, un país o un idioma, y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>What the search found, or why it found nothing</source>
+        <translation>Lo que encontró la búsqueda, o por qué no encontró nada</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Plays the station now, without adding it</source>
+        <translation>Reproduce la emisora ahora, sin añadirla</translation>
+    </message>
+    <message>
+        <source>&amp;Add to my stations</source>
+        <translation>&amp;Añadir a mis emisoras</translation>
+    </message>
+    <message>
+        <source>Add to my stations</source>
+        <translation>Añadir a mis emisoras</translation>
+    </message>
+    <message>
+        <source>Adds the station to the station list, in the group of its first tag</source>
+        <translation>Añade la emisora a la lista de emisoras, en el grupo de su primera etiqueta</translation>
+    </message>
+    <message>
+        <source>Open &amp;homepage</source>
+        <translation>Abrir &amp;página web</translation>
+    </message>
+    <message>
+        <source>Open homepage</source>
+        <translation>Abrir página web</translation>
+    </message>
+    <message>
+        <source>Opens the station&apos;s web page in the browser</source>
+        <translation>Abre la página web de la emisora en el navegador</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Order by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Finding more stations...</source>
+        <translation>Buscando más emisoras...</translation>
+    </message>
+    <message>
+        <source> The %1 stations below are from before.</source>
+        <translation> Las %1 emisoras de abajo son de antes.</translation>
+    </message>
+    <message>
+        <source>No station matches the search.</source>
+        <translation>Ninguna emisora coincide con la búsqueda.</translation>
+    </message>
+    <message>
+        <source>%1 stations shown; more come as you scroll down.</source>
+        <translation>%1 emisoras mostradas; llegan más al desplazarse hacia abajo.</translation>
+    </message>
+    <message>
+        <source>1 station found.</source>
+        <translation>1 emisora encontrada.</translation>
+    </message>
+    <message>
+        <source>%1 stations found.</source>
+        <translation>%1 emisoras encontradas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in your stations already.</source>
+        <translation>«%1» ya está en sus emisoras.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is added to your stations.</source>
+        <translation>«%1» se ha añadido a sus emisoras.</translation>
+    </message>
+</context>
+<context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
@@ -113,6 +342,13 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Every key of the window and what it does</source>
         <translation>Cada tecla de la ventana y lo que hace</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon: el reproductor en marcha no respondió (%1); este se inicia por su cuenta</translation>
     </message>
 </context>
 <context>
@@ -152,6 +388,150 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Lleva todas las emisoras al mismo volumen percibido y baja los anuncios ruidosos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>The volume, from 0 to 100 percent</source>
+        <translation>El volumen, de 0 a 100 por ciento</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>The sound device the station plays on</source>
+        <translation>El dispositivo de sonido en el que suena la emisora</translation>
+    </message>
+    <message>
+        <source>Find in the list</source>
+        <translation>Buscar en la lista</translation>
+    </message>
+    <message>
+        <source>The stations shown hold this text in their name; Esc clears it</source>
+        <translation>Las emisoras mostradas contienen este texto en su nombre; Esc lo borra</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Emisoras</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>The group of the station playing</source>
+        <translation>El grupo de la emisora que suena</translation>
+    </message>
+    <message>
+        <source>Download Radiolist</source>
+        <translation>Descargar listas</translation>
+    </message>
+    <message>
+        <source>Currently playing</source>
+        <translation>Reproduciendo ahora</translation>
+    </message>
+    <message>
+        <source>What the station plays now</source>
+        <translation>Lo que la emisora reproduce ahora</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>The title the station announces</source>
+        <translation>El título que anuncia la emisora</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>sin reproducción</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Emisora</translation>
+    </message>
+    <message>
+        <source>The station, or what the player is doing</source>
+        <translation>La emisora, o lo que hace el reproductor</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s format and bitrate</source>
+        <translation>El formato y la tasa de bits del flujo</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>The sound&apos;s waveform</source>
+        <translation>La forma de onda del sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Opens a web page of station lists</source>
+        <translation>Abre una página web de listas de emisoras</translation>
+    </message>
+    <message>
+        <source>Plays the selected station, or stops it</source>
+        <translation>Reproduce la emisora seleccionada, o la detiene</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s name and version</source>
+        <translation>Muestra el nombre y la versión del programa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Se cargó una versión incorrecta de BASS.DLL</translation>
+    </message>
+    <message>
+        <source>Incorrect BASS_FX.DLL</source>
+        <translation>BASS_FX.DLL incorrecta</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS_FX.DLL was loaded (2.4 is required)</source>
+        <translation>Se cargó una versión incorrecta de BASS_FX.DLL (se requiere la 2.4)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>An internet radio player.</source>
+        <translation>Un reproductor de radio por internet.</translation>
+    </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Grupo: %1</translation>
     </message>
     <message>
         <source>Sc&amp;heduled recordings...</source>
@@ -254,10 +634,271 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>NowPlayingPanel</name>
+    <message>
+        <source>live</source>
+        <translation>directo</translation>
+    </message>
+    <message>
+        <source>-10 s</source>
+        <translation>-10 s</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Goes to the live point</source>
+        <translation>Va al directo</translation>
+    </message>
+    <message>
+        <source>Goes 10 seconds back in what is kept</source>
+        <translation>Retrocede 10 segundos en lo guardado</translation>
+    </message>
+    <message>
+        <source>Pauses the station while it goes on coming in, or goes on</source>
+        <translation>Pausa la emisora mientras sigue llegando, o continúa</translation>
+    </message>
+    <message>
+        <source>Records the station as it comes in, or stops</source>
+        <translation>Graba la emisora según llega, o se detiene</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>The station playing</source>
+        <translation>La emisora que suena</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>Recording for %1</source>
+        <translation>Grabando desde hace %1</translation>
+    </message>
+    <message>
+        <source>Recording for %1 into %2</source>
+        <translation>Grabando desde hace %1 en %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Grabar</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArgument</name>
+    <message>
+        <source>&quot;%1...&quot; (%2 characters)</source>
+        <translation>«%1...» (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file.</source>
+        <translation>No se puede abrir %1: no existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file.</source>
+        <translation>No se puede abrir %1: no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).</source>
+        <translation>No se puede abrir %1: no es una lista de reproducción (M3U, PLS, XSPF o ASX).</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it names no http or https stream address.</source>
+        <translation>No se puede abrir %1: no indica ninguna dirección de flujo http o https.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
+        <translation>No se puede abrir %1: Quillon reproduce direcciones http y https y listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDownload</name>
+    <message>
+        <source>the answer is larger than %1 MB, too large for a playlist</source>
+        <translation>la respuesta supera los %1 MB, demasiado para una lista de reproducción</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>el servidor no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PositionBar</name>
+    <message>
+        <source>live</source>
+        <translation>directo</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 behind live</source>
+        <translation>%1 por detrás del directo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTitlesTable</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Emisora</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>¿Vaciar la lista de títulos recientes?</translation>
+    </message>
+    <message>
+        <source>Recent titles</source>
+        <translation>Títulos recientes</translation>
+    </message>
+    <message>
+        <source>The titles heard, newest first</source>
+        <translation>Los títulos escuchados, los más recientes primero</translation>
+    </message>
+    <message>
+        <source>&amp;Copy title</source>
+        <translation>&amp;Copiar título</translation>
+    </message>
+    <message>
+        <source>Copy title</source>
+        <translation>Copiar título</translation>
+    </message>
+    <message>
+        <source>&amp;Search the web</source>
+        <translation>&amp;Buscar en la web</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>Buscar en la web</translation>
+    </message>
+    <message>
+        <source>C&amp;lear list</source>
+        <translation>&amp;Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Listen again</source>
+        <translation>&amp;Escuchar de nuevo</translation>
+    </message>
+    <message>
+        <source>Listen again</source>
+        <translation>Escuchar de nuevo</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve from its start</source>
+        <translation>Guardar desde su &amp;inicio</translation>
+    </message>
+    <message>
+        <source>Save from its start</source>
+        <translation>Guardar desde su inicio</translation>
+    </message>
+    <message>
+        <source>Plays the title again from its start, while it is kept</source>
+        <translation>Reproduce el título de nuevo desde su inicio, mientras se guarde</translation>
+    </message>
+    <message>
+        <source>Saves the station from the title&apos;s start, while it is kept</source>
+        <translation>Guarda la emisora desde el inicio del título, mientras se guarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The recent titles could not be cleared: %1 cannot be written.</source>
+        <translation>No se pudieron vaciar los títulos recientes: no se puede escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +926,10 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Minutes</source>
         <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Algunas líneas de %1 no se pudieron leer; se conservan tal como están.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -330,10 +975,6 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>Choose the days of the week, or one date.</source>
         <translation>Elija los días de la semana o una fecha.</translation>
     </message>
-    <message>
-        <source>Some lines of %1 could not be read; they are kept as they are.</source>
-        <translation>Algunas líneas de %1 no se pudieron leer; se conservan tal como están.</translation>
-    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
@@ -356,6 +997,77 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>&amp;Cancel the sleep timer (%1)</source>
         <translation>&amp;Cancelar el temporizador (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StationDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>Guardar de &amp;todos modos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Address check</source>
+        <translation>Comprobación de la dirección</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>G&amp;rupo:</translation>
+    </message>
+    <message>
+        <source>does not play: the server did not answer within %1 seconds</source>
+        <translation>no suena: el servidor no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Se canceló la comprobación.</translation>
+    </message>
+    <message>
+        <source>A station needs a name.</source>
+        <translation>Una emisora necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A station needs an address.</source>
+        <translation>Una emisora necesita una dirección.</translation>
+    </message>
+    <message>
+        <source>Trying the address...</source>
+        <translation>Probando la dirección...</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>Guardada como: %1</translation>
     </message>
 </context>
 <context>
@@ -432,9 +1144,180 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
         <translation>«%1» ya existe, así que no se ha exportado nada. Elija otro nombre o escriba el nombre completo con «.m3u» para reemplazar el archivo.</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listas de reproducción</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation>Añadir emisora</translation>
+    </message>
+    <message>
+        <source>Edit station</source>
+        <translation>Editar emisora</translation>
+    </message>
+    <message>
+        <source>Import playlist</source>
+        <translation>Importar lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a playlist.</source>
+        <translation>%1 es demasiado grande para una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>Import from a link</source>
+        <translation>Importar desde un enlace</translation>
+    </message>
+    <message>
+        <source>Address of a playlist (M3U, PLS, XSPF or ASX):</source>
+        <translation>Dirección de una lista de reproducción (M3U, PLS, XSPF o ASX):</translation>
+    </message>
+    <message>
+        <source>A playlist link starts with http:// or https://.</source>
+        <translation>Un enlace de lista de reproducción empieza por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Cannot download %1: %2</source>
+        <translation>No se puede descargar %1: %2</translation>
+    </message>
+    <message>
+        <source>Export group</source>
+        <translation>Exportar grupo</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Exportar lista</translation>
+    </message>
+</context>
+<context>
+    <name>TimeShiftControls</name>
+    <message>
+        <source>Currently playing</source>
+        <translation>Reproduciendo ahora</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message>
+        <source>Forward 10 seconds</source>
+        <translation>Avanzar 10 segundos</translation>
+    </message>
+    <message>
+        <source>Back 1 minute</source>
+        <translation>Retroceder 1 minuto</translation>
+    </message>
+    <message>
+        <source>Forward 1 minute</source>
+        <translation>Avanzar 1 minuto</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Split recordings by title</source>
+        <translation>Dividir las grabaciones por título</translation>
+    </message>
+    <message>
+        <source>This title from its start</source>
+        <translation>Este título desde su inicio</translation>
+    </message>
+    <message>
+        <source>The last %1 minutes</source>
+        <translation>Los últimos %1 minutos</translation>
+    </message>
+    <message>
+        <source>Save the last minutes</source>
+        <translation>Guardar los últimos minutos</translation>
+    </message>
+    <message>
+        <source>The pause was longer than the player keeps of a station: it goes on from the oldest part kept, %1 seconds of the station were lost.</source>
+        <translation>La pausa duró más de lo que el reproductor guarda de una emisora: sigue desde la parte guardada más antigua; se perdieron %1 segundos de la emisora.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>grabación</translation>
+    </message>
+    <message>
+        <source>rewind limited to memory (the cache file cannot grow)</source>
+        <translation>retroceso limitado a la memoria (el archivo de caché no puede crecer)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>«%1» guardado.</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Find stations...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Recent titles...</source>
+        <translation>Títulos recientes...</translation>
+    </message>
+    <message>
+        <source>Title notifications</source>
+        <translation>Notificaciones de títulos</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>sin reproducción</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Emisoras</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Más...</translation>
+    </message>
     <message>
         <source>Scheduled recordings...</source>
         <translation>Grabaciones programadas...</translation>
@@ -452,7 +1335,11 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation>Silencio: %1%</translation>
+        <translation>Silencio: %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volumen: %1 %</translation>
     </message>
 </context>
 <context>
@@ -522,18 +1409,6 @@ en marcha, un segundo inicio le pasa su emisora.
 <context>
     <name>recording_schedule::ScheduledRecorder</name>
     <message>
-        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
-        <translation>La grabación programada de %1 perdió la emisora; se vuelve a intentar hasta las %2.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
-        <translation>La grabación programada de %1 no pudo empezar: %2. Se vuelve a intentar hasta las %3.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
-        <translation>La grabación programada de %1 no recibió sonido de %2 a %3: no se pudo grabar la emisora.</translation>
-    </message>
-    <message>
         <source>the station cannot be reached or refused the connection</source>
         <translation>la emisora no se puede alcanzar o rechazó la conexión</translation>
     </message>
@@ -556,6 +1431,18 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>error %1</source>
         <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>La grabación programada de %1 perdió la emisora; se vuelve a intentar hasta las %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>La grabación programada de %1 no pudo empezar: %2. Se vuelve a intentar hasta las %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>La grabación programada de %1 no recibió sonido de %2 a %3: no se pudo grabar la emisora.</translation>
     </message>
 </context>
 <context>

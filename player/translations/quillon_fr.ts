@@ -29,6 +29,40 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>DesktopServices</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryResultsModel</name>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votes</translation>
+    </message>
+</context>
+<context>
     <name>FailureNotices</name>
     <message>
         <source>%1 - %2</source>
@@ -97,6 +131,201 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>FindStationsWindow</name>
+    <message>
+        <source>Only stations with this value are found</source>
+        <translation>Seules les stations ayant cette valeur sont trouvées</translation>
+    </message>
+    <message>
+        <source>Find stations</source>
+        <translation>Rechercher des stations</translation>
+    </message>
+    <message>
+        <source>Part of the station&apos;s name</source>
+        <translation>Partie du nom de la station</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Enter searches the directory</source>
+        <translation>Entrée lance la recherche dans l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Searches the station directory</source>
+        <translation>Cherche dans l&apos;annuaire des stations</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Tout mot-clé</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Mot-clé</translation>
+    </message>
+    <message>
+        <source>Any country</source>
+        <translation>Tout pays</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Any language</source>
+        <translation>Toute langue</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Popularity</source>
+        <translation>Popularité</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votes</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>The order of the stations found</source>
+        <translation>L&apos;ordre des stations trouvées</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last &amp;check</source>
+        <translation>Afficher les stations en échec à leur dernière &amp;vérification</translation>
+    </message>
+    <message>
+        <source>Show stations that failed their last check</source>
+        <translation>Afficher les stations en échec à leur dernière vérification</translation>
+    </message>
+    <message>
+        <source>The directory could not play these when it last tried</source>
+        <translation>L&apos;annuaire n&apos;a pas pu les lire lors de son dernier essai</translation>
+    </message>
+    <message>
+        <source>Stations found</source>
+        <translation>Stations trouvées</translation>
+    </message>
+    <message>
+        <source>Enter or a double click listens to the station</source>
+        <translation>Entrée ou un double-clic fait écouter la station</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a tag, a country or a language, and press Enter.</source>
+        <translation>Tapez un nom, ou choisissez un mot-clé, un pays ou une langue, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>What the search found, or why it found nothing</source>
+        <translation>Ce que la recherche a trouvé, ou pourquoi elle n&apos;a rien trouvé</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Plays the station now, without adding it</source>
+        <translation>Lit la station maintenant, sans l&apos;ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Add to my stations</source>
+        <translation>&amp;Ajouter à mes stations</translation>
+    </message>
+    <message>
+        <source>Add to my stations</source>
+        <translation>Ajouter à mes stations</translation>
+    </message>
+    <message>
+        <source>Adds the station to the station list, in the group of its first tag</source>
+        <translation>Ajoute la station à la liste des stations, dans le groupe de son premier mot-clé</translation>
+    </message>
+    <message>
+        <source>Open &amp;homepage</source>
+        <translation>Ouvrir le site &amp;web</translation>
+    </message>
+    <message>
+        <source>Open homepage</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>Opens the station&apos;s web page in the browser</source>
+        <translation>Ouvre la page web de la station dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Order by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche en cours...</translation>
+    </message>
+    <message>
+        <source>Finding more stations...</source>
+        <translation>Recherche d&apos;autres stations...</translation>
+    </message>
+    <message>
+        <source> The %1 stations below are from before.</source>
+        <translation> Les %1 stations ci-dessous datent d&apos;avant.</translation>
+    </message>
+    <message>
+        <source>No station matches the search.</source>
+        <translation>Aucune station ne correspond à la recherche.</translation>
+    </message>
+    <message>
+        <source>%1 stations shown; more come as you scroll down.</source>
+        <translation>%1 stations affichées ; d&apos;autres arrivent en faisant défiler vers le bas.</translation>
+    </message>
+    <message>
+        <source>1 station found.</source>
+        <translation>1 station trouvée.</translation>
+    </message>
+    <message>
+        <source>%1 stations found.</source>
+        <translation>%1 stations trouvées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in your stations already.</source>
+        <translation>« %1 » est déjà dans vos stations.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is added to your stations.</source>
+        <translation>« %1 » a été ajoutée à vos stations.</translation>
+    </message>
+</context>
+<context>
     <name>KeysWindow</name>
     <message>
         <source>Keys</source>
@@ -113,6 +342,13 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Every key of the window and what it does</source>
         <translation>Chaque touche de la fenêtre et ce qu&apos;elle fait</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Quillon: the running player did not answer (%1); this one starts on its own</source>
+        <translation>Quillon : le lecteur en cours n&apos;a pas répondu (%1) ; celui-ci démarre seul</translation>
     </message>
 </context>
 <context>
@@ -152,6 +388,150 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Ramène chaque station au même niveau sonore, et les publicités bruyantes plus bas</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>The volume, from 0 to 100 percent</source>
+        <translation>Le volume, de 0 à 100 pour cent</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>The sound device the station plays on</source>
+        <translation>Le périphérique audio sur lequel la station est lue</translation>
+    </message>
+    <message>
+        <source>Find in the list</source>
+        <translation>Chercher dans la liste</translation>
+    </message>
+    <message>
+        <source>The stations shown hold this text in their name; Esc clears it</source>
+        <translation>Les stations affichées contiennent ce texte dans leur nom ; Échap l&apos;efface</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>The group of the station playing</source>
+        <translation>Le groupe de la station en cours</translation>
+    </message>
+    <message>
+        <source>Download Radiolist</source>
+        <translation>Listes de stations</translation>
+    </message>
+    <message>
+        <source>Currently playing</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message>
+        <source>What the station plays now</source>
+        <translation>Ce que la station diffuse maintenant</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>The title the station announces</source>
+        <translation>Le titre annoncé par la station</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>aucune lecture</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>The station, or what the player is doing</source>
+        <translation>La station, ou ce que fait le lecteur</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s format and bitrate</source>
+        <translation>Le format et le débit du flux</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>The sound&apos;s waveform</source>
+        <translation>La forme d&apos;onde du son</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Opens a web page of station lists</source>
+        <translation>Ouvre une page web de listes de stations</translation>
+    </message>
+    <message>
+        <source>Plays the selected station, or stops it</source>
+        <translation>Lit la station sélectionnée, ou l&apos;arrête</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s name and version</source>
+        <translation>Affiche le nom et la version du programme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Quitte le programme</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded</source>
+        <translation>Une version incorrecte de BASS.DLL a été chargée</translation>
+    </message>
+    <message>
+        <source>Incorrect BASS_FX.DLL</source>
+        <translation>BASS_FX.DLL incorrecte</translation>
+    </message>
+    <message>
+        <source>An incorrect version of BASS_FX.DLL was loaded (2.4 is required)</source>
+        <translation>Une version incorrecte de BASS_FX.DLL a été chargée (la 2.4 est requise)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêt</translation>
+    </message>
+    <message>
+        <source>An internet radio player.</source>
+        <translation>Un lecteur de radio internet.</translation>
+    </message>
+    <message>
+        <source>Group Title: %1</source>
+        <translation>Groupe : %1</translation>
     </message>
     <message>
         <source>Sc&amp;heduled recordings...</source>
@@ -254,10 +634,271 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>NowPlayingPanel</name>
+    <message>
+        <source>live</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>-10 s</source>
+        <translation>-10 s</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Goes to the live point</source>
+        <translation>Va au direct</translation>
+    </message>
+    <message>
+        <source>Goes 10 seconds back in what is kept</source>
+        <translation>Recule de 10 secondes dans ce qui est conservé</translation>
+    </message>
+    <message>
+        <source>Pauses the station while it goes on coming in, or goes on</source>
+        <translation>Met la station en pause pendant que la réception continue, ou reprend</translation>
+    </message>
+    <message>
+        <source>Records the station as it comes in, or stops</source>
+        <translation>Enregistre la station à la réception, ou arrête</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>The station playing</source>
+        <translation>La station en cours</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Image de %1</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording for %1</source>
+        <translation>Enregistrement depuis %1</translation>
+    </message>
+    <message>
+        <source>Recording for %1 into %2</source>
+        <translation>Enregistrement depuis %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>a button&apos;s caption, 62 px wide</comment>
+        <translation>Enreg.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArgument</name>
+    <message>
+        <source>&quot;%1...&quot; (%2 characters)</source>
+        <translation>« %1... » (%2 caractères)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: there is no such file.</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file.</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a playlist (M3U, PLS, XSPF or ASX).</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas une liste de lecture (M3U, PLS, XSPF ou ASX).</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it names no http or https stream address.</source>
+        <translation>Impossible d&apos;ouvrir %1 : elle ne donne aucune adresse de flux http ou https.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: Quillon plays http and https addresses and playlist files.</source>
+        <translation>Impossible d&apos;ouvrir %1 : Quillon lit les adresses http et https et les listes de lecture.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDownload</name>
+    <message>
+        <source>the answer is larger than %1 MB, too large for a playlist</source>
+        <translation>la réponse dépasse %1 Mo, trop pour une liste de lecture</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>le serveur n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>le serveur a répondu %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PositionBar</name>
+    <message>
+        <source>live</source>
+        <translation>direct</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 behind live</source>
+        <translation>%1 derrière le direct</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTitlesTable</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
     <name>RecentTitlesWindow</name>
     <message>
         <source>Clear the list of recent titles?</source>
         <translation>Effacer la liste des titres récents ?</translation>
+    </message>
+    <message>
+        <source>Recent titles</source>
+        <translation>Titres récents</translation>
+    </message>
+    <message>
+        <source>The titles heard, newest first</source>
+        <translation>Les titres entendus, les plus récents en premier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy title</source>
+        <translation>&amp;Copier le titre</translation>
+    </message>
+    <message>
+        <source>Copy title</source>
+        <translation>Copier le titre</translation>
+    </message>
+    <message>
+        <source>&amp;Search the web</source>
+        <translation>&amp;Rechercher sur le web</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>Rechercher sur le web</translation>
+    </message>
+    <message>
+        <source>C&amp;lear list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Listen again</source>
+        <translation>&amp;Écouter à nouveau</translation>
+    </message>
+    <message>
+        <source>Listen again</source>
+        <translation>Écouter à nouveau</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve from its start</source>
+        <translation>Enregistrer depuis son &amp;début</translation>
+    </message>
+    <message>
+        <source>Save from its start</source>
+        <translation>Enregistrer depuis son début</translation>
+    </message>
+    <message>
+        <source>Plays the title again from its start, while it is kept</source>
+        <translation>Relit le titre depuis son début, tant qu&apos;il est conservé</translation>
+    </message>
+    <message>
+        <source>Saves the station from the title&apos;s start, while it is kept</source>
+        <translation>Enregistre la station depuis le début du titre, tant qu&apos;il est conservé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The recent titles could not be cleared: %1 cannot be written.</source>
+        <translation>Les titres récents n&apos;ont pas pu être effacés : impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +926,10 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Minutes</source>
         <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Some lines of %1 could not be read; they are kept as they are.</source>
+        <translation>Certaines lignes de %1 n&apos;ont pas pu être lues ; elles sont gardées telles quelles.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -330,10 +975,6 @@ lancé, un second lancement lui confie sa station.
         <source>Choose the days of the week, or one date.</source>
         <translation>Choisissez les jours de la semaine, ou une date.</translation>
     </message>
-    <message>
-        <source>Some lines of %1 could not be read; they are kept as they are.</source>
-        <translation>Certaines lignes de %1 n&apos;ont pas pu être lues ; elles sont gardées telles quelles.</translation>
-    </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
@@ -356,6 +997,77 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>&amp;Cancel the sleep timer (%1)</source>
         <translation>&amp;Annuler la mise en veille (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StationDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>Enregistrer &amp;quand même</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Address check</source>
+        <translation>Vérification de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Groupe :</translation>
+    </message>
+    <message>
+        <source>does not play: the server did not answer within %1 seconds</source>
+        <translation>ne joue pas : le serveur n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>La vérification a été annulée.</translation>
+    </message>
+    <message>
+        <source>A station needs a name.</source>
+        <translation>Une station a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>A station needs an address.</source>
+        <translation>Une station a besoin d&apos;une adresse.</translation>
+    </message>
+    <message>
+        <source>Trying the address...</source>
+        <translation>Essai de l&apos;adresse...</translation>
+    </message>
+    <message>
+        <source>Stored as: %1</source>
+        <translation>Enregistrée sous : %1</translation>
     </message>
 </context>
 <context>
@@ -432,9 +1144,180 @@ lancé, un second lancement lui confie sa station.
         <source>&quot;%1&quot; exists already, so nothing was exported. Choose another name, or type the whole name with &quot;.m3u&quot; to replace it.</source>
         <translation>« %1 » existe déjà, rien n&apos;a donc été exporté. Choisissez un autre nom, ou saisissez le nom complet avec « .m3u » pour remplacer le fichier.</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listes de lecture</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation>Ajouter une station</translation>
+    </message>
+    <message>
+        <source>Edit station</source>
+        <translation>Modifier la station</translation>
+    </message>
+    <message>
+        <source>Import playlist</source>
+        <translation>Importer une liste de lecture</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a playlist.</source>
+        <translation>%1 est trop grand pour une liste de lecture.</translation>
+    </message>
+    <message>
+        <source>Import from a link</source>
+        <translation>Importer depuis un lien</translation>
+    </message>
+    <message>
+        <source>Address of a playlist (M3U, PLS, XSPF or ASX):</source>
+        <translation>Adresse d&apos;une liste de lecture (M3U, PLS, XSPF ou ASX) :</translation>
+    </message>
+    <message>
+        <source>A playlist link starts with http:// or https://.</source>
+        <translation>Un lien de liste de lecture commence par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Cannot download %1: %2</source>
+        <translation>Impossible de télécharger %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export group</source>
+        <translation>Exporter le groupe</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Exporter la liste</translation>
+    </message>
+</context>
+<context>
+    <name>TimeShiftControls</name>
+    <message>
+        <source>Currently playing</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Forward 10 seconds</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Back 1 minute</source>
+        <translation>Reculer d&apos;1 minute</translation>
+    </message>
+    <message>
+        <source>Forward 1 minute</source>
+        <translation>Avancer d&apos;1 minute</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Split recordings by title</source>
+        <translation>Découper les enregistrements par titre</translation>
+    </message>
+    <message>
+        <source>This title from its start</source>
+        <translation>Ce titre depuis son début</translation>
+    </message>
+    <message>
+        <source>The last %1 minutes</source>
+        <translation>Les %1 dernières minutes</translation>
+    </message>
+    <message>
+        <source>Save the last minutes</source>
+        <translation>Enregistrer les dernières minutes</translation>
+    </message>
+    <message>
+        <source>The pause was longer than the player keeps of a station: it goes on from the oldest part kept, %1 seconds of the station were lost.</source>
+        <translation>La pause a duré plus que ce que le lecteur conserve d&apos;une station : la lecture reprend à la plus ancienne partie conservée, %1 secondes de la station ont été perdues.</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>rewind limited to memory (the cache file cannot grow)</source>
+        <translation>retour limité à la mémoire (le fichier cache ne peut pas grandir)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>« %1 » enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Find stations...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Recent titles...</source>
+        <translation>Titres récents...</translation>
+    </message>
+    <message>
+        <source>Title notifications</source>
+        <translation>Notifications des titres</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>aucune lecture</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
     <message>
         <source>Scheduled recordings...</source>
         <translation>Enregistrements programmés...</translation>
@@ -452,7 +1335,11 @@ lancé, un second lancement lui confie sa station.
     </message>
     <message>
         <source>Muted: %1%</source>
-        <translation>Muet : %1%</translation>
+        <translation>Muet : %1 %</translation>
+    </message>
+    <message>
+        <source>Volume: %1%</source>
+        <translation>Volume : %1 %</translation>
     </message>
 </context>
 <context>
@@ -522,18 +1409,6 @@ lancé, un second lancement lui confie sa station.
 <context>
     <name>recording_schedule::ScheduledRecorder</name>
     <message>
-        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
-        <translation>L&apos;enregistrement programmé de %1 a perdu la station ; elle est réessayée jusqu&apos;à %2.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
-        <translation>L&apos;enregistrement programmé de %1 n&apos;a pas pu commencer : %2. Il est réessayé jusqu&apos;à %3.</translation>
-    </message>
-    <message>
-        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
-        <translation>L&apos;enregistrement programmé de %1 n&apos;a reçu aucun son de %2 à %3 : la station n&apos;a pas pu être enregistrée.</translation>
-    </message>
-    <message>
         <source>the station cannot be reached or refused the connection</source>
         <translation>la station est injoignable ou a refusé la connexion</translation>
     </message>
@@ -556,6 +1431,18 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>error %1</source>
         <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 lost the station; it is tried again until %2.</source>
+        <translation>L&apos;enregistrement programmé de %1 a perdu la station ; elle est réessayée jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 could not start: %2. It is tried again until %3.</source>
+        <translation>L&apos;enregistrement programmé de %1 n&apos;a pas pu commencer : %2. Il est réessayé jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled recording of %1 got no sound from %2 to %3: the station could not be recorded.</source>
+        <translation>L&apos;enregistrement programmé de %1 n&apos;a reçu aucun son de %2 à %3 : la station n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
