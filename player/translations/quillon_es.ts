@@ -535,7 +535,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>Sc&amp;heduled recordings...</source>
-        <translation>Grabaciones &amp;programadas...</translation>
+        <translation>&amp;Grabaciones programadas...</translation>
     </message>
     <message>
         <source>Scheduled recording</source>
