@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
@@ -59,9 +60,14 @@ QString FailureReason(const std::exception& e) {
   }
   if (io->ErrorCode() == EEXIST)
     return QCoreApplication::translate("stations::FailureReason", "a file of that name exists");
-  // A message of another wording than the table's (a system error's number) stays as it is.
-  if (e.what() != fileio::InOutMessage(io->ErrorCode())) return QString::fromStdString(e.what());
-  return InOutText(io->ErrorCode());
+  const int code = io->ErrorCode();
+  if (e.what() == fileio::InOutMessage(code)) return InOutText(code);
+  // A system error whose number is not in the table's sense says its number alone.
+  if (e.what() == "I/O error " + std::to_string(code)) {
+    return QCoreApplication::translate("stations::FailureReason", "I/O error %1").arg(code);
+  }
+  // A message of its own wording stays as it is.
+  return QString::fromStdString(e.what());
 }
 
 }  // namespace stations
