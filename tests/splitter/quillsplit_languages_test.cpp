@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 struct Language {
   const char* name;
-  std::string lang;
-  std::vector<std::string> notes;  // stderr of kPlaylist, line by line; {P} is the program
-  std::string shortened;           // a part of the line for kLongName's entry
+  std::vector<std::string> language;  // the environment's settings
+  std::vector<std::string> notes;     // stderr of kPlaylist, line by line; {P} is the program
+  std::string shortened;              // a part of the line for kLongName's entry
   std::string refusal;
   std::string usage;
   std::string missingReport;  // the report's first line for a missing playlist; {WORK}
@@ -37,7 +37,7 @@ const std::string kLongName = [] {
 
 const std::vector<Language> kLanguages = {
     {.name = "German",
-     .lang = "de_DE.UTF-8",
+     .language = {"LANG=de_DE.UTF-8"},
      .notes = {"{P}: Zeile 2 übersprungen, kein Sendername für die Adresse \"http://orphan.example/%2\"",
                "{P}: Zeile 4 übersprungen, der Sendername \"..\" nennt einen Ordner, keine Datei, für die Adresse "
                "\"http://dots.example/\"",
@@ -50,7 +50,7 @@ const std::vector<Language> kLanguages = {
      .missingReport = "Ausnahme EFOpenError im Modul {P} beim Lesen der Wiedergabeliste \"{WORK}/missing.m3u\".\n"
                       "Die Datei „{WORK}/missing.m3u“ kann nicht geöffnet werden. "},
     {.name = "French",
-     .lang = "fr_FR.UTF-8",
+     .language = {"LANG=fr_FR.UTF-8"},
      .notes = {"{P} : ligne 2 ignorée, aucun nom de station pour l'adresse \"http://orphan.example/%2\"",
                "{P} : ligne 4 ignorée, le nom de station \"..\" désigne un dossier, pas un fichier, pour l'adresse "
                "\"http://dots.example/\"",
@@ -62,7 +62,7 @@ const std::vector<Language> kLanguages = {
      .missingReport = "Exception EFOpenError dans le module {P} lors de la lecture de la liste de lecture "
                       "\"{WORK}/missing.m3u\".\nImpossible d'ouvrir le fichier « {WORK}/missing.m3u ». "},
     {.name = "Spanish",
-     .lang = "es_ES.UTF-8",
+     .language = {"LANG=es_ES.UTF-8"},
      .notes = {"{P}: línea 2 omitida, no hay nombre de emisora para la dirección \"http://orphan.example/%2\"",
                "{P}: línea 4 omitida, el nombre de emisora \"..\" designa una carpeta, no un archivo, para la "
                "dirección \"http://dots.example/\"",
@@ -75,10 +75,18 @@ const std::vector<Language> kLanguages = {
                       "\"{WORK}/missing.m3u\".\nNo se puede abrir el archivo «{WORK}/missing.m3u». "},
 };
 
+// The French row under other settings of the environment.
+Language French(const char* name, std::vector<std::string> language) {
+  Language french = kLanguages[1];
+  french.name = name;
+  french.language = std::move(language);
+  return french;
+}
+
 // English as before, for C and for languages without a translation.
-Language English(const char* name, std::string lang) {
+Language English(const char* name, std::vector<std::string> language) {
   return {.name = name,
-          .lang = std::move(lang),
+          .language = std::move(language),
           .notes = {"{P}: line 2 skipped, no station name for the address \"http://orphan.example/%2\"",
                     "{P}: line 4 skipped, the station name \"..\" names a folder, not a file, for the address "
                     "\"http://dots.example/\"",
@@ -115,28 +123,28 @@ TEST_P(QuillsplitLanguage, SaysEveryLineInItsLanguage) {
   const Language& language = GetParam();
   ProgramFolder program;
   program.WriteWorkFile("list.m3u", kPlaylist);
-  const RunResult run = program.Run({"list.m3u"}, language.lang);
+  const RunResult run = program.Run({"list.m3u"}, language.language);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, program.Stations().string() + "\n") << "the first line names the folder, in no language";
   EXPECT_EQ(run.err, Lines(language.notes, program));
   EXPECT_EQ(ReadFolder(program.Stations()),
             (std::map<std::string, std::string>{{"Caf\xC3\xA9", "http://cafe.example/\r\n"}}));
 
-  const RunResult refused = program.Run({"list.m3u"}, language.lang);
+  const RunResult refused = program.Run({"list.m3u"}, language.language);
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, program.Stations().string() + "\n" + language.refusal);
 
   ProgramFolder fresh;
-  const RunResult usage = fresh.Run({}, language.lang);
+  const RunResult usage = fresh.Run({}, language.language);
   EXPECT_EQ(usage.out, fresh.Stations().string() + "\n" + language.usage);
-  const RunResult missing = fresh.Run({"missing.m3u"}, language.lang);
+  const RunResult missing = fresh.Run({"missing.m3u"}, language.language);
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.err.starts_with(Expand(language.missingReport, fresh))) << missing.err;
   EXPECT_FALSE(fs::exists(fresh.Stations()));
 
   ProgramFolder longName;
   longName.WriteWorkFile("long.m3u", "#EXTINF:-1," + kLongName + "\nhttp://long.example/\n");
-  const RunResult shortened = longName.Run({"long.m3u"}, language.lang);
+  const RunResult shortened = longName.Run({"long.m3u"}, language.language);
   EXPECT_EQ(shortened.exitCode, 0);
   EXPECT_NE(shortened.err.find(language.shortened), std::string::npos) << shortened.err;
   EXPECT_TRUE(fs::exists(longName.Stations() / kLongName.substr(0, 254)));
@@ -145,17 +153,23 @@ TEST_P(QuillsplitLanguage, SaysEveryLineInItsLanguage) {
 // --help in the language too, the version line in none.
 TEST(QuillsplitLanguageInfo, HelpIsTranslatedAndVersionIsNot) {
   ProgramFolder program;
-  const RunResult help = program.Run({"--help"}, "de_DE.UTF-8");
+  const RunResult help = program.Run({"--help"}, {"LANG=de_DE.UTF-8"});
   EXPECT_TRUE(help.out.starts_with("Aufruf: Quillsplit <M3U-Dateiname>\nMacht aus einer M3U-Wiedergabeliste"))
       << help.out;
   EXPECT_NE(help.out.find("  -h, --help  zeigt diese Hilfe und endet\n"), std::string::npos) << help.out;
-  EXPECT_TRUE(program.Run({"--version"}, "de_DE.UTF-8").out.starts_with("Quillsplit "));
+  EXPECT_TRUE(program.Run({"--version"}, {"LANG=de_DE.UTF-8"}).out.starts_with("Quillsplit "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuillsplitLanguage,
-                         ::testing::Values(kLanguages[0], kLanguages[1], kLanguages[2], English("C", "C"),
-                                           English("AmericanEnglish", "en_US.UTF-8"),
-                                           English("JapaneseWithoutTranslation", "ja_JP.UTF-8")),
+                         ::testing::Values(kLanguages[0], kLanguages[1], kLanguages[2], English("C", {"LANG=C"}),
+                                           English("AmericanEnglish", {"LANG=en_US.UTF-8"}),
+                                           English("JapaneseWithoutTranslation", {"LANG=ja_JP.UTF-8"}),
+                                           English("NothingSet", {}),
+                                           // LC_ALL before LANG; under C, LANGUAGE's list is not asked.
+                                           English("AllCBeforeGerman", {"LANG=de_DE.UTF-8", "LC_ALL=C"}),
+                                           English("LanguageListUnderC", {"LANG=C", "LANGUAGE=de:fr"}),
+                                           French("MessagesBeforeLang", {"LANG=C", "LC_MESSAGES=fr_FR.UTF-8"}),
+                                           French("LanguageListFirst", {"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"})),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
