@@ -265,7 +265,7 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   if (asked.size() > kUuidsPerCall)
     return failLater(std::move(end), QCoreApplication::translate("directory::DirectoryClient",
                                                                  "At most %1 stations can be refreshed at once.")
-                                         .arg(kUuidsPerCall));
+                                         .arg(QLocale().toString(kUuidsPerCall)));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/stations/byuuid");
   // Many ids would make an address longer than servers take: they go in the body.
