@@ -426,15 +426,15 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <name>desktop_bus::RecorderAdaptor</name>
     <message>
         <source>The station stopped before the save was written whole: its file holds what was written.</source>
-        <translation>Der Sender hat aufgehört, bevor die Sicherung ganz geschrieben war: Ihre Datei enthält, was geschrieben wurde.</translation>
+        <translation>Der Sender hat aufgehört, bevor das Gespeicherte ganz geschrieben war: seine Datei enthält, was geschrieben wurde.</translation>
     </message>
     <message>
         <source>Save the last minutes: give 1 minute or more.</source>
-        <translation>Letzte Minuten sichern: geben Sie 1 Minute oder mehr an.</translation>
+        <translation>Letzte Minuten speichern: geben Sie 1 Minute oder mehr an.</translation>
     </message>
     <message>
         <source>The save did not begin.</source>
-        <translation>Die Sicherung hat nicht begonnen.</translation>
+        <translation>Das Speichern hat nicht begonnen.</translation>
     </message>
 </context>
 <context>
@@ -623,7 +623,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
     <message>
         <source>Nothing of the station has been kept yet: try again in a moment.</source>
-        <translation>Vom Sender ist noch nichts vorgehalten: versuchen Sie es gleich noch einmal.</translation>
+        <translation>Vom Sender ist noch nichts gespeichert: versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Cannot record the station</source>

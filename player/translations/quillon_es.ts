@@ -426,7 +426,7 @@ en marcha, un segundo inicio le pasa su emisora.
     <name>desktop_bus::RecorderAdaptor</name>
     <message>
         <source>The station stopped before the save was written whole: its file holds what was written.</source>
-        <translation>La emisora se detuvo antes de que se escribiera toda la copia: su archivo contiene lo que se llegó a escribir.</translation>
+        <translation>La emisora se detuvo antes de terminar de escribir lo guardado: su archivo contiene lo que se llegó a escribir.</translation>
     </message>
     <message>
         <source>Save the last minutes: give 1 minute or more.</source>
@@ -434,7 +434,7 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
     <message>
         <source>The save did not begin.</source>
-        <translation>La copia no ha empezado.</translation>
+        <translation>No se ha empezado a guardar.</translation>
     </message>
 </context>
 <context>

@@ -615,7 +615,7 @@ lancé, un second lancement lui confie sa station.
     </message>
     <message>
         <source>Nothing is playing that could be recorded.</source>
-        <translation>Rien n&apos;est en lecture qui puisse être enregistré.</translation>
+        <translation>Aucune lecture en cours ne peut être enregistrée.</translation>
     </message>
     <message>
         <source>Cannot record into %1: the folder cannot be made or written to. Another folder can be named with RecordFolder= in radio_config.cfg.</source>
@@ -755,7 +755,7 @@ lancé, un second lancement lui confie sa station.
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program, and the station &quot;%2&quot; is no longer in it. The list shows what the file holds now.</source>
-        <translation>« %1 » a été modifiée par un autre programme, et la station « %2 » n&apos;y est plus. La liste montre ce que le fichier contient maintenant.</translation>
+        <translation>« %1 » a été modifié par un autre programme, et la station « %2 » n&apos;y est plus. La liste montre ce que le fichier contient maintenant.</translation>
     </message>
     <message>
         <source>%1. Nothing was changed.</source>
