@@ -445,6 +445,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>desktop_bus::SystemEvents</name>
+    <message>
+        <source>Closes the station&apos;s connection before sleep</source>
+        <translation>Schließt vor dem Ruhezustand die Verbindung zum Sender</translation>
+    </message>
+</context>
+<context>
     <name>directory::DirectoryClient</name>
     <message>
         <source>The station directory cannot be reached: %1. Check the internet connection, or try again later.</source>

@@ -445,6 +445,13 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>desktop_bus::SystemEvents</name>
+    <message>
+        <source>Closes the station&apos;s connection before sleep</source>
+        <translation>Cierra la conexión con la emisora antes de suspender</translation>
+    </message>
+</context>
+<context>
     <name>directory::DirectoryClient</name>
     <message>
         <source>The station directory cannot be reached: %1. Check the internet connection, or try again later.</source>

@@ -445,6 +445,13 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>desktop_bus::SystemEvents</name>
+    <message>
+        <source>Closes the station&apos;s connection before sleep</source>
+        <translation>Ferme la connexion à la station avant la mise en veille</translation>
+    </message>
+</context>
+<context>
     <name>directory::DirectoryClient</name>
     <message>
         <source>The station directory cannot be reached: %1. Check the internet connection, or try again later.</source>
