@@ -19,6 +19,7 @@
 #include "platform/codepage/message_text.h"
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
+#include "splitter/console_texts.h"
 #include "splitter/error_report.h"
 
 namespace quillsplit {
@@ -104,7 +105,7 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
                  const std::filesystem::path& appDir, const ConversionNotes& notes) {
   fileio::WholeFileWriter writer(folder, appDir);
   const std::size_t nameLimit = NameLimit(folder);
-  const auto readingStep = [&] { return "while reading the playlist " + Quoted(fileio::FullPath(playlist)); };
+  const auto readingStep = [&] { return ReadingPlaylistStep(Quoted(fileio::FullPath(playlist))); };
   std::optional<catalogue::PlaylistLineStream> lines;
   try {
     lines.emplace(playlist);
@@ -144,7 +145,7 @@ void ConvertInto(const std::filesystem::path& folder, const std::filesystem::pat
     try {
       WriteStationFile(writer, file, name, *line);
     } catch (...) {
-      RethrowForStep("while writing " + Quoted(file));
+      RethrowForStep(WritingStep(Quoted(file)));
     }
     name.filed = true;
   }
@@ -158,7 +159,7 @@ void ConvertPlaylist(const std::filesystem::path& playlist, const std::filesyste
   try {
     CreateStationFolder(folder);
   } catch (...) {
-    RethrowForStep("while creating the folder " + Quoted(folder));
+    RethrowForStep(CreatingFolderStep(Quoted(folder)));
   }
   try {
     ConvertInto(folder, playlist, appDir, notes);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/fileio/inout_error.h"
+#include "splitter/console_texts.h"
 
 namespace quillsplit {
 
@@ -22,23 +23,14 @@ void RethrowForStep(std::string step) {
     throw;
   } catch (const RunError&) {
     throw;
-  } catch (const std::bad_alloc& error) {
-    throw RunError(ErrorKind(error), std::move(step), "Out of memory");
   } catch (const std::exception& error) {
-    throw RunError(ErrorKind(error), std::move(step), error.what());
+    throw RunError(ErrorKind(error), std::move(step), ErrorMessage(error));
   }
 }
 
 std::string FormatErrorReport(std::string_view kind, std::string_view program, std::string_view step,
                               std::string_view message) {
-  std::string report = "Exception ";
-  report += kind;
-  report += " in module ";
-  report += program;
-  if (!step.empty()) {
-    report += ' ';
-    report += step;
-  }
+  std::string report = ReportHeadLine(kind, program, step);
   report += ".\n";
   report += message;
   if (message.empty() || message.back() != '.') report += '.';

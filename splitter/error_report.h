@@ -30,7 +30,7 @@ std::string ErrorKind(const std::exception& error);
 // inside a catch block.
 [[noreturn]] void RethrowForStep(std::string step);
 
-// Two lines, each ended by "\n":
+// Two lines, each ended by "\n", in the user's language:
 //   Exception <kind> in module <program> <step>.
 //   <message>.
 // The message gets a full stop only when it lacks one; an empty step is left out.

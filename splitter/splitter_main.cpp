@@ -5,6 +5,7 @@
 #include "catalogue/station_folder.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/message_text.h"
+#include "splitter/console_texts.h"
 #include "splitter/convert_playlist.h"
 #include "splitter/error_report.h"
 
@@ -22,7 +23,7 @@ void ReportRunError(std::ostream& out, std::ostream& err, const std::string& pro
 bool PrintedInfo(const std::vector<std::string>& args, std::ostream& out) {
   if (args.size() != 1) return false;
   if (args.front() == "-h" || args.front() == "--help") {
-    out << kUsageMessage << '\n' << kHelpDetails;
+    out << UsageLine() << '\n' << HelpDetails();
   } else if (args.front() == "--version") {
     out << "Quillsplit " << QUILLON_VERSION << '\n';
   } else {
@@ -40,35 +41,30 @@ int RunQuillsplit(const std::filesystem::path& appDir, const std::string& progra
   const std::filesystem::path folder = appDir / catalogue::kStationFolderName;
   out << folder.string() << '\n';
   if (catalogue::IsStationFolder(folder)) {
-    out << kFolderExistsMessage << '\n';
+    out << FolderExistsLine() << '\n';
     out.flush();
     return 1;
   }
   if (args.size() != 1) {
-    out << kUsageMessage << '\n';
+    out << UsageLine() << '\n';
     out.flush();
     return 0;
   }
 
   ConversionNotes notes;
   notes.skipped = [&](std::size_t lineNumber, std::string_view name, std::u16string_view address) {
-    err << programName << ": line " << lineNumber << " skipped, ";
-    if (name.empty()) {
-      err << "no station name";
-    } else {
-      err << "the station name " << codepage::QuoteOutsideText(name) << " names a folder, not a file,";
-    }
-    err << " for the address " << codepage::QuoteOutsideText(codepage::ToUtf8(address)) << '\n';
+    const std::string quotedAddress = codepage::QuoteOutsideText(codepage::ToUtf8(address));
+    err << (name.empty() ? NoStationNameLine(programName, lineNumber, quotedAddress)
+                         : FolderNameLine(programName, lineNumber, codepage::QuoteOutsideText(name), quotedAddress))
+        << '\n';
   };
   notes.secondAddress = [&](std::size_t lineNumber, std::string_view entryName, std::u16string_view address) {
-    err << programName << ": line " << lineNumber << " skipped, no station name of its own for the address "
-        << codepage::QuoteOutsideText(codepage::ToUtf8(address)) << "; the station "
-        << codepage::QuoteOutsideText(entryName) << " keeps the address before it\n";
+    err << SecondAddressLine(programName, lineNumber, codepage::QuoteOutsideText(codepage::ToUtf8(address)),
+                             codepage::QuoteOutsideText(entryName))
+        << '\n';
   };
   notes.shortened = [&](std::size_t lineNumber, std::string_view name, std::size_t nameBytes) {
-    err << programName << ": line " << lineNumber << ": the station name of " << nameBytes
-        << " bytes is longer than a file name may be; its station is filed under the first " << name.size()
-        << " bytes, " << codepage::QuoteOutsideText(name) << '\n';
+    err << ShortenedNameLine(programName, lineNumber, nameBytes, name.size(), codepage::QuoteOutsideText(name)) << '\n';
   };
   try {
     ConvertPlaylist(args.front(), appDir, notes);

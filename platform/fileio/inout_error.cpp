@@ -79,7 +79,7 @@ std::string OpenErrorMessage(const std::filesystem::path& fullPath, int err) {
 }  // namespace
 
 EFOpenError::EFOpenError(const std::filesystem::path& fullPath, int err)
-    : std::runtime_error(OpenErrorMessage(fullPath, err)) {}
+    : std::runtime_error(OpenErrorMessage(fullPath, err)), fullPath_(FullPath(fullPath)), err_(err) {}
 
 void RaiseInOutError(int code) {
   throw EInOutError(code);

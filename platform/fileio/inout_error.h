@@ -45,6 +45,13 @@ class EInOutError : public std::runtime_error {
 class EFOpenError : public std::runtime_error {
  public:
   EFOpenError(const std::filesystem::path& fullPath, int err);
+  // What the message is made of, for a caller that words it in another language.
+  const std::filesystem::path& FullFilePath() const noexcept { return fullPath_; }
+  int SystemError() const noexcept { return err_; }
+
+ private:
+  std::filesystem::path fullPath_;
+  int err_;
 };
 
 [[noreturn]] void RaiseInOutError(int code);

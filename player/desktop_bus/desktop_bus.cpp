@@ -1,5 +1,6 @@
 #include "player/desktop_bus/desktop_bus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -43,7 +44,9 @@ QString ArtistOf(const control::WhatPlays& what, const std::optional<stations::S
 }
 
 void Complain(const QString& why) {
-  std::fprintf(stderr, "Quillon: not on the session bus: %s\n", qPrintable(why));
+  const QString line =
+      QCoreApplication::translate("desktop_bus::DesktopBus", "Quillon: not on the session bus: %1").arg(why);
+  std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 }  // namespace
@@ -110,16 +113,16 @@ void DesktopBus::offerSleepTimer(control::SleepTimer& timer) {
 void DesktopBus::publish() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    Complain(bus.lastError().message().isEmpty() ? QStringLiteral("no session bus") : bus.lastError().message());
+    Complain(bus.lastError().message().isEmpty() ? tr("no session bus") : bus.lastError().message());
     return;
   }
   if (!bus.registerObject(QString::fromLatin1(kObjectPath), this, QDBusConnection::ExportAdaptors)) {
-    Complain(QStringLiteral("the object path is taken"));
+    Complain(tr("the object path is taken"));
     return;
   }
   if (!bus.registerService(QString::fromLatin1(kServiceName))) {
     bus.unregisterObject(QString::fromLatin1(kObjectPath));
-    Complain(QStringLiteral("another player holds %1").arg(QString::fromLatin1(kServiceName)));
+    Complain(tr("another player holds %1").arg(QString::fromLatin1(kServiceName)));
     return;
   }
   registered_ = true;

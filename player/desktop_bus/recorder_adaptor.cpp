@@ -51,7 +51,7 @@ void RecorderAdaptor::savesCut() {
   for (const auto& [save, call] : std::exchange(waiting_, {})) {
     QDBusConnection::sessionBus().send(call.createErrorReply(
         QDBusError::Failed,
-        QStringLiteral("The station stopped before the save was written whole: its file holds what was written.")));
+        tr("The station stopped before the save was written whole: its file holds what was written.")));
   }
 }
 
@@ -71,7 +71,7 @@ QString RecorderAdaptor::SaveTitle(const QDBusMessage& call) {
 
 QString RecorderAdaptor::SaveLastMinutes(uint minutes, const QDBusMessage& call) {
   if (minutes == 0) {
-    Refuse(call, QDBusError::InvalidArgs, QStringLiteral("Save the last minutes: give 1 minute or more."));
+    Refuse(call, QDBusError::InvalidArgs, tr("Save the last minutes: give 1 minute or more."));
     return {};
   }
   return save(std::chrono::minutes(std::min(minutes, kMostMinutes)), call);
@@ -81,7 +81,7 @@ QString RecorderAdaptor::save(std::optional<std::chrono::minutes> last, const QD
   begun_ = 0;
   const QString refused = commands_.save(last);
   if (!refused.isEmpty() || begun_ == 0) {
-    Refuse(call, QDBusError::Failed, refused.isEmpty() ? QStringLiteral("The save did not begin.") : refused);
+    Refuse(call, QDBusError::Failed, refused.isEmpty() ? tr("The save did not begin.") : refused);
     return {};
   }
   call.setDelayedReply(true);

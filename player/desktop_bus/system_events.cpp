@@ -28,8 +28,8 @@ void SystemEvents::takeSleepLock() {
   if (sleepLock_.isValid()) return;
   QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kLogindService), kLogindPath, kLogindManager,
                                                      QStringLiteral("Inhibit"));
-  call << QStringLiteral("sleep") << QStringLiteral("Quillon")
-       << QStringLiteral("Closes the station's connection before sleep") << QStringLiteral("delay");
+  call << QStringLiteral("sleep") << QStringLiteral("Quillon") << tr("Closes the station's connection before sleep")
+       << QStringLiteral("delay");
   // No logind (a container, another init): the machine sleeps without waiting.
   const QDBusReply<QDBusUnixFileDescriptor> reply = bus_.call(call, QDBus::Block, 2000);
   if (reply.isValid()) sleepLock_ = reply.value();

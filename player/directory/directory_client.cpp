@@ -1,7 +1,9 @@
 #include "player/directory/directory_client.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
@@ -11,8 +13,12 @@
 namespace directory {
 namespace {
 
-const QString kUnreachable =
-    QStringLiteral("The station directory cannot be reached: %1. Check the internet connection, or try again later.");
+QString UnreachableText(const QString& why) {
+  return QCoreApplication::translate(
+             "directory::DirectoryClient",
+             "The station directory cannot be reached: %1. Check the internet connection, or try again later.")
+      .arg(why);
+}
 constexpr int kUuidsPerCall = 1000;
 constexpr int kFilterValues = 1000;
 
@@ -32,8 +38,13 @@ RequestSettings RequestSettingsOf(const ClientOptions& options) {
 }
 
 QString SizeText(qint64 bytes) {
-  if (bytes >= 1024 * 1024) return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'g', 3);
-  return QStringLiteral("%1 KB").arg(bytes / 1024.0, 0, 'g', 3);
+  const QLocale locale;
+  if (bytes >= 1024 * 1024) {
+    return QCoreApplication::translate("directory::DirectoryClient", "%1 MB")
+        .arg(locale.toString(bytes / (1024.0 * 1024.0), 'g', 3));
+  }
+  return QCoreApplication::translate("directory::DirectoryClient", "%1 KB")
+      .arg(locale.toString(bytes / 1024.0, 'g', 3));
 }
 
 QString ServerName(const QString& server) {
@@ -126,7 +137,7 @@ void DirectoryClient::serversReady(RequestId id, const QStringList& servers, con
   const auto found = calls_.find(id);
   if (found == calls_.end()) return;
   if (servers.isEmpty()) {
-    end(id, kUnreachable.arg(error));
+    end(id, UnreachableText(error));
     return;
   }
   found->second->servers = StartingWith(servers, lastGood_);
@@ -136,7 +147,7 @@ void DirectoryClient::serversReady(RequestId id, const QStringList& servers, con
 void DirectoryClient::tryNext(RequestId id) {
   Call& call = *calls_.at(id);
   if (call.tried == call.servers.size()) {
-    end(id, kUnreachable.arg(call.reasons.join(QStringLiteral("; "))));
+    end(id, UnreachableText(call.reasons.join(QStringLiteral("; "))));
     return;
   }
   const QString server = call.servers.at(call.tried++);
@@ -160,17 +171,24 @@ void DirectoryClient::attemptEnded(RequestId id, const QString& server, const Fe
         end(id, QString());
         return;
       }
-      reason = QStringLiteral("%1 sent an answer that cannot be read (%2)").arg(name, why);
+      reason = QCoreApplication::translate("directory::DirectoryClient", "%1 sent an answer that cannot be read (%2)")
+                   .arg(name, why);
       break;
     }
     case FetchFailure::Timeout:
-      reason = QStringLiteral("%1 did not answer within %2 s").arg(name).arg(options_.timeout.count() / 1000.0);
+      reason = QCoreApplication::translate("directory::DirectoryClient", "%1 did not answer within %2 s")
+                   .arg(name, QLocale().toString(options_.timeout.count() / 1000.0));
       break;
     case FetchFailure::TooLarge:
-      reason = QStringLiteral("%1 sent an answer larger than %2").arg(name, SizeText(options_.maxAnswerBytes));
+      reason = QCoreApplication::translate("directory::DirectoryClient", "%1 sent an answer larger than %2")
+                   .arg(name, SizeText(options_.maxAnswerBytes));
       break;
     case FetchFailure::HttpStatus:
-      reason = QStringLiteral("%1 answered HTTP %2 %3").arg(name).arg(outcome.httpStatus).arg(outcome.detail).trimmed();
+      reason = QCoreApplication::translate("directory::DirectoryClient", "%1 answered HTTP %2 %3")
+                   .arg(name)
+                   .arg(outcome.httpStatus)
+                   .arg(outcome.detail)
+                   .trimmed();
       break;
     case FetchFailure::Network:
       reason = QStringLiteral("%1: %2").arg(name, outcome.detail);
@@ -245,8 +263,9 @@ DirectoryClient::RequestId DirectoryClient::refresh(const QStringList& uuids, Do
   auto end = [records, done = std::move(done)](const QString& error) { done({records->stations, error}); };
   if (asked.isEmpty()) return failLater(std::move(end), QString());
   if (asked.size() > kUuidsPerCall)
-    return failLater(std::move(end),
-                     QStringLiteral("At most %1 stations can be refreshed at once.").arg(kUuidsPerCall));
+    return failLater(std::move(end), QCoreApplication::translate("directory::DirectoryClient",
+                                                                 "At most %1 stations can be refreshed at once.")
+                                         .arg(QLocale().toString(kUuidsPerCall)));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/stations/byuuid");
   // Many ids would make an address longer than servers take: they go in the body.
@@ -263,11 +282,17 @@ DirectoryClient::RequestId DirectoryClient::countClick(const QString& uuid, Done
       done({answer->url, error});
       return;
     }
-    const QString said = answer->message.isEmpty() ? QStringLiteral("no reason given") : answer->message;
-    done({QString(), QStringLiteral("The station directory did not count the start: %1.").arg(said)});
+    const QString said = answer->message.isEmpty()
+                             ? QCoreApplication::translate("directory::DirectoryClient", "no reason given")
+                             : answer->message;
+    done({QString(), QCoreApplication::translate("directory::DirectoryClient",
+                                                 "The station directory did not count the start: %1.")
+                         .arg(said)});
   };
   if (!IsStationUuid(uuid))
-    return failLater(std::move(end), QStringLiteral("The station has no valid directory id (%1).").arg(uuid.left(40)));
+    return failLater(std::move(end), QCoreApplication::translate("directory::DirectoryClient",
+                                                                 "The station has no valid directory id (%1).")
+                                         .arg(uuid.left(40)));
   auto call = std::make_unique<Call>();
   call->path = QStringLiteral("/json/url/") + uuid;
   call->accept = Keeping(answer, ReadClickAnswer);

@@ -1,5 +1,6 @@
 #include "player/directory/server_list.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHostInfo>
 #include <QRandomGenerator>
@@ -88,7 +89,8 @@ void ServerList::resolve() {
 
 void ServerList::addressesFound(const QHostInfo& info) {
   if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-    resolved(QStringLiteral("the name %1 does not resolve (%2)").arg(options_.lookupName, info.errorString()));
+    resolved(QCoreApplication::translate("directory::ServerList", "the name %1 does not resolve (%2)")
+                 .arg(options_.lookupName, info.errorString()));
     return;
   }
   namesPending_ = static_cast<int>(info.addresses().size());
@@ -104,7 +106,8 @@ void ServerList::nameFound(const QHostInfo& info) {
   if (--namesPending_ > 0) return;
   found_ = UsableServers(found_);
   if (found_.isEmpty()) {
-    resolved(QStringLiteral("no address of %1 has a server name").arg(options_.lookupName));
+    resolved(QCoreApplication::translate("directory::ServerList", "no address of %1 has a server name")
+                 .arg(options_.lookupName));
     return;
   }
   known_ = CachedServers{QDateTime::currentDateTimeUtc(), Shuffled(found_)};
@@ -124,7 +127,8 @@ void ServerList::answerWaiting(const QString& error) {
   const QStringList servers = error.isEmpty() && known_ ? known_->servers : QStringList();
   QString why = error;
   if (servers.isEmpty() && why.isEmpty())
-    why = QStringLiteral("none of the servers named in the settings is an https address");
+    why = QCoreApplication::translate("directory::ServerList",
+                                      "none of the servers named in the settings is an https address");
   for (Ready& ready : waiting) ready(servers, why);
 }
 

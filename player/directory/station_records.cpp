@@ -1,5 +1,6 @@
 #include "player/directory/station_records.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,12 +184,15 @@ std::optional<QJsonDocument> ReadJson(const QByteArray& json, Shape shape, QStri
   QJsonParseError error;
   QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
-    *why = QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+    *why = QCoreApplication::translate("directory::StationRecords", "not JSON: %1 at byte %2")
+               .arg(error.errorString())
+               .arg(error.offset);
     return std::nullopt;
   }
   const bool fits = shape == Shape::List ? document.isArray() : document.isObject();
   if (!fits) {
-    *why = shape == Shape::List ? QStringLiteral("not a list") : QStringLiteral("not a record");
+    *why = shape == Shape::List ? QCoreApplication::translate("directory::StationRecords", "not a list")
+                                : QCoreApplication::translate("directory::StationRecords", "not a record");
     return std::nullopt;
   }
   return document;

@@ -82,7 +82,7 @@ void RecentTitlesModel::load() {
   } catch (const std::exception& e) {
     // The file keeps its extra lines until the next start; no title is lost.
     lineMayBeOpen_ = !bytes.empty() && bytes.back() != '\n';
-    reportFailure(QStringLiteral("Could not trim"), e);
+    reportFailure(tr("Could not trim \"%1\": %2."), e);
   }
 }
 
@@ -112,7 +112,7 @@ void RecentTitlesModel::append(const RecentTitle& entry) {
     failureReported_ = false;
   } catch (const std::exception& e) {
     lineMayBeOpen_ = true;
-    reportFailure(QStringLiteral("Could not add the title to"), e);
+    reportFailure(tr("Could not add the title to \"%1\": %2."), e);
   }
 }
 
@@ -121,7 +121,7 @@ bool RecentTitlesModel::clear() {
     fileio::ReplaceFileAtomically(filePath(), {});
   } catch (const std::exception& e) {
     failureReported_ = false;
-    reportFailure(QStringLiteral("Could not clear"), e);
+    reportFailure(tr("Could not clear \"%1\": %2."), e);
     return false;
   }
   lineMayBeOpen_ = false;
@@ -132,11 +132,10 @@ bool RecentTitlesModel::clear() {
   return true;
 }
 
-void RecentTitlesModel::reportFailure(const QString& what, const std::exception& e) {
+void RecentTitlesModel::reportFailure(const QString& sentence, const std::exception& e) {
   if (failureReported_) return;
   failureReported_ = true;
-  emit writeFailed(QStringLiteral("%1 \"%2\": %3.")
-                       .arg(what, QString::fromStdString(fileio::FullPath(filePath()).string()), Reason(e)));
+  emit writeFailed(sentence.arg(QString::fromStdString(fileio::FullPath(filePath()).string()), Reason(e)));
 }
 
 int RecentTitlesModel::rowCount(const QModelIndex& parent) const {

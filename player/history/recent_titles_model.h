@@ -61,7 +61,8 @@ class RecentTitlesModel : public QAbstractListModel {
 
  private:
   void append(const RecentTitle& entry);
-  void reportFailure(const QString& what, const std::exception& e);
+  // sentence names the file as %1 and the reason as %2.
+  void reportFailure(const QString& sentence, const std::exception& e);
 
   std::filesystem::path folder_;
   std::deque<RecentTitle> entries_;  // newest first

@@ -1,5 +1,6 @@
 #include "player/playback/address_check.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <string_view>
@@ -76,19 +77,21 @@ QString StreamKind(const char* headers) {
 QString FailureInWords(int code) {
   switch (code) {
     case BASS_ERROR_FILEOPEN:
-      return QStringLiteral(
-          "does not play: the address cannot be opened (no such server, refused, or the "
-          "server answered with an error)");
+      return QCoreApplication::translate("playback::AddressCheck",
+                                         "does not play: the address cannot be opened (no such server, refused, or "
+                                         "the server answered with an error)");
     case BASS_ERROR_TIMEOUT:
-      return QStringLiteral("does not play: the server did not answer in time");
+      return QCoreApplication::translate("playback::AddressCheck", "does not play: the server did not answer in time");
     case BASS_ERROR_FILEFORM:
-      return QStringLiteral("does not play: the server sends no sound Quillon can play");
+      return QCoreApplication::translate("playback::AddressCheck",
+                                         "does not play: the server sends no sound Quillon can play");
     case BASS_ERROR_SSL:
-      return QStringLiteral("does not play: the secure connection failed (its certificate was refused)");
+      return QCoreApplication::translate("playback::AddressCheck",
+                                         "does not play: the secure connection failed (its certificate was refused)");
     case BASS_ERROR_NONET:
-      return QStringLiteral("does not play: there is no network");
+      return QCoreApplication::translate("playback::AddressCheck", "does not play: there is no network");
     default:
-      return QStringLiteral("does not play (error code: %1)").arg(code);
+      return QCoreApplication::translate("playback::AddressCheck", "does not play (error code: %1)").arg(code);
   }
 }
 
@@ -101,17 +104,17 @@ AddressReport CheckAddress(const std::u16string& address) {
   if (!kind.isEmpty()) parts << kind;
   for (const HeaderReport& report : ReportsFromHeaders(headers)) {
     if (report.field == HeaderField::Bitrate) {
-      // "bitrate: 128" as the frame shows it; here the number with its unit.
-      const QString value = Text(DecodeStreamText(report.text)).mid(QStringLiteral("bitrate: ").size()).trimmed();
-      if (!value.isEmpty()) parts << QStringLiteral("%1 kbit/s").arg(value);
+      const QString value = Text(DecodeStreamText(report.text)).trimmed();
+      if (!value.isEmpty()) parts << QCoreApplication::translate("playback::AddressCheck", "%1 kbit/s").arg(value);
     } else {
       const QString name = Text(StationNameText(report.text));
       if (!name.isEmpty()) parts << name;
     }
   }
   BASS_StreamFree(stream);
+  if (parts.isEmpty()) return {true, QCoreApplication::translate("playback::AddressCheck", "plays")};
   return {true,
-          parts.isEmpty() ? QStringLiteral("plays") : QStringLiteral("plays: ") + parts.join(QStringLiteral(", "))};
+          QCoreApplication::translate("playback::AddressCheck", "plays: %1").arg(parts.join(QStringLiteral(", ")))};
 }
 
 }  // namespace playback

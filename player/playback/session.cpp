@@ -12,7 +12,7 @@
 #include "platform/ui/ui_thread_calls.h"
 #include "player/playback/address_check.h"
 #include "player/playback/audio_setup.h"
-#include "player/playback/recording_text.h"
+#include "player/playback/session_texts.h"
 #include "player/playback/status_text.h"
 #include "player/playback/stream_titles.h"
 
@@ -378,7 +378,7 @@ RecordingEnd EndOf(HRECORD record, bool save) {
   if (!BASS_RecordGetInfo(record, &info)) return end;
   end.file = QString::fromUtf8(info.file);
   end.error = info.error;
-  if (end.error != BASS_OK) end.text = Text(RecordingFailureText(end.error, info.file));
+  if (end.error != BASS_OK) end.text = RecordingFailureText(end.error, info.file);
   return end;
 }
 
@@ -455,7 +455,7 @@ OutputStart Session::startOutput() {
   start.wrongEffects = !IsRightEffectsVersion();
   start.deviceOpened = OpenDevice(kDefaultDevice);
   if (!start.deviceOpened) {
-    start.deviceError = Text(AudioErrorText(u"Can't initialize device", BASS_ErrorGetCode()));
+    start.deviceError = CantInitializeDeviceText(BASS_ErrorGetCode());
     return start;
   }
   device_ = kDefaultDevice;
@@ -628,7 +628,7 @@ bool Session::waitForWorkers(std::chrono::milliseconds limit) const {
 }
 
 void Session::showConnecting() {
-  emit statusTextChanged(Text(kConnectingText));
+  emit statusTextChanged(ConnectingText());
   emit titleChanged(QString());
   emit detailTextChanged(QString());
 }
@@ -638,9 +638,9 @@ void Session::showServerStatus(const QString& status) {
 }
 
 void Session::showFailure(int code) {
-  emit statusTextChanged(Text(kNotPlayingText));
+  emit statusTextChanged(NotPlayingText());
   setState(State::Idle);
-  emit failed(code, Text(AudioErrorText(kCantPlayText, code)));
+  emit failed(code, CantPlayText(code));
 }
 
 void Session::showTitles(const QStringList& titles) {
@@ -666,7 +666,7 @@ bool Session::showOffAir(std::uint32_t stream) {
   const bool off = offAirMs != 0 && offAirMs != static_cast<QWORD>(-1);
   if (!off && !offAir_) return false;
   offAir_ = off;
-  const QString text = off ? Text(ReconnectingText(offAirMs)) : QString();
+  const QString text = off ? ReconnectingText(offAirMs) : QString();
   if (text == offAirText_) return off;
   offAirText_ = text;
   if (off) emit statusTextChanged(text);
@@ -689,7 +689,7 @@ void Session::pollProgress() {
   if (showOffAir(stream)) return;
   if (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING) {
     if (const auto progress = BufferingProgress(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFERING))) {
-      emit statusTextChanged(Text(BufferingText(*progress)));
+      emit statusTextChanged(BufferingText(*progress));
     }
     return;
   }
@@ -714,7 +714,7 @@ void Session::showHeaders() {
       nameIt(name);
       named = true;
     } else {
-      const QString bitrate = Text(DecodeStreamText(report.text));
+      const QString bitrate = BitrateText(Text(DecodeStreamText(report.text)));
       emit detailTextChanged(bitrate);
       emit bitrateChanged(bitrate);
     }
@@ -804,12 +804,11 @@ void Session::pollTimeShift() {
 
 RecordingStart Session::startRecording(const QString& folder, bool splitByTitle) {
   if (recording_ != 0) return RecordingStart::ok();
-  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(NothingToRecordText());
   const QByteArray folderBytes = folder.toUtf8(), name = recordingName().toUtf8();
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), 0,
                                             splitByTitle ? BASS_RECORD_SPLIT : 0);
-  if (record == 0)
-    return RecordingStart::refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
+  if (record == 0) return RecordingStart::refused(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
   recording_ = record;
   emit recordingChanged(true);
   return RecordingStart::ok();
@@ -825,13 +824,12 @@ void Session::stopRecording() {
 }
 
 RecordingStart Session::saveKept(const QString& folder, std::optional<Milliseconds> from) {
-  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(Text(kNothingToRecordText));
+  if (state_ != State::Playing && state_ != State::Paused) return RecordingStart::refused(NothingToRecordText());
   const QByteArray folderBytes = folder.toUtf8(), name = recordingName().toUtf8();
   const QWORD behind = from ? static_cast<QWORD>(std::max(from->count(), Milliseconds::rep{0})) : 0;
   const DWORD flags = BASS_RECORD_SAVE | (from ? 0 : BASS_RECORD_FROM_TITLE);
   const HRECORD record = BASS_ChannelRecord(core_->current, folderBytes.constData(), name.constData(), behind, flags);
-  if (record == 0)
-    return RecordingStart::refused(Text(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString())));
+  if (record == 0) return RecordingStart::refused(RecordingRefusedText(BASS_ErrorGetCode(), folderBytes.toStdString()));
   saves_.push_back(record);
   emit saveBegun(record);
   return RecordingStart::ok();

@@ -12,10 +12,6 @@ namespace {
 constexpr std::string_view kStationHeader = "icy-name:";
 constexpr std::string_view kBitrateHeader = "icy-br:";
 
-std::u16string Ascii(std::string_view text) {
-  return std::u16string(text.begin(), text.end());
-}
-
 }  // namespace
 
 std::u16string DecodeStreamText(std::string_view bytes) {
@@ -28,17 +24,6 @@ std::u16string StationNameText(std::string_view name) {
   // "Import" starts at byte at (from 0): the at - 1 bytes before the character in front
   // of it are kept, nothing when it starts the name.
   return DecodeStreamText(name.substr(0, at == 0 ? 0 : at - 1));
-}
-
-std::u16string BufferingText(std::int32_t percent) {
-  return u"buffering... " + Ascii(std::to_string(percent)) + u"%";
-}
-
-std::u16string ReconnectingText(std::uint64_t offAirMs) {
-  const std::uint64_t seconds = offAirMs / 1000;
-  const std::string secondsText = std::to_string(seconds % 60);
-  return u"reconnecting... " + Ascii(std::to_string(seconds / 60)) + u":" +
-         Ascii((secondsText.size() < 2 ? "0" : "") + secondsText);
 }
 
 std::optional<std::int32_t> BufferingProgress(std::uint64_t figure) {
@@ -64,14 +49,10 @@ std::vector<HeaderReport> ReportsFromHeaders(const char* block) {
     if (line.starts_with(kStationHeader)) {
       reports.push_back({HeaderField::StationName, std::string(line.substr(kStationHeader.size()))});
     } else if (line.starts_with(kBitrateHeader)) {
-      reports.push_back({HeaderField::Bitrate, "bitrate: " + std::string(line.substr(kBitrateHeader.size()))});
+      reports.push_back({HeaderField::Bitrate, std::string(line.substr(kBitrateHeader.size()))});
     }
   }
   return reports;
-}
-
-std::u16string AudioErrorText(std::u16string_view text, int code) {
-  return std::u16string(text) + u"\r\n(error code: " + Ascii(std::to_string(code)) + u")";
 }
 
 }  // namespace playback

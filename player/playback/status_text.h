@@ -1,6 +1,7 @@
 #pragma once
 // The rules that turn what a station sends into the texts of the "Currently playing"
-// frame. Plain functions over bytes: no window, no audio library calls.
+// frame. Plain functions over bytes: no window, no audio library calls. The words the
+// player puts around them are session_texts'.
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,6 @@
 
 namespace playback {
 
-inline constexpr char16_t kConnectingText[] = u"connecting...";
-inline constexpr char16_t kNotPlayingText[] = u"not playing";
-inline constexpr char16_t kCantPlayText[] = u"Can't play the stream";
-
 // Text from a stream, read as the audio library's station_text reads it: UTF-8 when it
 // is valid UTF-8, else Windows-1252.
 std::u16string DecodeStreamText(std::string_view bytes);
@@ -21,12 +18,6 @@ std::u16string DecodeStreamText(std::string_view bytes);
 // The station name as shown. When "Import" occurs at byte position p (from 1), only
 // the p - 2 bytes before the character in front of it are kept.
 std::u16string StationNameText(std::string_view name);
-
-// "buffering... N%".
-std::u16string BufferingText(std::int32_t percent);
-
-// "reconnecting... M:SS": the station has been off the air that long.
-std::u16string ReconnectingText(std::uint64_t offAirMs);
 
 // The progress to report for the library's buffering figure (the percentage still
 // missing); nothing for 0 or the failure value.
@@ -47,11 +38,8 @@ struct HeaderReport {
 };
 
 // What the response headers show, in header order: the station name of each
-// "icy-name:" line and "bitrate: " with the value of each "icy-br:" line (both
-// prefixes exact, the rest of the line as it is).
+// "icy-name:" line and the bitrate of each "icy-br:" line (both prefixes exact, the
+// rest of the line as it is).
 std::vector<HeaderReport> ReportsFromHeaders(const char* block);
-
-// The failure box's text: the text, CR LF, then "(error code: N)".
-std::u16string AudioErrorText(std::u16string_view text, int code);
 
 }  // namespace playback

@@ -8,7 +8,7 @@
 #include "platform/audio/include/quillaudio.h"
 #include "platform/fileio/file_access.h"
 #include "platform/fileio/inout_error.h"
-#include "player/playback/recording_text.h"
+#include "player/playback/session_texts.h"
 #include "player/recording_schedule/open_failure_text.h"
 
 namespace recording_schedule {
@@ -196,7 +196,7 @@ void ScheduledRecorder::beginRecording(Run& run) {
       lose(run, code);
       return;
     }
-    finish(run, QString::fromStdU16String(playback::RecordingRefusedText(code, folder.toStdString())));
+    finish(run, playback::RecordingRefusedText(code, folder.toStdString()));
     return;
   }
   run.record = record;
@@ -224,7 +224,7 @@ void ScheduledRecorder::follow(Run& run) {
   if (info.ms > 0 || info.files > 1) run.gotSound = true;
   if (info.active) return;
   if (info.error != BASS_OK) {
-    finish(run, QString::fromStdU16String(playback::RecordingFailureText(info.error, info.file)));
+    finish(run, playback::RecordingFailureText(info.error, info.file));
     return;
   }
   // The station's stream ended for good: a new connection goes on in a new file.

@@ -1,5 +1,7 @@
 #include "player/stations/folder_store.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -23,10 +25,14 @@ QString Text(const std::u16string& text) {
   return QString::fromStdU16String(text);
 }
 
-const QString kNameNeededText = QStringLiteral("A station in the stations folder needs a name.");
+QString NameNeededText() {
+  return QCoreApplication::translate("stations::FolderStore", "A station in the stations folder needs a name.");
+}
 
 QString NameTakenText(const std::u16string& name) {
-  return QStringLiteral("A station named \"%1\" is already in the stations folder.").arg(Text(name));
+  return QCoreApplication::translate("stations::FolderStore",
+                                     "A station named \"%1\" is already in the stations folder.")
+      .arg(Text(name));
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -48,7 +54,8 @@ LoadResult FolderStore::load() {
 }
 
 QString FolderStore::moveBlockedReason() const {
-  return QStringLiteral("The stations folder keeps no order: it lists a file per station, by its name.");
+  return QCoreApplication::translate("stations::FolderStore",
+                                     "The stations folder keeps no order: it lists a file per station, by its name.");
 }
 
 StationInput FolderStore::storedForm(const StationInput& input) const {
@@ -77,7 +84,8 @@ int FolderStore::locate(int hint, const StationEntry& entry, QString& why) const
   // The folder's rows are names alone: a file is its station.
   const int at = findRow(hint, [&](int row) { return rows().name(static_cast<std::size_t>(row)) == entry.name; });
   if (at >= 0) return at;
-  why = QStringLiteral(
+  why = QCoreApplication::translate(
+            "stations::FolderStore",
             "The station \"%1\" is no longer in the stations folder (another program removed it). The list shows "
             "what the folder holds now.")
             .arg(Text(entry.name));
@@ -119,7 +127,7 @@ ImportResult FolderStore::create(const std::vector<StationEntry>& entries, bool 
   for (const StationEntry& entry : entries) {
     const std::u16string address = catalogue::StoredAddress(entry.address);
     if (!importing && address.empty()) {
-      imported.result = Failed(kBadAddressText, reloaded);
+      imported.result = Failed(BadAddressText(), reloaded);
       return imported;
     }
     if (address.empty() || (importing && addresses.contains(address))) {
@@ -128,7 +136,7 @@ ImportResult FolderStore::create(const std::vector<StationEntry>& entries, bool 
     }
     std::u16string base = catalogue::StoredStationName(entry.name);
     if (!importing && base.empty()) {
-      imported.result = Failed(kNameNeededText, reloaded);
+      imported.result = Failed(NameNeededText(), reloaded);
       return imported;
     }
     if (base.empty()) base = catalogue::StoredStationName(address);
@@ -145,7 +153,8 @@ ImportResult FolderStore::create(const std::vector<StationEntry>& entries, bool 
       catalogue::CreateStationFile(file, catalogue::StationFileBytes(address, {}), programFolder());
     } catch (const std::exception& e) {
       imported.result =
-          Failed(QStringLiteral("Could not write the station file \"%1\": %2.").arg(PathText(file), FailureReason(e)),
+          Failed(QCoreApplication::translate("stations::FolderStore", "Could not write the station file \"%1\": %2.")
+                     .arg(PathText(file), FailureReason(e)),
                  reloaded);
       break;
     }
@@ -165,7 +174,7 @@ EditResult FolderStore::edit(int row, const StationEntry& entry) {
   const int at = locate(row, old, why);
   if (at < 0) return Failed(why, reloaded);
   const std::u16string name = catalogue::StoredStationName(entry.name);
-  if (name.empty()) return Failed(kNameNeededText, reloaded);
+  if (name.empty()) return Failed(NameNeededText(), reloaded);
   const std::filesystem::path file = catalogue::StationFilePath(stationFolder(), old.name);
   const std::filesystem::path renamed = stationFolder() / codepage::EncodeAnsi(name);
   try {
@@ -178,7 +187,8 @@ EditResult FolderStore::edit(int row, const StationEntry& entry) {
       catalogue::RenameStationFile(file, renamed, bytes, programFolder());
     }
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not write the station file \"%1\": %2. The station is as it was.")
+    return Failed(QCoreApplication::translate("stations::FolderStore",
+                                              "Could not write the station file \"%1\": %2. The station is as it was.")
                       .arg(PathText(name == old.name ? file : renamed), FailureReason(e)),
                   reloaded);
   }
@@ -198,7 +208,8 @@ EditResult FolderStore::remove(int row, RemovedStation& removed) {
     taken.bytes = fileio::ReadWholeFile(file);
     catalogue::RemoveStationFile(file);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not delete the station file \"%1\": %2. The station is as it was.")
+    return Failed(QCoreApplication::translate("stations::FolderStore",
+                                              "Could not delete the station file \"%1\": %2. The station is as it was.")
                       .arg(PathText(file), FailureReason(e)),
                   reloaded);
   }
@@ -215,9 +226,10 @@ EditResult FolderStore::restore(const RemovedStation& removed) {
   try {
     catalogue::CreateStationFile(removed.file, removed.bytes, programFolder());
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not write the station file \"%1\" back: %2.")
-                      .arg(PathText(removed.file), FailureReason(e)),
-                  reloaded);
+    return Failed(
+        QCoreApplication::translate("stations::FolderStore", "Could not write the station file \"%1\" back: %2.")
+            .arg(PathText(removed.file), FailureReason(e)),
+        reloaded);
   }
   const int at = std::min(removed.row, rowCount());
   changeRows({RowChange::Kind::Inserted, at}, [&] {

@@ -1,5 +1,7 @@
 #include "player/stations/playlist_store.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -64,7 +66,8 @@ void InsertItem(std::vector<T>& list, std::size_t at, T item) {
 }  // namespace
 
 PlaylistStore::PlaylistStore(std::filesystem::path folder)
-    : StationStore(std::move(folder)), blockedReason_(QStringLiteral("The station list has not been read.")) {}
+    : StationStore(std::move(folder)),
+      blockedReason_(QCoreApplication::translate("stations::PlaylistStore", "The station list has not been read.")) {}
 
 PlaylistStore::~PlaylistStore() = default;
 
@@ -73,7 +76,8 @@ std::filesystem::path PlaylistStore::playlistPath() const {
 }
 
 LoadResult PlaylistStore::load() {
-  blockedReason_ = QStringLiteral("The station list could not be read, so it is not changed.");
+  blockedReason_ = QCoreApplication::translate("stations::PlaylistStore",
+                                               "The station list could not be read, so it is not changed.");
   form_ = PlaylistForm::WrongFormat;
   createsFile_ = false;
   directoryIds_.clear();
@@ -89,7 +93,7 @@ LoadResult PlaylistStore::load() {
       fingerprint_ = Fingerprint(kNewPlaylist);
       blockedReason_.clear();
     }
-    return {LoadResult::Status::Unreadable, QString::fromStdString(e.what())};
+    return {LoadResult::Status::Unreadable, FailureReason(e)};
   }
   fingerprint_ = Fingerprint(bytes);
   readDirectoryIds(bytes);
@@ -99,9 +103,11 @@ LoadResult PlaylistStore::load() {
   form_ = rows.form();
   replaceRows(std::move(rows));
   if (form_ == PlaylistForm::WrongFormat) {
-    blockedReason_ = QStringLiteral("\"%1\" is not an extended M3U playlist, so it is not written over.")
+    blockedReason_ = QCoreApplication::translate("stations::PlaylistStore",
+                                                 "\"%1\" is not an extended M3U playlist, so it is not written over.")
                          .arg(PathText(playlistPath()));
-    return {LoadResult::Status::WrongFormat, QString::fromLatin1(kWrongFormatText)};
+    return {LoadResult::Status::WrongFormat,
+            QCoreApplication::translate("stations::PlaylistStore", "Wrong format m3u")};
   }
   blockedReason_.clear();
   return {};
@@ -140,7 +146,8 @@ int PlaylistStore::locate(int hint, const StationEntry& entry, QString& why) con
     return rows().name(r) == entry.name && r < rows().addressCount() && rows().address(r) == entry.address;
   });
   if (at >= 0) return at;
-  why = QStringLiteral(
+  why = QCoreApplication::translate(
+            "stations::PlaylistStore",
             "\"%1\" was changed by another program, and the station \"%2\" is no longer in it. The list shows what "
             "the file holds now.")
             .arg(PathText(playlistPath()), Text(entry.name));
@@ -170,13 +177,15 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
   try {
     bytes = creating ? std::string(kNewPlaylist) : fileio::ReadWholeFile(path);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("%1. Nothing was changed.").arg(FailureReason(e)));
+    return Failed(
+        QCoreApplication::translate("stations::PlaylistStore", "%1. Nothing was changed.").arg(FailureReason(e)));
   }
   std::optional<PlaylistDocument> doc = PlaylistDocument::Parse(bytes);
   if (!doc) {
-    return Failed(
-        QStringLiteral("\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
-            .arg(PathText(path)));
+    return Failed(QCoreApplication::translate(
+                      "stations::PlaylistStore",
+                      "\"%1\" is no longer an extended M3U playlist (another program changed it); nothing was saved.")
+                      .arg(PathText(path)));
   }
   const bool reloaded = refresh(bytes);
   StationLists after = rows().lists();
@@ -200,7 +209,8 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
   };
   if (!readsBack(written)) written = doc->BytesAsUtf8();
   if (!readsBack(written)) {
-    return Failed(QStringLiteral(
+    return Failed(QCoreApplication::translate(
+                      "stations::PlaylistStore",
                       "The change cannot be stored in \"%1\" so that it reads back as it was meant; nothing was saved.")
                       .arg(PathText(path)),
                   reloaded);
@@ -209,7 +219,9 @@ EditResult PlaylistStore::save(const PlaylistChange& change, StationRows& saved)
     if (!creating) fileio::ReplaceFileAtomically(programFolder() / kFavoritesBackupFileName, bytes);
     fileio::ReplaceFileAtomically(path, written);
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not save \"%1\": %2. The file is as it was, and the list shows what it holds.")
+    return Failed(QCoreApplication::translate(
+                      "stations::PlaylistStore",
+                      "Could not save \"%1\": %2. The file is as it was, and the list shows what it holds.")
                       .arg(PathText(path), FailureReason(e)),
                   reloaded);
   }
@@ -253,7 +265,7 @@ ImportResult PlaylistStore::append(const std::vector<StationEntry>& entries, boo
           if (form_ == PlaylistForm::Tagged) added.groups.push_back(catalogue::GroupCaption(stored.group));
         }
         if (!importing && added.names.empty()) {
-          why = kBadAddressText;
+          why = BadAddressText();
           return false;
         }
         lists.names.insert(lists.names.end(), added.names.begin(), added.names.end());

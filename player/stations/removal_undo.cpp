@@ -1,5 +1,7 @@
 #include "player/stations/removal_undo.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 #include "player/stations/store_failures.h"
@@ -15,7 +17,7 @@ EditResult RemovalUndo::remove(StationStore& store, int row) {
 
 EditResult RemovalUndo::undo(StationStore& store) {
   if (const QString why = store.editBlockedReason(); !why.isEmpty()) return Failed(why);
-  if (!removed_) return Failed(QStringLiteral("No station was removed."));
+  if (!removed_) return Failed(QCoreApplication::translate("stations::RemovalUndo", "No station was removed."));
   const EditResult result = store.restoreStation(*removed_);
   if (result.ok) removed_.reset();
   return result;

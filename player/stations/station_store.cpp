@@ -1,5 +1,7 @@
 #include "player/stations/station_store.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -19,7 +21,8 @@ QString Text(const std::u16string& text) {
 }
 
 StationLookup OutOfBounds(int row) {
-  return {std::nullopt, QStringLiteral("List index out of bounds (%1)").arg(row)};
+  return {std::nullopt,
+          QCoreApplication::translate("stations::StationStore", "List index out of bounds (%1)").arg(row)};
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -57,7 +60,7 @@ StationLookup StationStore::station(int row) const {
       station.address =
           Text(catalogue::ReadStationUrl(catalogue::StationFilePath(stationFolder(), station.name.toStdU16String())));
     } catch (const std::exception& e) {
-      return {std::nullopt, QString::fromUtf8(e.what())};
+      return {std::nullopt, FailureReason(e)};
     }
     return {std::move(station), {}};
   }
@@ -105,22 +108,24 @@ EditResult StationStore::addStation(const StationInput& input) {
   if (const QString why = editBlockedReason(); !why.isEmpty()) return Failed(why);
   const catalogue::StationEntry entry{input.name.toStdU16String(), input.address.toStdU16String(),
                                       input.group.toStdU16String()};
-  if (catalogue::StoredAddress(entry.address).empty()) return Failed(kBadAddressText);
+  if (catalogue::StoredAddress(entry.address).empty()) return Failed(BadAddressText());
   return add(entry, input.directoryId);
 }
 
 EditResult StationStore::editStation(int row, const StationInput& input) {
   if (const QString why = editBlockedReason(); !why.isEmpty()) return Failed(why);
-  if (row < 0 || row >= rowCount()) return Failed(QStringLiteral("There is no station at row %1.").arg(row));
+  if (row < 0 || row >= rowCount())
+    return Failed(QCoreApplication::translate("stations::StationStore", "There is no station at row %1.").arg(row));
   const catalogue::StationEntry entry{input.name.toStdU16String(), input.address.toStdU16String(),
                                       input.group.toStdU16String()};
-  if (catalogue::StoredAddress(entry.address).empty()) return Failed(kBadAddressText);
+  if (catalogue::StoredAddress(entry.address).empty()) return Failed(BadAddressText());
   return edit(row, entry);
 }
 
 EditResult StationStore::removeStation(int row, RemovedStation& removed) {
   if (const QString why = editBlockedReason(); !why.isEmpty()) return Failed(why);
-  if (row < 0 || row >= rowCount()) return Failed(QStringLiteral("There is no station at row %1.").arg(row));
+  if (row < 0 || row >= rowCount())
+    return Failed(QCoreApplication::translate("stations::StationStore", "There is no station at row %1.").arg(row));
   return remove(row, removed);
 }
 
@@ -133,7 +138,7 @@ EditResult StationStore::moveStation(int from, int to) {
   if (const QString why = moveBlockedReason(); !why.isEmpty()) return Failed(why);
   const int count = rowCount();
   if (from < 0 || from >= count || to < 0 || to >= count)
-    return Failed(QStringLiteral("There is no row to move it to."));
+    return Failed(QCoreApplication::translate("stations::StationStore", "There is no row to move it to."));
   if (from == to) return {};
   return move(from, to);
 }
@@ -148,9 +153,10 @@ ImportResult StationStore::importPlaylist(const QByteArray& bytes) {
   if (entries.empty()) {
     imported.result = Failed(
         catalogue::IsStreamPlaylist(View(bytes))
-            ? QStringLiteral(
+            ? QCoreApplication::translate(
+                  "stations::StationStore",
                   "This is the playlist of one stream (HLS), not a list of stations: add its address as a station.")
-            : QStringLiteral("The playlist holds no stations."));
+            : QCoreApplication::translate("stations::StationStore", "The playlist holds no stations."));
     return imported;
   }
   return import(entries);
@@ -182,7 +188,8 @@ EditResult StationStore::exportPlaylistTo(const std::filesystem::path& path,
   try {
     fileio::ReplaceFileAtomically(path, View(bytes));
   } catch (const std::exception& e) {
-    return Failed(QStringLiteral("Could not write \"%1\": %2.").arg(PathText(path), FailureReason(e)));
+    return Failed(QCoreApplication::translate("stations::StationStore", "Could not write \"%1\": %2.")
+                      .arg(PathText(path), FailureReason(e)));
   }
   return {};
 }

@@ -30,9 +30,6 @@
 
 namespace stations {
 
-// The message of a playlist that is not an extended M3U playlist.
-inline constexpr char kWrongFormatText[] = "Wrong format m3u";
-
 // The "#EXTINF:" attribute that holds a station's directory id.
 inline constexpr char16_t kDirectoryIdAttribute[] = u"radio-browser-uuid";
 
@@ -75,7 +72,7 @@ struct LoadResult {
     Unreadable,
   };
   Status status = Status::Read;
-  // WrongFormat: kWrongFormatText, for a plain box; Unreadable: the failure's text
+  // WrongFormat: "Wrong format m3u", for a plain box; Unreadable: the failure's text
   // ("Cannot open file ...", or the input/output error's message), for the error box.
   QString message;
   bool ok() const { return status == Status::Read; }

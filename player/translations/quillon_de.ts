@@ -39,7 +39,7 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <name>DirectoryResultsModel</name>
     <message>
         <source>%1 kbit/s</source>
-        <translation>%1 kbit/s</translation>
+        <translation>%1&#xa0;kbit/s</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1393,10 +1393,253 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>desktop_bus::DesktopBus</name>
+    <message>
+        <source>Quillon: not on the session bus: %1</source>
+        <translation>Quillon: nicht auf dem Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the object path is taken</source>
+        <translation>der Objektpfad ist belegt</translation>
+    </message>
+    <message>
+        <source>another player holds %1</source>
+        <translation>ein anderer Player belegt %1</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::RecorderAdaptor</name>
+    <message>
+        <source>The station stopped before the save was written whole: its file holds what was written.</source>
+        <translation>Der Sender hat aufgehört, bevor das Gespeicherte ganz geschrieben war: seine Datei enthält, was geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Save the last minutes: give 1 minute or more.</source>
+        <translation>Letzte Minuten speichern: geben Sie 1 Minute oder mehr an.</translation>
+    </message>
+    <message>
+        <source>The save did not begin.</source>
+        <translation>Das Speichern hat nicht begonnen.</translation>
+    </message>
+</context>
+<context>
     <name>desktop_bus::SleepTimerAdaptor</name>
     <message>
         <source>The sleep timer takes 1 to 1440 minutes.</source>
         <translation>Der Einschlaftimer nimmt 1 bis 1440 Minuten.</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::SystemEvents</name>
+    <message>
+        <source>Closes the station&apos;s connection before sleep</source>
+        <translation>Schließt vor dem Ruhezustand die Verbindung zum Sender</translation>
+    </message>
+</context>
+<context>
+    <name>directory::DirectoryClient</name>
+    <message>
+        <source>The station directory cannot be reached: %1. Check the internet connection, or try again later.</source>
+        <translation>Das Senderverzeichnis ist nicht erreichbar: %1. Prüfen Sie die Internetverbindung oder versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer that cannot be read (%2)</source>
+        <translation>%1 hat eine Antwort gesendet, die sich nicht lesen lässt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 s</source>
+        <translation>%1 hat nicht innerhalb von %2&#xa0;s geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2</source>
+        <translation>%1 hat eine Antwort größer als %2 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 %3</source>
+        <translation>%1 antwortete HTTP %2 %3</translation>
+    </message>
+    <message>
+        <source>At most %1 stations can be refreshed at once.</source>
+        <translation>Höchstens %1 Sender lassen sich auf einmal auffrischen.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>The station directory did not count the start: %1.</source>
+        <translation>Das Senderverzeichnis hat den Start nicht gezählt: %1.</translation>
+    </message>
+    <message>
+        <source>The station has no valid directory id (%1).</source>
+        <translation>Der Sender hat keine gültige Verzeichnis-ID (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>directory::ServerList</name>
+    <message>
+        <source>the name %1 does not resolve (%2)</source>
+        <translation>der Name %1 lässt sich nicht auflösen (%2)</translation>
+    </message>
+    <message>
+        <source>no address of %1 has a server name</source>
+        <translation>keine Adresse von %1 hat einen Servernamen</translation>
+    </message>
+    <message>
+        <source>none of the servers named in the settings is an https address</source>
+        <translation>keiner der in den Einstellungen genannten Server ist eine https-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>directory::StationRecords</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>kein Datensatz</translation>
+    </message>
+</context>
+<context>
+    <name>history::RecentTitlesModel</name>
+    <message>
+        <source>Could not trim &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gekürzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the title to &quot;%1&quot;: %2.</source>
+        <translation>Der Titel konnte nicht zu „%1“ hinzugefügt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not clear &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geleert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>playback::AddressCheck</name>
+    <message>
+        <source>does not play: the address cannot be opened (no such server, refused, or the server answered with an error)</source>
+        <translation>spielt nicht: die Adresse lässt sich nicht öffnen (kein solcher Server, abgelehnt, oder der Server antwortete mit einem Fehler)</translation>
+    </message>
+    <message>
+        <source>does not play: the server did not answer in time</source>
+        <translation>spielt nicht: der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>does not play: the server sends no sound Quillon can play</source>
+        <translation>spielt nicht: der Server sendet keinen Ton, den Quillon wiedergeben kann</translation>
+    </message>
+    <message>
+        <source>does not play: the secure connection failed (its certificate was refused)</source>
+        <translation>spielt nicht: die sichere Verbindung ist gescheitert (ihr Zertifikat wurde abgelehnt)</translation>
+    </message>
+    <message>
+        <source>does not play: there is no network</source>
+        <translation>spielt nicht: es gibt kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>does not play (error code: %1)</source>
+        <translation>spielt nicht (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1&#xa0;kbit/s</translation>
+    </message>
+    <message>
+        <source>plays</source>
+        <translation>spielt</translation>
+    </message>
+    <message>
+        <source>plays: %1</source>
+        <translation>spielt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>playback::SessionTexts</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>connecting...</source>
+        <translation>verbinde...</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>keine Wiedergabe</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>puffere... %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>reconnecting... %1:%2</source>
+        <translation>verbinde neu... %1:%2</translation>
+    </message>
+    <message>
+        <source>bitrate: %1</source>
+        <translation>Bitrate: %1</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play the stream</source>
+        <translation>Der Stream kann nicht wiedergegeben werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>Das Gerät kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>Nothing is playing that could be recorded.</source>
+        <translation>Es spielt nichts, was sich aufnehmen ließe.</translation>
+    </message>
+    <message>
+        <source>Cannot record into %1: the folder cannot be made or written to. Another folder can be named with RecordFolder= in radio_config.cfg.</source>
+        <translation>Aufnahme nach %1 nicht möglich: der Ordner lässt sich nicht anlegen oder beschreiben. Ein anderer Ordner lässt sich mit RecordFolder= in radio_config.cfg angeben.</translation>
+    </message>
+    <message>
+        <source>Nothing of the station has been kept yet: try again in a moment.</source>
+        <translation>Vom Sender ist noch nichts gespeichert: versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cannot record the station</source>
+        <translation>Der Sender kann nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>The recording stopped: the disk is full or the file could not be written.</source>
+        <translation>Die Aufnahme hat aufgehört: die Platte ist voll, oder die Datei ließ sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: its next file could not be made.</source>
+        <translation>Die Aufnahme hat aufgehört: ihre nächste Datei ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The recording stopped</source>
+        <translation>Die Aufnahme hat aufgehört</translation>
+    </message>
+    <message>
+        <source> What was recorded until then is kept in %1.</source>
+        <translation> Was bis dahin aufgenommen wurde, bleibt in %1.</translation>
     </message>
 </context>
 <context>
@@ -1446,10 +1689,165 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>stations::FailureReason</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>The address must begin with http:// or https://.</source>
+        <translation>Die Adresse muss mit http:// oder https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Invalid filename (the name is too long, or the file system refuses it)</source>
+        <translation>Ungültiger Dateiname (der Name ist zu lang, oder das Dateisystem lehnt ihn ab)</translation>
+    </message>
+    <message>
+        <source>a file of that name exists</source>
+        <translation>eine Datei dieses Namens gibt es schon</translation>
+    </message>
+</context>
+<context>
+    <name>stations::FolderStore</name>
+    <message>
+        <source>A station in the stations folder needs a name.</source>
+        <translation>Ein Sender im Senderordner braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; is already in the stations folder.</source>
+        <translation>Ein Sender namens „%1“ ist schon im Senderordner.</translation>
+    </message>
+    <message>
+        <source>The stations folder keeps no order: it lists a file per station, by its name.</source>
+        <translation>Der Senderordner kennt keine Reihenfolge: er führt eine Datei je Sender, nach ihrem Namen.</translation>
+    </message>
+    <message>
+        <source>The station &quot;%1&quot; is no longer in the stations folder (another program removed it). The list shows what the folder holds now.</source>
+        <translation>Der Sender „%1“ ist nicht mehr im Senderordner (ein anderes Programm hat ihn entfernt). Die Liste zeigt, was der Ordner jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot;: %2.</source>
+        <translation>Die Senderdatei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot;: %2. The station is as it was.</source>
+        <translation>Die Senderdatei „%1“ konnte nicht geschrieben werden: %2. Der Sender ist, wie er war.</translation>
+    </message>
+    <message>
+        <source>Could not delete the station file &quot;%1&quot;: %2. The station is as it was.</source>
+        <translation>Die Senderdatei „%1“ konnte nicht gelöscht werden: %2. Der Sender ist, wie er war.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot; back: %2.</source>
+        <translation>Die Senderdatei „%1“ konnte nicht zurückgeschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::PlaylistStore</name>
+    <message>
+        <source>The station list has not been read.</source>
+        <translation>Die Senderliste wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The station list could not be read, so it is not changed.</source>
+        <translation>Die Senderliste konnte nicht gelesen werden und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an extended M3U playlist, so it is not written over.</source>
+        <translation>„%1“ ist keine erweiterte M3U-Wiedergabeliste und wird daher nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrong format m3u</source>
+        <translation>Falsches M3U-Format</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program, and the station &quot;%2&quot; is no longer in it. The list shows what the file holds now.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, und der Sender „%2“ ist nicht mehr darin. Die Liste zeigt, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was changed.</source>
+        <translation>%1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer an extended M3U playlist (another program changed it); nothing was saved.</source>
+        <translation>„%1“ ist keine erweiterte M3U-Wiedergabeliste mehr (ein anderes Programm hat sie geändert); es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The change cannot be stored in &quot;%1&quot; so that it reads back as it was meant; nothing was saved.</source>
+        <translation>Die Änderung lässt sich nicht so in „%1“ speichern, dass sie gelesen wird wie gemeint; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2. The file is as it was, and the list shows what it holds.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2. Die Datei ist, wie sie war, und die Liste zeigt, was sie enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::RemovalUndo</name>
+    <message>
+        <source>No station was removed.</source>
+        <translation>Es wurde kein Sender entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>stations::StationListModel</name>
     <message>
         <source>The station list could not be copied to %1, so it is not changed.</source>
         <translation>Die Senderliste konnte nicht nach %1 kopiert werden und bleibt daher unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::StationStore</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>There is no station at row %1.</source>
+        <translation>In Zeile %1 gibt es keinen Sender.</translation>
+    </message>
+    <message>
+        <source>There is no row to move it to.</source>
+        <translation>Es gibt keine Zeile, in die er sich verschieben ließe.</translation>
+    </message>
+    <message>
+        <source>This is the playlist of one stream (HLS), not a list of stations: add its address as a station.</source>
+        <translation>Dies ist die Wiedergabeliste eines einzelnen Streams (HLS), keine Liste von Sendern: fügen Sie ihre Adresse als Sender hinzu.</translation>
+    </message>
+    <message>
+        <source>The playlist holds no stations.</source>
+        <translation>Die Wiedergabeliste enthält keine Sender.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@ en marcha, un segundo inicio le pasa su emisora.
     <name>DirectoryResultsModel</name>
     <message>
         <source>%1 kbit/s</source>
-        <translation>%1 kbit/s</translation>
+        <translation>%1&#xa0;kbit/s</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1393,10 +1393,253 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>desktop_bus::DesktopBus</name>
+    <message>
+        <source>Quillon: not on the session bus: %1</source>
+        <translation>Quillon: no está en el bus de sesión: %1</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>the object path is taken</source>
+        <translation>la ruta del objeto está ocupada</translation>
+    </message>
+    <message>
+        <source>another player holds %1</source>
+        <translation>otro reproductor ocupa %1</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::RecorderAdaptor</name>
+    <message>
+        <source>The station stopped before the save was written whole: its file holds what was written.</source>
+        <translation>La emisora se detuvo antes de terminar de escribir lo guardado: su archivo contiene lo que se llegó a escribir.</translation>
+    </message>
+    <message>
+        <source>Save the last minutes: give 1 minute or more.</source>
+        <translation>Guardar los últimos minutos: indique 1 minuto o más.</translation>
+    </message>
+    <message>
+        <source>The save did not begin.</source>
+        <translation>No se ha empezado a guardar.</translation>
+    </message>
+</context>
+<context>
     <name>desktop_bus::SleepTimerAdaptor</name>
     <message>
         <source>The sleep timer takes 1 to 1440 minutes.</source>
         <translation>El temporizador admite de 1 a 1440 minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::SystemEvents</name>
+    <message>
+        <source>Closes the station&apos;s connection before sleep</source>
+        <translation>Cierra la conexión con la emisora antes de suspender</translation>
+    </message>
+</context>
+<context>
+    <name>directory::DirectoryClient</name>
+    <message>
+        <source>The station directory cannot be reached: %1. Check the internet connection, or try again later.</source>
+        <translation>No se puede acceder al directorio de emisoras: %1. Compruebe la conexión a Internet o vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer that cannot be read (%2)</source>
+        <translation>%1 envió una respuesta que no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 s</source>
+        <translation>%1 no respondió en %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2</source>
+        <translation>%1 envió una respuesta mayor de %2</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2 %3</source>
+        <translation>%1 respondió HTTP %2 %3</translation>
+    </message>
+    <message>
+        <source>At most %1 stations can be refreshed at once.</source>
+        <translation>Se pueden actualizar como mucho %1 emisoras a la vez.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>The station directory did not count the start: %1.</source>
+        <translation>El directorio de emisoras no contó el inicio: %1.</translation>
+    </message>
+    <message>
+        <source>The station has no valid directory id (%1).</source>
+        <translation>La emisora no tiene un identificador de directorio válido (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>directory::ServerList</name>
+    <message>
+        <source>the name %1 does not resolve (%2)</source>
+        <translation>el nombre %1 no se resuelve (%2)</translation>
+    </message>
+    <message>
+        <source>no address of %1 has a server name</source>
+        <translation>ninguna dirección de %1 tiene nombre de servidor</translation>
+    </message>
+    <message>
+        <source>none of the servers named in the settings is an https address</source>
+        <translation>ninguno de los servidores indicados en la configuración es una dirección https</translation>
+    </message>
+</context>
+<context>
+    <name>directory::StationRecords</name>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>no es una lista</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>no es un registro</translation>
+    </message>
+</context>
+<context>
+    <name>history::RecentTitlesModel</name>
+    <message>
+        <source>Could not trim &quot;%1&quot;: %2.</source>
+        <translation>No se pudo acortar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not add the title to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo añadir el título a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not clear &quot;%1&quot;: %2.</source>
+        <translation>No se pudo vaciar «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>playback::AddressCheck</name>
+    <message>
+        <source>does not play: the address cannot be opened (no such server, refused, or the server answered with an error)</source>
+        <translation>no suena: no se puede abrir la dirección (no existe el servidor, se rechazó, o el servidor respondió con un error)</translation>
+    </message>
+    <message>
+        <source>does not play: the server did not answer in time</source>
+        <translation>no suena: el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>does not play: the server sends no sound Quillon can play</source>
+        <translation>no suena: el servidor no envía sonido que Quillon pueda reproducir</translation>
+    </message>
+    <message>
+        <source>does not play: the secure connection failed (its certificate was refused)</source>
+        <translation>no suena: la conexión segura falló (se rechazó su certificado)</translation>
+    </message>
+    <message>
+        <source>does not play: there is no network</source>
+        <translation>no suena: no hay red</translation>
+    </message>
+    <message>
+        <source>does not play (error code: %1)</source>
+        <translation>no suena (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1&#xa0;kbit/s</translation>
+    </message>
+    <message>
+        <source>plays</source>
+        <translation>suena</translation>
+    </message>
+    <message>
+        <source>plays: %1</source>
+        <translation>suena: %1</translation>
+    </message>
+</context>
+<context>
+    <name>playback::SessionTexts</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>connecting...</source>
+        <translation>conectando...</translation>
+    </message>
+    <message>
+        <source>not playing</source>
+        <translation>sin reproducción</translation>
+    </message>
+    <message>
+        <source>buffering... %1%</source>
+        <translation>cargando búfer... %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>reconnecting... %1:%2</source>
+        <translation>reconectando... %1:%2</translation>
+    </message>
+    <message>
+        <source>bitrate: %1</source>
+        <translation>tasa de bits: %1</translation>
+    </message>
+    <message>
+        <source>(error code: %1)</source>
+        <translation>(código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play the stream</source>
+        <translation>No se puede reproducir el flujo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t initialize device</source>
+        <translation>No se puede inicializar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Nothing is playing that could be recorded.</source>
+        <translation>No suena nada que se pueda grabar.</translation>
+    </message>
+    <message>
+        <source>Cannot record into %1: the folder cannot be made or written to. Another folder can be named with RecordFolder= in radio_config.cfg.</source>
+        <translation>No se puede grabar en %1: la carpeta no se puede crear ni escribir. Se puede indicar otra carpeta con RecordFolder= en radio_config.cfg.</translation>
+    </message>
+    <message>
+        <source>Nothing of the station has been kept yet: try again in a moment.</source>
+        <translation>Todavía no se ha guardado nada de la emisora: vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Cannot record the station</source>
+        <translation>No se puede grabar la emisora</translation>
+    </message>
+    <message>
+        <source>The recording stopped: the disk is full or the file could not be written.</source>
+        <translation>La grabación se detuvo: el disco está lleno o no se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: its next file could not be made.</source>
+        <translation>La grabación se detuvo: no se pudo crear su siguiente archivo.</translation>
+    </message>
+    <message>
+        <source>The recording stopped</source>
+        <translation>La grabación se detuvo</translation>
+    </message>
+    <message>
+        <source> What was recorded until then is kept in %1.</source>
+        <translation> Lo grabado hasta entonces se conserva en %1.</translation>
     </message>
 </context>
 <context>
@@ -1446,10 +1689,165 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>stations::FailureReason</name>
+    <message>
+        <source>File not found</source>
+        <translation>No se encuentra el archivo</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>The address must begin with http:// or https://.</source>
+        <translation>La dirección debe empezar por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Invalid filename (the name is too long, or the file system refuses it)</source>
+        <translation>Nombre de archivo no válido (el nombre es demasiado largo o el sistema de archivos lo rechaza)</translation>
+    </message>
+    <message>
+        <source>a file of that name exists</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+</context>
+<context>
+    <name>stations::FolderStore</name>
+    <message>
+        <source>A station in the stations folder needs a name.</source>
+        <translation>Una emisora de la carpeta de emisoras necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; is already in the stations folder.</source>
+        <translation>Ya hay una emisora llamada «%1» en la carpeta de emisoras.</translation>
+    </message>
+    <message>
+        <source>The stations folder keeps no order: it lists a file per station, by its name.</source>
+        <translation>La carpeta de emisoras no guarda un orden: contiene un archivo por emisora, por su nombre.</translation>
+    </message>
+    <message>
+        <source>The station &quot;%1&quot; is no longer in the stations folder (another program removed it). The list shows what the folder holds now.</source>
+        <translation>La emisora «%1» ya no está en la carpeta de emisoras (otro programa la quitó). La lista muestra lo que contiene ahora la carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot;: %2.</source>
+        <translation>No se pudo escribir el archivo de emisora «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot;: %2. The station is as it was.</source>
+        <translation>No se pudo escribir el archivo de emisora «%1»: %2. La emisora sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Could not delete the station file &quot;%1&quot;: %2. The station is as it was.</source>
+        <translation>No se pudo borrar el archivo de emisora «%1»: %2. La emisora sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Could not write the station file &quot;%1&quot; back: %2.</source>
+        <translation>No se pudo volver a escribir el archivo de emisora «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::PlaylistStore</name>
+    <message>
+        <source>The station list has not been read.</source>
+        <translation>La lista de emisoras no se ha leído.</translation>
+    </message>
+    <message>
+        <source>The station list could not be read, so it is not changed.</source>
+        <translation>No se pudo leer la lista de emisoras, así que no se cambia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an extended M3U playlist, so it is not written over.</source>
+        <translation>«%1» no es una lista de reproducción M3U extendida, así que no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>Wrong format m3u</source>
+        <translation>Formato m3u incorrecto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program, and the station &quot;%2&quot; is no longer in it. The list shows what the file holds now.</source>
+        <translation>Otro programa cambió «%1», y la emisora «%2» ya no está en él. La lista muestra lo que contiene ahora el archivo.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was changed.</source>
+        <translation>%1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer an extended M3U playlist (another program changed it); nothing was saved.</source>
+        <translation>«%1» ya no es una lista de reproducción M3U extendida (otro programa la cambió); no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The change cannot be stored in &quot;%1&quot; so that it reads back as it was meant; nothing was saved.</source>
+        <translation>El cambio no se puede guardar en «%1» de modo que se lea como se quería; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2. The file is as it was, and the list shows what it holds.</source>
+        <translation>No se pudo guardar «%1»: %2. El archivo sigue como estaba, y la lista muestra lo que contiene.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::RemovalUndo</name>
+    <message>
+        <source>No station was removed.</source>
+        <translation>No se ha quitado ninguna emisora.</translation>
+    </message>
+</context>
+<context>
     <name>stations::StationListModel</name>
     <message>
         <source>The station list could not be copied to %1, so it is not changed.</source>
         <translation>No se pudo copiar la lista de emisoras en %1, así que no se ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>stations::StationStore</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de límites (%1)</translation>
+    </message>
+    <message>
+        <source>There is no station at row %1.</source>
+        <translation>No hay ninguna emisora en la fila %1.</translation>
+    </message>
+    <message>
+        <source>There is no row to move it to.</source>
+        <translation>No hay ninguna fila a la que moverla.</translation>
+    </message>
+    <message>
+        <source>This is the playlist of one stream (HLS), not a list of stations: add its address as a station.</source>
+        <translation>Es la lista de reproducción de un solo flujo (HLS), no una lista de emisoras: añada su dirección como emisora.</translation>
+    </message>
+    <message>
+        <source>The playlist holds no stations.</source>
+        <translation>La lista de reproducción no contiene emisoras.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -41,8 +41,6 @@ TEST(BufferingFigure, ReportsTheShareAlreadyBuffered) {
   EXPECT_EQ(playback::BufferingProgress(1), 99);
   EXPECT_EQ(playback::BufferingProgress(0), std::nullopt);
   EXPECT_EQ(playback::BufferingProgress(static_cast<std::uint64_t>(-1)), std::nullopt);
-  EXPECT_EQ(playback::BufferingText(63), u"buffering... 63%");
-  EXPECT_EQ(playback::BufferingText(-5), u"buffering... -5%");
 }
 
 std::string Block(std::initializer_list<std::string> lines) {
@@ -60,9 +58,9 @@ TEST(ResponseHeaders, GiveStationAndBitrateInHeaderOrder) {
   EXPECT_EQ(reports[0].field, playback::HeaderField::StationName);
   EXPECT_EQ(reports[0].text, " Jazz FM");
   EXPECT_EQ(reports[1].field, playback::HeaderField::Bitrate);
-  EXPECT_EQ(reports[1].text, "bitrate: 128");
+  EXPECT_EQ(reports[1].text, "128");
   EXPECT_EQ(reports[2].field, playback::HeaderField::Bitrate);
-  EXPECT_EQ(reports[2].text, "bitrate: ");
+  EXPECT_EQ(reports[2].text, "");
   // A repeated header is reported again, so the last one stays shown.
   EXPECT_EQ(reports[3].field, playback::HeaderField::StationName);
   EXPECT_EQ(reports[3].text, "Second");
@@ -71,11 +69,6 @@ TEST(ResponseHeaders, GiveStationAndBitrateInHeaderOrder) {
 TEST(ResponseHeaders, MissingBlockGivesNothing) {
   EXPECT_TRUE(playback::ReportsFromHeaders(nullptr).empty());
   EXPECT_TRUE(playback::ReportsFromHeaders(Block({}).c_str()).empty());
-}
-
-TEST(AudioError, NamesTheCodeOnASecondLine) {
-  EXPECT_EQ(playback::AudioErrorText(u"Can't play the stream", 40), u"Can't play the stream\r\n(error code: 40)");
-  EXPECT_EQ(playback::AudioErrorText(u"Can't play the stream", -1), u"Can't play the stream\r\n(error code: -1)");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ fs::path ProgramFolder::WriteWorkFile(const fs::path& relative, std::string_view
   return file;
 }
 
-RunResult ProgramFolder::Run(const std::vector<std::string>& args) const {
+RunResult ProgramFolder::Run(const std::vector<std::string>& args, const std::vector<std::string>& language) const {
   const fs::path outFile = root_.Path() / "stdout.txt";
   const fs::path errFile = root_.Path() / "stderr.txt";
   const std::string exe = (appDir_ / "Quillsplit").string();
@@ -41,6 +41,11 @@ RunResult ProgramFolder::Run(const std::vector<std::string>& args) const {
     const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(workDir_.c_str()) != 0) _exit(127);
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+    for (const std::string& setting : language) {
+      const std::size_t equals = setting.find('=');
+      if (::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1) != 0) _exit(127);
+    }
     ::execv(exe.c_str(), argv.data());
     _exit(127);
   }

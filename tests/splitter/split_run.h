@@ -31,7 +31,10 @@ class ProgramFolder {
   // Writes bytes to a file relative to the working folder (folders are created).
   std::filesystem::path WriteWorkFile(const std::filesystem::path& relative, std::string_view bytes) const;
 
-  RunResult Run(const std::vector<std::string>& args) const;
+  // Runs with LANG, LANGUAGE, LC_ALL and LC_MESSAGES unset but for the "NAME=value"
+  // settings given, LANG=C unless told, so that what a run prints does not hang on the
+  // tester's desktop.
+  RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& language = {"LANG=C"}) const;
 
  private:
   test_support::TempDir root_;
