@@ -24,6 +24,7 @@
 
 #include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
+#include "player/alarms/alarm_clock.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/system_events.h"
 #include "player/desktop_bus/title_notifications.h"
@@ -31,6 +32,7 @@
 #include "player/directory/saved_icons.h"
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
+#include "player/shell/alarms_dialog.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
@@ -170,6 +172,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       {*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction(), *levelling_}, *this,
       QSize(kClientWidth, kClientHeight));
   createSleepTimer();
+  createAlarms();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -333,6 +336,7 @@ void MainWindow::createTrayMenu() {
     if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
   commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
+  commands.addAlarms = [this](QMenu& menu) { menu.addAction(alarmsAction_); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
@@ -443,6 +447,23 @@ void MainWindow::createSleepTimer() {
   });
 }
 
+// In the Station menu under the sleep timer, and in the tray menu. Made before the
+// controller's other followers, so that a failure reaches the clock before its box.
+void MainWindow::createAlarms() {
+  alarmClock_ = new alarms::AlarmClock(*controller_, *stations_, places_.config / alarms::kAlarmsFileName, this);
+  alarmClock_->setObjectName(QStringLiteral("alarmClock"));
+  alarmsAction_ = new QAction(tr("&Alarms..."), this);
+  alarmsAction_->setObjectName(QStringLiteral("alarmsAction"));
+  connect(alarmsAction_, &QAction::triggered, this, &MainWindow::showAlarms);
+  menuBar_->stationMenu()->insertAction(commands_->quit(), alarmsAction_);
+}
+
+void MainWindow::showAlarms() {
+  AlarmsDialog dialog(
+      *alarmClock_, *stations_, [this](const QString& text) { showError(text); }, this);
+  dialog.exec();
+}
+
 // Off unless the settings say otherwise: a station sounds as it is sent until the user
 // asks for an even loudness, so that nobody finds every station quieter after an update.
 void MainWindow::createLevellingSwitch() {
@@ -464,6 +485,7 @@ void MainWindow::startUp() {
   recentTitles_->load();
   balloons_->setEnabled(settings_.titleBalloons());
   loadStationList();
+  if (const QString failure = alarmClock_->load(); !failure.isEmpty()) showError(failure);
   startAudioOutput();
   session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
   session_->rememberLoudnessIn(loudness_.get());

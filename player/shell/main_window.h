@@ -40,6 +40,9 @@ class MenuBar;
 class WindowCommands;
 class NowPlayingPanel;
 class SleepTimerMenu;
+namespace alarms {
+class AlarmClock;
+}
 
 namespace desktop_bus {
 class DesktopBus;
@@ -143,6 +146,8 @@ class MainWindow : public QWidget {
   void makeUserFolders() const;
   void createLevellingSwitch();
   void createSleepTimer();
+  void createAlarms();
+  void showAlarms();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -193,6 +198,8 @@ class MainWindow : public QWidget {
   QAction* levelling_ = nullptr;                              // child of this window
   control::SleepTimer* sleepTimer_ = nullptr;                 // child of this window
   SleepTimerMenu* sleepMenu_ = nullptr;                       // child of this window
+  alarms::AlarmClock* alarmClock_ = nullptr;                  // child of this window
+  QAction* alarmsAction_ = nullptr;                           // child of this window
   FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window
