@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class PlayerRun {
   int beeps() const { return desktop_.beeps; }
   LabelHistory& history() { return history_; }
 
+  // The program folder, where the run's files are kept (the user may write there).
+  const std::filesystem::path& folder() const { return folder_.Path(); }
   // Frames the default device has played so far.
   std::size_t framesPlayed() const;
   // What it played, as mono samples (full scale 1.0).
