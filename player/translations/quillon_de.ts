@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Sender:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Alarms go off while Quillon runs, also hidden in the tray.</source>
+        <translation>Wecker klingeln, solange Quillon läuft, auch im Infobereich verborgen.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4 %</source>
+        <translation>%1  %2  %3  %4 %</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Nächster Wecker: %1</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <translation>Kein Wecker ist eingeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
         <source>Usage: quillon [ADDRESS | PLAYLIST]
@@ -152,6 +210,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Bringt jeden Sender auf dieselbe Lautheit und laute Werbung herunter</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Wecker...</translation>
     </message>
 </context>
 <context>
@@ -390,6 +452,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>alarms::AlarmClock</name>
+    <message>
+        <source>Alarm tone</source>
+        <translation>Weckton</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Emisora:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Alarms go off while Quillon runs, also hidden in the tray.</source>
+        <translation>Las alarmas suenan mientras Quillon está en marcha, también oculto en la bandeja.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4 %</source>
+        <translation>%1  %2  %3  %4 %</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Próxima alarma: %1</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <translation>No hay ninguna alarma activada.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
         <source>Usage: quillon [ADDRESS | PLAYLIST]
@@ -152,6 +210,10 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Brings every station to the same loudness, and loud adverts down</source>
         <translation>Lleva todas las emisoras al mismo volumen percibido y baja los anuncios ruidosos</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Alarmas...</translation>
     </message>
 </context>
 <context>
@@ -390,6 +452,13 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
+    </message>
+</context>
+<context>
+    <name>alarms::AlarmClock</name>
+    <message>
+        <source>Alarm tone</source>
+        <translation>Tono de alarma</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,7 @@ class TrayTest : public QObject {
     QMenu& menu = opened();
     QCOMPARE(Captions(menu),
              QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
-                          "Recent titles...", "Title notifications", "Sleep &timer>", "Hide", "Quit"}));
+                          "Recent titles...", "Title notifications", "Sleep &timer>", "&Alarms...", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -282,7 +282,7 @@ class TrayTest : public QObject {
     start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
-                                          "Recent titles...", "Title notifications", "Sleep &timer>", "Show", "Quit"}));
+                                          "Recent titles...", "Title notifications", "Sleep &timer>", "&Alarms...", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
