@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "player/control/player_controller.h"
+#include "player/desktop_bus/alarms_adaptor.h"
 #include "player/desktop_bus/media_player_adaptor.h"
 #include "player/desktop_bus/player_adaptor.h"
 #include "player/desktop_bus/recorder_adaptor.h"
@@ -105,6 +106,10 @@ DesktopBus::~DesktopBus() {
 
 void DesktopBus::offerSleepTimer(control::SleepTimer& timer) {
   new SleepTimerAdaptor(this, timer);
+}
+
+void DesktopBus::offerAlarms(alarms::AlarmClock& clock) {
+  new AlarmsAdaptor(this, clock);
 }
 
 void DesktopBus::publish() {

@@ -568,6 +568,7 @@ void MainWindow::createDesktopBus() {
   commands.openUri = [this](const QString& uri) { failures_->fromDesktop([this, uri] { openFromDesktop(uri); }); };
   bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
   bus_->offerSleepTimer(*sleepTimer_);
+  bus_->offerAlarms(*alarmClock_);
   bus_->setObjectName(QStringLiteral("desktopBus"));
   // The network back or the machine awake: a station off the air tries again at once.
   systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);

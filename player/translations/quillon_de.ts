@@ -473,6 +473,17 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Ein Wecker lautet: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADRESSE NAME</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>Es gibt keinen Wecker %1.</translation>
+    </message>
+</context>
+<context>
     <name>desktop_bus::SleepTimerAdaptor</name>
     <message>
         <source>The sleep timer takes 1 to 1440 minutes.</source>

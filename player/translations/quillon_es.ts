@@ -473,6 +473,17 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Una alarma se escribe: on 06:45 Mon,Tue,Wed,Thu,Fri 40 DIRECCIÓN NOMBRE</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>No existe la alarma %1.</translation>
+    </message>
+</context>
+<context>
     <name>desktop_bus::SleepTimerAdaptor</name>
     <message>
         <source>The sleep timer takes 1 to 1440 minutes.</source>

@@ -473,6 +473,17 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Un réveil s’écrit : on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADRESSE NOM</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>Il n’y a pas de réveil %1.</translation>
+    </message>
+</context>
+<context>
     <name>desktop_bus::SleepTimerAdaptor</name>
     <message>
         <source>The sleep timer takes 1 to 1440 minutes.</source>
