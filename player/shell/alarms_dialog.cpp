@@ -63,6 +63,7 @@ AlarmEditor::AlarmEditor(const stations::StationListModel& stations, const alarm
   volume_->setValue(alarm.volume);
   form->addRow(tr("&Volume:"), volume_);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons_->setObjectName(QStringLiteral("alarmButtons"));
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons_);
