@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -456,6 +458,14 @@ void MainWindow::createAlarms() {
   alarmsAction_->setObjectName(QStringLiteral("alarmsAction"));
   connect(alarmsAction_, &QAction::triggered, this, &MainWindow::showAlarms);
   menuBar_->stationMenu()->insertAction(commands_->quit(), alarmsAction_);
+  // The tray icon's hint says when the next alarm goes off.
+  const auto showNext = [this] {
+    const std::optional<QDateTime> next = alarmClock_->nextFire();
+    balloons_->setAlarmText(
+        next ? tr("alarm %1").arg(QLocale().toString(next->toLocalTime(), QStringLiteral("ddd HH:mm"))) : QString());
+  };
+  connect(alarmClock_, &alarms::AlarmClock::changed, this, showNext);
+  connect(alarmClock_, &alarms::AlarmClock::wentOff, this, showNext);
 }
 
 void MainWindow::showAlarms() {

@@ -215,6 +215,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <source>&amp;Alarms...</source>
         <translation>&amp;Wecker...</translation>
     </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>Wecker %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

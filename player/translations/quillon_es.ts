@@ -215,6 +215,10 @@ en marcha, un segundo inicio le pasa su emisora.
         <source>&amp;Alarms...</source>
         <translation>&amp;Alarmas...</translation>
     </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>alarma %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

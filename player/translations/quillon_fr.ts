@@ -215,6 +215,10 @@ lancé, un second lancement lui confie sa station.
         <source>&amp;Alarms...</source>
         <translation>&amp;Réveils...</translation>
     </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>réveil %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
