@@ -38,12 +38,8 @@ AlarmClock::AlarmClock(control::PlayerController& controller, stations::StationL
   connect(&rampTicks_, &QTimer::timeout, this, &AlarmClock::rampTick);
   using control::PlayerController;
   // A failure reaches this before the box that tells it, which may wait for its OK.
-  connect(&controller_.session(), &playback::Session::failed, this, [this] {
-    if (ringing_ && !fellBack_) playOwnTone();
-  });
-  connect(&controller_, &PlayerController::failed, this, [this] {
-    if (ringing_ && !fellBack_) playOwnTone();
-  });
+  connect(&controller_.session(), &playback::Session::failed, this, &AlarmClock::stationLost);
+  connect(&controller_, &PlayerController::failed, this, &AlarmClock::stationLost);
   connect(&controller_, &PlayerController::faceChanged, this, [this](control::PlayFace face) {
     if (!acting_ && face == control::PlayFace::Play) stopRinging();
   });
@@ -147,6 +143,15 @@ void AlarmClock::rampTick() {
   const double share = std::chrono::duration<double>(elapsed) / std::chrono::duration<double>(ramp_);
   controller_.setFade(std::clamp(share, 0.0, 1.0));
   if (share >= 1) rampTicks_.stop();
+}
+
+void AlarmClock::stationLost() {
+  if (!ringing_ || fellBack_) return;
+  if (steady_() - rampStart_ > kWatch) {
+    stopRinging();
+    return;
+  }
+  playOwnTone();
 }
 
 void AlarmClock::playOwnTone() {

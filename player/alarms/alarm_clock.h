@@ -3,11 +3,11 @@
 // seconds (so that neither the machine's sleep nor a change of the clock or of summer
 // time can hold one up as a single long timer would), and set off: the station plays
 // from silence up to the alarm's volume over kRamp. A station that cannot be played,
-// or that ends, while the alarm rings gives way to the player's own tone, which plays
-// until the user stops it. The alarm rings until the user stops, changes the volume or
-// plays something else. An alarm due while a station is heard leaves it playing:
-// whoever listens is awake. One missed by more than kMostLate (the machine asleep, the
-// clock put forward) is let go rather than sounding at an hour nobody asked for.
+// or that ends, within kWatch of the alarm while it rings gives way to the player's own
+// tone, which plays until the user stops it (later, whoever left it on is long up). The
+// alarm rings until the user stops, changes the volume or plays something else. An alarm due while a station is heard
+// leaves it playing: whoever listens is awake. One missed by more than kMostLate (the machine asleep, the clock put
+// forward) is let go rather than sounding at an hour nobody asked for.
 //
 // A QObject of the UI thread, over the controller and the station list, which outlive it.
 
@@ -44,6 +44,7 @@ class AlarmClock : public QObject {
   static constexpr std::chrono::milliseconds kRamp{60000};
   static constexpr std::chrono::minutes kMostLate{10};
   static constexpr std::chrono::milliseconds kCheckEvery{5000};
+  static constexpr std::chrono::minutes kWatch{60};
 
   AlarmClock(control::PlayerController& controller, stations::StationListModel& stations, std::filesystem::path file,
              QObject* parent = nullptr);
@@ -80,6 +81,8 @@ class AlarmClock : public QObject {
 
  private:
   QTimeZone zone() const { return zone_.isValid() ? zone_ : QTimeZone::systemTimeZone(); }
+  // The station failed or ended: the tone takes over while the alarm is watched.
+  void stationLost();
   void playOwnTone();
   // The user has taken over: the ramp ends and the volume set is heard.
   void stopRinging();

@@ -220,6 +220,20 @@ class AlarmClockTest : public QObject {
     QCOMPARE(sa::Streams().size(), std::size_t{refused ? 1u : 2u});
   }
 
+  // An hour on, a station that ends is no alarm's any more: no tone.
+  void aStationEndingAnHourOnIsLeftEnded() {
+    AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 58));
+    at(Monday(7, 0, 3));
+    settle();
+    QTRY_COMPARE(session_->state(), State::Playing);
+    rampFor(61min);
+    sa::EndStream(sa::LastStream());
+    QTRY_COMPARE(session_->state(), State::Idle);
+    QVERIFY(!clock.ringing());
+    QCOMPARE(sa::Streams().size(), std::size_t{1});
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.6f);
+  }
+
   // Whoever listens is awake: a station heard plays on, at its own volume.
   void aStationHeardIsLeftPlaying() {
     AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 58));
