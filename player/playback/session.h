@@ -251,9 +251,9 @@ class Session : public QObject {
  private:
   friend struct SessionCore;
 
-  // UI thread: what the workers and callbacks report.
   // Opens the station, or the loop in its place when there is one, on a new worker.
   void start(const stations::Station& station, std::vector<std::int16_t> loop);
+  // UI thread: what the workers and callbacks report.
   void showConnecting();
   void showServerStatus(const QString& status);
   void showFailure(int code);

@@ -1,5 +1,7 @@
 #include "player/shell/alarms_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -138,10 +140,10 @@ QString AlarmsDialog::describe(const alarms::Alarm& alarm) {
   for (int day = 1; day <= 7; ++day) {
     if (alarms::OnDay(alarm.days, day)) days << DayName(day);
   }
+  // One pass: a "%1" in a station's name stays as it is.
   return tr("%1  %2  %3  %4 %")
       .arg(QLocale().toString(alarm.time, QLocale::ShortFormat), days.join(QStringLiteral(", ")),
-           alarm.station.isEmpty() ? alarm.address : alarm.station)
-      .arg(alarm.volume);
+           alarm.station.isEmpty() ? alarm.address : alarm.station, QString::number(alarm.volume));
 }
 
 void AlarmsDialog::fill() {

@@ -1,6 +1,7 @@
 // The alarms' dialog over a real clock and station list: an alarm added, switched off
 // by its box, given another station, and removed, each change written to alarms.txt at
-// once; the editor's OK wants a day; a station gone from the list stays the alarm's.
+// once; the editor's OK wants a day; a station gone from the list stays the alarm's,
+// its name shown as it is.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -137,7 +138,7 @@ class AlarmsDialogTest : public QObject {
     alarms::Alarm gone;
     gone.time = QTime(7, 0);
     gone.days = 1;
-    gone.station = "Gamma";
+    gone.station = "Gamma %1";
     gone.address = "http://gamma.test/live";
     clock_->setAlarms({gone});
     AlarmsDialog dialog(*clock_, *stations_, {});
@@ -148,7 +149,8 @@ class AlarmsDialogTest : public QObject {
       shown = Child<QComboBox>(editor, "alarmStation").currentText();
       Ok(editor);
     });
-    QCOMPARE(shown, QString("Gamma"));
+    QVERIFY(Child<QListWidget>(dialog, "alarmList").item(0)->text().contains("Gamma %1  50 %"));
+    QCOMPARE(shown, QString("Gamma %1"));
     QCOMPARE(clock_->alarms(), std::vector<alarms::Alarm>{gone});
   }
 };
