@@ -60,12 +60,14 @@ QString AlarmClock::load() {
     return QString::fromUtf8(e.what());
   }
   emit changed();
+  noteNext();
   return {};
 }
 
 QString AlarmClock::setAlarms(std::vector<Alarm> alarms) {
   file_.alarms = std::move(alarms);
   emit changed();
+  noteNext();
   try {
     WriteAlarmFile(path_, file_);
   } catch (const std::exception& e) {
@@ -96,6 +98,7 @@ void AlarmClock::check() {
   // Put back, the clock shows again what it showed: nothing is due from before.
   if (!lastCheck_.isValid() || now < lastCheck_) {
     lastCheck_ = now;
+    noteNext();
     return;
   }
   const Alarm* due = nullptr;
@@ -111,6 +114,14 @@ void AlarmClock::check() {
   }
   lastCheck_ = now;
   if (due != nullptr) goOff(*due);
+  noteNext();
+}
+
+void AlarmClock::noteNext() {
+  const std::optional<QDateTime> next = nextFire();
+  if (next == lastNext_) return;
+  lastNext_ = next;
+  emit nextChanged();
 }
 
 void AlarmClock::goOff(const Alarm& alarm) {

@@ -76,6 +76,8 @@ class AlarmClock : public QObject {
  signals:
   // The alarms changed.
   void changed();
+  // When the next alarm goes off has changed (the alarms did, or one went off or was let go).
+  void nextChanged();
   // An alarm came due; ringing() says whether it rings (it leaves a station heard).
   void wentOff(const alarms::Alarm& alarm);
 
@@ -86,6 +88,8 @@ class AlarmClock : public QObject {
   void playOwnTone();
   // The user has taken over: the ramp ends and the volume set is heard.
   void stopRinging();
+  // Says nextChanged when nextFire() is another than it was.
+  void noteNext();
 
   // UI thread only, like everything here.
   control::PlayerController& controller_;
@@ -99,6 +103,7 @@ class AlarmClock : public QObject {
   QTimer checks_;
   QTimer rampTicks_;
   QDateTime lastCheck_;
+  std::optional<QDateTime> lastNext_;
   bool ringing_ = false;
   bool fellBack_ = false;
   // While the clock itself plays or sets the volume, the controller's news is its own.

@@ -464,8 +464,7 @@ void MainWindow::createAlarms() {
     balloons_->setAlarmText(
         next ? tr("alarm %1").arg(QLocale().toString(next->toLocalTime(), QStringLiteral("ddd HH:mm"))) : QString());
   };
-  connect(alarmClock_, &alarms::AlarmClock::changed, this, showNext);
-  connect(alarmClock_, &alarms::AlarmClock::wentOff, this, showNext);
+  connect(alarmClock_, &alarms::AlarmClock::nextChanged, this, showNext);
 }
 
 void MainWindow::showAlarms() {

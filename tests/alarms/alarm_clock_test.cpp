@@ -164,11 +164,15 @@ class AlarmClockTest : public QObject {
     Alarm alarm = SevenOnWorkdays();
     alarm.enabled = enabled;
     AlarmClock& clock = start({alarm}, lastLook);
+    const std::optional<QDateTime> nextBefore = clock.nextFire();
     QSignalSpy wentOff(&clock, &AlarmClock::wentOff);
+    QSignalSpy nextChanged(&clock, &AlarmClock::nextChanged);
     at(now);
     settle();
     QCOMPARE(wentOff.count(), goesOff ? 1 : 0);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{goesOff ? 1u : 0u});
+    // The next time says so whenever it moves, an alarm let go as much as one gone off.
+    QCOMPARE(nextChanged.count(), clock.nextFire() != nextBefore ? 1 : 0);
   }
 
   // After the clock was put back, the minute comes again and the alarm with it.
