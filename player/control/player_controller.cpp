@@ -165,6 +165,19 @@ void PlayerController::playUnlisted(const stations::Station& station) {
   playStation(station);
 }
 
+void PlayerController::playSound(const QString& name, std::vector<std::int16_t> frames) {
+  if (session_.isPlaying()) session_.stop();
+  setFace(PlayFace::Stop);
+  try {
+    if (!session_.playSound(name, std::move(frames))) return;
+    heardTitles_.clear();
+  } catch (const std::exception& e) {
+    emit failed(QString::fromUtf8(e.what()));
+    return;
+  }
+  setWhatPlays(&WhatPlays::listed, name);
+}
+
 void PlayerController::playStation(const stations::Station& station) {
   // A worker that cannot be started (no thread left) is said as the others are.
   try {

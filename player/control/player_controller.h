@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -86,6 +87,9 @@ class PlayerController : public QObject {
   // directory) as a listed one plays, without adding it.
   void playAddress(const QString& address);
   void playUnlisted(const stations::Station& station);
+  // Plays frames of the player's own in place of any station (the alarm's tone), shown
+  // under name; the station asked for last stays the one it was.
+  void playSound(const QString& name, std::vector<std::int16_t> frames);
 
   // How far behind live a title heard began, while it is still kept: only a title of
   // the station playing (station: the name it was listed under) can be.

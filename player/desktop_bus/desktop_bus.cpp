@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "player/control/player_controller.h"
+#include "player/desktop_bus/alarms_adaptor.h"
 #include "player/desktop_bus/media_player_adaptor.h"
 #include "player/desktop_bus/player_adaptor.h"
 #include "player/desktop_bus/recorder_adaptor.h"
@@ -108,6 +109,10 @@ DesktopBus::~DesktopBus() {
 
 void DesktopBus::offerSleepTimer(control::SleepTimer& timer) {
   new SleepTimerAdaptor(this, timer);
+}
+
+void DesktopBus::offerAlarms(alarms::AlarmClock& clock) {
+  new AlarmsAdaptor(this, clock);
 }
 
 void DesktopBus::publish() {

@@ -15,6 +15,9 @@ namespace control {
 class PlayerController;
 class SleepTimer;
 }  // namespace control
+namespace alarms {
+class AlarmClock;
+}
 
 namespace desktop_bus {
 
@@ -39,6 +42,8 @@ class DesktopBus : public QObject {
   // Offers the sleep timer to scripts (io.github.quillon.Quillon.SleepTimer); before
   // publish(). timer outlives this object.
   void offerSleepTimer(control::SleepTimer& timer);
+  // The alarms for scripts (io.github.quillon.Quillon.Alarms).
+  void offerAlarms(alarms::AlarmClock& clock);
   // Takes the name on the session bus, or says on standard error why not.
   void publish();
   bool registered() const { return registered_; }

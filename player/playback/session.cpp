@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -401,9 +402,24 @@ bool DeviceChangedUnderway(const OpenResult& result, const SessionCore& core, st
          BASS_GetDevice() != static_cast<DWORD>(-1);
 }
 
+// Opens what a request plays: a station's address, or frames of the player's own.
+using Opener = std::function<OpenResult(const SessionCore::Ticket& ticket)>;
+
+Opener AddressOpener(std::u16string address) {
+  return [address = std::move(address)](const SessionCore::Ticket& ticket) { return Open(address, ticket); };
+}
+
+Opener LoopOpener(std::vector<std::int16_t> frames) {
+  return [frames = std::move(frames)](const SessionCore::Ticket&) {
+    const auto bytes = static_cast<DWORD>(frames.size() * sizeof(std::int16_t));
+    const HSTREAM stream = BASS_StreamCreateLoop(frames.data(), bytes, 0);
+    return OpenResult{stream, BASS_ErrorGetCode()};
+  };
+}
+
 // The connection worker's body: it touches nothing of the UI thread's but through
 // core.calls.
-void Connect(SessionCore& core, const std::u16string& address, std::int32_t request, float startGain) {
+void Connect(SessionCore& core, const Opener& open, std::int32_t request, float startGain) {
   // Superseded before it began: a later press or a stop has taken over.
   if (!core.isLatest(request)) return;
   core.stopPoll();
@@ -411,9 +427,9 @@ void Connect(SessionCore& core, const std::u16string& address, std::int32_t requ
   core.showConnecting(request);
 
   const SessionCore::Ticket& ticket = *core.ticketFor(request);
-  OpenResult opened = Open(address, ticket);
+  OpenResult opened = open(ticket);
   // Each change of device while connecting aborts the open once more.
-  while (DeviceChangedUnderway(opened, core, request)) opened = Open(address, ticket);
+  while (DeviceChangedUnderway(opened, core, request)) opened = open(ticket);
   const HSTREAM stream = opened.stream;
   if (!core.adopt(request, stream)) {
     if (stream != 0) BASS_StreamFree(stream);
@@ -477,6 +493,19 @@ void Session::configureTimeShift(std::chrono::minutes length, const QString& cac
 bool Session::play(const stations::Station& station) {
   if (station.group) emit groupChanged(*station.group);
   if (station.address.isEmpty()) return false;
+  start(station, {});
+  return true;
+}
+
+bool Session::playSound(const QString& name, std::vector<std::int16_t> frames) {
+  if (frames.empty() || frames.size() % 2 != 0) return false;
+  stations::Station station;
+  station.name = name;
+  start(station, std::move(frames));
+  return true;
+}
+
+void Session::start(const stations::Station& station, std::vector<std::int16_t> loop) {
   // The worker frees the stream open: its recording ends first, whole.
   endRecordingOfStream();
   std::shared_ptr<SessionCore> core = core_;
@@ -487,9 +516,10 @@ bool Session::play(const stations::Station& station) {
   const std::int32_t request = core->beginRequest();
   rememberLoudness();
   const float startGain = startGainFor(station.address).value_or(0);
+  Opener open = loop.empty() ? AddressOpener(station.address.toStdU16String()) : LoopOpener(std::move(loop));
   try {
-    std::thread([core, address = station.address.toStdU16String(), request, startGain] {
-      Connect(*core, address, request, startGain);
+    std::thread([core, open = std::move(open), request, startGain] {
+      Connect(*core, open, request, startGain);
       core->countWorker(-1);
     }).detach();
   } catch (...) {
@@ -504,7 +534,6 @@ bool Session::play(const stations::Station& station) {
   stationName_ = station.name;
   furthestHeard_ = {};
   setState(State::Connecting);
-  return true;
 }
 
 int Session::checkAddress(const QString& address) {

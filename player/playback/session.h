@@ -108,6 +108,10 @@ class Session : public QObject {
   // when it has one, is shown at once. False, with nothing started, when the station
   // has no address.
   bool play(const stations::Station& station);
+  // Plays frames of the player's own (44100 Hz, stereo, signed 16-bit, interleaved)
+  // over and over, shown under name as a station is, until stopped or another plays.
+  // False, with nothing started, when there is not a whole frame.
+  bool playSound(const QString& name, std::vector<std::int16_t> frames);
   // Frees the stream now open and clears the texts shown; a recording of it ends, its
   // file whole.
   void stop();
@@ -247,6 +251,8 @@ class Session : public QObject {
  private:
   friend struct SessionCore;
 
+  // Opens the station, or the loop in its place when there is one, on a new worker.
+  void start(const stations::Station& station, std::vector<std::int16_t> loop);
   // UI thread: what the workers and callbacks report.
   void showConnecting();
   void showServerStatus(const QString& status);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFont>
@@ -26,6 +27,7 @@
 #include "catalogue/station_entry.h"
 #include "catalogue/station_folder.h"
 #include "platform/fileio/file_access.h"
+#include "player/alarms/alarm_clock.h"
 #include "player/desktop_bus/desktop_bus.h"
 #include "player/desktop_bus/system_events.h"
 #include "player/desktop_bus/title_notifications.h"
@@ -34,6 +36,7 @@
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
 #include "player/recording_schedule/scheduled_recorder.h"
+#include "player/shell/alarms_dialog.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
@@ -186,6 +189,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       QSize(kClientWidth, kClientHeight));
   createSleepTimer();
   createScheduledRecordings();
+  createAlarms();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -348,6 +352,7 @@ void MainWindow::createTrayMenu() {
   };
   commands.addLevelling = [this](QMenu& menu) { menu.addAction(levelling_); };
   commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
+  commands.addAlarms = [this](QMenu& menu) { menu.addAction(alarmsAction_); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
@@ -502,6 +507,30 @@ void MainWindow::showScheduledRecordings() {
   dialog.exec();
 }
 
+// In the Station menu under the sleep timer, and in the tray menu. Made before the
+// controller's other followers, so that a failure reaches the clock before its box.
+void MainWindow::createAlarms() {
+  alarmClock_ = new alarms::AlarmClock(*controller_, *stations_, places_.config / alarms::kAlarmsFileName, this);
+  alarmClock_->setObjectName(QStringLiteral("alarmClock"));
+  alarmsAction_ = new QAction(tr("&Alarms..."), this);
+  alarmsAction_->setObjectName(QStringLiteral("alarmsAction"));
+  connect(alarmsAction_, &QAction::triggered, this, &MainWindow::showAlarms);
+  menuBar_->stationMenu()->insertAction(commands_->quit(), alarmsAction_);
+  // The tray icon's hint says when the next alarm goes off.
+  const auto showNext = [this] {
+    const std::optional<QDateTime> next = alarmClock_->nextFire();
+    balloons_->setAlarmText(
+        next ? tr("alarm %1").arg(QLocale().toString(next->toLocalTime(), QStringLiteral("ddd HH:mm"))) : QString());
+  };
+  connect(alarmClock_, &alarms::AlarmClock::nextChanged, this, showNext);
+}
+
+void MainWindow::showAlarms() {
+  AlarmsDialog dialog(
+      *alarmClock_, *stations_, [this](const QString& text) { showError(text); }, this);
+  dialog.exec();
+}
+
 // Off unless the settings say otherwise: a station sounds as it is sent until the user
 // asks for an even loudness, so that nobody finds every station quieter after an update.
 void MainWindow::createLevellingSwitch() {
@@ -523,6 +552,7 @@ void MainWindow::startUp() {
   recentTitles_->load();
   balloons_->setEnabled(settings_.titleBalloons());
   loadStationList();
+  if (const QString failure = alarmClock_->load(); !failure.isEmpty()) showError(failure);
   startAudioOutput();
   session_->configureTimeShift(settings_.timeShiftLength(), PlayerSettings::cacheFolder());
   if (const QString failure = scheduler_->load(); !failure.isEmpty())
@@ -607,6 +637,7 @@ void MainWindow::createDesktopBus() {
   commands.openUri = [this](const QString& uri) { failures_->fromDesktop([this, uri] { openFromDesktop(uri); }); };
   bus_ = new desktop_bus::DesktopBus(*controller_, std::move(commands), this);
   bus_->offerSleepTimer(*sleepTimer_);
+  bus_->offerAlarms(*alarmClock_);
   bus_->setObjectName(QStringLiteral("desktopBus"));
   // The network back or the machine awake: a station off the air tries again at once.
   systemEvents_ = new desktop_bus::SystemEvents(QDBusConnection::systemBus(), this);

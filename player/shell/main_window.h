@@ -40,6 +40,9 @@ class MenuBar;
 class WindowCommands;
 class NowPlayingPanel;
 class SleepTimerMenu;
+namespace alarms {
+class AlarmClock;
+}
 
 namespace recording_schedule {
 class ScheduledRecorder;
@@ -150,6 +153,8 @@ class MainWindow : public QWidget {
   void createLevellingSwitch();
   void createSleepTimer();
   void createScheduledRecordings();
+  void createAlarms();
+  void showAlarms();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -201,6 +206,8 @@ class MainWindow : public QWidget {
   control::SleepTimer* sleepTimer_ = nullptr;                   // child of this window
   SleepTimerMenu* sleepMenu_ = nullptr;                         // child of this window
   recording_schedule::ScheduledRecorder* scheduler_ = nullptr;  // child of this window
+  alarms::AlarmClock* alarmClock_ = nullptr;                    // child of this window
+  QAction* alarmsAction_ = nullptr;                             // child of this window
   FailureNotices* failures_ = nullptr;                          // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                  // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;    // child of this window

@@ -56,9 +56,15 @@ void TitleBalloons::setSleepText(const QString& text) {
   refreshHint();
 }
 
+void TitleBalloons::setAlarmText(const QString& text) {
+  if (text == alarmText_) return;
+  alarmText_ = text;
+  refreshHint();
+}
+
 void TitleBalloons::refreshHint() {
   QStringList lines;
-  for (const QString& line : {notice_, sleepText_, lastAnnounced_}) {
+  for (const QString& line : {notice_, sleepText_, alarmText_, lastAnnounced_}) {
     if (!line.isEmpty()) lines << line;
   }
   tray_.setHint(lines.join(QLatin1Char('\n')));

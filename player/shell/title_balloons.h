@@ -35,6 +35,8 @@ class TitleBalloons : public QObject {
   void setNotice(const QString& notice);
   // What the sleep timer says, under the notice in the hint; empty: nothing.
   void setSleepText(const QString& text);
+  // When the next alarm goes off ("alarm Mon 06:45"), under the sleep timer's; empty: nothing.
+  void setAlarmText(const QString& text);
 
   bool isGateOpen() const { return gateOpen_; }
   // The title last announced, as it fits a balloon: cut at 255 bytes.
@@ -55,4 +57,5 @@ class TitleBalloons : public QObject {
   QString lastAnnounced_;
   QString notice_;
   QString sleepText_;
+  QString alarmText_;
 };

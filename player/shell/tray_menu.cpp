@@ -28,6 +28,7 @@ void TrayMenu::rebuild() {
   connect(notifications, &QAction::toggled, this, [this](bool on) { commands_.setTitleNotifications(on); });
   if (commands_.addLevelling) commands_.addLevelling(*this);
   if (commands_.addSleepTimer) commands_.addSleepTimer(*this);
+  if (commands_.addAlarms) commands_.addAlarms(*this);
   if (content.windowShown) {
     addAction(tr("Hide"), this, [this] { commands_.hideWindow(); });
   } else {

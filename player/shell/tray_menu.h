@@ -38,6 +38,8 @@ struct TrayMenuCommands {
   std::function<void(QMenu& menu)> addLevelling;
   // Adds the sleep timer's menu; none when not given.
   std::function<void(QMenu& menu)> addSleepTimer;
+  // Adds the alarms' entry; none when not given.
+  std::function<void(QMenu& menu)> addAlarms;
   std::function<void(int row)> playRow;
   std::function<void()> showWindow;
   std::function<void()> hideWindow;

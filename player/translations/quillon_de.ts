@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Sender:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Alarms go off while Quillon runs, also hidden in the tray.</source>
+        <translation>Wecker klingeln, solange Quillon läuft, auch im Infobereich verborgen.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4 %</source>
+        <translation>%1  %2  %3  %4 %</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Nächster Wecker: %1</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <translation>Kein Wecker ist eingeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
         <source>Usage: quillon [ADDRESS | PLAYLIST]
@@ -552,6 +610,14 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Scheduled recordings</source>
         <translation>Geplante Aufnahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>We&amp;cker...</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>Wecker %1</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1448,13 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>alarms::AlarmClock</name>
+    <message>
+        <source>Alarm tone</source>
+        <translation>Weckton</translation>
+    </message>
+</context>
+<context>
     <name>control::SleepTimer</name>
     <message>
         <source>sleep after this title</source>
@@ -1390,6 +1463,17 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>sleep in %1:%2</source>
         <translation>aus in %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Ein Wecker lautet: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADRESSE NAME</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>Es gibt keinen Wecker %1.</translation>
     </message>
 </context>
 <context>

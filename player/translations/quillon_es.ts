@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Emisora:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Alarms go off while Quillon runs, also hidden in the tray.</source>
+        <translation>Las alarmas suenan mientras Quillon está en marcha, también oculto en la bandeja.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4 %</source>
+        <translation>%1  %2  %3  %4 %</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Próxima alarma: %1</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <translation>No hay ninguna alarma activada.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
         <source>Usage: quillon [ADDRESS | PLAYLIST]
@@ -552,6 +610,14 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>Scheduled recordings</source>
         <translation>Grabaciones programadas</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Alarmas...</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>alarma %1</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1448,13 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>alarms::AlarmClock</name>
+    <message>
+        <source>Alarm tone</source>
+        <translation>Tono de alarma</translation>
+    </message>
+</context>
+<context>
     <name>control::SleepTimer</name>
     <message>
         <source>sleep after this title</source>
@@ -1390,6 +1463,17 @@ en marcha, un segundo inicio le pasa su emisora.
     <message>
         <source>sleep in %1:%2</source>
         <translation>se apaga en %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Una alarma se escribe: on 06:45 Mon,Tue,Wed,Thu,Fri 40 DIRECCIÓN NOMBRE</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>No existe la alarma %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Heure :</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station :</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume :</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Réveils</translation>
+    </message>
+    <message>
+        <source>Alarms go off while Quillon runs, also hidden in the tray.</source>
+        <translation>Les réveils sonnent tant que Quillon tourne, même caché dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4 %</source>
+        <translation>%1  %2  %3  %4 %</translation>
+    </message>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Prochain réveil : %1</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <translation>Aucun réveil n’est activé.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
         <source>Usage: quillon [ADDRESS | PLAYLIST]
@@ -552,6 +610,14 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>Scheduled recordings</source>
         <translation>Enregistrements programmés</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Réveils...</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>réveil %1</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1448,13 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>alarms::AlarmClock</name>
+    <message>
+        <source>Alarm tone</source>
+        <translation>Sonnerie du réveil</translation>
+    </message>
+</context>
+<context>
     <name>control::SleepTimer</name>
     <message>
         <source>sleep after this title</source>
@@ -1390,6 +1463,17 @@ lancé, un second lancement lui confie sa station.
     <message>
         <source>sleep in %1:%2</source>
         <translation>arrêt dans %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop_bus::AlarmsAdaptor</name>
+    <message>
+        <source>An alarm reads: on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADDRESS NAME</source>
+        <translation>Un réveil s’écrit : on 06:45 Mon,Tue,Wed,Thu,Fri 40 ADRESSE NOM</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <translation>Il n’y a pas de réveil %1.</translation>
     </message>
 </context>
 <context>

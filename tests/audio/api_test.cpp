@@ -1,10 +1,14 @@
-// The calls that need no station: versions, options, plug-ins, devices, handles.
+// The calls that need no station: versions, options, plug-ins, devices, handles, loops.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/fx/effect.h"
 #include "platform/audio/fx/effect_chain.h"
@@ -117,6 +121,50 @@ TEST(Devices, InitFreeAndChoosePerThread) {
   EXPECT_TRUE(BASS_Free());
   EXPECT_FALSE(BASS_Free());
   EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+}
+
+// The caller's own frames, copied at once, play over and over, the loop's end followed
+// by its start (a loop shorter than the mixer's block, so that each block wraps), until
+// the stream is freed; no whole frame is refused, and so is a thread without a device.
+TEST(Loops, PlayTheCallersFramesOverAndOverUntilFreed) {
+  std::vector<int16_t> loop(2 * 100);
+  for (int i = 0; i < 100; ++i) {
+    loop[2 * i] = static_cast<int16_t>(i * 100);
+    loop[2 * i + 1] = static_cast<int16_t>(-i * 100);
+  }
+  const DWORD bytes = static_cast<DWORD>(loop.size() * sizeof(int16_t));
+  EXPECT_EQ(BASS_StreamCreateLoop(loop.data(), bytes, 0), 0u);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+  ASSERT_TRUE(BASS_Init(0, 44100, 0, 0, nullptr));
+  for (const DWORD wrong : {0u, 2u, bytes - 2}) {
+    EXPECT_EQ(BASS_StreamCreateLoop(loop.data(), wrong, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+  }
+  EXPECT_EQ(BASS_StreamCreateLoop(nullptr, bytes, 0), 0u);
+  EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+
+  const HSTREAM stream = BASS_StreamCreateLoop(loop.data(), bytes, 0);
+  ASSERT_NE(stream, 0u);
+  std::fill(loop.begin(), loop.end(), int16_t{0});
+  ASSERT_TRUE(BASS_ChannelPlay(stream, FALSE));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_PLAYING && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+  // Heard for longer than the buffer holds: the loop has been handed over many times.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  int16_t heard[2 * 512];
+  ASSERT_EQ(BASS_ChannelGetData(stream, heard, sizeof heard), DWORD{sizeof heard});
+  for (int i = 1; i < 512; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(heard[2 * i], (heard[2 * i - 2] + 100) % 10000);
+    ASSERT_EQ(heard[2 * i + 1], -heard[2 * i]);
+  }
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+  EXPECT_TRUE(BASS_StreamFree(stream));
+  EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+  EXPECT_TRUE(BASS_Free());
 }
 
 // Handle 0, made-up and freed handles fail with HANDLE and read as not playing.

@@ -285,6 +285,29 @@ class MprisTest : public QObject {
   // What MPRIS has no call for: a script records the station, stops, and saves what is kept.
   // A script starts the sleep timer, reads what is left, cancels it; started again, it
   // stops the station at its time and MPRIS says Stopped (over a clock moved by hand).
+  // Lines in and out as alarms.txt has them; what cannot be read or removed is refused.
+  void aScriptAddsAndRemovesAlarms() {
+    const QString alarms = QStringLiteral("io.github.quillon.Quillon.Alarms");
+    const auto window = start();
+    QCOMPARE(get(alarms, "Alarms"), QVariant(QStringList()));
+    QCOMPARE(get(alarms, "Next"), QVariant(qlonglong(0)));
+    QCOMPARE(get(alarms, "Ringing"), QVariant(false));
+    const QString invalid = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+    QCOMPARE(call(alarms, "Add", {QStringLiteral("on 25:00 Mon 40 http://a.test/ A")}).errorName(), invalid);
+    QCOMPARE(call(alarms, "Add", {QStringLiteral("on 06:45 Mon 40 http://a.test/ A\non 07:00 Tue 40 http://b.test/ B")})
+                 .errorName(),
+             invalid);
+    const QString line = QStringLiteral("on 06:45 Mon,Sun 40 http://127.0.0.1:1/a Alpha");
+    QCOMPARE(call(alarms, "Add", {line}).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(get(alarms, "Alarms"), QVariant(QStringList{line}));
+    const qlonglong next = get(alarms, "Next").toLongLong();
+    const qlonglong now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY2(next > now && next <= now + 7 * 24 * 3600, qPrintable(QString::number(next - now)));
+    QCOMPARE(call(alarms, "Remove", {1u}).errorName(), invalid);
+    QCOMPARE(call(alarms, "Remove", {0u}).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(get(alarms, "Alarms"), QVariant(QStringList()));
+  }
+
   void aScriptSetsTheSleepTimerAndTheStationStops() {
     const QString sleep = QStringLiteral("io.github.quillon.Quillon.SleepTimer");
     const auto window = start();

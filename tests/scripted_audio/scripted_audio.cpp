@@ -550,6 +550,20 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   return Ok(handle);
 }
 
+HSTREAM BASS_StreamCreateLoop(const void* frames, DWORD length, DWORD) {
+  Library& lib = Lib();
+  std::lock_guard lock(lib.mutex);
+  const int device = ThreadDevice(lib);
+  if (!lib.openDevices.contains(device)) return Fail<HSTREAM>(BASS_ERROR_INIT, 0);
+  if (frames == nullptr || length == 0 || length % 4 != 0) return Fail<HSTREAM>(BASS_ERROR_ILLPARAM, 0);
+  const HSTREAM handle = lib.nextHandle++;
+  ScriptedStream& stream = lib.streams[handle];
+  stream.device = device;
+  lib.order.push_back(handle);
+  lib.calls.push_back("BASS_StreamCreateLoop " + std::to_string(length / 4));
+  return Ok(handle);
+}
+
 BOOL BASS_StreamFree(HSTREAM handle) {
   Library& lib = Lib();
   std::lock_guard lock(lib.mutex);

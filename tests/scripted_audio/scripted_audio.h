@@ -100,6 +100,7 @@ std::vector<int> OpenDevices();
 // The URL of every BASS_StreamCreateURL call, in order.
 std::vector<std::u16string> OpenedUrls();
 // The calls that change the library's state, as text ("BASS_Init 1", "BASS_Free 1",
+// "BASS_StreamCreateLoop 88200" (its frames),
 // "BASS_ChannelSetDevice 2", "BASS_ChannelSetFX 7", ...), in order.
 std::vector<std::string> Calls();
 void ClearCalls();

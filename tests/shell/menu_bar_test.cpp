@@ -3,6 +3,7 @@
 // can act, a menu's command doing what its key does, and the list of keys.
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -305,6 +307,30 @@ class MenuBarTest : public QObject {
     QVERIFY(!Widgets(*window).nowPlayingFrame->title().contains(QStringLiteral("sleep")));
     QVERIFY(TrayOf(*window).hint().isEmpty());
     QVERIFY(!cancel->isEnabled());
+  }
+
+  // Station > Alarms..., above Quit, opens the alarms' dialog over this window.
+  void theAlarmsEntryOpensTheDialog() {
+    std::unique_ptr<MainWindow> window = start();
+    QVERIFY(window);
+    QMenu& station = MenuOf(*window, "stationMenu");
+    QAction* alarms = Item(station, "Alarms...");
+    QVERIFY(alarms);
+    const QList<QAction*> actions = station.actions();
+    QVERIFY(actions.indexOf(alarms) < actions.indexOf(Item(station, "Quit")));
+    // The dialog lives while it is open: what it was is noted then.
+    QString shown;
+    const QWidget* over = nullptr;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      shown = dialog->objectName();
+      over = dialog->parentWidget();
+      dialog->close();
+    });
+    alarms->trigger();
+    QCOMPARE(shown, QString("alarmsDialog"));
+    QCOMPARE(over, window.get());
   }
 
   // "Find stations..." beside Download Radiolist runs the same command as Ctrl+F.

@@ -3,8 +3,10 @@
 // it is about to show, from what plays, the stations by group and the window's state.
 
 #include <QAction>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "platform/fileio/file_access.h"
+#include "player/alarms/alarm_clock.h"
 #include "player/playback/session.h"
 #include "player/shell/main_window.h"
 #include "player/shell/title_balloons.h"
@@ -167,6 +170,25 @@ class TrayTest : public QObject {
     QVERIFY(BalloonsOf(form).lastAnnounced().isEmpty());
   }
 
+  // The hint says when the next alarm on goes off, from the file read at start on, and
+  // nothing once none is on.
+  void theHintSaysWhenTheNextAlarmGoesOff() {
+    fileio::WriteWholeFile(dir_->Path() / "alarms.txt",
+                           "on 06:45 Mon,Tue,Wed,Thu,Fri,Sat,Sun 40 http://one.test/ One\n"
+                           "off 05:00 Mon,Tue,Wed,Thu,Fri,Sat,Sun 40 http://one.test/ One\n");
+    MainWindow& form = startMinimisedOnce();
+    const QString day = QLocale().toString(
+        QDateTime::currentDateTime().time() < QTime(6, 45) ? QDate::currentDate() : QDate::currentDate().addDays(1),
+        QStringLiteral("ddd"));
+    QCOMPARE(TrayOf(form).hint(), QStringLiteral("alarm %1 06:45").arg(day));
+    auto* clock = form.findChild<alarms::AlarmClock*>(QStringLiteral("alarmClock"));
+    QVERIFY(clock);
+    std::vector<alarms::Alarm> list = clock->alarms();
+    list[0].enabled = false;
+    clock->setAlarms(list);
+    QCOMPARE(TrayOf(form).hint(), QString());
+  }
+
   void oneBalloonPerTimerPeriod() {
     MainWindow& form = startMinimisedOnce();
     BalloonsOf(form).openGate();
@@ -253,9 +275,10 @@ class TrayTest : public QObject {
     MainWindow& form = start("", playlist);
     form.show();
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
-                                          "Find stations...", "Recent titles...", "Scheduled recordings...",
-                                          "Title notifications", "Even &loudness", "Sleep &timer>", "Hide", "Quit"}));
+    QCOMPARE(Captions(menu),
+             QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
+                          "Recent titles...", "Scheduled recordings...", "Title notifications", "Even &loudness",
+                          "Sleep &timer>", "&Alarms...", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -283,7 +306,7 @@ class TrayTest : public QObject {
     QMenu& menu = opened();
     QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
                                           "Recent titles...", "Scheduled recordings...", "Title notifications",
-                                          "Even &loudness", "Sleep &timer>", "Show", "Quit"}));
+                                          "Even &loudness", "Sleep &timer>", "&Alarms...", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 

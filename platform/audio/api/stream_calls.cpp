@@ -68,6 +68,27 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   return ok(handle);
 }
 
+HSTREAM BASS_StreamCreateLoop(const void* frames, DWORD length, DWORD flags) {
+  Engine& e = Engine::get();
+  const int device = e.thread_device();
+  if (device < 0 || !e.device_open(device)) return fail(BASS_ERROR_INIT, HSTREAM{0});
+  if (!frames || length == 0 || length % kFrameBytes != 0) return fail(BASS_ERROR_ILLPARAM, HSTREAM{0});
+  const auto* samples = static_cast<const int16_t*>(frames);
+  StreamSetup setup;
+  setup.net.timeout_ms = e.timeout_ms;
+  setup.flags = flags;
+  setup.device = device;
+  setup.buffer_ms = e.buffer_ms;
+  setup.formats = &e.formats;
+  setup.dispatcher = &e.dispatcher;
+  setup.shift = e.shift_limits();
+  setup.loop = std::make_shared<const std::vector<int16_t>>(samples, samples + length / sizeof(int16_t));
+  int error = BASS_OK;
+  const HSTREAM handle = e.create_stream(std::move(setup), &error);
+  if (!handle) return fail(error, HSTREAM{0});
+  return ok(handle);
+}
+
 BOOL BASS_StreamFree(HSTREAM handle) {
   if (!Engine::get().free_stream(handle)) return fail(BASS_ERROR_HANDLE, FALSE);
   return ok(TRUE);

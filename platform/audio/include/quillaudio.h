@@ -296,6 +296,16 @@ BOOL BASS_Free(void);
  */
 HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC* proc, void* user);
 
+/*
+ * Opens a stream on the calling thread's device that plays the caller's own sound:
+ * length bytes of frames (44100 Hz, stereo, signed 16-bit, interleaved), over and over
+ * until it is freed. The library keeps a copy; the caller's buffer may go at once. It
+ * has no tags and never ends; it stalls, plays, pauses and takes the volume and effects
+ * as a station does. Returns 0 with INIT (no device), ILLPARAM (no frames, or not a
+ * whole number of them).
+ */
+HSTREAM BASS_StreamCreateLoop(const void* frames, DWORD length, DWORD flags);
+
 /* Frees a stream at once, without waiting for its callbacks. HANDLE if unknown. */
 BOOL BASS_StreamFree(HSTREAM handle);
 

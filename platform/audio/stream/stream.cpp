@@ -79,6 +79,11 @@ void Stream::start() {
   auto stop = [weak = weak_from_this()] {
     if (const std::shared_ptr<Stream> stream = weak.lock()) stream->mark_freed();
   };
+  if (setup_.loop) {
+    StreamThreads::get().start(
+        "quill-loop", [self] { self->run_loop(); }, stop);
+    return;
+  }
   StreamThreads::get().start(
       "quill-network", [self] { self->run_network(); }, stop);
   StreamThreads::get().start(
@@ -90,6 +95,20 @@ void Stream::run_network() {
   source->run(*this);
   ring_.close();
   if (setup_.download_proc && callbacks_.pass()) setup_.download_proc(nullptr, 0, setup_.user);
+}
+
+void Stream::run_loop() {
+  // No bytes come: sound starts as soon as the start threshold is in the buffer.
+  ring_.close();
+  on_opened();
+  const std::vector<int16_t>& frames = *setup_.loop;
+  const size_t count = frames.size() / kFrameSamples;
+  size_t at = 0;
+  while (!aborted_) {
+    const size_t n = std::min(kMaxMixFrames, count - at);
+    if (!append(frames.data() + at * kFrameSamples, n)) return;
+    at = (at + n) % count;
+  }
 }
 
 int Stream::wait_open(int deadline_ms) {

@@ -47,6 +47,9 @@ struct StreamSetup {
   // Dispatcher thread: frees an auto-free stream that has ended; false when it was
   // freed already.
   std::function<bool(DWORD handle)> auto_free;
+  // Frames the stream plays over and over in place of a station's (no network, no
+  // decoder); empty for a station.
+  std::shared_ptr<const std::vector<int16_t>> loop;
 };
 
 // Sound starts once this much audio is decoded (about 150 ms).
@@ -177,6 +180,8 @@ class Stream : public MixSource,
 
   void abort();
   void run_network();
+  // The loop's thread: hands the loop's frames to the playback buffer until aborted.
+  void run_loop();
   void flush_events_locked();
   void advance_locked(size_t frames_read, size_t frames_wanted);
   // Sound goes on from point, decoded afresh: what was decoded is dropped.

@@ -1,0 +1,160 @@
+// The alarms' dialog over a real clock and station list: an alarm added, switched off
+// by its box, given another station, and removed, each change written to alarms.txt at
+// once; the editor's OK wants a day; a station gone from the list stays the alarm's,
+// its name shown as it is.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/fileio/file_access.h"
+#include "player/alarms/alarm_clock.h"
+#include "player/control/player_controller.h"
+#include "player/playback/session.h"
+#include "player/shell/alarms_dialog.h"
+#include "player/stations/station_list_model.h"
+#include "tests/scripted_audio/scripted_audio.h"
+#include "tests/support/temp_dir.h"
+
+namespace sa = scripted_audio;
+
+namespace {
+
+const char kStations[] =
+    "#EXTM3U\r\n"
+    "#EXTINF:-1,Alpha\r\nhttp://alpha.test/live\r\n"
+    "#EXTINF:-1,Beta\r\nhttp://beta.test/live\r\n";
+
+template <class T>
+T& Child(const QWidget& parent, const char* name) {
+  T* child = parent.findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) throw std::runtime_error(std::string("no ") + name);
+  return *child;
+}
+
+// Presses button, which opens the editor, and fills that in with `fill` once it shows.
+void Edit(QPushButton& button, std::function<void(AlarmEditor&)> fill) {
+  QTimer::singleShot(0, [fill] {
+    auto* editor = qobject_cast<AlarmEditor*>(QApplication::activeModalWidget());
+    if (editor == nullptr) return;
+    fill(*editor);
+  });
+  button.click();
+}
+
+void Ok(AlarmEditor& editor) {
+  Child<QDialogButtonBox>(editor, "alarmButtons").button(QDialogButtonBox::Ok)->click();
+}
+
+}  // namespace
+
+class AlarmsDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test_support::TempDir> dir_;
+  std::unique_ptr<playback::Session> session_;
+  std::unique_ptr<stations::StationListModel> stations_;
+  std::unique_ptr<control::PlayerController> controller_;
+  std::unique_ptr<alarms::AlarmClock> clock_;
+
+  std::string file() const { return fileio::ReadWholeFile(dir_->Path() / alarms::kAlarmsFileName); }
+
+ private slots:
+  void init() {
+    sa::Reset();
+    dir_ = std::make_unique<test_support::TempDir>();
+    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
+    session_ = std::make_unique<playback::Session>();
+    stations_ = std::make_unique<stations::StationListModel>(dir_->Path());
+    stations_->load();
+    controller_ = std::make_unique<control::PlayerController>(*session_, *stations_,
+                                                              control::StationChoice{[] { return -1; }, [](int) {}});
+    clock_ = std::make_unique<alarms::AlarmClock>(*controller_, *stations_, dir_->Path() / alarms::kAlarmsFileName);
+  }
+
+  void cleanup() {
+    clock_.reset();
+    controller_.reset();
+    stations_.reset();
+    session_.reset();
+    sa::Reset();
+  }
+
+  void addSwitchOffChangeAndRemoveAreKept() {
+    QStringList errors;
+    AlarmsDialog dialog(*clock_, *stations_, [&](const QString& text) { errors << text; });
+    dialog.show();
+    auto& list = Child<QListWidget>(dialog, "alarmList");
+    bool okWithoutDays = true;
+    Edit(Child<QPushButton>(dialog, "addAlarm"), [&](AlarmEditor& editor) {
+      Child<QTimeEdit>(editor, "alarmTime").setTime(QTime(6, 30));
+      for (int day = 1; day <= 7; ++day)
+        Child<QCheckBox>(editor, qPrintable(QStringLiteral("alarmDay%1").arg(day))).setChecked(false);
+      okWithoutDays = Child<QDialogButtonBox>(editor, "alarmButtons").button(QDialogButtonBox::Ok)->isEnabled();
+      Child<QCheckBox>(editor, "alarmDay1").setChecked(true);
+      Child<QCheckBox>(editor, "alarmDay7").setChecked(true);
+      Child<QComboBox>(editor, "alarmStation").setCurrentText("Beta");
+      Child<QSpinBox>(editor, "alarmVolume").setValue(35);
+      Ok(editor);
+    });
+    QVERIFY(!okWithoutDays);
+    QCOMPARE(file(), std::string("on 06:30 Mon,Sun 35 http://beta.test/live Beta\n"));
+    QCOMPARE(list.count(), 1);
+    QVERIFY(list.item(0)->text().contains("Beta"));
+    QVERIFY(!Child<QLabel>(dialog, "nextAlarm").text().isEmpty());
+
+    list.item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(file(), std::string("off 06:30 Mon,Sun 35 http://beta.test/live Beta\n"));
+
+    list.setCurrentRow(0);
+    Edit(Child<QPushButton>(dialog, "editAlarm"), [](AlarmEditor& editor) {
+      Child<QComboBox>(editor, "alarmStation").setCurrentText("Alpha");
+      Ok(editor);
+    });
+    QCOMPARE(file(), std::string("off 06:30 Mon,Sun 35 http://alpha.test/live Alpha\n"));
+
+    list.setCurrentRow(0);
+    Child<QPushButton>(dialog, "removeAlarm").click();
+    QCOMPARE(file(), std::string());
+    QCOMPARE(list.count(), 0);
+    QVERIFY(!Child<QPushButton>(dialog, "editAlarm").isEnabled());
+    QVERIFY(errors.isEmpty());
+  }
+
+  void aStationGoneFromTheListStaysTheAlarms() {
+    alarms::Alarm gone;
+    gone.time = QTime(7, 0);
+    gone.days = 1;
+    gone.station = "Gamma %1";
+    gone.address = "http://gamma.test/live";
+    clock_->setAlarms({gone});
+    AlarmsDialog dialog(*clock_, *stations_, {});
+    dialog.show();
+    Child<QListWidget>(dialog, "alarmList").setCurrentRow(0);
+    QString shown;
+    Edit(Child<QPushButton>(dialog, "editAlarm"), [&](AlarmEditor& editor) {
+      shown = Child<QComboBox>(editor, "alarmStation").currentText();
+      Ok(editor);
+    });
+    QVERIFY(Child<QListWidget>(dialog, "alarmList").item(0)->text().contains("Gamma %1  50 %"));
+    QCOMPARE(shown, QString("Gamma %1"));
+    QCOMPARE(clock_->alarms(), std::vector<alarms::Alarm>{gone});
+  }
+};
+
+QTEST_MAIN(AlarmsDialogTest)
+
+#include "alarms_dialog_test.moc"
