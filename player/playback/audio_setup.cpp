@@ -1,5 +1,10 @@
 #include "player/playback/audio_setup.h"
 
+#include <QCoreApplication>
+
+#include <cstring>
+#include <iterator>
+
 #include "platform/codepage/codepage.h"
 
 namespace playback {
@@ -18,6 +23,10 @@ constexpr float kBandWidthSemitones = 18;
 bool RightVersion(DWORD version) {
   return (version >> 16) == kRequiredVersion;
 }
+
+// The library's own outputs, named in English; the rest are named by the system.
+constexpr const char* kOwnDeviceNames[] = {QT_TRANSLATE_NOOP("playback::DeviceNames", "No sound"),
+                                           QT_TRANSLATE_NOOP("playback::DeviceNames", "Default")};
 
 }  // namespace
 
@@ -68,7 +77,10 @@ QStringList DeviceNames() {
   QStringList names;
   BASS_DEVICEINFO info{};
   for (DWORD device = 0; BASS_GetDeviceInfo(device, &info); ++device) {
-    names.append(QString::fromStdU16String(codepage::DecodeAnsi(info.name == nullptr ? "" : info.name)));
+    const char* name = info.name == nullptr ? "" : info.name;
+    const bool own = device < std::size(kOwnDeviceNames) && std::strcmp(name, kOwnDeviceNames[device]) == 0;
+    names.append(own ? QCoreApplication::translate("playback::DeviceNames", name)
+                     : QString::fromStdU16String(codepage::DecodeAnsi(name)));
   }
   return names;
 }

@@ -1656,6 +1656,17 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     </message>
 </context>
 <context>
+    <name>playback::DeviceNames</name>
+    <message>
+        <source>No sound</source>
+        <translation>Kein Ton</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>playback::SessionTexts</name>
     <message>
         <source>&quot;%1&quot;</source>

@@ -1656,6 +1656,17 @@ en marcha, un segundo inicio le pasa su emisora.
     </message>
 </context>
 <context>
+    <name>playback::DeviceNames</name>
+    <message>
+        <source>No sound</source>
+        <translation>Sin sonido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
     <name>playback::SessionTexts</name>
     <message>
         <source>&quot;%1&quot;</source>

@@ -1656,6 +1656,17 @@ lancé, un second lancement lui confie sa station.
     </message>
 </context>
 <context>
+    <name>playback::DeviceNames</name>
+    <message>
+        <source>No sound</source>
+        <translation>Aucun son</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>playback::SessionTexts</name>
     <message>
         <source>&quot;%1&quot;</source>

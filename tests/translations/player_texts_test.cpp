@@ -55,6 +55,9 @@ class PlayerTextsTest : public QObject {
     sa::SetState(sa::LastStream(), BASS_ACTIVE_PLAYING);
     QTRY_COMPARE(statuses.last(), QStringLiteral("Alpha Radio"));
     QCOMPARE(detail, QStringLiteral("Bitrate: 128"));
+    // The library's own outputs are named in the user's language, the system's as it names them.
+    sa::SetDeviceNames({"No sound", "Default", "Default Speakers"});
+    QCOMPARE(session.deviceNames(), (QStringList{"Kein Ton", "Standard", "Default Speakers"}));
 
     QCOMPARE(playback::ReconnectingText(75'400), QStringLiteral("verbinde neu... 1:15"));
     QCOMPARE(playback::CantPlayText(40),
