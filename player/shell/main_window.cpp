@@ -31,6 +31,7 @@
 #include "player/directory/saved_icons.h"
 #include "player/history/recent_titles_model.h"
 #include "player/playback/session.h"
+#include "player/shell/autostart_switch.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
@@ -170,6 +171,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
       {*commands_, *stationActions_, *timeShift_, *widgets_.stationList, *volume_->muteAction(), *levelling_}, *this,
       QSize(kClientWidth, kClientHeight));
   createSleepTimer();
+  createAutostartSwitch();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -333,6 +335,7 @@ void MainWindow::createTrayMenu() {
     if (controller_->streamOpen()) timeShift_->addTo(menu);
   };
   commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
+  commands.addAutostart = [this](QMenu& menu) { menu.addAction(autostart_->action()); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
@@ -456,6 +459,15 @@ void MainWindow::createLevellingSwitch() {
   });
 }
 
+// Beside Quit in the Station menu, which holds what concerns the program as a whole.
+void MainWindow::createAutostartSwitch() {
+  autostart_ = new AutostartSwitch(AutostartEntry(AutostartEntry::DefaultPath()),
+                                   QCoreApplication::applicationFilePath(), desktop_, *this);
+  menuBar_->stationMenu()->insertAction(commands_->quit(), autostart_->action());
+  autostart_->followIn(*menuBar_->stationMenu());
+  autostart_->followIn(*trayMenu_);
+}
+
 void MainWindow::startUp() {
   makeUserFolders();
   // Of the favourites, their backup, the recent titles; of the settings.
@@ -534,6 +546,7 @@ void MainWindow::writeSettings() {
 void MainWindow::createDesktopBus() {
   desktop_bus::PlayerCommands commands;
   commands.raise = [this] { showFromTray(); };
+  commands.findStations = [this] { showFindStations(); };
   commands.quit = [this] { closeProgram(); };
   commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
@@ -662,6 +675,14 @@ void MainWindow::startInTray() {
   hide();
   setWindowState(windowState() | Qt::WindowMinimized);
   tray_->setActive(true);
+}
+
+void MainWindow::startHidden() {
+  if (desktop_.hasNotificationArea()) {
+    startInTray();
+    return;
+  }
+  showMinimized();
 }
 
 void MainWindow::showFromTray() {

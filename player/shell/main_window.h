@@ -19,6 +19,7 @@
 #include "player/shell/widgets.h"
 #include "player/stations/station.h"
 
+class AutostartSwitch;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -116,6 +117,9 @@ class MainWindow : public QWidget {
   // Opens "Find stations" (Ctrl+F, the station list's context menu, the tray menu);
   // the station directory is first asked for anything then.
   void showFindStations();
+  // Starts hidden in the notification area (`quillon --in-tray`); minimised on the
+  // taskbar where there is none yet.
+  void startHidden();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
@@ -143,6 +147,7 @@ class MainWindow : public QWidget {
   void makeUserFolders() const;
   void createLevellingSwitch();
   void createSleepTimer();
+  void createAutostartSwitch();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -193,6 +198,7 @@ class MainWindow : public QWidget {
   QAction* levelling_ = nullptr;                              // child of this window
   control::SleepTimer* sleepTimer_ = nullptr;                 // child of this window
   SleepTimerMenu* sleepMenu_ = nullptr;                       // child of this window
+  AutostartSwitch* autostart_ = nullptr;                      // child of this window
   FailureNotices* failures_ = nullptr;                        // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;  // child of this window

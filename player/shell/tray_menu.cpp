@@ -26,6 +26,7 @@ void TrayMenu::rebuild() {
   notifications->setChecked(content.titleNotifications);
   connect(notifications, &QAction::toggled, this, [this](bool on) { commands_.setTitleNotifications(on); });
   if (commands_.addSleepTimer) commands_.addSleepTimer(*this);
+  if (commands_.addAutostart) commands_.addAutostart(*this);
   if (content.windowShown) {
     addAction(QStringLiteral("Hide"), this, [this] { commands_.hideWindow(); });
   } else {

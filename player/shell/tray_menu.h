@@ -36,6 +36,8 @@ struct TrayMenuCommands {
   std::function<void(QMenu& menu)> addTimeShift;
   // Adds the sleep timer's menu; none when not given.
   std::function<void(QMenu& menu)> addSleepTimer;
+  // Adds "Start with the desktop"; none when not given.
+  std::function<void(QMenu& menu)> addAutostart;
   std::function<void(int row)> playRow;
   std::function<void()> showWindow;
   std::function<void()> hideWindow;
