@@ -253,9 +253,9 @@ class TrayTest : public QObject {
     MainWindow& form = start("", playlist);
     form.show();
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu),
-             QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
-                          "Recent titles...", "Title notifications", "Sleep &timer>", "Hide", "Quit"}));
+    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-",
+                                          "Find stations...", "Recent titles...", "Title notifications",
+                                          "Sleep &timer>", "Start with the &desktop", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -281,8 +281,9 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
-                                          "Recent titles...", "Title notifications", "Sleep &timer>", "Show", "Quit"}));
+    QCOMPARE(Captions(menu),
+             QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...", "Recent titles...",
+                          "Title notifications", "Sleep &timer>", "Start with the &desktop", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
