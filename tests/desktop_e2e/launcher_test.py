@@ -108,7 +108,9 @@ def check(session):
     favorites = b"#EXTM3U\r\n#EXTINF:-1,Alpha\r\nhttp://127.0.0.1:9/a\r\n"
     app = session.player(favorites, window_manager=True)
     # What the desktop's launches pass on to the players they start.
-    os.environ.update({"DISPLAY": session.display, "QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy"})
+    os.environ.update({"DISPLAY": session.display, "QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy",
+                       # Find stations asks its directory: one that answers nothing, never the internet's.
+                       "QUILLON_DIRECTORY_SERVERS": "https://127.0.0.1:9"})
     session.start(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "32",
                    "--SetDockType", "true", "--transparent", "false"])
 
