@@ -158,6 +158,27 @@ class TrayTest : public QObject {
     QVERIFY(TrayOf(form).isActive());
   }
 
+  // `--in-tray` (the desktop's autostart): hidden behind the icon; where the desktop
+  // has no notification area (yet), minimised on the taskbar, where it can be reached.
+  void aStartIntoTheTrayShowsNoWindow_data() {
+    QTest::addColumn<bool>("notificationArea");
+    QTest::newRow("in the tray") << true;
+    QTest::newRow("no notification area") << false;
+  }
+
+  void aStartIntoTheTrayShowsNoWindow() {
+    QFETCH(bool, notificationArea);
+    desktop_.notificationArea = notificationArea;
+    MainWindow& form = start();
+    form.startHidden();
+    QVERIFY(form.isMinimized());
+    QCOMPARE(form.isVisible(), !notificationArea);
+    QCOMPARE(TrayOf(form).isActive(), notificationArea);
+    if (!notificationArea) return;
+    emit TrayOf(form).clicked();
+    QVERIFY(form.isVisible() && !form.isMinimized());
+  }
+
   void noBalloonBeforeTheFirstTick() {
     MainWindow& form = startMinimisedOnce();
     showTitle("First");
