@@ -683,6 +683,16 @@ void MainWindow::startHidden() {
     return;
   }
   showMinimized();
+  // At login the panel that holds the notification area may come up after the player:
+  // while the window is still minimised, it moves there once the area is.
+  auto* wait = new QTimer(this);
+  wait->setInterval(kTrayWaitIntervalMs);
+  connect(wait, &QTimer::timeout, this, [this, wait, ticks = 0]() mutable {
+    const bool arrived = desktop_.hasNotificationArea();
+    if (arrived && isMinimized() && isVisible()) minimiseToTray();
+    if (arrived || ++ticks * kTrayWaitIntervalMs >= kTrayWaitMs) wait->deleteLater();
+  });
+  wait->start();
 }
 
 void MainWindow::showFromTray() {

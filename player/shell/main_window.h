@@ -100,6 +100,10 @@ class MainWindow : public QWidget {
   // hidden or minimised, where nothing is drawn.
   static constexpr int kRenderIntervalMs = 33;
   static constexpr int kHiddenRenderIntervalMs = 250;
+  // How long a start into the tray waits for the notification area, and how often it
+  // looks.
+  static constexpr int kTrayWaitMs = 60'000;
+  static constexpr int kTrayWaitIntervalMs = 500;
 
   // programFolder holds the settings file, favorites.m3u and the stations folder;
   // the program passes the folder of its executable. desktop outlives the window.
@@ -118,7 +122,7 @@ class MainWindow : public QWidget {
   // the station directory is first asked for anything then.
   void showFindStations();
   // Starts hidden in the notification area (`quillon --in-tray`); minimised on the
-  // taskbar where there is none yet.
+  // taskbar while there is none yet, for up to kTrayWaitMs.
   void startHidden();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it

@@ -174,9 +174,16 @@ class TrayTest : public QObject {
     QVERIFY(form.isMinimized());
     QCOMPARE(form.isVisible(), !notificationArea);
     QCOMPARE(TrayOf(form).isActive(), notificationArea);
-    if (!notificationArea) return;
-    emit TrayOf(form).clicked();
-    QVERIFY(form.isVisible() && !form.isMinimized());
+    if (notificationArea) {
+      emit TrayOf(form).clicked();
+      QVERIFY(form.isVisible() && !form.isMinimized());
+      return;
+    }
+    // The panel with the notification area comes up after the player, as at login.
+    desktop_.notificationArea = true;
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 3 * MainWindow::kTrayWaitIntervalMs);
+    QVERIFY(form.isMinimized());
+    QVERIFY(TrayOf(form).isActive());
   }
 
   void noBalloonBeforeTheFirstTick() {
