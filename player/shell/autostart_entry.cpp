@@ -150,22 +150,27 @@ std::optional<QString> AutostartEntry::TextFor(const QString& program) {
 std::optional<QString> AutostartEntry::write(const QString& program) const {
   if (read().foreign()) return ForeignText(path_);
   const std::optional<QString> text = TextFor(program);
-  if (!text) {
+  // A path whose bytes are no UTF-8 comes back as another path, of no file.
+  if (!text || !QFileInfo(program).isFile()) {
     return QCoreApplication::translate(
                "AutostartEntry",
                "Quillon cannot start with the desktop: its path %1 cannot be named in an autostart entry.")
         .arg(program);
   }
+  const auto cannotWrite = [this](const QString& why) {
+    return QCoreApplication::translate("AutostartEntry",
+                                       "Quillon cannot start with the desktop: %1 cannot be written (%2).")
+        .arg(QDir::toNativeSeparators(path_), why);
+  };
   const std::filesystem::path path = FilePath(path_);
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
+  if (error)
+    return cannotWrite(QString::fromStdString(fileio::InOutMessage(fileio::InOutCodeFromErrno(error.value()))));
   try {
-    if (error) throw fileio::EInOutError(fileio::InOutCodeFromErrno(error.value()));
     fileio::ReplaceFileAtomically(path, text->toStdString());
   } catch (const fileio::EInOutError& e) {
-    return QCoreApplication::translate("AutostartEntry",
-                                       "Quillon cannot start with the desktop: %1 cannot be written (%2).")
-        .arg(QDir::toNativeSeparators(path_), QString::fromStdString(e.what()));
+    return cannotWrite(QString::fromStdString(e.what()));
   }
   return std::nullopt;
 }
