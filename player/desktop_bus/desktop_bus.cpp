@@ -16,6 +16,7 @@
 #include "player/desktop_bus/player_adaptor.h"
 #include "player/desktop_bus/recorder_adaptor.h"
 #include "player/desktop_bus/sleep_timer_adaptor.h"
+#include "player/desktop_bus/window_adaptor.h"
 #include "player/playback/session.h"
 
 namespace desktop_bus {
@@ -68,6 +69,7 @@ DesktopBus::DesktopBus(control::PlayerController& controller, PlayerCommands com
   // What is heard: a mute shows as 0 and the level comes back with the sound.
   nowPlaying_.setVolumePercent(controller.heardVolume());
   new MediaPlayerAdaptor(this, commands_);
+  new WindowAdaptor(this, commands_);
   auto* player = new PlayerAdaptor(this, nowPlaying_, commands_, session);
   connect(&controller, &control::PlayerController::heardVolumeChanged, this, &DesktopBus::volumeChanged);
   connect(&controller, &control::PlayerController::stateChanged, this, [this](playback::State state) {

@@ -15,6 +15,8 @@ namespace desktop_bus {
 struct PlayerCommands {
   // Shows the window, as a click on the tray icon does.
   std::function<void()> raise;
+  // Opens Find stations.
+  std::function<void()> findStations;
   // The Close command: the window closes and the settings are written.
   std::function<void()> quit;
   // The selected station, else the last one played; nothing while one plays.

@@ -8,8 +8,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
 
 #include "player/desktop_bus/desktop_bus.h"
+#include "player/desktop_bus/window_adaptor.h"
 
 namespace desktop_bus {
 
@@ -24,17 +26,37 @@ bool StillStartingUp(const QDBusMessage& reply) {
   return type == QDBusError::UnknownObject || type == QDBusError::UnknownInterface || type == QDBusError::UnknownMethod;
 }
 
-QDBusMessage Request(const QString& address) {
-  const QString service = QString::fromLatin1(kServiceName);
-  const QString path = QString::fromLatin1(kObjectPath);
-  if (address.isEmpty()) {
-    return QDBusMessage::createMethodCall(service, path, QStringLiteral("org.mpris.MediaPlayer2"),
-                                          QStringLiteral("Raise"));
+QDBusMessage Call(const QString& interface, const QString& method) {
+  return QDBusMessage::createMethodCall(QString::fromLatin1(kServiceName), QString::fromLatin1(kObjectPath), interface,
+                                        method);
+}
+
+std::vector<QDBusMessage> Requests(const HandOver& request) {
+  std::vector<QDBusMessage> calls;
+  if (!request.address.isEmpty()) {
+    calls.push_back(Call(QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("OpenUri")));
+    calls.back() << request.address;
   }
-  QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.mpris.MediaPlayer2.Player"),
-                                                     QStringLiteral("OpenUri"));
-  call << address;
-  return call;
+  if (request.findStations) {
+    calls.push_back(Call(QString::fromLatin1(kWindowInterface), QStringLiteral("FindStations")));
+  }
+  if (calls.empty() && !request.quiet) {
+    calls.push_back(Call(QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise")));
+  }
+  return calls;
+}
+
+bool Send(QDBusConnection& bus, const QDBusMessage& request, const QDeadlineTimer& deadline, QString& why) {
+  while (true) {
+    const int wait = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+    const QDBusMessage reply = bus.call(request, QDBus::Block, wait);
+    if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    if (!StillStartingUp(reply) || deadline.hasExpired()) {
+      why = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+      return false;
+    }
+    QThread::msleep(kRetryMs);
+  }
 }
 
 }  // namespace
@@ -48,20 +70,13 @@ InstanceClaim ClaimPlayerName() {
   return bus.interface()->isServiceRegistered(name) ? InstanceClaim::AnotherRuns : InstanceClaim::First;
 }
 
-bool HandOverToRunningPlayer(const QString& address, QString& why, int timeoutMs) {
+bool HandOverToRunningPlayer(const HandOver& request, QString& why, int timeoutMs) {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  const QDBusMessage request = Request(address);
   const QDeadlineTimer deadline(timeoutMs);
-  while (true) {
-    const int wait = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
-    const QDBusMessage reply = bus.call(request, QDBus::Block, wait);
-    if (reply.type() == QDBusMessage::ReplyMessage) return true;
-    if (!StillStartingUp(reply) || deadline.hasExpired()) {
-      why = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-      return false;
-    }
-    QThread::msleep(kRetryMs);
+  for (const QDBusMessage& call : Requests(request)) {
+    if (!Send(bus, call, deadline, why)) return false;
   }
+  return true;
 }
 
 }  // namespace desktop_bus

@@ -18,9 +18,19 @@ enum class InstanceClaim {
 
 InstanceClaim ClaimPlayerName();
 
-// Asks the running player to play address, or to show its window when address is
-// empty. A player that holds the name but is still starting up is asked again until
-// timeoutMs have passed. On failure, why says what went wrong.
-bool HandOverToRunningPlayer(const QString& address, QString& why, int timeoutMs = 10000);
+// What a later start asks of the running player.
+struct HandOver {
+  // A station's address to play; empty for none.
+  QString address;
+  bool findStations = false;
+  // With neither of the above the running player shows its window, unless this start
+  // was to stay out of sight (the desktop's autostart, a player already running).
+  bool quiet = false;
+};
+
+// Asks the running player for what request says, in that order. A player that holds
+// the name but is still starting up is asked again until timeoutMs have passed. On
+// failure, why says what went wrong.
+bool HandOverToRunningPlayer(const HandOver& request, QString& why, int timeoutMs = 10000);
 
 }  // namespace desktop_bus

@@ -1,6 +1,8 @@
 // Quillon: one window with the station list. `quillon ADDRESS` or `quillon PLAYLIST`
-// plays that station; a player already running in the desktop session is handed the
-// station (or, without an argument, shows its window) and this start ends.
+// plays that station, `--find-stations` opens Find stations and `--in-tray` starts in
+// the notification area; a player already running in the desktop session is handed the
+// station or Find stations (or, without an argument, shows its window; a start into
+// the tray asks nothing of it) and this start ends.
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +27,10 @@
 namespace {
 
 // True when a player already running took what this start was asked for.
-bool HandedOver(const QString& address) {
+bool HandedOver(const desktop_bus::HandOver& request) {
   if (desktop_bus::ClaimPlayerName() != desktop_bus::InstanceClaim::AnotherRuns) return false;
   QString why;
-  if (desktop_bus::HandOverToRunningPlayer(address, why)) return true;
+  if (desktop_bus::HandOverToRunningPlayer(request, why)) return true;
   const QString said =
       QCoreApplication::translate("Main", "Quillon: the running player did not answer (%1); this one starts on its own")
           .arg(why);
@@ -89,10 +91,10 @@ int main(int argc, char** argv) {
   DesktopServices desktop;
   // Qt has taken its own options; a file manager or browser passes one station, and
   // of several the first is played.
-  const QStringList arguments = QApplication::arguments().mid(1);
+  const StartRequest request = StartRequestOf(QApplication::arguments().mid(1));
   QString address;
-  if (!arguments.isEmpty()) {
-    const OpenedArgument opened = StationOfArgument(arguments.front(), QDir::current());
+  if (!request.stations.isEmpty()) {
+    const OpenedArgument opened = StationOfArgument(request.stations.front(), QDir::current());
     if (!opened.error.isEmpty()) {
       std::fprintf(stderr, "Quillon: %s\n", qPrintable(opened.error));
       desktop.showMessage(nullptr, {QString::fromLatin1(kProgramTitle), opened.error, Message::Icon::Error});
@@ -100,13 +102,15 @@ int main(int argc, char** argv) {
     }
     address = opened.address;
   }
-  if (HandedOver(address)) return EXIT_SUCCESS;
+  if (HandedOver({address, request.findStations, request.inTray})) return EXIT_SUCCESS;
 
   // Every file of the player lies beside its executable, never in the working folder.
   MainWindow window(fileio::ExecutableFolder(), desktop);
+  if (request.inTray) window.startHidden();
   // A window that start-up left minimised starts in the notification area instead.
   if (!window.isMinimized()) window.show();
   if (!address.isEmpty()) window.playAddress(address);
+  if (request.findStations) window.showFindStations();
   // Logout, kill and Ctrl+C end the player as Close does: the settings are written
   // and the stream freed when the window goes, after the event loop.
   quillui::EndSignals endSignals;

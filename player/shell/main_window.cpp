@@ -37,6 +37,7 @@
 #include "player/playback/session.h"
 #include "player/recording_schedule/scheduled_recorder.h"
 #include "player/shell/alarms_dialog.h"
+#include "player/shell/autostart_switch.h"
 #include "player/shell/desktop_services.h"
 #include "player/shell/failure_notices.h"
 #include "player/shell/find_stations_window.h"
@@ -190,6 +191,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, DesktopServices& des
   createSleepTimer();
   createScheduledRecordings();
   createAlarms();
+  createAutostartSwitch();
   // Once the menu bar has made the window its whole height.
   CentreOnScreen(*this);
   createShortcuts();
@@ -353,6 +355,7 @@ void MainWindow::createTrayMenu() {
   commands.addLevelling = [this](QMenu& menu) { menu.addAction(levelling_); };
   commands.addSleepTimer = [this](QMenu& menu) { menu.addMenu(sleepMenu_); };
   commands.addAlarms = [this](QMenu& menu) { menu.addAction(alarmsAction_); };
+  commands.addAutostart = [this](QMenu& menu) { menu.addAction(autostart_->action()); };
   commands.playRow = [this](int row) { controller_->playRow(row); };
   commands.showWindow = [this] { showFromTray(); };
   commands.hideWindow = [this] { minimiseToTray(); };
@@ -544,6 +547,15 @@ void MainWindow::createLevellingSwitch() {
   });
 }
 
+// Beside Quit in the Station menu, which holds what concerns the program as a whole.
+void MainWindow::createAutostartSwitch() {
+  autostart_ = new AutostartSwitch(AutostartEntry(AutostartEntry::DefaultPath()),
+                                   QCoreApplication::applicationFilePath(), desktop_, *this);
+  menuBar_->stationMenu()->insertAction(commands_->quit(), autostart_->action());
+  autostart_->followIn(*menuBar_->stationMenu());
+  autostart_->followIn(*trayMenu_);
+}
+
 void MainWindow::startUp() {
   makeUserFolders();
   // Of the favourites, their backup, the recent titles; of the settings.
@@ -625,6 +637,7 @@ void MainWindow::writeSettings() {
 void MainWindow::createDesktopBus() {
   desktop_bus::PlayerCommands commands;
   commands.raise = [this] { showFromTray(); };
+  commands.findStations = [this] { showFindStations(); };
   commands.quit = [this] { closeProgram(); };
   commands.moveBy = [this](std::chrono::milliseconds delta) { session_->moveBy(delta); };
   commands.moveTo = [this](std::chrono::milliseconds position) { session_->moveTo(position); };
@@ -754,6 +767,24 @@ void MainWindow::startInTray() {
   hide();
   setWindowState(windowState() | Qt::WindowMinimized);
   tray_->setActive(true);
+}
+
+void MainWindow::startHidden() {
+  if (desktop_.hasNotificationArea()) {
+    startInTray();
+    return;
+  }
+  showMinimized();
+  // At login the panel that holds the notification area may come up after the player:
+  // while the window is still minimised, it moves there once the area is.
+  auto* wait = new QTimer(this);
+  wait->setInterval(kTrayWaitIntervalMs);
+  connect(wait, &QTimer::timeout, this, [this, wait, ticks = 0]() mutable {
+    const bool arrived = desktop_.hasNotificationArea();
+    if (arrived && isMinimized() && isVisible()) minimiseToTray();
+    if (arrived || ++ticks * kTrayWaitIntervalMs >= kTrayWaitMs) wait->deleteLater();
+  });
+  wait->start();
 }
 
 void MainWindow::showFromTray() {

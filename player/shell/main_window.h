@@ -19,6 +19,7 @@
 #include "player/shell/widgets.h"
 #include "player/stations/station.h"
 
+class AutostartSwitch;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -106,6 +107,10 @@ class MainWindow : public QWidget {
   // hidden or minimised, where nothing is drawn.
   static constexpr int kRenderIntervalMs = 33;
   static constexpr int kHiddenRenderIntervalMs = 250;
+  // How long a start into the tray waits for the notification area, and how often it
+  // looks.
+  static constexpr int kTrayWaitMs = 60'000;
+  static constexpr int kTrayWaitIntervalMs = 500;
 
   // programFolder holds the settings file, favorites.m3u and the stations folder;
   // the program passes the folder of its executable. desktop outlives the window.
@@ -125,6 +130,9 @@ class MainWindow : public QWidget {
   void showFindStations();
   // Opens "Scheduled recordings" (the Station menu, the tray menu).
   void showScheduledRecordings();
+  // Starts hidden in the notification area (`quillon --in-tray`); minimised on the
+  // taskbar while there is none yet, for up to kTrayWaitMs.
+  void startHidden();
   // The Close command from outside the window (the desktop bus, a signal to end): it
   // also ends the event loop when the window is hidden in the tray, where closing it
   // would not.
@@ -155,6 +163,7 @@ class MainWindow : public QWidget {
   void createScheduledRecordings();
   void createAlarms();
   void showAlarms();
+  void createAutostartSwitch();
   void startUp();
   void loadStationList();
   void startAudioOutput();
@@ -208,6 +217,7 @@ class MainWindow : public QWidget {
   recording_schedule::ScheduledRecorder* scheduler_ = nullptr;  // child of this window
   alarms::AlarmClock* alarmClock_ = nullptr;                    // child of this window
   QAction* alarmsAction_ = nullptr;                             // child of this window
+  AutostartSwitch* autostart_ = nullptr;                        // child of this window
   FailureNotices* failures_ = nullptr;                          // child of this window
   RecentTitlesWindow* recentWindow_ = nullptr;                  // child of this window, made when first opened
   desktop_bus::TitleNotifications* notifications_ = nullptr;    // child of this window

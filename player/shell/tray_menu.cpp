@@ -29,6 +29,7 @@ void TrayMenu::rebuild() {
   if (commands_.addLevelling) commands_.addLevelling(*this);
   if (commands_.addSleepTimer) commands_.addSleepTimer(*this);
   if (commands_.addAlarms) commands_.addAlarms(*this);
+  if (commands_.addAutostart) commands_.addAutostart(*this);
   if (content.windowShown) {
     addAction(tr("Hide"), this, [this] { commands_.hideWindow(); });
   } else {

@@ -40,6 +40,8 @@ struct TrayMenuCommands {
   std::function<void(QMenu& menu)> addSleepTimer;
   // Adds the alarms' entry; none when not given.
   std::function<void(QMenu& menu)> addAlarms;
+  // Adds "Start with the desktop"; none when not given.
+  std::function<void(QMenu& menu)> addAutostart;
   std::function<void(int row)> playRow;
   std::function<void()> showWindow;
   std::function<void()> hideWindow;

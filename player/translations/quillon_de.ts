@@ -60,29 +60,63 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>%1 was not written by Quillon, so it is left as it is. Edit or remove that file to choose whether the desktop starts Quillon.</source>
+        <translation>%1 wurde nicht von Quillon geschrieben und bleibt daher, wie es ist. Bearbeiten oder entfernen Sie diese Datei, um festzulegen, ob die Arbeitsumgebung Quillon startet.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: its path %1 cannot be named in an autostart entry.</source>
+        <translation>Quillon kann nicht mit der Arbeitsumgebung starten: sein Pfad %1 lässt sich in keinem Autostart-Eintrag angeben.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Quillon kann nicht mit der Arbeitsumgebung starten: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Quillon still starts with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Quillon startet weiter mit der Arbeitsumgebung: %1 kann nicht entfernt werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>AutostartSwitch</name>
+    <message>
+        <source>Start with the &amp;desktop</source>
+        <translation>Mit &amp;der Arbeitsumgebung starten</translation>
+    </message>
+    <message>
+        <source>Starts Quillon in the notification area when you log in</source>
+        <translation>Startet Quillon bei der Anmeldung im Benachrichtigungsbereich</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
-        <source>Usage: quillon [ADDRESS | PLAYLIST]
+        <source>Usage: quillon [--in-tray] [--find-stations] [ADDRESS | PLAYLIST]
 Listens to internet radio stations.
 
-  ADDRESS     an http or https stream address to play
-  PLAYLIST    an M3U, PLS, XSPF or ASX file: its first station is played
-  -h, --help  shows this help and ends
-  --version   shows the version and ends
+  ADDRESS          an http or https stream address to play
+  PLAYLIST         an M3U, PLS, XSPF or ASX file: its first station is played
+  --in-tray        starts hidden in the notification area
+  --find-stations  opens Find stations
+  -h, --help       shows this help and ends
+  --version        shows the version and ends
 
 Without an argument the window opens with the station list. When the player
-runs already, a second start hands its station over to it.
+runs already, a second start hands its station, or Find stations, over to it.
 </source>
-        <translation>Aufruf: quillon [ADRESSE | WIEDERGABELISTE]
+        <translation>Aufruf: quillon [--in-tray] [--find-stations] [ADRESSE | WIEDERGABELISTE]
 Spielt Internetradiosender.
 
   ADRESSE           eine http- oder https-Adresse eines Streams
   WIEDERGABELISTE   eine M3U-, PLS-, XSPF- oder ASX-Datei: ihr erster Sender spielt
+  --in-tray         startet verborgen im Benachrichtigungsbereich
+  --find-stations   öffnet die Sendersuche
   -h, --help        zeigt diese Hilfe und endet
   --version         zeigt die Version und endet
 
 Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player schon,
-übergibt ihm ein zweiter Start seinen Sender.
+übergibt ihm ein zweiter Start seinen Sender oder die Sendersuche.
 </translation>
     </message>
 </context>

@@ -60,29 +60,63 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>%1 was not written by Quillon, so it is left as it is. Edit or remove that file to choose whether the desktop starts Quillon.</source>
+        <translation>%1 no lo escribió Quillon, así que se deja como está. Edite o elimine ese archivo para elegir si el escritorio inicia Quillon.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: its path %1 cannot be named in an autostart entry.</source>
+        <translation>Quillon no puede iniciarse con el escritorio: su ruta %1 no cabe en una entrada de inicio automático.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Quillon no puede iniciarse con el escritorio: no se puede escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Quillon still starts with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Quillon sigue iniciándose con el escritorio: no se puede eliminar %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>AutostartSwitch</name>
+    <message>
+        <source>Start with the &amp;desktop</source>
+        <translation>Iniciar con el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>Starts Quillon in the notification area when you log in</source>
+        <translation>Inicia Quillon en el área de notificación al iniciar sesión</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
-        <source>Usage: quillon [ADDRESS | PLAYLIST]
+        <source>Usage: quillon [--in-tray] [--find-stations] [ADDRESS | PLAYLIST]
 Listens to internet radio stations.
 
-  ADDRESS     an http or https stream address to play
-  PLAYLIST    an M3U, PLS, XSPF or ASX file: its first station is played
-  -h, --help  shows this help and ends
-  --version   shows the version and ends
+  ADDRESS          an http or https stream address to play
+  PLAYLIST         an M3U, PLS, XSPF or ASX file: its first station is played
+  --in-tray        starts hidden in the notification area
+  --find-stations  opens Find stations
+  -h, --help       shows this help and ends
+  --version        shows the version and ends
 
 Without an argument the window opens with the station list. When the player
-runs already, a second start hands its station over to it.
+runs already, a second start hands its station, or Find stations, over to it.
 </source>
-        <translation>Uso: quillon [DIRECCIÓN | LISTA]
+        <translation>Uso: quillon [--in-tray] [--find-stations] [DIRECCIÓN | LISTA]
 Escucha emisoras de radio por Internet.
 
-  DIRECCIÓN   una dirección de flujo http o https que reproducir
-  LISTA       un archivo M3U, PLS, XSPF o ASX: se reproduce su primera emisora
-  -h, --help  muestra esta ayuda y termina
-  --version   muestra la versión y termina
+  DIRECCIÓN        una dirección de flujo http o https que reproducir
+  LISTA            un archivo M3U, PLS, XSPF o ASX: se reproduce su primera emisora
+  --in-tray        se inicia oculto en el área de notificación
+  --find-stations  abre la búsqueda de emisoras
+  -h, --help       muestra esta ayuda y termina
+  --version        muestra la versión y termina
 
 Sin argumentos, la ventana se abre con la lista de emisoras. Si el reproductor ya está
-en marcha, un segundo inicio le pasa su emisora.
+en marcha, un segundo inicio le pasa su emisora o la búsqueda de emisoras.
 </translation>
     </message>
 </context>

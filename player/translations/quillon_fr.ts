@@ -60,29 +60,63 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>%1 was not written by Quillon, so it is left as it is. Edit or remove that file to choose whether the desktop starts Quillon.</source>
+        <translation>%1 n&apos;a pas été écrit par Quillon : il reste tel quel. Modifiez ou supprimez ce fichier pour choisir si le bureau lance Quillon.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: its path %1 cannot be named in an autostart entry.</source>
+        <translation>Quillon ne peut pas démarrer avec le bureau : son chemin %1 ne peut pas figurer dans une entrée de démarrage automatique.</translation>
+    </message>
+    <message>
+        <source>Quillon cannot start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Quillon ne peut pas démarrer avec le bureau : impossible d&apos;écrire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Quillon still starts with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Quillon démarre toujours avec le bureau : impossible de supprimer %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>AutostartSwitch</name>
+    <message>
+        <source>Start with the &amp;desktop</source>
+        <translation>&amp;Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Starts Quillon in the notification area when you log in</source>
+        <translation>Lance Quillon dans la zone de notification à l&apos;ouverture de session</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineInfo</name>
     <message>
-        <source>Usage: quillon [ADDRESS | PLAYLIST]
+        <source>Usage: quillon [--in-tray] [--find-stations] [ADDRESS | PLAYLIST]
 Listens to internet radio stations.
 
-  ADDRESS     an http or https stream address to play
-  PLAYLIST    an M3U, PLS, XSPF or ASX file: its first station is played
-  -h, --help  shows this help and ends
-  --version   shows the version and ends
+  ADDRESS          an http or https stream address to play
+  PLAYLIST         an M3U, PLS, XSPF or ASX file: its first station is played
+  --in-tray        starts hidden in the notification area
+  --find-stations  opens Find stations
+  -h, --help       shows this help and ends
+  --version        shows the version and ends
 
 Without an argument the window opens with the station list. When the player
-runs already, a second start hands its station over to it.
+runs already, a second start hands its station, or Find stations, over to it.
 </source>
-        <translation>Utilisation : quillon [ADRESSE | LISTE]
+        <translation>Utilisation : quillon [--in-tray] [--find-stations] [ADRESSE | LISTE]
 Écoute les stations de radio sur Internet.
 
-  ADRESSE     une adresse de flux http ou https à écouter
-  LISTE       un fichier M3U, PLS, XSPF ou ASX : sa première station est jouée
-  -h, --help  affiche cette aide et quitte
-  --version   affiche la version et quitte
+  ADRESSE          une adresse de flux http ou https à écouter
+  LISTE            un fichier M3U, PLS, XSPF ou ASX : sa première station est jouée
+  --in-tray        démarre caché dans la zone de notification
+  --find-stations  ouvre la recherche de stations
+  -h, --help       affiche cette aide et quitte
+  --version        affiche la version et quitte
 
 Sans argument, la fenêtre s&apos;ouvre avec la liste des stations. Si le lecteur est déjà
-lancé, un second lancement lui confie sa station.
+lancé, un second lancement lui confie sa station ou la recherche de stations.
 </translation>
     </message>
 </context>

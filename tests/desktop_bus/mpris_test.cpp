@@ -2,6 +2,7 @@
 // as a desktop sees it: what it says, what its methods do to the window, and the
 // PropertiesChanged signals it sends.
 
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -591,6 +592,25 @@ class MprisTest : public QObject {
     call(kRoot, "Raise");
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
+  }
+
+  // A later start's Find stations: the window's own interface opens that window, and
+  // leaves the player's own in the tray.
+  void findStationsOpensItsWindowOverTheTray() {
+    // Its directory answers nothing, and is never the internet's.
+    qputenv("QUILLON_DIRECTORY_SERVERS", "https://127.0.0.1:9");
+    const auto window = start();
+    const auto findWindow = [] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == QStringLiteral("Find stations")) return widget;
+      }
+      return static_cast<QWidget*>(nullptr);
+    };
+    QVERIFY(findWindow() == nullptr);
+    const QDBusMessage reply = call(QStringLiteral("io.github.quillon.Quillon.Window"), "FindStations");
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QVERIFY(findWindow() != nullptr && findWindow()->isVisible());
+    QVERIFY(!window->isVisible());
   }
 
   void quitClosesAndWritesTheSettings() {

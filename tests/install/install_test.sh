@@ -50,6 +50,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { s
 launcher=$prefix/share/applications/$APP_ID.desktop
 desktop-file-validate "$launcher" || fail "the launcher does not validate"
 grep -qxF "Exec=\"$program/Quillon\" %U" "$launcher" || { show "$launcher"; fail "the launcher does not start $program/Quillon with the links it opens"; }
+grep -qxF "Exec=\"$program/Quillon\" --find-stations" "$launcher" || { show "$launcher"; fail "the launcher's Find stations action does not start $program/Quillon --find-stations"; }
 grep -qx "MimeType=.*audio/x-scpls;.*application/xspf+xml;" "$launcher" || { show "$launcher"; fail "the launcher does not open playlists"; }
 grep -qxF "Icon=$APP_ID" "$launcher" || fail "the launcher does not name the icon $APP_ID"
 for size in "${ICON_SIZES[@]}"; do

@@ -30,4 +30,27 @@ TEST(CommandLineInfo, TextsNameTheUsageAndTheVersion) {
   EXPECT_TRUE(CommandLineInfoText(CommandLineInfo::None).isEmpty());
 }
 
+// The options count wherever they stand; everything else is a station, a file of an
+// option's name given by its path.
+TEST(CommandLineInfo, StartOptionsAndStations) {
+  struct Case {
+    QStringList arguments;
+    bool inTray;
+    bool findStations;
+    QStringList stations;
+  };
+  for (const Case& c : {
+           Case{{}, false, false, {}},
+           Case{{"--in-tray"}, true, false, {}},
+           Case{{"http://radio.test/", "--find-stations"}, false, true, {"http://radio.test/"}},
+           Case{{"--find-stations", "--in-tray", "a.m3u", "b.pls"}, true, true, {"a.m3u", "b.pls"}},
+           Case{{"./--in-tray", "--in-trays"}, false, false, {"./--in-tray", "--in-trays"}},
+       }) {
+    const StartRequest request = StartRequestOf(c.arguments);
+    EXPECT_EQ(request.inTray, c.inTray) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(request.findStations, c.findStations) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(request.stations, c.stations) << c.arguments.join(' ').toStdString();
+  }
+}
+
 }  // namespace

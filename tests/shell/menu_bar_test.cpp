@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +109,8 @@ class MenuBarTest : public QObject {
     dir_ = std::make_unique<test_support::TempDir>();
     desktop_.notificationArea = true;
     desktop_.messages.clear();
+    // The autostart entry goes to the test's own folder, never the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString((folder() / "config").string())));
   }
 
   void menusListEveryCommandWithItsKey_data() {
@@ -289,6 +292,46 @@ class MenuBarTest : public QObject {
     std::unique_ptr<MainWindow> again = std::make_unique<MainWindow>(folder(), desktop_);
     QVERIFY(Item(MenuOf(*again, "stationMenu"), "Even loudness")->isChecked());
     QVERIFY(SessionOf(*again).levelling());
+  }
+
+  // Station > Start with the desktop, beside Quit, and the tray's item are one switch
+  // over the autostart entry: it shows what the file says whenever a menu opens, writes
+  // it with the program's path, removes it, and says in a box why a write failed.
+  void startWithTheDesktopFollowsTheAutostartEntry() {
+    const std::filesystem::path entry = folder() / "config/autostart/io.github.quillon.Quillon.desktop";
+    const auto window = start();
+    QVERIFY(window);
+    QMenu& station = MenuOf(*window, "stationMenu");
+    QAction* autostart = Item(station, "Start with the desktop");
+    QVERIFY(autostart && autostart->isCheckable() && !autostart->isChecked());
+    QCOMPARE(station.actions().indexOf(autostart) + 1, station.actions().indexOf(Item(station, "Quit")));
+    QMenu& tray = *TrayOf(*window).menu();
+    emit tray.aboutToShow();
+    QVERIFY(tray.actions().contains(autostart));
+
+    autostart->trigger();
+    QVERIFY(autostart->isChecked());
+    const std::string exec = "\nExec=" + QCoreApplication::applicationFilePath().toStdString() + " --in-tray\n";
+    QVERIFY(fileio::ReadWholeFile(entry).find(exec) != std::string::npos);
+    std::filesystem::remove(entry);
+    emit tray.aboutToShow();
+    QVERIFY(!autostart->isChecked());
+    autostart->trigger();
+    QVERIFY(std::filesystem::exists(entry));
+    autostart->trigger();
+    QVERIFY(!std::filesystem::exists(entry) && !autostart->isChecked());
+    QVERIFY(desktop_.messages.empty());
+
+    // A file where the autostart folder would be.
+    std::filesystem::remove_all(entry.parent_path());
+    fileio::WriteWholeFile(entry.parent_path(), "");
+    autostart->trigger();
+    QVERIFY(!autostart->isChecked());
+    QCOMPARE(desktop_.messages.size(), std::size_t{1});
+    QCOMPARE(desktop_.messages.front().message.icon, Message::Icon::Error);
+    QVERIFY(desktop_.messages.front().message.text.contains(QStringLiteral("cannot start with the desktop")));
+    emit station.aboutToShow();
+    QVERIFY(!autostart->isChecked());
   }
 
   // Station > Sleep timer: what is left shows in the frame's caption and the tray's

@@ -161,6 +161,34 @@ class TrayTest : public QObject {
     QVERIFY(TrayOf(form).isActive());
   }
 
+  // `--in-tray` (the desktop's autostart): hidden behind the icon; where the desktop
+  // has no notification area (yet), minimised on the taskbar, where it can be reached.
+  void aStartIntoTheTrayShowsNoWindow_data() {
+    QTest::addColumn<bool>("notificationArea");
+    QTest::newRow("in the tray") << true;
+    QTest::newRow("no notification area") << false;
+  }
+
+  void aStartIntoTheTrayShowsNoWindow() {
+    QFETCH(bool, notificationArea);
+    desktop_.notificationArea = notificationArea;
+    MainWindow& form = start();
+    form.startHidden();
+    QVERIFY(form.isMinimized());
+    QCOMPARE(form.isVisible(), !notificationArea);
+    QCOMPARE(TrayOf(form).isActive(), notificationArea);
+    if (notificationArea) {
+      emit TrayOf(form).clicked();
+      QVERIFY(form.isVisible() && !form.isMinimized());
+      return;
+    }
+    // The panel with the notification area comes up after the player, as at login.
+    desktop_.notificationArea = true;
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 3 * MainWindow::kTrayWaitIntervalMs);
+    QVERIFY(form.isMinimized());
+    QVERIFY(TrayOf(form).isActive());
+  }
+
   void noBalloonBeforeTheFirstTick() {
     MainWindow& form = startMinimisedOnce();
     showTitle("First");
@@ -278,7 +306,7 @@ class TrayTest : public QObject {
     QCOMPARE(Captions(menu),
              QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
                           "Recent titles...", "Scheduled recordings...", "Title notifications", "Even &loudness",
-                          "Sleep &timer>", "&Alarms...", "Hide", "Quit"}));
+                          "Sleep &timer>", "&Alarms...", "Start with the &desktop", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -304,9 +332,10 @@ class TrayTest : public QObject {
     // The simple form keeps an ampersand in a name; the menu shows it, not a shortcut.
     start("", "#EXTINF:-1,R&B\r\nhttp://127.0.0.1:1/1\r\n#EXTINF:-1,Two\r\nhttp://127.0.0.1:1/2\r\n");
     QMenu& menu = opened();
-    QCOMPARE(Captions(menu), QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...",
-                                          "Recent titles...", "Scheduled recordings...", "Title notifications",
-                                          "Even &loudness", "Sleep &timer>", "&Alarms...", "Show", "Quit"}));
+    QCOMPARE(Captions(menu),
+             QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...", "Recent titles...",
+                          "Scheduled recordings...", "Title notifications", "Even &loudness", "Sleep &timer>",
+                          "&Alarms...", "Start with the &desktop", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
