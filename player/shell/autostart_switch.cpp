@@ -11,7 +11,7 @@
 
 AutostartSwitch::AutostartSwitch(AutostartEntry entry, QString program, DesktopServices& desktop, QWidget& window)
     : QObject(&window), entry_(std::move(entry)), program_(std::move(program)), desktop_(desktop), window_(window) {
-  action_ = new QAction(tr("Start with the &desktop"), this);
+  action_ = new QAction(tr("Start &with the desktop"), this);
   action_->setObjectName(QStringLiteral("startWithDesktopAction"));
   action_->setCheckable(true);
   action_->setToolTip(tr("Starts Quillon in the notification area when you log in"));

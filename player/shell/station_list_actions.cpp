@@ -141,7 +141,7 @@ void StationListActions::addKeys() {
   // Its name in the list of keys, whichever station it would bring back.
   undo_->setIconText(tr("Undo the last removal"));
   moveUp_ = command(
-      tr("Move &up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveStation(selected(), -1); }, false);
+      tr("&Move up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveStation(selected(), -1); }, false);
   moveDown_ = command(
       tr("Move &down"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveStation(selected(), +1); }, false);
   moveBlocked_ = notice();

@@ -81,12 +81,12 @@
 <context>
     <name>AutostartSwitch</name>
     <message>
-        <source>Start with the &amp;desktop</source>
-        <translation>Mit &amp;der Arbeitsumgebung starten</translation>
-    </message>
-    <message>
         <source>Starts Quillon in the notification area when you log in</source>
         <translation>Startet Quillon bei der Anmeldung im Benachrichtigungsbereich</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>Mit &amp;der Arbeitsumgebung starten</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
         <translation>Letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
-        <source>Move &amp;up</source>
-        <translation>Nach &amp;oben</translation>
-    </message>
-    <message>
         <source>Move &amp;down</source>
         <translation>Nach &amp;unten</translation>
     </message>
@@ -1295,6 +1291,10 @@ Ohne Argument öffnet sich das Fenster mit der Senderliste. Läuft der Player sc
     <message>
         <source>Export list</source>
         <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Move up</source>
+        <translation>Nach &amp;oben</translation>
     </message>
 </context>
 <context>

@@ -81,12 +81,12 @@
 <context>
     <name>AutostartSwitch</name>
     <message>
-        <source>Start with the &amp;desktop</source>
-        <translation>Iniciar con el &amp;escritorio</translation>
-    </message>
-    <message>
         <source>Starts Quillon in the notification area when you log in</source>
         <translation>Inicia Quillon en el área de notificación al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>Iniciar con el &amp;escritorio</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@ en marcha, un segundo inicio le pasa su emisora o la búsqueda de emisoras.
         <translation>Deshacer la última eliminación</translation>
     </message>
     <message>
-        <source>Move &amp;up</source>
-        <translation>&amp;Subir</translation>
-    </message>
-    <message>
         <source>Move &amp;down</source>
         <translation>&amp;Bajar</translation>
     </message>
@@ -1295,6 +1291,10 @@ en marcha, un segundo inicio le pasa su emisora o la búsqueda de emisoras.
     <message>
         <source>Export list</source>
         <translation>Exportar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Move up</source>
+        <translation>&amp;Subir</translation>
     </message>
 </context>
 <context>

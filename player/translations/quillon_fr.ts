@@ -81,12 +81,12 @@
 <context>
     <name>AutostartSwitch</name>
     <message>
-        <source>Start with the &amp;desktop</source>
-        <translation>&amp;Démarrer avec le bureau</translation>
-    </message>
-    <message>
         <source>Starts Quillon in the notification area when you log in</source>
         <translation>Lance Quillon dans la zone de notification à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>&amp;Démarrer avec le bureau</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@ lancé, un second lancement lui confie sa station ou la recherche de stations.
         <translation>Annuler la dernière suppression</translation>
     </message>
     <message>
-        <source>Move &amp;up</source>
-        <translation>M&amp;onter</translation>
-    </message>
-    <message>
         <source>Move &amp;down</source>
         <translation>&amp;Descendre</translation>
     </message>
@@ -1295,6 +1291,10 @@ lancé, un second lancement lui confie sa station ou la recherche de stations.
     <message>
         <source>Export list</source>
         <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Move up</source>
+        <translation>M&amp;onter</translation>
     </message>
 </context>
 <context>

@@ -217,9 +217,8 @@ class TranslatedWindowTest : public QObject {
     }
 
     // Alt reaches one control for each letter: in every menu, and in the window among
-    // the menu bar's titles and the buttons. English keeps the captions its users know
-    // (its Stations menu gives U to "Undo removal" and "Move up" alike).
-    if (translations.ownLoaded()) checkEveryMnemonic(window);
+    // the menu bar's titles and the buttons.
+    checkEveryMnemonic(window);
     overflows_.removeDuplicates();
     QVERIFY2(overflows_.isEmpty(), qPrintable(overflows_.join(QStringLiteral("\n"))));
   }

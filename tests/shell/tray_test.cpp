@@ -306,7 +306,7 @@ class TrayTest : public QObject {
     QCOMPARE(Captions(menu),
              QStringList({"not playing", "-", "Play", "-", "Jazz>", "Rock>", "Loose", "-", "Find stations...",
                           "Recent titles...", "Scheduled recordings...", "Title notifications", "Even &loudness",
-                          "Sleep &timer>", "&Alarms...", "Start with the &desktop", "Hide", "Quit"}));
+                          "Sleep &timer>", "&Alarms...", "Start &with the desktop", "Hide", "Quit"}));
     QVERIFY(!Item(menu, "not playing")->isEnabled());
     QCOMPARE(Captions(*Submenu(menu, "Rock")), QStringList({"Rock Hits", "Rock Late"}));
     const QStringList jazz = Captions(*Submenu(menu, "Jazz"));
@@ -335,7 +335,7 @@ class TrayTest : public QObject {
     QCOMPARE(Captions(menu),
              QStringList({"not playing", "-", "Play", "-", "Stations>", "-", "Find stations...", "Recent titles...",
                           "Scheduled recordings...", "Title notifications", "Even &loudness", "Sleep &timer>",
-                          "&Alarms...", "Start with the &desktop", "Show", "Quit"}));
+                          "&Alarms...", "Start &with the desktop", "Show", "Quit"}));
     QCOMPARE(Captions(*Submenu(menu, "Stations")), QStringList({"R&&B", "Two"}));
   }
 
