@@ -31,11 +31,15 @@ void ArrivalPace::ended_inside_page(uint64_t page_frames) {
 
 int64_t ArrivalPace::page_owed() const {
   if (!inside_page_ || !known()) return 0;
-  return page_frames_ > 0 ? page_frames_ : shortest_piece_;
+  if (page_frames_ == 0) return shortest_piece_;
+  // A piece that brings sound brings whole pages: no page is longer than the shortest
+  // piece, whatever the page positions the demuxer gave made of it.
+  return shortest_piece_ > 0 ? std::min(page_frames_, shortest_piece_) : page_frames_;
 }
 
-bool ArrivalPace::covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion) const {
-  return known() && start_margin(now) >= cushion + 2 * lateness(decoded_frames) + page_owed();
+bool ArrivalPace::covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion, bool held) const {
+  const int64_t late = held ? 0 : lateness(decoded_frames);
+  return known() && start_margin(now) >= cushion + 2 * late + page_owed();
 }
 
 int64_t ArrivalPace::lateness(uint64_t decoded_frames) const {

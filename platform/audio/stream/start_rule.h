@@ -51,12 +51,14 @@ class ArrivalPace {
   // far. Until the pace is measured afresh.
   void ended_inside_page(uint64_t page_frames);
   // The sound that start_margin should hold on top, for that longer wait: a page (the
-  // longest seen; the shortest piece an arrival brought while no page has been
-  // decoded). 0 for a station that sends whole pages.
+  // longest seen, at most the shortest piece an arrival brought; that piece while no
+  // page has been decoded). 0 for a station that sends whole pages.
   int64_t page_owed() const;
   // True once the pace is known and sound started now would outlast the longest wait
   // seen with cushion frames to spare, twice the lateness and the page owed on top.
-  bool covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion) const;
+  // held: the decoder waits for room in a buffer smaller than a piece, so how late a
+  // piece came cannot be told from what is decoded of it, and none counts.
+  bool covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion, bool held = false) const;
 
  private:
   std::optional<StartClock::time_point> first_;

@@ -310,11 +310,11 @@ bool Stream::ready_locked(StartClock::time_point now) const {
   // once it has filled the buffer, unless it reaches the live point first.
   if (moved_ && ring_.filled() > 0) return pcm_.space() < refill_frames();
   if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
-  // A buffer (the buffer option's) that holds less than the station's longest wait is
-  // full before that wait is covered: waiting on would bridge nothing more.
+  // A buffer (the buffer option's) smaller than a piece of the station's is full
+  // before the piece is decoded: its lateness is not measured then.
   if (pace_.known())
-    return pace_.covers(now, pcm_.written(), static_cast<int64_t>(kStartCushionFrames)) ||
-           pcm_.space() < kStartThresholdFrames;
+    return pace_.covers(now, pcm_.written(), static_cast<int64_t>(kStartCushionFrames),
+                        pcm_.space() < kStartThresholdFrames);
   const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
   return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
          (now >= first_audio + kLongestStartHold &&

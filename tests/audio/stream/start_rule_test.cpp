@@ -59,14 +59,16 @@ TEST(ArrivalPace, HeadStartShowsAsLeadAndALateArrivalIsRemembered) {
 
 // How much a station that cuts its pages into pieces owes on top: nothing when it sends
 // whole pages; else the longest page, or, before a page was decoded, the shortest
-// piece an arrival brought.
+// piece an arrival brought, which no page can be longer than (a page measured longer
+// came from page positions the demuxer left unchanged).
 TEST(ArrivalPace, PiecesEndingInsidePagesOweAPage) {
   struct Case {
     bool inside;
     uint64_t page;
     int64_t owed;
   };
-  for (const Case& c : {Case{false, 0, 0}, Case{true, uint64_t(kSecond / 3), kSecond / 3}, Case{true, 0, kSecond}}) {
+  for (const Case& c : {Case{false, 0, 0}, Case{true, uint64_t(kSecond / 3), kSecond / 3}, Case{true, 0, kSecond},
+                        Case{true, uint64_t(5 * kSecond), kSecond}}) {
     ArrivalPace pace;
     pace.arrived(kT0, 0);
     if (c.inside) pace.ended_inside_page(c.page);
