@@ -102,7 +102,7 @@ std::optional<FormatModule> module_for_codec(AVCodecID id) {
 }
 
 // The sound of the longest Ogg page decoded so far, in output frames: packets are
-// grouped by the page position the demuxer gives them.
+// grouped by the page position the demuxer gives them. Decode thread only.
 class PageSound {
  public:
   void packet_at(int64_t position) {
