@@ -60,8 +60,8 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // inside pages (it writes so many bytes at a time) holds a page more than that
 // (ArrivalPace::page_owed), since its next piece may bring one page more than any
 // before; a page cut by a piece counts as sound of the piece that completes it. The
-// spare bridges the device's
-// period (20 ms, taken at once) and the jitter of a station on time. Before a second
+// spare bridges the device's period (20 ms, taken at once) and the jitter of a station
+// on time; a buffer smaller than a piece counts no lateness. Before a second
 // arrival, a head start shows as kHeadStartFrames decoded beyond the time the bytes
 // took to come (when the buffer option holds that much): more than any page a station
 // sends in one piece, so sound starts without waiting; so does a byte ring half full
