@@ -9,7 +9,9 @@ HEAD_START = [("mp3 head", "MP3", 60), ("aac head", "AAC", 60), ("ogg head", "Og
               ("opus head", "Ogg Opus", 120)]
 NO_HEAD_START = [("ogg none", "Ogg Vorbis, no head start"), ("opus none", "Ogg Opus, no head start"),
                  ("ogg chunked", "Ogg Vorbis, 8 KB writes joined mid-link"),
-                 ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link")]
+                 ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link"),
+                 ("ogg liquidsoap", "Ogg Vorbis, liquidsoap's harbor"),
+                 ("opus liquidsoap", "Ogg Opus, liquidsoap's harbor")]
 OURS = (("quillplay", "quillplay, from launch"), ("Quillon", "Quillon's Play, from the click"))
 
 

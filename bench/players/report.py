@@ -24,6 +24,8 @@ CASES = [
     ("hls head", "HLS (AAC segments)"),
     ("ogg chunked", "Ogg Vorbis, 8 KB writes joined mid-link"),
     ("opus chunked", "Ogg Opus, 8 KB writes joined mid-link"),
+    ("ogg liquidsoap", "Ogg Vorbis, liquidsoap's harbor"),
+    ("opus liquidsoap", "Ogg Opus, liquidsoap's harbor"),
 ]
 FIRST_SOUND_GOAL = 1 / 3
 STALL_MS = 100
@@ -102,7 +104,7 @@ def stall_text(runs):
 def stall_rows(results, seconds):
     out = []
     for case, label in CASES:
-        if not case.endswith(("none", "chunked")):
+        if not case.endswith(("none", "chunked", "liquidsoap")):
             continue
         stalled, ours = stall_text(results[("first", case, "quillplay")])
         reference = "; ".join(f"{p} {stall_text(results[('first', case, p)])[1]}" for p in ("ffplay", "mpv"))

@@ -12,6 +12,11 @@ namespace quillaudio {
 // clock (no page holds an hour of sound; a wild or damaged page does): the link's time
 // goes on from where it was.
 inline constexpr uint64_t kMostGranuleStepUs = uint64_t{3600} * 1000000;
+// The first data page of a link holds no more sound than this: a granule position beyond
+// it there is a listener who joined the link on air (minutes into it, say), and the
+// link's time counts from that page, so that the station does not look that far ahead
+// of real time.
+inline constexpr uint64_t kMostFirstPageUs = uint64_t{10} * 1000000;
 
 // count units at rate units a second, in microseconds, at most UINT64_MAX; 0 for rate 0.
 constexpr uint64_t samples_us(uint64_t count, uint32_t rate) {

@@ -37,8 +37,9 @@ class DecoderContext {
   // be decoded: the sound decoded so far is all that had come by then (what the
   // demuxer held back while it looked for the format included).
   virtual void on_arrival(std::chrono::steady_clock::time_point when) = 0;
-  // The bytes that came before the latest arrival ended inside an Ogg page.
-  virtual void on_arrival_ended_inside_page() = 0;
+  // The bytes that came before the latest arrival ended inside an Ogg page; the
+  // longest page decoded so far held page_frames of sound (at the output rate).
+  virtual void on_arrival_ended_inside_page(uint64_t page_frames) = 0;
   // No more audio will come.
   virtual void on_finished() = 0;
   // What is heard was moved in the time shift (or the point read fell out of it): the

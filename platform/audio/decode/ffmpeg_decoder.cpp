@@ -8,6 +8,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -100,6 +101,26 @@ std::optional<FormatModule> module_for_codec(AVCodecID id) {
   }
 }
 
+// The sound of the longest Ogg page decoded so far, in output frames: packets are
+// grouped by the page position the demuxer gives them. Decode thread only.
+class PageSound {
+ public:
+  void packet_at(int64_t position) {
+    if (position < 0 || position == position_) return;
+    longest_ = std::max(longest_, current_);
+    current_ = 0;
+    position_ = position;
+  }
+  void decoded(size_t frames) { current_ += frames; }
+  // The page being decoded counts with what is decoded of it so far.
+  uint64_t longest() const { return std::max(longest_, current_); }
+
+ private:
+  int64_t position_ = -1;
+  uint64_t current_ = 0;
+  uint64_t longest_ = 0;
+};
+
 // What the demuxer reads through: the ring, through the gate for Ogg pages, watched
 // for Ogg comment headers. Positions the demuxer reports count the bytes that passed
 // the gate.
@@ -108,11 +129,13 @@ struct RingInput {
   DecoderContext* context;
   OggPageGate pages;
   OggChainWatch ogg;
+  PageSound page_sound;
   std::vector<uint8_t> scratch = std::vector<uint8_t>(kAvioBufferSize);
   bool ended = false;
   bool moved = false;  // the ring was moved to another point: this decoder is done
-  // Arrivals not yet decoded up to: where in the ring their bytes begin, and when they
-  // came (the oldest first, at most kPendingArrivals).
+  // Arrivals not yet decoded up to: where in the ring the sound they brought begins (the
+  // page their first bytes complete), and when they came (the oldest first, at most
+  // kPendingArrivals).
   std::deque<std::pair<uint64_t, std::chrono::steady_clock::time_point>> arrivals;
   // The stream is not Ogg.
   void stop_ogg() {
@@ -131,9 +154,13 @@ int read_ring(void* opaque, uint8_t* buffer, int size) {
     if (n == ByteRing::kMoved) input->moved = true;
     if (n < 0) return AVERROR_EXIT;
     if (waited && n > 0) {
-      if (input->pages.inside_page()) input->context->on_arrival_ended_inside_page();
+      if (input->pages.inside_page()) input->context->on_arrival_ended_inside_page(input->page_sound.longest());
+      // The page these bytes complete came with them: its sound is not counted as
+      // having been there before they came.
+      const uint64_t begun = std::min<uint64_t>(input->pages.page_begun(), position);
+      const uint64_t from = std::max(input->arrivals.empty() ? 0 : input->arrivals.back().first, position - begun);
       if (input->arrivals.size() == kPendingArrivals) input->arrivals.pop_front();
-      input->arrivals.emplace_back(position, std::chrono::steady_clock::now());
+      input->arrivals.emplace_back(from, std::chrono::steady_clock::now());
     }
     if (n == 0) {
       input->ended = true;
@@ -372,6 +399,7 @@ bool Decoder::decode(const AVPacket* packet) {
     if (!converted) continue;
     if (converted_.empty()) continue;
     if (!context_.append(converted_.data(), converted_.size() / kOutputChannels)) return false;
+    input_.page_sound.decoded(converted_.size() / kOutputChannels);
     damage_.clear();
     if (!opened_) {
       opened_ = true;
@@ -397,6 +425,7 @@ Decoder::Outcome Decoder::run() {
       continue;
     }
     if (packet->stream_index == audio_index_) {
+      input_.page_sound.packet_at(packet->pos);
       place_markers(packet.get());
       if (!decode(packet.get())) return context_.aborted() ? Outcome::Done : Outcome::Moved;
     }

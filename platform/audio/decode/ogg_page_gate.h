@@ -30,6 +30,8 @@ class OggPageGate {
   bool has_output() const { return out_pos_ < out_.size(); }
   // The bytes fed so far end inside an Ogg page.
   bool inside_page() const { return !passing_ && !buffer_.empty(); }
+  // The bytes of the page begun but not yet complete (0 when not inside one).
+  size_t page_begun() const { return inside_page() ? buffer_.size() : 0; }
   // The input ended: what is still buffered passes, held pages are dropped.
   void finish();
   // The input is not Ogg: everything passes from now on.

@@ -220,6 +220,7 @@ void ByteScanner::on_ogg_page(size_t at, size_t size, ScanFindings& found) {
   if (!link_ || serial != link_->serial) return;  // another bitstream, or one whose start was missed
   OggLink& link = *link_;
   const bool no_granule = granule == UINT64_MAX;
+  const bool first_data = link.collecting && granule != 0 && !no_granule;
   if (link.collecting) {
     if (granule == 0 || (no_granule && link.headers.size() < (1u << 20))) {
       link.headers.append(reinterpret_cast<const char*>(p), size);
@@ -233,7 +234,8 @@ void ByteScanner::on_ogg_page(size_t at, size_t size, ScanFindings& found) {
     note_point(position, media_us(), false, found);
   }
   if (no_granule) return;
-  if (granule > link.last_granule && samples_us(granule - link.last_granule, link.rate) > kMostGranuleStepUs) {
+  const uint64_t most_step = first_data ? kMostFirstPageUs : kMostGranuleStepUs;
+  if (granule > link.last_granule && samples_us(granule - link.last_granule, link.rate) > most_step) {
     link.base_us = media_us();
     link.origin = granule;
   }

@@ -21,11 +21,25 @@ void ArrivalPace::arrived(StartClock::time_point now, uint64_t decoded_frames) {
   lowest_lead_ = arrivals_ == 1 ? lead_now : std::min(lowest_lead_, lead_now);
   last_lead_ = lead_now;
   last_decoded_ = decoded_frames;
-  if (++arrivals_ == 2) known_since_ = now;
+  ++arrivals_;
 }
 
-bool ArrivalPace::awaits_page(StartClock::time_point now) const {
-  return inside_page_ && known() && frames_in(now - known_since_) < shortest_piece_;
+void ArrivalPace::ended_inside_page(uint64_t page_frames) {
+  inside_page_ = true;
+  page_frames_ = std::max(page_frames_, static_cast<int64_t>(page_frames));
+}
+
+int64_t ArrivalPace::page_owed() const {
+  if (!inside_page_ || !known()) return 0;
+  if (page_frames_ == 0) return shortest_piece_;
+  // A piece that brings sound brings whole pages: no page is longer than the shortest
+  // piece, whatever the page positions the demuxer gave made of it.
+  return shortest_piece_ > 0 ? std::min(page_frames_, shortest_piece_) : page_frames_;
+}
+
+bool ArrivalPace::covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion, bool held) const {
+  const int64_t late = held ? 0 : lateness(decoded_frames);
+  return known() && start_margin(now) >= cushion + 2 * late + page_owed();
 }
 
 int64_t ArrivalPace::lateness(uint64_t decoded_frames) const {

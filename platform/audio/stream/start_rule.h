@@ -44,19 +44,24 @@ class ArrivalPace {
   // is lower than that is lateness. The most of the arrivals so far (0 when none was
   // late); the last one counts with what has been decoded of it by now.
   int64_t lateness(uint64_t decoded_frames) const;
-  // An arrival ended inside an Ogg page: the station writes pieces of a size of its own
-  // (liquidsoap's harbor: 8 KB), each once it has that much, so a piece holds one page
-  // more or less than the one before and the next wait may be a page longer than any
-  // seen. Until the pace is measured afresh.
-  void ended_inside_page() { inside_page_ = true; }
-  // True while sound should wait for that page: until the shortest piece of sound an
-  // arrival has brought (a page or more) has passed since the arrival that showed the
-  // pace. Never for a station that sends whole pages.
-  bool awaits_page(StartClock::time_point now) const;
+  // An arrival ended inside an Ogg page whose sound came only with the next: the station
+  // writes pieces of a size of its own (liquidsoap's harbor: 8 KB), each once it has
+  // that much, so a piece holds one page more or less than the one before and the next
+  // wait may be a page longer than any seen. page_frames: the longest page's sound so
+  // far. Until the pace is measured afresh.
+  void ended_inside_page(uint64_t page_frames);
+  // The sound that start_margin should hold on top, for that longer wait: a page (the
+  // longest seen, at most the shortest piece an arrival brought; that piece while no
+  // page has been decoded). 0 for a station that sends whole pages.
+  int64_t page_owed() const;
+  // True once the pace is known and sound started now would outlast the longest wait
+  // seen with cushion frames to spare, twice the lateness and the page owed on top.
+  // held: the decoder waits for room in a buffer smaller than a piece, so how late a
+  // piece came cannot be told from what is decoded of it, and none counts.
+  bool covers(StartClock::time_point now, uint64_t decoded_frames, int64_t cushion, bool held = false) const;
 
  private:
   std::optional<StartClock::time_point> first_;
-  StartClock::time_point known_since_{};  // the second arrival
   int arrivals_ = 0;
   int64_t lowest_lead_ = 0;  // over the arrivals after the first
   // The lead just before the latest arrival, and the sound decoded at that moment.
@@ -65,6 +70,7 @@ class ArrivalPace {
   int64_t most_late_ = 0;       // over the arrivals before the latest
   int64_t shortest_piece_ = 0;  // of those that brought sound; 0 before one has
   bool inside_page_ = false;
+  int64_t page_frames_ = 0;  // the longest page's sound, once pieces end inside pages
 };
 
 // The sound held back before playing resumes after running dry: a second's worth after

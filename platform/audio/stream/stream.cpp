@@ -245,10 +245,10 @@ void Stream::on_arrival(StartClock::time_point when) {
   pace_.arrived(when, pcm_.written());
 }
 
-void Stream::on_arrival_ended_inside_page() {
+void Stream::on_arrival_ended_inside_page(uint64_t page_frames) {
   std::lock_guard lock(play_mutex_);
   if (superseded_locked()) return;
-  pace_.ended_inside_page();
+  pace_.ended_inside_page(page_frames);
 }
 
 void Stream::on_finished() {
@@ -329,9 +329,11 @@ bool Stream::ready_locked(StartClock::time_point now) const {
   // once it has filled the buffer, unless it reaches the live point first.
   if (moved_ && ring_.filled() > 0) return pcm_.space() < refill_frames();
   if (ring_.closed() || ring_.filled() >= ring_.capacity() / 2) return true;
+  // A buffer (the buffer option's) smaller than a piece of the station's is full
+  // before the piece is decoded: its lateness is not measured then.
   if (pace_.known())
-    return pace_.start_margin(now) >= static_cast<int64_t>(kStartCushionFrames) + 2 * pace_.lateness(pcm_.written()) &&
-           !pace_.awaits_page(now);
+    return pace_.covers(now, pcm_.written(), static_cast<int64_t>(kStartCushionFrames),
+                        pcm_.space() < kStartThresholdFrames);
   const StartClock::time_point first_audio{StartClock::duration(first_audio_.load())};
   return pace_.lead(now, pcm_.written()) >= static_cast<int64_t>(kHeadStartFrames) ||
          (now >= first_audio + kLongestStartHold &&

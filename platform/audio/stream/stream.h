@@ -60,9 +60,11 @@ inline constexpr size_t kStartThresholdFrames = kOutputRate * 150 / 1000;
 // (ArrivalPace), sound starts when what has come covers the longest wait seen so far
 // with kStartCushionFrames to spare, and twice the lateness seen on top: a page of a
 // second that came on time starts 60 ms after it came. A station whose pieces end
-// inside pages (it writes so many bytes at a time) waits a page more after the arrival
-// that showed its pace (ArrivalPace::awaits_page). The spare bridges the device's
-// period (20 ms, taken at once) and the jitter of a station on time. Before a second
+// inside pages (it writes so many bytes at a time) holds a page more than that
+// (ArrivalPace::page_owed), since its next piece may bring one page more than any
+// before; a page cut by a piece counts as sound of the piece that completes it. The
+// spare bridges the device's period (20 ms, taken at once) and the jitter of a station
+// on time; a buffer smaller than a piece counts no lateness. Before a second
 // arrival, a head start shows as kHeadStartFrames decoded beyond the time the bytes
 // took to come (when the buffer option holds that much): more than any page a station
 // sends in one piece, so sound starts without waiting; so does a byte ring half full
@@ -174,7 +176,7 @@ class Stream : public MixSource,
   bool append(const int16_t* frames, size_t count) override;
   void add_marker(MarkerKind kind, std::shared_ptr<const std::string> payload) override;
   void on_arrival(std::chrono::steady_clock::time_point when) override;
-  void on_arrival_ended_inside_page() override;
+  void on_arrival_ended_inside_page(uint64_t page_frames) override;
   void on_finished() override;
   bool restart() override;
 

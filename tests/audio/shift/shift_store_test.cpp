@@ -355,7 +355,8 @@ class OggGranules : public ::testing::TestWithParam<GranuleCase> {};
 
 // Media time follows the granule positions of a link and never goes back: a granule
 // that jumps by more than any page holds (beyond where granule * 10^6 wraps round in
-// 64 bits, among others) is no clock, and the time goes on from where it was.
+// 64 bits, among others) is no clock, and the time goes on from where it was. The first
+// data page of a link joined on air starts its time.
 TEST_P(OggGranules, GiveAMediaTimeThatNeverGoesBack) {
   const GranuleCase& c = GetParam();
   ShiftStore store(ShiftLimits{});
@@ -380,7 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GranuleCase{"AcrossTheWrap", {48312, 18440000000000, 18450000000000, 18450000048000}, 2},
                       GranuleCase{"AnHourAndMoreIsNoClock", {48312, 48312 + 3601 * 48000, 48312 + 3602 * 48000}, 2},
                       GranuleCase{"LessThanAnHourCounts", {48312, 48312 + 3599 * 48000}, 3600},
-                      GranuleCase{"TheLargestGranule", {48312, UINT64_MAX - 1}, 1}),
+                      GranuleCase{"TheLargestGranule", {48312, UINT64_MAX - 1}, 1},
+                      // Joined ten minutes into a link: its time counts from the first page.
+                      GranuleCase{"JoinedOnAirCountsFromTheFirstPage", {48312 + 600 * 48000, 48312 + 602 * 48000}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
