@@ -8,7 +8,7 @@
 // nothing else would pull it into the program. Q_INIT_RESOURCE declares its function in
 // the scope it is used in, so it stays outside any namespace.
 static void LoadTranslationResource() {
-  Q_INIT_RESOURCE(translations);
+  Q_INIT_RESOURCE(quillon_translations);
 }
 
 Translations::Translations(const QLocale& locale) {

@@ -16,8 +16,8 @@
 #include "player/control/player_controller.h"
 #include "player/playback/session.h"
 #include "player/stations/station_list_model.h"
+#include "tests/player_support/controlled_player.h"
 #include "tests/scripted_audio/scripted_audio.h"
-#include "tests/support/temp_dir.h"
 
 namespace sa = scripted_audio;
 using alarms::Alarm;
@@ -61,27 +61,16 @@ class AlarmClockTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test_support::TempDir> dir_;
-  std::unique_ptr<playback::Session> session_;
-  std::unique_ptr<stations::StationListModel> stations_;
-  std::unique_ptr<PlayerController> controller_;
+  std::unique_ptr<player_test::ControlledPlayer> player_;
   std::unique_ptr<AlarmClock> clock_;
-  int selected_ = -1;
   QDateTime wall_;
   std::chrono::steady_clock::time_point steady_;
 
   AlarmClock& start(std::vector<Alarm> alarms, QDateTime from) {
-    dir_ = std::make_unique<test_support::TempDir>();
-    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
-    session_ = std::make_unique<playback::Session>();
-    session_->startOutput();
-    stations_ = std::make_unique<stations::StationListModel>(dir_->Path());
-    stations_->load();
-    controller_ = std::make_unique<PlayerController>(
-        *session_, *stations_,
-        control::StationChoice{[this] { return selected_; }, [this](int row) { selected_ = row; }});
-    controller_->setVolume(20);
-    clock_ = std::make_unique<AlarmClock>(*controller_, *stations_, dir_->Path() / alarms::kAlarmsFileName);
+    player_ = std::make_unique<player_test::ControlledPlayer>(kStations, -1);
+    player_->controller.setVolume(20);
+    clock_ = std::make_unique<AlarmClock>(player_->controller, player_->stations,
+                                          player_->dir.Path() / alarms::kAlarmsFileName);
     clock_->setZone(QTimeZone("Europe/Berlin"));
     wall_ = from;
     steady_ = std::chrono::steady_clock::now();
@@ -99,16 +88,14 @@ class AlarmClockTest : public QObject {
     steady_ += span;
     clock_->rampTick();
   }
-  void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session_->isConnecting(), kWaitMs); }
+  void settle() const { player_->settle(); }
 
  private slots:
   void init() { sa::Reset(); }
 
   void cleanup() {
     clock_.reset();
-    controller_.reset();
-    stations_.reset();
-    session_.reset();
+    player_.reset();
     sa::Reset();
   }
 
@@ -122,8 +109,8 @@ class AlarmClockTest : public QObject {
     at(Monday(7, 0, 4));
     settle();
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url("beta")});
-    QCOMPARE(selected_, 1);
-    QCOMPARE(controller_->volume(), 60);
+    QCOMPARE(player_->selected, 1);
+    QCOMPARE(player_->controller.volume(), 60);
     QCOMPARE(sa::VolumeAtPlay(sa::LastStream()), 0.0f);
     QVERIFY(clock.ringing());
     rampFor(15s);
@@ -136,9 +123,9 @@ class AlarmClockTest : public QObject {
     at(Monday(7, 0, 9));
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
     QVERIFY(clock.ringing());
-    controller_->playOrStop();
+    player_->controller.playOrStop();
     QVERIFY(!clock.ringing());
-    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(player_->session.state(), State::Idle);
     QCOMPARE(clock.nextFire()->toUTC(), Monday(7, 0).addDays(1).toUTC());
   }
 
@@ -180,7 +167,7 @@ class AlarmClockTest : public QObject {
     start({SevenOnWorkdays()}, Monday(6, 59, 58));
     at(Monday(7, 0, 3));
     settle();
-    controller_->playOrStop();
+    player_->controller.playOrStop();
     at(Monday(6, 59, 58));
     at(Monday(7, 0, 3));
     settle();
@@ -201,26 +188,26 @@ class AlarmClockTest : public QObject {
       sa::SetStation(Url("beta"), dead);
     }
     AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 58));
-    QSignalSpy failures(session_.get(), &playback::Session::failed);
+    QSignalSpy failures(&player_->session, &playback::Session::failed);
     at(Monday(7, 0, 3));
     settle();
     if (!refused) {
-      QTRY_COMPARE(session_->state(), State::Playing);
+      QTRY_COMPARE(player_->session.state(), State::Playing);
       sa::EndStream(sa::LastStream());
     }
     QTRY_VERIFY_WITH_TIMEOUT(clock.playsOwnTone(), kWaitMs);
     settle();
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     const std::vector<std::string> calls = sa::Calls();
     QVERIFY(std::find(calls.begin(), calls.end(), "BASS_StreamCreateLoop 88200") != calls.end());
-    QCOMPARE(controller_->whatPlays().listed, QString("Alarm tone"));
+    QCOMPARE(player_->controller.whatPlays().listed, QString("Alarm tone"));
     QCOMPARE(failures.count(), 1);
     // The tone rises with the ramp as the station would have.
     rampFor(30s);
     QCOMPARE(sa::Volume(sa::LastStream()), 0.3f);
     // The tone failing too plays nothing more: one tone at a time.
     sa::EndStream(sa::LastStream());
-    QTRY_COMPARE(session_->state(), State::Idle);
+    QTRY_COMPARE(player_->session.state(), State::Idle);
     QCOMPARE(sa::Streams().size(), std::size_t{refused ? 1u : 2u});
   }
 
@@ -229,10 +216,10 @@ class AlarmClockTest : public QObject {
     AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 58));
     at(Monday(7, 0, 3));
     settle();
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     rampFor(61min);
     sa::EndStream(sa::LastStream());
-    QTRY_COMPARE(session_->state(), State::Idle);
+    QTRY_COMPARE(player_->session.state(), State::Idle);
     QVERIFY(!clock.ringing());
     QCOMPARE(sa::Streams().size(), std::size_t{1});
     QCOMPARE(sa::Volume(sa::LastStream()), 0.6f);
@@ -241,14 +228,14 @@ class AlarmClockTest : public QObject {
   // Whoever listens is awake: a station heard plays on, at its own volume.
   void aStationHeardIsLeftPlaying() {
     AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 58));
-    controller_->playRow(0);
+    player_->controller.playRow(0);
     settle();
     QSignalSpy wentOff(&clock, &AlarmClock::wentOff);
     at(Monday(7, 0, 3));
     QCOMPARE(wentOff.count(), 1);
     QVERIFY(!clock.ringing());
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url("alpha")});
-    QCOMPARE(controller_->volume(), 20);
+    QCOMPARE(player_->controller.volume(), 20);
   }
 
   // A volume moved during the rise is what the user wants to hear, at once.
@@ -257,7 +244,7 @@ class AlarmClockTest : public QObject {
     at(Monday(7, 0, 3));
     settle();
     rampFor(10s);
-    controller_->setVolume(30);
+    player_->controller.setVolume(30);
     QVERIFY(!clock.ringing());
     QCOMPARE(sa::Volume(sa::LastStream()), 0.3f);
     rampFor(10s);
@@ -271,7 +258,7 @@ class AlarmClockTest : public QObject {
     at(Monday(7, 0, 3));
     settle();
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url("gamma")});
-    QCOMPARE(controller_->whatPlays().listed, QString("Gamma"));
+    QCOMPARE(player_->controller.whatPlays().listed, QString("Gamma"));
   }
 
   // Kept in the file: a new clock over it has the same alarms.
@@ -279,7 +266,7 @@ class AlarmClockTest : public QObject {
     Alarm off = SevenOnWorkdays("Alpha");
     off.enabled = false;
     start({SevenOnWorkdays(), off}, Monday(6, 0));
-    AlarmClock again(*controller_, *stations_, dir_->Path() / alarms::kAlarmsFileName);
+    AlarmClock again(player_->controller, player_->stations, player_->dir.Path() / alarms::kAlarmsFileName);
     QCOMPARE(again.load(), QString());
     QCOMPARE(again.alarms(), clock_->alarms());
   }

@@ -15,8 +15,8 @@
 #include "player/control/sleep_timer.h"
 #include "player/playback/session.h"
 #include "player/stations/station_list_model.h"
+#include "tests/player_support/controlled_player.h"
 #include "tests/scripted_audio/scripted_audio.h"
-#include "tests/support/temp_dir.h"
 
 namespace sa = scripted_audio;
 using control::PlayerController;
@@ -31,8 +31,6 @@ const char kStations[] =
     "#EXTINF:-1,Beta\r\nhttp://beta.test/live\r\n"
     "#EXTINF:-1,Gamma\r\nhttp://gamma.test/live\r\n";
 
-constexpr int kWaitMs = 5000;
-
 std::u16string Url(const char* name) {
   const std::string url = std::string("http://") + name + ".test/live";
   return std::u16string(url.begin(), url.end());
@@ -44,36 +42,20 @@ class PlayerControllerTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test_support::TempDir> dir_;
-  std::unique_ptr<playback::Session> session_;
-  std::unique_ptr<stations::StationListModel> stations_;
-  std::unique_ptr<PlayerController> controller_;
-  // The list view's selection, as the controller sees it.
-  int selected_ = -1;
+  std::unique_ptr<player_test::ControlledPlayer> player_;
 
   PlayerController& start(int selected = 0) {
-    dir_ = std::make_unique<test_support::TempDir>();
-    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
-    session_ = std::make_unique<playback::Session>();
-    session_->startOutput();
-    stations_ = std::make_unique<stations::StationListModel>(dir_->Path());
-    stations_->load();
-    selected_ = selected;
-    controller_ = std::make_unique<PlayerController>(
-        *session_, *stations_,
-        control::StationChoice{[this] { return selected_; }, [this](int row) { selected_ = row; }});
-    return *controller_;
+    player_ = std::make_unique<player_test::ControlledPlayer>(kStations, selected);
+    return player_->controller;
   }
 
-  void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!session_->isConnecting(), kWaitMs); }
+  void settle() const { player_->settle(); }
 
  private slots:
   void init() { sa::Reset(); }
 
   void cleanup() {
-    controller_.reset();
-    stations_.reset();
-    session_.reset();
+    player_.reset();
     sa::Reset();
   }
 
@@ -87,14 +69,14 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(controller.lastStation()->name, QString("Beta"));
     QCOMPARE(controller.whatPlays().listed, QString("Beta"));
     // Paused, the button offers Play, which goes on.
-    QVERIFY(session_->pause());
+    QVERIFY(player_->session.pause());
     QCOMPARE(controller.face(), PlayFace::Play);
     controller.playOrStop();
-    QCOMPARE(session_->state(), State::Playing);
+    QCOMPARE(player_->session.state(), State::Playing);
     QCOMPARE(controller.face(), PlayFace::Stop);
     controller.playOrStop();
     QCOMPARE(controller.face(), PlayFace::Play);
-    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(player_->session.state(), State::Idle);
     QCOMPARE(faces.count(), 4);
   }
 
@@ -102,11 +84,11 @@ class PlayerControllerTest : public QObject {
     PlayerController& controller = start(0);
     controller.playOrStop();
     settle();
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     sa::EndStream(sa::LastStream());
-    QTRY_COMPARE(session_->state(), State::Idle);
+    QTRY_COMPARE(player_->session.state(), State::Idle);
     QCOMPARE(controller.face(), PlayFace::Stop);
-    selected_ = -1;
+    player_->selected = -1;
     controller.playOrStop();
     QCOMPARE(controller.face(), PlayFace::PlayCaptionStopPicture);
     QVERIFY(controller.offersStop());
@@ -125,7 +107,7 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(beeps.count(), 1);
     // The desktop's Stop drops it.
     controller.stopFromDesktop();
-    QVERIFY(!session_->isConnecting());
+    QVERIFY(!player_->session.isConnecting());
     QCOMPARE(controller.face(), PlayFace::Play);
   }
 
@@ -147,7 +129,7 @@ class PlayerControllerTest : public QObject {
     PlayerController& controller = start(selected);
     controller.step(step);
     settle();
-    QCOMPARE(selected_, played);
+    QCOMPARE(player_->selected, played);
     const char* names[] = {"alpha", "beta", "gamma"};
     QCOMPARE(sa::OpenedUrls(), std::vector<std::u16string>{Url(names[played])});
   }
@@ -166,16 +148,16 @@ class PlayerControllerTest : public QObject {
     controller.playFromDesktop();
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{2});
     // Pause from the desktop pauses; its Play goes on.
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     controller.pauseFromDesktop();
-    QCOMPARE(session_->state(), State::Paused);
+    QCOMPARE(player_->session.state(), State::Paused);
     controller.playFromDesktop();
-    QCOMPARE(session_->state(), State::Playing);
+    QCOMPARE(player_->session.state(), State::Playing);
   }
 
   void aStationThatCannotBeReadComesBackAsAText() {
     PlayerController& controller = start(1);
-    std::filesystem::create_directory(dir_->Path() / "stations");
+    std::filesystem::create_directory(player_->dir.Path() / "stations");
     QSignalSpy failures(&controller, &PlayerController::failed);
     controller.playOrStop();
     QCOMPARE(failures.count(), 1);
@@ -268,7 +250,7 @@ class PlayerControllerTest : public QObject {
     } else {
       settle();
     }
-    if (before == "paused") QVERIFY(session_->pause());
+    if (before == "paused") QVERIFY(player_->session.pause());
     if (doubleClick) {
       controller.doubleClickRow(row);
     } else {
@@ -276,14 +258,14 @@ class PlayerControllerTest : public QObject {
     }
     sa::ReleaseHangingOpens();
     settle();
-    QCOMPARE(selected_, row);
+    QCOMPARE(player_->selected, row);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t(opened));
     if (after == "idle") {
-      QCOMPARE(session_->state(), State::Idle);
+      QCOMPARE(player_->session.state(), State::Idle);
       QCOMPARE(controller.face(), PlayFace::Play);
       return;
     }
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     QCOMPARE(controller.face(), PlayFace::Stop);
     QCOMPARE(controller.whatPlays().listed, after.mid(QStringLiteral("playing ").size()));
   }
@@ -294,7 +276,7 @@ class PlayerControllerTest : public QObject {
     PlayerController& controller = start(0);
     controller.playOrStop();
     settle();
-    QTRY_COMPARE(session_->state(), State::Playing);
+    QTRY_COMPARE(player_->session.state(), State::Playing);
     const HSTREAM stream = sa::LastStream();
     QTRY_COMPARE(controller.whatPlays().sent, QString("Alpha"));
     sa::SetShift(stream, 60'000, 0);
@@ -349,7 +331,7 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(sa::Volume(sa::LastStream()), 0.6f);
     QCOMPARE(timer.text(), QString("sleep in 0:31"));
     // Paused, it runs on: it is the listener's time.
-    QVERIFY(session_->pause());
+    QVERIFY(player_->session.pause());
     at(16);
     QCOMPARE(sa::Volume(sa::LastStream()), 0.3f);
     QCOMPARE(controller.volume(), 60);
@@ -358,7 +340,7 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(sa::Volume(sa::LastStream()), 0.02f);
     at(1);
     QVERIFY(!timer.isActive());
-    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(player_->session.state(), State::Idle);
     QCOMPARE(controller.volume(), 60);
     controller.playOrStop();
     settle();
@@ -381,17 +363,17 @@ class PlayerControllerTest : public QObject {
     QCOMPARE(sa::Volume(sa::LastStream()), 0.5f);
     now += std::chrono::seconds(60);
     timer.tick();
-    QCOMPARE(session_->state(), State::Playing);
+    QCOMPARE(player_->session.state(), State::Playing);
 
-    emit session_->titleChanged(QStringLiteral("Band - First"));
+    emit player_->session.titleChanged(QStringLiteral("Band - First"));
     timer.startAtEndOfTitle();
     QCOMPARE(timer.text(), QString("sleep after this title"));
     QVERIFY(!timer.remaining());
-    emit session_->titleChanged(QStringLiteral("Band - First"));
-    QCOMPARE(session_->state(), State::Playing);
-    emit session_->titleChanged(QStringLiteral("Band - Second"));
+    emit player_->session.titleChanged(QStringLiteral("Band - First"));
+    QCOMPARE(player_->session.state(), State::Playing);
+    emit player_->session.titleChanged(QStringLiteral("Band - Second"));
     QVERIFY(!timer.isActive());
-    QCOMPARE(session_->state(), State::Idle);
+    QCOMPARE(player_->session.state(), State::Idle);
   }
 };
 

@@ -25,8 +25,8 @@
 #include "player/playback/session.h"
 #include "player/shell/alarms_dialog.h"
 #include "player/stations/station_list_model.h"
+#include "tests/player_support/controlled_player.h"
 #include "tests/scripted_audio/scripted_audio.h"
-#include "tests/support/temp_dir.h"
 
 namespace sa = scripted_audio;
 
@@ -64,38 +64,28 @@ class AlarmsDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test_support::TempDir> dir_;
-  std::unique_ptr<playback::Session> session_;
-  std::unique_ptr<stations::StationListModel> stations_;
-  std::unique_ptr<control::PlayerController> controller_;
+  std::unique_ptr<player_test::ControlledPlayer> player_;
   std::unique_ptr<alarms::AlarmClock> clock_;
 
-  std::string file() const { return fileio::ReadWholeFile(dir_->Path() / alarms::kAlarmsFileName); }
+  std::string file() const { return fileio::ReadWholeFile(player_->dir.Path() / alarms::kAlarmsFileName); }
 
  private slots:
   void init() {
     sa::Reset();
-    dir_ = std::make_unique<test_support::TempDir>();
-    fileio::WriteWholeFile(dir_->Path() / "favorites.m3u", kStations);
-    session_ = std::make_unique<playback::Session>();
-    stations_ = std::make_unique<stations::StationListModel>(dir_->Path());
-    stations_->load();
-    controller_ = std::make_unique<control::PlayerController>(*session_, *stations_,
-                                                              control::StationChoice{[] { return -1; }, [](int) {}});
-    clock_ = std::make_unique<alarms::AlarmClock>(*controller_, *stations_, dir_->Path() / alarms::kAlarmsFileName);
+    player_ = std::make_unique<player_test::ControlledPlayer>(kStations, -1);
+    clock_ = std::make_unique<alarms::AlarmClock>(player_->controller, player_->stations,
+                                                  player_->dir.Path() / alarms::kAlarmsFileName);
   }
 
   void cleanup() {
     clock_.reset();
-    controller_.reset();
-    stations_.reset();
-    session_.reset();
+    player_.reset();
     sa::Reset();
   }
 
   void addSwitchOffChangeAndRemoveAreKept() {
     QStringList errors;
-    AlarmsDialog dialog(*clock_, *stations_, [&](const QString& text) { errors << text; });
+    AlarmsDialog dialog(*clock_, player_->stations, [&](const QString& text) { errors << text; });
     dialog.show();
     auto& list = Child<QListWidget>(dialog, "alarmList");
     bool okWithoutDays = true;
@@ -141,7 +131,7 @@ class AlarmsDialogTest : public QObject {
     gone.station = "Gamma %1";
     gone.address = "http://gamma.test/live";
     clock_->setAlarms({gone});
-    AlarmsDialog dialog(*clock_, *stations_, {});
+    AlarmsDialog dialog(*clock_, player_->stations, {});
     dialog.show();
     Child<QListWidget>(dialog, "alarmList").setCurrentRow(0);
     QString shown;
