@@ -92,7 +92,7 @@ std::string FormatLine(const Schedule& schedule) {
   return fields.join(QLatin1Char('\t')).toStdString();
 }
 
-ScheduleFile ScheduleFile::Parse(std::string_view text) {
+ScheduleFile ScheduleFile::parse(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   ScheduleFile file;
   while (!text.empty()) {

@@ -35,7 +35,7 @@ std::string FormatLine(const Schedule& schedule);
 class ScheduleFile {
  public:
   // UTF-8 text; lines end with LF or CRLF; a byte order mark is skipped.
-  static ScheduleFile Parse(std::string_view text);
+  static ScheduleFile parse(std::string_view text);
   // The lines, each ended by LF.
   std::string text() const;
 

@@ -78,7 +78,7 @@ QString ScheduledRecorder::load() {
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return {};
   try {
-    file_ = ScheduleFile::Parse(fileio::ReadWholeFile(path_));
+    file_ = ScheduleFile::parse(fileio::ReadWholeFile(path_));
   } catch (const std::exception& failure) {
     readFailure_ = QString::fromUtf8(failure.what());
     return readFailure_;

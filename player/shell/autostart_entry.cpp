@@ -109,7 +109,7 @@ std::optional<QString> DesktopExecArgument(const QString& argument) {
   return StringValue(quoted);
 }
 
-QString AutostartEntry::DefaultPath() {
+QString AutostartEntry::defaultPath() {
   QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (!QDir::isAbsolutePath(config)) config = QDir::home().filePath(QStringLiteral(".config"));
   return QDir(config).filePath(QStringLiteral("autostart/io.github.quillon.Quillon.desktop"));
@@ -129,7 +129,7 @@ AutostartEntry::State AutostartEntry::read() const {
   return state;
 }
 
-std::optional<QString> AutostartEntry::TextFor(const QString& program) {
+std::optional<QString> AutostartEntry::textFor(const QString& program) {
   const std::optional<QString> exec = DesktopExecArgument(program);
   if (!exec || !QDir::isAbsolutePath(program)) return std::nullopt;
   return QStringLiteral(
@@ -149,7 +149,7 @@ std::optional<QString> AutostartEntry::TextFor(const QString& program) {
 
 std::optional<QString> AutostartEntry::write(const QString& program) const {
   if (read().foreign()) return ForeignText(path_);
-  const std::optional<QString> text = TextFor(program);
+  const std::optional<QString> text = textFor(program);
   // A path whose bytes are no UTF-8 comes back as another path, of no file.
   if (!text || !QFileInfo(program).isFile()) {
     return QCoreApplication::translate(

@@ -23,7 +23,7 @@ class AutostartEntry {
  public:
   // The file, as the XDG rules place it: $XDG_CONFIG_HOME, else ~/.config when it is
   // unset, empty or not an absolute path.
-  static QString DefaultPath();
+  static QString defaultPath();
 
   explicit AutostartEntry(QString path) : path_(std::move(path)) {}
 
@@ -43,7 +43,7 @@ class AutostartEntry {
 
   // The entry that starts program (its absolute path) in the notification area.
   // None when program cannot be named in one.
-  static std::optional<QString> TextFor(const QString& program);
+  static std::optional<QString> textFor(const QString& program);
 
   // Writes the entry for program (the folder made where missing), or removes ours; a
   // foreign entry is left as it is. Each returns what went wrong, for the user.

@@ -549,7 +549,7 @@ void MainWindow::createLevellingSwitch() {
 
 // Beside Quit in the Station menu, which holds what concerns the program as a whole.
 void MainWindow::createAutostartSwitch() {
-  autostart_ = new AutostartSwitch(AutostartEntry(AutostartEntry::DefaultPath()),
+  autostart_ = new AutostartSwitch(AutostartEntry(AutostartEntry::defaultPath()),
                                    QCoreApplication::applicationFilePath(), desktop_, *this);
   menuBar_->stationMenu()->insertAction(commands_->quit(), autostart_->action());
   autostart_->followIn(*menuBar_->stationMenu());

@@ -70,7 +70,7 @@ TEST(ScheduleFile, RoundTripKeepsOddLines) {
       "Fry 20:00 60 http://example.org/jazz.mp3 typo kept\n"
       "Mon\t06:30\t30\thttp://example.org/news\tNews\n"
       "bytes \xFF\xFE kept";
-  ScheduleFile file = ScheduleFile::Parse(text);
+  ScheduleFile file = ScheduleFile::parse(text);
   EXPECT_EQ(file.unreadLines(), 2);
   ASSERT_EQ(file.schedules().size(), 2u);
   const std::string lf =
@@ -98,7 +98,7 @@ TEST(ScheduleFile, RoundTripKeepsOddLines) {
             "Fry 20:00 60 http://example.org/jazz.mp3 typo kept\n"
             "Sun\t23:30\t120\thttp://example.org/jazz.mp3\tTab here\n"
             "bytes \xFF\xFE kept\n");
-  const std::vector<Schedule> reread = ScheduleFile::Parse(file.text()).schedules();
+  const std::vector<Schedule> reread = ScheduleFile::parse(file.text()).schedules();
   ASSERT_EQ(reread.size(), 2u);
   EXPECT_EQ(reread[0], changed[0]);
   EXPECT_EQ(reread[1].station, "Tab here");

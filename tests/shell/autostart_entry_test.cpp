@@ -69,7 +69,7 @@ TEST(AutostartEntry, LiesInTheConfigFolderTheXdgRulesName) {
   for (const Case& c : {Case{"/tmp/conf", QStringLiteral("/tmp/conf/autostart/io.github.quillon.Quillon.desktop")},
                         Case{std::nullopt, fallback}, Case{"", fallback}, Case{"relative/conf", fallback}}) {
     const ScopedVariable config("XDG_CONFIG_HOME", c.config);
-    EXPECT_EQ(AutostartEntry::DefaultPath(), c.expected) << c.config.value_or("(unset)").toStdString();
+    EXPECT_EQ(AutostartEntry::defaultPath(), c.expected) << c.config.value_or("(unset)").toStdString();
   }
 }
 
@@ -90,7 +90,7 @@ TEST(AutostartEntry, ExecArgumentsQuotedWhereTheyMustBe) {
        }) {
     EXPECT_EQ(DesktopExecArgument(c.argument), c.expected) << c.argument.toStdString();
   }
-  EXPECT_FALSE(AutostartEntry::TextFor(QStringLiteral("relative/Quillon")));
+  EXPECT_FALSE(AutostartEntry::textFor(QStringLiteral("relative/Quillon")));
 }
 
 // Checked: the file appears (its folder made), valid and the player's own; unchecked:
@@ -98,7 +98,7 @@ TEST(AutostartEntry, ExecArgumentsQuotedWhereTheyMustBe) {
 TEST(AutostartEntry, WrittenReadAndRemoved) {
   const test_support::TempDir dir;
   const ScopedVariable config("XDG_CONFIG_HOME", QFile::encodeName(Q(dir.Path() / "config")));
-  const AutostartEntry entry(AutostartEntry::DefaultPath());
+  const AutostartEntry entry(AutostartEntry::defaultPath());
   EXPECT_FALSE(entry.read().exists);
   EXPECT_FALSE(entry.remove());
 

@@ -41,7 +41,7 @@ class ScheduledRecordingsDialogTest : public QObject {
   }
 
   template <class Widget>
-  static Widget* Part(const QDialog& dialog, const char* name) {
+  static Widget* part(const QDialog& dialog, const char* name) {
     return dialog.findChild<Widget*>(name);
   }
 
@@ -61,32 +61,32 @@ class ScheduledRecordingsDialogTest : public QObject {
   void addChangeAndRemoveWriteTheFile() {
     ScheduledRecordingsDialog dialog(
         *recorder_, desktop_, {{"Jazz FM", "http://example.org/jazz"}, {"News", "http://example.org/news"}}, nullptr);
-    Part<QComboBox>(dialog, "scheduleStation")->setCurrentIndex(1);
-    Part<QTimeEdit>(dialog, "scheduleStart")->setTime(QTime(23, 30));
-    Part<QTimeEdit>(dialog, "scheduleEnd")->setTime(QTime(1, 0));
-    QCOMPARE(Part<QSpinBox>(dialog, "scheduleMinutes")->value(), 90);
+    part<QComboBox>(dialog, "scheduleStation")->setCurrentIndex(1);
+    part<QTimeEdit>(dialog, "scheduleStart")->setTime(QTime(23, 30));
+    part<QTimeEdit>(dialog, "scheduleEnd")->setTime(QTime(1, 0));
+    QCOMPARE(part<QSpinBox>(dialog, "scheduleMinutes")->value(), 90);
     // No day chosen yet.
-    QTest::mouseClick(Part<QPushButton>(dialog, "addSchedule"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "addSchedule"), Qt::LeftButton);
     QCOMPARE(desktop_.messages.size(), 1u);
     QVERIFY(recorder_->schedules().empty());
     dialog.findChildren<QCheckBox*>()[4]->setChecked(true);  // Friday
-    QTest::mouseClick(Part<QPushButton>(dialog, "addSchedule"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "addSchedule"), Qt::LeftButton);
     QCOMPARE(fileText(), std::string("Fri\t23:30\t90\thttp://example.org/news\tNews\n"));
-    QCOMPARE(Part<QTableWidget>(dialog, "scheduleList")->rowCount(), 1);
+    QCOMPARE(part<QTableWidget>(dialog, "scheduleList")->rowCount(), 1);
 
-    Part<QSpinBox>(dialog, "scheduleMinutes")->setValue(30);
-    QCOMPARE(Part<QTimeEdit>(dialog, "scheduleEnd")->time(), QTime(0, 0));
-    Part<QRadioButton>(dialog, "scheduleOnce")->setChecked(true);
-    QTest::mouseClick(Part<QPushButton>(dialog, "changeSchedule"), Qt::LeftButton);
+    part<QSpinBox>(dialog, "scheduleMinutes")->setValue(30);
+    QCOMPARE(part<QTimeEdit>(dialog, "scheduleEnd")->time(), QTime(0, 0));
+    part<QRadioButton>(dialog, "scheduleOnce")->setChecked(true);
+    QTest::mouseClick(part<QPushButton>(dialog, "changeSchedule"), Qt::LeftButton);
     QCOMPARE(recorder_->schedules().size(), 1u);
     const Schedule changed = recorder_->schedules()[0];
     QVERIFY(changed.date.isValid());
     QCOMPARE(changed.minutes, 30);
 
-    QTest::mouseClick(Part<QPushButton>(dialog, "removeSchedule"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "removeSchedule"), Qt::LeftButton);
     QVERIFY(recorder_->schedules().empty());
     QCOMPARE(fileText(), std::string());
-    QVERIFY(!Part<QPushButton>(dialog, "removeSchedule")->isEnabled());
+    QVERIFY(!part<QPushButton>(dialog, "removeSchedule")->isEnabled());
   }
 
   void linesNotReadAreMentioned() {
@@ -109,7 +109,7 @@ class ScheduledRecordingsDialogTest : public QObject {
     QCOMPARE(recorder_->setSchedules({news}), QString());
     ScheduledRecordingsDialog dialog(
         *recorder_, desktop_, {{"Jazz FM", "http://example.org/jazz"}, {"News", "http://example.org/news"}}, nullptr);
-    Part<QTableWidget>(dialog, "scheduleList")->selectRow(0);
+    part<QTableWidget>(dialog, "scheduleList")->selectRow(0);
     QCOMPARE(dialog.edited(), news);
   }
 };

@@ -87,8 +87,8 @@ TEST(ArrivalPace, StartsAtTheSecondArrivalAndBridgesEveryWait) {
   struct Case {
     const char* station;
     StartClock::duration page;
-    bool inside;                 // writes end inside pages
-    std::vector<int> per_write;  // pages each write completes, repeated
+    bool inside;                // writes end inside pages
+    std::vector<int> perWrite;  // pages each write completes, repeated
   };
   const Case cases[] = {
       // liquidsoap's harbor, 8 KB writes: headers and a page, then three pages a write,
@@ -107,7 +107,7 @@ TEST(ArrivalPace, StartsAtTheSecondArrivalAndBridgesEveryWait) {
     int64_t pages = 0;
     for (size_t k = 0; writes.empty() || writes.back().first < kT0 + 40s; ++k) {
       // The first write stands alone (it holds the headers too); the others repeat.
-      const std::vector<int>& w = c.per_write;
+      const std::vector<int>& w = c.perWrite;
       pages += w[k < w.size() ? k : w.size() == 1 ? 0 : 1 + (k - 1) % (w.size() - 1)];
       writes.emplace_back(kT0 + c.page * (pages + (c.inside ? 1 : 0)), pages);
     }
