@@ -7,6 +7,7 @@
 
 #include "player/alarms/alarm_tone.h"
 #include "player/control/player_controller.h"
+#include "player/control/sleep_timer.h"
 #include "player/stations/station_list_model.h"
 
 namespace alarms {
@@ -131,6 +132,7 @@ void AlarmClock::goOff(const Alarm& alarm) {
     emit wentOff(copy);
     return;
   }
+  if (sleepTimer_ != nullptr) sleepTimer_->cancel();
   {
     const Acting acting(acting_);
     ringing_ = true;

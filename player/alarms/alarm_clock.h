@@ -28,7 +28,8 @@
 
 namespace control {
 class PlayerController;
-}
+class SleepTimer;
+}  // namespace control
 namespace stations {
 class StationListModel;
 }
@@ -63,6 +64,8 @@ class AlarmClock : public QObject {
   // What tests give in place of the clocks, the zone, the ramp and the checks' pace.
   void setClocks(WallClock wall, SteadyClock steady);
   void setZone(QTimeZone zone) { zone_ = std::move(zone); }
+  // The sleep timer an alarm that rings cancels: its fade would hold the rise down.
+  void setSleepTimer(control::SleepTimer* timer) { sleepTimer_ = timer; }
   void setRamp(std::chrono::milliseconds ramp) { ramp_ = ramp; }
   void setCheckInterval(std::chrono::milliseconds interval) { checks_.setInterval(interval); }
 
@@ -94,6 +97,7 @@ class AlarmClock : public QObject {
   // UI thread only, like everything here.
   control::PlayerController& controller_;
   stations::StationListModel& stations_;
+  control::SleepTimer* sleepTimer_ = nullptr;  // outlives it, when given
   const std::filesystem::path path_;
   AlarmFile file_;
   WallClock wall_ = [] { return QDateTime::currentDateTimeUtc(); };

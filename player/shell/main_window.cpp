@@ -515,6 +515,7 @@ void MainWindow::showScheduledRecordings() {
 void MainWindow::createAlarms() {
   alarmClock_ = new alarms::AlarmClock(*controller_, *stations_, places_.config / alarms::kAlarmsFileName, this);
   alarmClock_->setObjectName(QStringLiteral("alarmClock"));
+  alarmClock_->setSleepTimer(sleepTimer_);
   alarmsAction_ = new QAction(tr("&Alarms..."), this);
   alarmsAction_->setObjectName(QStringLiteral("alarmsAction"));
   connect(alarmsAction_, &QAction::triggered, this, &MainWindow::showAlarms);

@@ -14,6 +14,7 @@
 #include "platform/fileio/file_access.h"
 #include "player/alarms/alarm_clock.h"
 #include "player/control/player_controller.h"
+#include "player/control/sleep_timer.h"
 #include "player/playback/session.h"
 #include "player/stations/station_list_model.h"
 #include "tests/player_support/controlled_player.h"
@@ -97,6 +98,25 @@ class AlarmClockTest : public QObject {
     clock_.reset();
     player_.reset();
     sa::Reset();
+  }
+
+  // A sleep timer still running when the alarm rings is cancelled: its fade would hold
+  // the rise down, and it would stop the station that wakes the user.
+  void aRingingAlarmCancelsTheSleepTimer() {
+    AlarmClock& clock = start({SevenOnWorkdays()}, Monday(6, 59, 55));
+    control::SleepTimer timer(player_->controller);
+    timer.setClock([this] { return steady_; });
+    clock.setSleepTimer(&timer);
+    timer.start(std::chrono::seconds(60));
+    steady_ += std::chrono::seconds(40);
+    timer.tick();
+    at(Monday(7, 0, 4));
+    settle();
+    QVERIFY(clock.ringing());
+    QVERIFY(!timer.isActive());
+    rampFor(15s);
+    timer.tick();
+    QCOMPARE(sa::Volume(sa::LastStream()), 0.15f);
   }
 
   // Silence at first, 60 % after a minute; the volume set is the alarm's; it rings until
