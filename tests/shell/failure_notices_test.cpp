@@ -132,7 +132,7 @@ class FailureNoticesTest : public QObject {
     // A station that ends while nobody looks, from the tray menu's stations.
     ControllerOf(*window_).playRow(kFine);
     settle();
-    QTRY_VERIFY(SessionOf(*window_).isPlaying());
+    QTRY_COMPARE(SessionOf(*window_).state(), playback::State::Playing);
     sa::EndStream(sa::LastStream());
     QTRY_COMPARE(desktop_->notices.size(), std::size_t{2});
     QCOMPARE(desktop_->notices[1].title, QString("Fine FM"));

@@ -77,7 +77,7 @@ class KeyboardTest : public QObject {
     QWidget* focused = window->findChild<QWidget*>(focus);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(ControllerOf(*window).offersStop(), true);
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!SessionOf(*window).isPlaying());
@@ -150,12 +150,12 @@ class KeyboardTest : public QObject {
     StationListView* list = Widgets(*window).stationList;
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     // Enter on another station plays it in place of the one heard, never stops.
     list->selectRow(1);
     QTest::keyClick(list, Qt::Key_Enter);
     QTRY_COMPARE(sa::OpenedUrls(), (std::vector<std::u16string>{u"http://127.0.0.1:1/a", u"http://127.0.0.1:1/b"}));
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(sa::LiveStreams(), 1);
   }
 
@@ -188,7 +188,7 @@ class KeyboardTest : public QObject {
     const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     sa::SetShift(sa::LastStream(), 120'000, 30'000);
     QTRY_COMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing -0:30"));
     sa::ClearCalls();
@@ -207,14 +207,14 @@ class KeyboardTest : public QObject {
     const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Pause);
     QVERIFY(SessionOf(*window).isPaused());
     QCOMPARE(ControllerOf(*window).offersStop(), false);
     QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing, paused"));
     // Space, the Play button's key, goes on with the station paused: nothing new opens.
     QTest::keyClick(Widgets(*window).volumeBar, Qt::Key_Space);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(ControllerOf(*window).offersStop(), true);
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});
     QCOMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing"));
@@ -226,7 +226,7 @@ class KeyboardTest : public QObject {
     const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     sa::SetShift(sa::LastStream(), 120'000, 30'000, BASS_SHIFT_MEMORY_ONLY);
     QTRY_COMPARE(Widgets(*window).nowPlayingFrame->title(),
                  QString("Currently playing -0:30, rewind limited to memory (the cache file cannot grow)"));
@@ -239,7 +239,7 @@ class KeyboardTest : public QObject {
     const auto window = start();
     QVERIFY(window);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QTest::keyClick(Widgets(*window).stationList, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(SessionOf(*window).isRecording());
     QCOMPARE(sa::Recordings().size(), std::size_t{1});

@@ -121,7 +121,7 @@ class KeysAndClicksTest : public QObject {
     QVERIFY(window);
     if (playing) {
       ControllerOf(*window).playOrStop();
-      QTRY_VERIFY(SessionOf(*window).isPlaying());
+      QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
       sa::SetShift(sa::LastStream(), 120'000, 30'000);
       QTRY_COMPARE(Widgets(*window).nowPlayingFrame->title(), QString("Currently playing -0:30"));
     }
@@ -160,7 +160,7 @@ class KeysAndClicksTest : public QObject {
       const auto window = start();
       QVERIFY(window);
       ControllerOf(*window).playOrStop();
-      QTRY_VERIFY(SessionOf(*window).isPlaying());
+      QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
       AutoSizeLabel* caption = Widgets(*window).volumeLabel;
       const auto mute = [&] {
         if (byClick) {
@@ -205,7 +205,7 @@ class KeysAndClicksTest : public QObject {
     QVERIFY(sa::OpenedUrls().empty());
     QCOMPARE(ControllerOf(*window).offersStop(), false);
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(ControllerOf(*window).whatPlays().listed, list->model()->index(selected, 0).data().toString());
   }
 
@@ -218,10 +218,10 @@ class KeysAndClicksTest : public QObject {
     const auto rowCentre = [list](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rowCentre(1));
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(2));
     QTRY_COMPARE(ControllerOf(*window).whatPlays().listed, QString("Gamma"));
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(2));
     QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(Widgets(*window).playButton->text(), QString("&Play"));
@@ -235,7 +235,7 @@ class KeysAndClicksTest : public QObject {
     QPushButton* play = Widgets(*window).playButton;
     QCOMPARE(play->accessibleName(), QString("Play"));
     play->click();
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(play->text(), QString("&Stop"));
     QCOMPARE(play->accessibleName(), QString("Stop"));
     play->click();

@@ -213,7 +213,7 @@ class MenuBarTest : public QObject {
     QVERIFY(Item(stations, "Export group \"Jazz\"...")->isVisible());
 
     play->trigger();
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(play->text(), QString("&Stop"));
     // The library plays before the UI thread has heard so: the actions follow that news.
     QTRY_VERIFY(enabled(station, "Pause") && enabled(station, "Record"));
@@ -249,7 +249,7 @@ class MenuBarTest : public QObject {
 
     list.selectRow(1);
     Item(MenuOf(*window, "stationMenu"), "Play")->trigger();
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!SessionOf(*window).isPlaying());
     QCOMPARE(sa::OpenedUrls().size(), std::size_t{1});

@@ -132,7 +132,7 @@ class NowPlayingPanelTest : public QObject {
     QCOMPARE(QColor(CentreOf(*panel.pictureLabel())), QColor(Qt::red));
 
     ControllerOf(*window).playRow(1);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(panel.nameLabel()->text(), QString("Beta"));
     QVERIFY(QColor(CentreOf(*panel.pictureLabel())) != QColor(Qt::red));
     QVERIFY(!panel.pictureLabel()->pixmap().isNull());
@@ -140,7 +140,7 @@ class NowPlayingPanelTest : public QObject {
     // A name longer than three lines ends in an ellipsis; hover and screen readers have it whole.
     const QString longName = QString("Radio Station With A Very Long Name ").repeated(4).trimmed();
     ControllerOf(*window).playUnlisted({longName, "http://127.0.0.1:1/long", std::nullopt});
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QVERIFY2(panel.nameLabel()->text().endsWith(QChar(0x2026)), qPrintable(panel.nameLabel()->text()));
     QVERIFY(longName.startsWith(panel.nameLabel()->text().chopped(1)));
     QVERIFY(panel.nameLabel()->heightForWidth(panel.nameLabel()->width()) <= panel.nameLabel()->height());
@@ -151,7 +151,7 @@ class NowPlayingPanelTest : public QObject {
     sa::SetStation(u"http://127.0.0.1:1/given", station);
     ControllerOf(*window).playAddress("http://127.0.0.1:1/given");
     QTRY_COMPARE(panel.nameLabel()->text(), QString("Alpha Radio"));
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
 
     ControllerOf(*window).playOrStop();
     QTRY_VERIFY(!panel.isVisible());
@@ -186,7 +186,7 @@ class NowPlayingPanelTest : public QObject {
     QCOMPARE(panel.pauseButton()->text(), QString("Resume"));
     QCOMPARE(panel.pauseButton()->accessibleName(), QString("Resume"));
     QTest::mouseClick(panel.pauseButton(), Qt::LeftButton);
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(panel.pauseButton()->text(), QString("Pause"));
 
     // Live from a pause is the station as it sounds now, not a pause at the live point.
@@ -195,7 +195,7 @@ class NowPlayingPanelTest : public QObject {
     sa::ClearCalls();
     QTest::mouseClick(panel.liveButton(), Qt::LeftButton);
     QCOMPARE(Moves(), std::vector<std::string>{"BASS_ChannelSetShift 0"});
-    QTRY_VERIFY(SessionOf(*window).isPlaying());
+    QTRY_COMPARE(SessionOf(*window).state(), playback::State::Playing);
     QCOMPARE(panel.pauseButton()->text(), QString("Pause"));
   }
 

@@ -55,7 +55,7 @@ class RecentTitlesWindowTest : public QObject {
     fileio::WriteWholeFile(dir_->Path() / "recent_titles.txt", "");
     MainWindow window(dir_->Path(), desktop_);
     ControllerOf(window).playOrStop();
-    QTRY_VERIFY(SessionOf(window).isPlaying());
+    QTRY_COMPARE(SessionOf(window).state(), playback::State::Playing);
     // Once the station is named: its titles are listed under that name.
     QTRY_COMPARE(Widgets(window).stationLabel->text(), QString("Alpha"));
     sa::SetShift(sa::LastStream(), 60'000, 0);
