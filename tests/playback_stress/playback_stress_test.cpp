@@ -235,12 +235,16 @@ class PlaybackStressTest : public QObject {
     std::vector<int> weights;
     for (const Station& station : stations_) weights.push_back(station.weight);
     playback_stress::ActionMix mix(seed, weights);
-    int playingSeen = 0;
+    int playingSeen = 0;   // actions after which a station was playing
+    int playingBegan = 0;  // times a station began to play, however briefly
     int playingMoved = 0;  // device changes made while a station played
     {
       MainWindow window(folder_.Path(), desktop_);
       const MainWindowWidgets& widgets = Widgets(window);
       const playback::Session& session = SessionOf(window);
+      QObject::connect(&session, &playback::Session::stateChanged, &window, [&](playback::State state) {
+        if (state == playback::State::Playing) ++playingBegan;
+      });
       QVERIFY2(widgets.deviceBox->count() >= 2, "the device list lacks \"No sound\" or \"Default\"");
       BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, kNetTimeoutMs);
       for (int i = 0; i < actions; ++i) {
@@ -275,12 +279,14 @@ class PlaybackStressTest : public QObject {
     QString codes;
     for (const auto& [code, count] : desktop_.failureCodes) codes += QStringLiteral(" %1:%2").arg(code).arg(count);
     qInfo(
-        "beeps %d, playing after %d actions, %d playing stations moved, failure boxes by code:%s, "
-        "requests silent %d mute %d fading %d ending %d",
-        desktop_.beeps, playingSeen, playingMoved, qPrintable(codes), scripted_->requests(Script::Silent),
+        "beeps %d, playing after %d actions, began playing %d times, %d playing stations moved, failure boxes by "
+        "code:%s, requests silent %d mute %d fading %d ending %d",
+        desktop_.beeps, playingSeen, playingBegan, playingMoved, qPrintable(codes), scripted_->requests(Script::Silent),
         scripted_->requests(Script::Mute), scripted_->requests(Script::Fading), scripted_->requests(Script::Ending));
-    // The mix really did what it is for: stations played, and presses met connections that hung.
-    QVERIFY(playingSeen > 0);
+    // The mix really did what it is for: stations played, and presses met connections that
+    // hung. Whether one still plays when an action's wait ends is chance in a short run
+    // (a few in a hundred on a slow build), so what counts is that stations began to play.
+    QVERIFY(playingBegan > 0);
     QVERIFY(desktop_.beeps > 0);
     QVERIFY(scripted_->requests(Script::Silent) + scripted_->requests(Script::Mute) > 0);
   }
