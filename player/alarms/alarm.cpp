@@ -26,17 +26,13 @@ QDateTime FireOn(const QDate& date, const QTime& time, const QTimeZone& zone) {
 
 }  // namespace
 
-bool OnDay(Weekdays days, int qtDayOfWeek) {
-  return qtDayOfWeek >= 1 && qtDayOfWeek <= 7 && (days & (1u << (qtDayOfWeek - 1))) != 0;
-}
-
 std::optional<QDateTime> NextFire(const Alarm& alarm, const QDateTime& after, const QTimeZone& zone) {
   if ((alarm.days & kEveryDay) == 0 || !alarm.time.isValid() || !after.isValid()) return std::nullopt;
   // From the day before (the zone's date may lag the moment given) to a week on.
   const QDate from = after.toTimeZone(zone).date().addDays(-1);
   for (int day = 0; day <= 8; ++day) {
     const QDate date = from.addDays(day);
-    if (!OnDay(alarm.days, date.dayOfWeek())) continue;
+    if (!weekdays::On(alarm.days, date.dayOfWeek())) continue;
     const QDateTime fire = FireOn(date, alarm.time, zone);
     if (fire > after) return fire.toTimeZone(zone);
   }

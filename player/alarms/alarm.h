@@ -10,11 +10,12 @@
 
 #include <optional>
 
+#include "player/weekdays/weekdays.h"
+
 namespace alarms {
 
-// Monday is bit 0, Sunday bit 6 (Qt's day numbers less one).
-using Weekdays = unsigned;
-inline constexpr Weekdays kEveryDay = 0x7f;
+using Weekdays = weekdays::Days;
+inline constexpr Weekdays kEveryDay = weekdays::kEveryDay;
 inline constexpr int kLowestVolume = 5;
 
 struct Alarm {
@@ -30,8 +31,6 @@ struct Alarm {
 
   bool operator==(const Alarm&) const = default;
 };
-
-bool OnDay(Weekdays days, int qtDayOfWeek);
 
 // The first moment strictly after `after` that the alarm goes off, in zone's wall-clock
 // time: on one of its days at its time. A time the clocks skip (put forward) goes off

@@ -1,6 +1,7 @@
 #include "player/alarms/alarm_clock.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -15,18 +16,6 @@ namespace {
 
 // Often enough for a rise without audible steps (1 % a step over a minute).
 constexpr std::chrono::milliseconds kRampTick{250};
-
-// Sets a flag for the length of a scope.
-class Acting {
- public:
-  explicit Acting(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Acting() { flag_ = false; }
-  Acting(const Acting&) = delete;
-  Acting& operator=(const Acting&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -134,7 +123,7 @@ void AlarmClock::goOff(const Alarm& alarm) {
   }
   if (sleepTimer_ != nullptr) sleepTimer_->cancel();
   {
-    const Acting acting(acting_);
+    const QScopedValueRollback<bool> acting(acting_, true);
     ringing_ = true;
     fellBack_ = false;
     rampStart_ = steady_();
@@ -168,7 +157,7 @@ void AlarmClock::stationLost() {
 }
 
 void AlarmClock::playOwnTone() {
-  const Acting acting(acting_);
+  const QScopedValueRollback<bool> acting(acting_, true);
   fellBack_ = true;
   controller_.playSound(QCoreApplication::translate("alarms::AlarmClock", "Alarm tone"), AlarmTone());
 }

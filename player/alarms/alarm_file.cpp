@@ -2,36 +2,13 @@
 
 #include <QRegularExpression>
 
-#include <array>
 #include <optional>
 
 #include "platform/fileio/file_access.h"
+#include "player/weekdays/weekdays.h"
 
 namespace alarms {
 namespace {
-
-// The file's own words, whatever the user's language.
-constexpr std::array<const char*, 7> kDayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-std::optional<Weekdays> ParseDays(const QString& field) {
-  Weekdays days = 0;
-  for (const QString& name : field.split(QLatin1Char(','))) {
-    const auto found = std::find_if(kDayNames.begin(), kDayNames.end(), [&](const char* day) {
-      return name.compare(QLatin1String(day), Qt::CaseInsensitive) == 0;
-    });
-    if (found == kDayNames.end()) return std::nullopt;
-    days |= 1u << (found - kDayNames.begin());
-  }
-  return days;
-}
-
-QString DaysText(Weekdays days) {
-  QStringList names;
-  for (std::size_t day = 0; day < kDayNames.size(); ++day) {
-    if (days & (1u << day)) names << QLatin1String(kDayNames[day]);
-  }
-  return names.join(QLatin1Char(','));
-}
 
 std::optional<Alarm> ParseLine(const QString& line) {
   // on|off, HH:MM, days, volume, address, then the name (which may be empty).
@@ -43,7 +20,7 @@ std::optional<Alarm> ParseLine(const QString& line) {
   Alarm alarm;
   alarm.enabled = match.captured(1).compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
   alarm.time = QTime(match.captured(2).toInt(), match.captured(3).toInt());
-  const std::optional<Weekdays> days = ParseDays(match.captured(4));
+  const std::optional<Weekdays> days = weekdays::Parse(match.captured(4));
   alarm.volume = match.captured(5).toInt();
   alarm.address = match.captured(6);
   alarm.station = match.captured(7);
@@ -62,7 +39,7 @@ bool IsNote(const QString& line) {
 QString AlarmLine(const Alarm& alarm) {
   QString line = QStringLiteral("%1 %2 %3 %4 %5")
                      .arg(alarm.enabled ? QStringLiteral("on") : QStringLiteral("off"),
-                          alarm.time.toString(QStringLiteral("HH:mm")), DaysText(alarm.days),
+                          alarm.time.toString(QStringLiteral("HH:mm")), weekdays::Text(alarm.days),
                           QString::number(alarm.volume), alarm.address);
   if (!alarm.station.isEmpty()) line += QLatin1Char(' ') + alarm.station;
   return line;

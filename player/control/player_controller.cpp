@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "player/stations/station_list_model.h"
@@ -168,28 +169,27 @@ void PlayerController::playUnlisted(const stations::Station& station) {
 void PlayerController::playSound(const QString& name, std::vector<std::int16_t> frames) {
   if (session_.isPlaying()) session_.stop();
   setFace(PlayFace::Stop);
-  try {
-    if (!session_.playSound(name, std::move(frames))) return;
-    heardTitles_.clear();
-  } catch (const std::exception& e) {
-    emit failed(QString::fromUtf8(e.what()));
-    return;
-  }
+  if (!startSession([&] { return session_.playSound(name, std::move(frames)); })) return;
   setWhatPlays(&WhatPlays::listed, name);
 }
 
 void PlayerController::playStation(const stations::Station& station) {
-  // A worker that cannot be started (no thread left) is said as the others are.
-  try {
-    if (!session_.play(station)) return;
-    heardTitles_.clear();
-  } catch (const std::exception& e) {
-    emit failed(QString::fromUtf8(e.what()));
-    return;
-  }
+  if (!startSession([&] { return session_.play(station); })) return;
   lastStation_ = station;
   setWhatPlays(&WhatPlays::listed, station.name);
   emit stationRequested(station);
+}
+
+bool PlayerController::startSession(const std::function<bool()>& start) {
+  // A worker that cannot be started (no thread left) is said as the others are.
+  try {
+    if (!start()) return false;
+  } catch (const std::exception& e) {
+    emit failed(QString::fromUtf8(e.what()));
+    return false;
+  }
+  heardTitles_.clear();
+  return true;
 }
 
 std::optional<playback::Milliseconds> PlayerController::keptTitleStart(const QString& station, const QString& title,

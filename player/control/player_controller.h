@@ -145,6 +145,8 @@ class PlayerController : public QObject {
   void playSelected();
   // The row is the station asked for last, and that one connects, plays or is paused.
   bool rowIsWhatPlays(int row) const;
+  // Runs start (a session's play), saying an exception as a failure; true when it began.
+  bool startSession(const std::function<bool()>& start);
   void playStation(const stations::Station& station);
   void setFace(PlayFace face);
   void setWhatPlays(QString WhatPlays::*field, const QString& text);

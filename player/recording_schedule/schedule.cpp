@@ -1,10 +1,12 @@
 #include "player/recording_schedule/schedule.h"
 
+#include "player/weekdays/weekdays.h"
+
 namespace recording_schedule {
 
 bool Schedule::onDay(QDate day) const {
   if (date.isValid()) return day == date;
-  return (days & (1u << (day.dayOfWeek() - 1))) != 0;
+  return weekdays::On(days, day.dayOfWeek());
 }
 
 namespace {

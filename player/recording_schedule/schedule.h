@@ -14,7 +14,7 @@
 namespace recording_schedule {
 
 // Bit i of Schedule::days: Monday is bit 0, Sunday bit 6 (Qt's dayOfWeek() - 1).
-inline constexpr std::uint8_t kEveryDay = 0x7F;
+inline constexpr std::uint8_t kEveryDay = 0x7f;
 // The longest window: a day.
 inline constexpr int kMostMinutes = 24 * 60;
 

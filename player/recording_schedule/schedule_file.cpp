@@ -2,36 +2,23 @@
 
 #include <QStringList>
 
-#include <array>
+#include "player/weekdays/weekdays.h"
 
 namespace recording_schedule {
 
 namespace {
 
-constexpr std::array<const char*, 7> kDayNames = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
 std::optional<std::uint8_t> ParseDays(const QString& field) {
   if (field.compare(QLatin1String("daily"), Qt::CaseInsensitive) == 0) return kEveryDay;
-  std::uint8_t days = 0;
-  for (const QString& name : field.split(QLatin1Char(','))) {
-    int found = -1;
-    for (int i = 0; i < 7; ++i) {
-      if (name.compare(QLatin1String(kDayNames[i]), Qt::CaseInsensitive) == 0) found = i;
-    }
-    if (found < 0) return std::nullopt;
-    days |= static_cast<std::uint8_t>(1u << found);
-  }
-  return days;
+  const std::optional<weekdays::Days> days = weekdays::Parse(field);
+  if (!days) return std::nullopt;
+  return static_cast<std::uint8_t>(*days);
 }
 
 QString DaysField(const Schedule& schedule) {
   if (schedule.date.isValid()) return schedule.date.toString(Qt::ISODate);
   if (schedule.days == kEveryDay) return QStringLiteral("daily");
-  QStringList names;
-  for (int i = 0; i < 7; ++i) {
-    if (schedule.days & (1u << i)) names << QLatin1String(kDayNames[i]);
-  }
-  return names.join(QLatin1Char(','));
+  return weekdays::Text(schedule.days);
 }
 
 QTime ParseTime(const QString& field) {

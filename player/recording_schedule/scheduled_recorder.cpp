@@ -17,6 +17,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Something of the station was written: time recorded, or a file begun after the first.
+bool HeardSound(const BASS_RECORDINFO& info) {
+  return info.ms > 0 || info.files > 1;
+}
+
 constexpr DWORD kStreamFlags = BASS_UNICODE | BASS_STREAM_BLOCK;
 // The pauses between tries at a station that does not answer, as the library's
 // between tries at a lost connection.
@@ -221,7 +226,7 @@ void ScheduledRecorder::follow(Run& run) {
     lose(run, BASS_ERROR_HANDLE);
     return;
   }
-  if (info.ms > 0 || info.files > 1) run.gotSound = true;
+  if (HeardSound(info)) run.gotSound = true;
   if (info.active) return;
   if (info.error != BASS_OK) {
     finish(run, playback::RecordingFailureText(info.error, info.file));
@@ -256,7 +261,7 @@ void ScheduledRecorder::finish(Run& run, QString text) {
   if (run.record) {
     BASS_RECORDINFO info{};
     BASS_RecordStop(run.record);
-    if (BASS_RecordGetInfo(run.record, &info) && (info.ms > 0 || info.files > 1)) run.gotSound = true;
+    if (BASS_RecordGetInfo(run.record, &info) && HeardSound(info)) run.gotSound = true;
   }
   if (run.stream) BASS_StreamFree(run.stream);
   run.stream = run.record = 0;

@@ -17,6 +17,7 @@
 
 #include "player/alarms/alarm_clock.h"
 #include "player/stations/station_list_model.h"
+#include "player/weekdays/weekdays.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ AlarmEditor::AlarmEditor(const stations::StationListModel& stations, const alarm
     QCheckBox*& box = days_[day - 1];
     box = new QCheckBox(DayName(day), this);
     box->setObjectName(QStringLiteral("alarmDay%1").arg(day));
-    box->setChecked(alarms::OnDay(alarm.days, day));
+    box->setChecked(weekdays::On(alarm.days, day));
     connect(box, &QCheckBox::toggled, this, &AlarmEditor::updateOk);
     dayRow->addWidget(box);
   }
@@ -138,7 +139,7 @@ AlarmsDialog::AlarmsDialog(alarms::AlarmClock& clock, const stations::StationLis
 QString AlarmsDialog::describe(const alarms::Alarm& alarm) {
   QStringList days;
   for (int day = 1; day <= 7; ++day) {
-    if (alarms::OnDay(alarm.days, day)) days << DayName(day);
+    if (weekdays::On(alarm.days, day)) days << DayName(day);
   }
   // One pass: a "%1" in a station's name stays as it is.
   return tr("%1  %2  %3  %4 %")

@@ -38,6 +38,26 @@ std::shared_ptr<Effect> live_effect(HFX handle) {
   return entry->effect;
 }
 
+// What every stream starts with: the engine's settings for the device the thread uses.
+StreamSetup base_setup(Engine& e, int device, DWORD flags) {
+  StreamSetup setup;
+  setup.net.timeout_ms = e.timeout_ms;
+  setup.flags = flags;
+  setup.device = device;
+  setup.buffer_ms = e.buffer_ms;
+  setup.formats = &e.formats;
+  setup.dispatcher = &e.dispatcher;
+  setup.shift = e.shift_limits();
+  return setup;
+}
+
+HSTREAM open_stream(Engine& e, StreamSetup setup) {
+  int error = BASS_OK;
+  const HSTREAM handle = e.create_stream(std::move(setup), &error);
+  if (!handle) return fail(error, HSTREAM{0});
+  return ok(handle);
+}
+
 }  // namespace
 
 extern "C" {
@@ -48,24 +68,14 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC* 
   const int device = e.thread_device();
   if (device < 0 || !e.device_open(device)) return fail(BASS_ERROR_INIT, HSTREAM{0});
   if (!is_http_url(address)) return fail(BASS_ERROR_FILEOPEN, HSTREAM{0});
-  StreamSetup setup;
+  StreamSetup setup = base_setup(e, device, flags);
   setup.net.url = address;
-  setup.net.timeout_ms = e.timeout_ms;
   setup.net.proxy = e.proxy();
-  setup.flags = flags;
   setup.download_proc = proc;
   setup.user = user;
-  setup.device = device;
-  setup.buffer_ms = e.buffer_ms;
-  setup.formats = &e.formats;
   setup.follow_playlist_links = e.net_playlist != 0;
-  setup.dispatcher = &e.dispatcher;
-  setup.shift = e.shift_limits();
   setup.auto_free = [](DWORD handle) { return Engine::get().free_stream(handle); };
-  int error = BASS_OK;
-  const HSTREAM handle = e.create_stream(std::move(setup), &error);
-  if (!handle) return fail(error, HSTREAM{0});
-  return ok(handle);
+  return open_stream(e, std::move(setup));
 }
 
 HSTREAM BASS_StreamCreateLoop(const void* frames, DWORD length, DWORD flags) {
@@ -74,19 +84,9 @@ HSTREAM BASS_StreamCreateLoop(const void* frames, DWORD length, DWORD flags) {
   if (device < 0 || !e.device_open(device)) return fail(BASS_ERROR_INIT, HSTREAM{0});
   if (!frames || length == 0 || length % kFrameBytes != 0) return fail(BASS_ERROR_ILLPARAM, HSTREAM{0});
   const auto* samples = static_cast<const int16_t*>(frames);
-  StreamSetup setup;
-  setup.net.timeout_ms = e.timeout_ms;
-  setup.flags = flags;
-  setup.device = device;
-  setup.buffer_ms = e.buffer_ms;
-  setup.formats = &e.formats;
-  setup.dispatcher = &e.dispatcher;
-  setup.shift = e.shift_limits();
+  StreamSetup setup = base_setup(e, device, flags);
   setup.loop = std::make_shared<const std::vector<int16_t>>(samples, samples + length / sizeof(int16_t));
-  int error = BASS_OK;
-  const HSTREAM handle = e.create_stream(std::move(setup), &error);
-  if (!handle) return fail(error, HSTREAM{0});
-  return ok(handle);
+  return open_stream(e, std::move(setup));
 }
 
 BOOL BASS_StreamFree(HSTREAM handle) {

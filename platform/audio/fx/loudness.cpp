@@ -157,7 +157,7 @@ void Leveller::next_gain() {
 }
 
 void Leveller::process(float* interleaved, size_t frames) {
-  blocks_ended_ = 0;
+  block_in_last_process_ = false;
   double from = std::pow(10.0, applied_gain_db_ / 20);
   double to = std::pow(10.0, gain_db_ / 20);
   for (size_t f = 0; f < frames; ++f) {
@@ -174,7 +174,7 @@ void Leveller::process(float* interleaved, size_t frames) {
     if (peak * limiter_ > kCeiling) limiter_ = kCeiling / peak;
     for (size_t ch = 0; ch < kOutputChannels; ++ch) frame[ch] = static_cast<float>(frame[ch] * gain * limiter_);
     if (meter_.block_ended()) {
-      ++blocks_ended_;
+      block_in_last_process_ = true;
       next_gain();
       from = std::pow(10.0, applied_gain_db_ / 20);
       to = std::pow(10.0, gain_db_ / 20);

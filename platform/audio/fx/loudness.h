@@ -93,7 +93,7 @@ class Leveller {
   void process(float* interleaved, size_t frames);
   LoudnessReading reading() const;
   // True when a 100 ms block ended in the last process(): the readings have moved.
-  bool block_ended() const { return blocks_ended_ > 0; }
+  bool block_ended() const { return block_in_last_process_; }
 
  private:
   void next_gain();
@@ -105,9 +105,9 @@ class Leveller {
   double applied_gain_db_ = 0;  // where the current ramp began
   size_t ramp_frame_ = 0;
   size_t ramp_frames_;
-  double limiter_ = 1;    // the limiter's gain, 1 when it holds nothing back
-  int blocks_ended_ = 0;  // in the last process()
-  double release_;        // how much of the way back to 1 the limiter goes per frame
+  double limiter_ = 1;  // the limiter's gain, 1 when it holds nothing back
+  bool block_in_last_process_ = false;
+  double release_;  // how much of the way back to 1 the limiter goes per frame
 };
 
 }  // namespace quillaudio
