@@ -137,13 +137,9 @@ AlarmsDialog::AlarmsDialog(alarms::AlarmClock& clock, const stations::StationLis
 }
 
 QString AlarmsDialog::describe(const alarms::Alarm& alarm) {
-  QStringList days;
-  for (int day = 1; day <= 7; ++day) {
-    if (weekdays::On(alarm.days, day)) days << DayName(day);
-  }
   // One pass: a "%1" in a station's name stays as it is.
   return tr("%1  %2  %3  %4 %")
-      .arg(QLocale().toString(alarm.time, QLocale::ShortFormat), days.join(QStringLiteral(", ")),
+      .arg(QLocale().toString(alarm.time, QLocale::ShortFormat), weekdays::ShownText(alarm.days),
            alarm.station.isEmpty() ? alarm.address : alarm.station, QString::number(alarm.volume));
 }
 

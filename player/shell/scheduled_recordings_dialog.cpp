@@ -18,6 +18,7 @@
 
 #include "player/recording_schedule/scheduled_recorder.h"
 #include "player/shell/desktop_services.h"
+#include "player/weekdays/weekdays.h"
 
 using recording_schedule::Schedule;
 
@@ -27,11 +28,7 @@ QString DaysText(const Schedule& schedule) {
   const QLocale locale;
   if (schedule.date.isValid()) return locale.toString(schedule.date, QLocale::ShortFormat);
   if (schedule.days == recording_schedule::kEveryDay) return ScheduledRecordingsDialog::tr("every day");
-  QStringList names;
-  for (int i = 0; i < 7; ++i) {
-    if (schedule.days & (1u << i)) names << locale.dayName(i + 1, QLocale::ShortFormat);
-  }
-  return names.join(QStringLiteral(", "));
+  return weekdays::ShownText(schedule.days);
 }
 
 }  // namespace

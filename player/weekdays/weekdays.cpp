@@ -1,5 +1,6 @@
 #include "player/weekdays/weekdays.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +36,15 @@ QString Text(Days days) {
     if (days & (1u << day)) names << QLatin1String(kDayNames[day]);
   }
   return names.join(QLatin1Char(','));
+}
+
+QString ShownText(Days days) {
+  const QLocale locale;
+  QStringList names;
+  for (int day = 1; day <= 7; ++day) {
+    if (On(days, day)) names << locale.dayName(day, QLocale::ShortFormat);
+  }
+  return names.join(QStringLiteral(", "));
 }
 
 }  // namespace weekdays

@@ -18,5 +18,7 @@ bool On(Days days, int qtDayOfWeek);
 std::optional<Days> Parse(const QString& field);
 // Days as "Mon,Wed", in the week's order.
 QString Text(Days days);
+// Days as the user reads them: the locale's short names, "Mon, Wed".
+QString ShownText(Days days);
 
 }  // namespace weekdays
